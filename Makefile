@@ -1,0 +1,31 @@
+# make play: install what is missing, build, start the game.
+# make test: install what is missing, build, run every test (also under ASan/UBSan).
+JOBS ?= $(shell nproc)
+BUILD ?= build
+ASAN_BUILD ?= build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: play test build setup bench clean headless
+
+setup:
+	@./scripts/setup
+
+build: setup
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+play: build
+	./$(BUILD)/metro
+
+test: build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DMETRO_SANITIZE=ON -DMETRO_BENCH=OFF -DMETRO_DESKTOP=OFF $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	./scripts/fuzz-smoke
+
+bench: build
+	./$(BUILD)/metro_bench
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz

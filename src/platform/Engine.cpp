@@ -1,0 +1,322 @@
+#include "platform/Engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+#include <limits>
+
+#include "platform/Animation.h"
+#include "platform/FileSystem.h"
+
+namespace engine {
+
+namespace {
+constexpr double kTimeEps = 1e-9;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+// Ticks from 0001-01-01 to 1970-01-01.
+constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
+
+int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const int era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return static_cast<int64_t>(era) * 146097 + static_cast<int64_t>(doe) - 719468;
+}
+}  // namespace
+
+int64_t TicksFromCivil(int year, int month, int day, int hour, int minute, int second) {
+    int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
+    int64_t secs = days * 86400 + hour * 3600 + minute * 60 + second;
+    return kUnixEpochTicks + secs * kTicksPerSecond;
+}
+
+double CurrentTimeForWaits() { return Engine::Get().time(); }
+
+Engine& Engine::Get() {
+    static Engine instance;
+    return instance;
+}
+
+void Engine::Init(ClockMode mode, Backend* backend, std::string dataDir, std::string resourceDir,
+                  uint32_t seed, int64_t localStartTicks) {
+    DestroyScene();
+    mode_ = mode;
+    backend_ = backend;
+    dataDir_ = std::move(dataDir);
+    resourceDir_ = std::move(resourceDir);
+    rng_.seed(seed);
+    time_ = 0;
+    deltaTime_ = 0;
+    frameCount_ = 0;
+    localStartTicks_ = localStartTicks;
+    clockShiftTicks_ = 0;
+    reloadRequested = quitRequested = false;
+    backKeyHeld = false;
+    touches.clear();
+    if (!dataDir_.empty()) {
+        FileSystem::CreateDirectories(dataDir_);
+        prefs_.Open(dataDir_ + "/prefs.json");
+    }
+}
+
+void Engine::DestroyScene() {
+    // Routines first: their frames may point into the objects.
+    for (auto& e : entries_) {
+        for (auto it = e->stack.rbegin(); it != e->stack.rend(); ++it) it->destroy();
+        e->stack.clear();
+        e->dead = true;
+    }
+    entries_.clear();
+    byId_.clear();
+    playing_.clear();
+    root_ = std::make_unique<GameObject>("Scene");
+}
+
+// ---------------------------------------------------------------- routines
+
+Coroutine Engine::StartRoutine(Behaviour* owner, Routine routine) {
+    auto handle = routine.Release();
+    if (!handle) return {};
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->owner = owner;
+    entry->stack.push_back(handle);
+    Entry* raw = entry.get();
+    entries_.push_back(std::move(entry));
+    byId_[raw->id] = raw;
+    uint64_t id = raw->id;
+    Step(*raw);  // runs at once up to its first wait, as the engine does
+    // `raw` may be gone if the scene was destroyed inside; look it up again.
+    auto it = byId_.find(id);
+    if (it != byId_.end() && it->second->dead && !it->second->running) {
+        Kill(*it->second);
+    }
+    return Coroutine{id};
+}
+
+void Engine::Step(Entry& e) {
+    e.running = true;
+    while (!e.dead && !e.stack.empty()) {
+        Routine::Handle top = e.stack.back();
+        top.promise().wait = WaitKind::None;
+        top.resume();
+        if (e.dead) break;
+        if (top.promise().error) {
+            try {
+                std::rethrow_exception(top.promise().error);
+            } catch (const std::exception& ex) {
+                Debug::Log(std::string("routine stopped by an error: ") + ex.what());
+            } catch (...) {
+                Debug::Log("routine stopped by an unknown error");
+            }
+            e.dead = true;
+            break;
+        }
+        if (top.done()) {
+            top.destroy();
+            e.stack.pop_back();
+            if (e.stack.empty()) e.dead = true;
+            continue;  // the awaiting parent goes on at once
+        }
+        auto& p = top.promise();
+        if (p.wait == WaitKind::Child) {
+            e.stack.push_back(p.child);
+            p.child = {};
+            continue;  // a nested routine starts at once
+        }
+        break;
+    }
+    e.running = false;
+    e.suspendPhase = phase_;
+}
+
+void Engine::Kill(Entry& e) {
+    if (e.running) {
+        e.dead = true;  // destroyed once it suspends
+        return;
+    }
+    for (auto it = e.stack.rbegin(); it != e.stack.rend(); ++it) it->destroy();
+    e.stack.clear();
+    e.dead = true;
+    byId_.erase(e.id);
+}
+
+void Engine::StopRoutine(uint64_t id) {
+    auto it = byId_.find(id);
+    if (it == byId_.end()) return;
+    Kill(*it->second);
+}
+
+void Engine::StopRoutinesOf(Behaviour* owner) {
+    for (auto& e : entries_)
+        if (e->owner == owner && !e->dead) Kill(*e);
+    // Entries killed while running are cleaned up after they suspend.
+    for (auto& e : entries_)
+        if (e->owner == owner && e->running) e->owner = nullptr;
+}
+
+bool Engine::IsRunning(uint64_t id) const {
+    auto it = byId_.find(id);
+    return it != byId_.end() && !it->second->dead;
+}
+
+size_t Engine::RoutineCount() const {
+    size_t n = 0;
+    for (auto& e : entries_)
+        if (!e->dead) ++n;
+    return n;
+}
+
+void Engine::ResumePhase(bool endOfFrame) {
+    uint64_t phaseStart = ++phase_;
+    // Index loop: routines started during this phase are appended and wait for the next one.
+    size_t count = entries_.size();
+    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
+        Entry* e = entries_[i].get();
+        if (e->dead || e->running || e->stack.empty() || e->suspendPhase >= phaseStart) continue;
+        auto& p = e->stack.back().promise();
+        bool due = false;
+        if (endOfFrame) {
+            if (p.wait == WaitKind::EndOfFrame) due = true;
+            else if (p.wait == WaitKind::Predicate) due = p.predicate && p.predicate();
+        } else if (p.wait == WaitKind::Seconds) {
+            due = p.wakeTime <= time_ + kTimeEps;
+        }
+        if (!due) continue;
+        uint64_t id = e->id;
+        Step(*e);
+        auto it = byId_.find(id);
+        if (it != byId_.end() && it->second->dead) Kill(*it->second);
+        if (entries_.empty()) return;  // the scene was destroyed by a routine
+    }
+}
+
+void Engine::Compact() {
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; }),
+                   entries_.end());
+}
+
+bool Engine::NeedsEveryFrame() const {
+    if (!playing_.empty()) return true;
+    for (auto& e : entries_)
+        if (!e->dead && !e->stack.empty() && e->stack.back().promise().wait == WaitKind::EndOfFrame) return true;
+    return false;
+}
+
+double Engine::NextWakeTime() const {
+    double next = std::numeric_limits<double>::infinity();
+    for (auto& e : entries_)
+        if (!e->dead && !e->stack.empty()) {
+            auto& p = e->stack.back().promise();
+            if (p.wait == WaitKind::Seconds) next = std::min(next, p.wakeTime);
+        }
+    return next;
+}
+
+// ---------------------------------------------------------------- frames
+
+void Engine::RunFrame(double dt) {
+    ++frameCount_;
+    deltaTime_ = dt;
+    if (mode_ == ClockMode::Virtual) time_ = static_cast<double>(frameCount_) * frameStep;
+    else time_ += dt;
+
+    ResumePhase(false);
+    // Clips advance after the routines, as in the engine's frame.
+    auto playing = playing_;
+    for (Animation* a : playing)
+        if (std::find(playing_.begin(), playing_.end(), a) != playing_.end()) a->Advance(static_cast<float>(dt));
+    if (onRender) onRender();
+    ResumePhase(true);
+    Compact();
+}
+
+void Engine::Advance(double seconds) {
+    double target = time_ + seconds;
+    while (time_ + kTimeEps < target) {
+        if (reloadRequested || quitRequested) return;
+        if (!NeedsEveryFrame()) {
+            double next = NextWakeTime();
+            // Frames before the next wake would do nothing: jump over them.
+            double until = std::min(next, target);
+            auto lastIdle = static_cast<uint64_t>(std::ceil((until - kTimeEps) / frameStep)) ;
+            if (lastIdle > frameCount_ + 1) {
+                frameCount_ = lastIdle - 1;
+                time_ = static_cast<double>(frameCount_) * frameStep;
+            }
+        }
+        RunFrame(frameStep);
+    }
+}
+
+// ---------------------------------------------------------------- clips
+
+void Engine::SetPlaying(Animation* anim, bool playing) {
+    auto it = std::find(playing_.begin(), playing_.end(), anim);
+    if (playing && it == playing_.end()) playing_.push_back(anim);
+    if (!playing && it != playing_.end()) playing_.erase(it);
+}
+
+void Engine::Forget(Animation* anim) { SetPlaying(anim, false); }
+
+// ---------------------------------------------------------------- clocks
+
+int64_t Engine::LocalNowTicks() const {
+    if (mode_ == ClockMode::Virtual)
+        return localStartTicks_ + clockShiftTicks_ + static_cast<int64_t>(std::llround(time_ * kTicksPerSecond));
+    auto now = std::chrono::system_clock::now();
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    std::time_t secs = static_cast<std::time_t>(us / 1'000'000);
+    std::tm local{};
+    localtime_r(&secs, &local);
+    int64_t wall = TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                  local.tm_min, local.tm_sec);
+    return wall + (us % 1'000'000) * 10;
+}
+
+int64_t Engine::UtcNowTicks() const {
+    if (mode_ == ClockMode::Virtual) {
+        // Virtual runs treat the local clock as UTC+9 (where the players are) unless TZ says otherwise.
+        std::time_t t = 0;
+        std::tm local{};
+        localtime_r(&t, &local);
+        int64_t offset = static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
+        return LocalNowTicks() - offset;
+    }
+    auto now = std::chrono::system_clock::now();
+    auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
+    return kUnixEpochTicks + us * 10;
+}
+
+// ---------------------------------------------------------------- facades
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
+    return d(Engine::Get().rng());
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    // Both ends included: draw on a fine integer grid over the closed range.
+    std::uniform_int_distribution<uint32_t> d(0, 1u << 24);
+    float u = static_cast<float>(d(Engine::Get().rng())) / static_cast<float>(1u << 24);
+    return minInclusive + (maxInclusive - minInclusive) * u;
+}
+
+void Debug::Log(std::string_view text) { Engine::Get().Trace("log", text); }
+
+void Application::OpenURL(const std::string& url) {
+    Engine::Get().Trace("link", url);
+    Engine::Get().backend().OpenURL(url);
+}
+
+void Application::Quit() { Engine::Get().quitRequested = true; }
+void Application::ReloadScene() { Engine::Get().reloadRequested = true; }
+std::string Application::platform() { return Engine::Get().backend().PlatformName(); }
+
+}  // namespace engine

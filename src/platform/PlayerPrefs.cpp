@@ -1,0 +1,63 @@
+#include "platform/PlayerPrefs.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Engine.h"
+#include "platform/FileSystem.h"
+
+namespace engine {
+
+void PlayerPrefs::Open(const std::string& file) {
+    file_ = file;
+    values_.clear();
+    auto bytes = FileSystem::ReadAll(file);
+    if (!bytes) return;
+    auto j = nlohmann::json::parse(*bytes, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Debug::Log("preferences file " + file + " is damaged; starting with empty preferences");
+        return;
+    }
+    for (auto& [k, v] : j.items()) {
+        if (v.is_number_integer()) values_[k] = v.get<int>();
+        else if (v.is_number()) values_[k] = v.get<float>();
+        else if (v.is_string()) values_[k] = v.get<std::string>();
+    }
+}
+
+bool PlayerPrefs::HasKey(const std::string& key) const { return values_.count(key) != 0; }
+
+int PlayerPrefs::GetInt(const std::string& key, int fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<int>(&it->second)) return *v;
+    return fallback;
+}
+
+float PlayerPrefs::GetFloat(const std::string& key, float fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<float>(&it->second)) return *v;
+    return fallback;
+}
+
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return fallback;
+    if (auto* v = std::get_if<std::string>(&it->second)) return *v;
+    return fallback;
+}
+
+void PlayerPrefs::SetInt(const std::string& key, int v) { values_[key] = v; Save(); }
+void PlayerPrefs::SetFloat(const std::string& key, float v) { values_[key] = v; Save(); }
+void PlayerPrefs::SetString(const std::string& key, const std::string& v) { values_[key] = v; Save(); }
+void PlayerPrefs::DeleteKey(const std::string& key) { values_.erase(key); Save(); }
+
+void PlayerPrefs::Save() {
+    if (file_.empty()) return;
+    nlohmann::json j = nlohmann::json::object();
+    for (auto& [k, v] : values_) std::visit([&](auto& x) { j[k] = x; }, v);
+    std::string err = FileSystem::WriteAtomic(file_, j.dump(1));
+    if (!err.empty()) Debug::Log("preferences not saved: " + err);
+}
+
+}  // namespace engine

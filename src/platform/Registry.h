@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace engine {
+
+// One argument of a bound call, as written in scene data or a script.
+using Arg = std::variant<long long, double, bool, std::string>;
+
+// Where scene data, the front ends, the headless runner and tests reach the game: every
+// handler a control can call and every scene reference a class holds, by class, instance
+// index (the line for per-line classes, -1 otherwise) and member name.
+class Registry {
+public:
+    using Handler = std::function<void(const std::vector<Arg>&)>;
+
+    // A scene reference slot of a class.
+    struct Field {
+        std::string type;                                   // "Text", "Image", "GameObject", ...
+        std::function<bool(GameObject*, int element)> bind;  // puts the node's widget in the slot
+        std::function<std::string(int element)> query;      // what `query` prints
+        std::function<GameObject*(int element)> object;      // the bound object, or null
+        bool list = false;
+    };
+
+    static Registry& Get();
+    void Clear();
+
+    static std::string Key(const std::string& cls, int index, const std::string& member);
+
+    // Registers a handler taking `arity` arguments; the handler converts them.
+    void AddHandler(const std::string& cls, int index, const std::string& method, int arity, Handler h);
+
+    // Registers a member function; arguments are converted to its parameter types.
+    template <class T, class R, class... P>
+    void Method(const std::string& cls, int index, const std::string& name, T* obj, R (T::*fn)(P...)) {
+        AddHandler(cls, index, name, sizeof...(P), [obj, fn](const std::vector<Arg>& args) {
+            CallWith<T, R, P...>(obj, fn, args, std::index_sequence_for<P...>{});
+        });
+    }
+
+    // Registers a scene reference slot (T* member) or a list of them.
+    template <class T>
+    void FieldSlot(const std::string& cls, int index, const std::string& name, T*& slot);
+    template <class T>
+    void FieldList(const std::string& cls, int index, const std::string& name, std::vector<T*>& slots);
+
+    // Parses and runs "Class[i].Method(args)"; returns an error text, empty on success.
+    std::string Invoke(const std::string& expr);
+    // Parses "Class[i].Method(args)" without running it; error text or empty.
+    std::string Check(const std::string& expr) const;
+    // Finds "Class[i].field" or "Class[i].field[k]"; element is -1 for plain slots.
+    const Field* FindField(const std::string& expr, int* element, std::string* error) const;
+
+    bool HasHandler(const std::string& key) const { return handlers_.count(key) != 0; }
+    const std::map<std::string, std::pair<int, Handler>>& handlers() const { return handlers_; }
+    const std::map<std::string, Field>& fields() const { return fields_; }
+
+    // Splits "Class[i].member(args)" into its parts; false with an error text otherwise.
+    static bool ParseCall(const std::string& expr, std::string& cls, int& index, std::string& member,
+                          std::vector<Arg>& args, bool& hasArgs, std::string& error);
+
+    template <class P>
+    static P Convert(const Arg& a);
+
+private:
+    template <class T, class R, class... P, size_t... I>
+    static void CallWith(T* obj, R (T::*fn)(P...), const std::vector<Arg>& args, std::index_sequence<I...>) {
+        (obj->*fn)(Convert<std::decay_t<P>>(args[I])...);
+    }
+    template <class T>
+    static std::string Describe(T* w);
+
+    std::map<std::string, std::pair<int, Handler>> handlers_;
+    std::map<std::string, Field> fields_;
+};
+
+}  // namespace engine
+
+#include "platform/RegistryFields.inl"

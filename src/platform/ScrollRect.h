@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Component.h"
+
+namespace engine {
+
+class GameObject;
+
+// A scroll view: clips its children and moves `content` with wheel or drag.
+class ScrollRect : public Component {
+public:
+    bool vertical = true;
+    bool horizontal = false;
+    GameObject* content = nullptr;
+    float scrollSensitivity = 40;
+    // Moves the content by a drag/wheel delta in canvas units, within its bounds.
+    void ScrollBy(float dx, float dy);
+};
+
+}  // namespace engine

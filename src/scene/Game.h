@@ -1,0 +1,43 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Engine.h"
+
+// The game's scene, assembled in one place: every module creates its managers and
+// publishes them in the registry, the layouts are built and bound, then the creation
+// and start steps run in their fixed order. The desktop game and the headless runner
+// are two hosts of this.
+class Game {
+public:
+    struct Options {
+        engine::ClockMode clock = engine::ClockMode::Virtual;
+        engine::Backend* backend = nullptr;
+        std::string dataDir;      // the player's data folder (saves, preferences)
+        std::string resourceDir;  // the game's data/ folder
+        uint32_t seed = 1;
+        int64_t localStartTicks = 0;  // virtual clock's local date and time at start
+    };
+
+    // Starts the engine and builds the scene.
+    void Boot(const Options& options);
+    // Destroys every object and builds the scene again (the engine's scene reload).
+    void Rebuild();
+    // Carries out a reload requested during the last frame; false once quitting.
+    bool HandleRequests();
+
+    // Layout problems found while building (unknown handlers, missing art...).
+    const std::vector<std::string>& layoutErrors() const { return layoutErrors_; }
+
+    static std::string DefaultResourceDir();
+
+    // The whole game state as one line of JSON, set by the persistence module; empty until then.
+    static inline std::function<std::string()> stateDumper;
+
+private:
+    Options options_;
+    std::vector<std::string> layoutErrors_;
+};

@@ -1,0 +1,371 @@
+#include "scene/LayoutLoader.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/Engine.h"
+#include "platform/FileSystem.h"
+#include "scene/ComponentFactory.h"
+
+using nlohmann::json;
+using namespace engine;
+
+ComponentFactory& ComponentFactory::Get() {
+    static ComponentFactory f;
+    return f;
+}
+
+namespace {
+
+// Replaces {i} and {i1} (index + 1) in every string of a repeated node.
+json Substitute(const json& j, int i) {
+    if (j.is_string()) {
+        std::string s = j.get<std::string>();
+        for (auto [pat, val] : {std::pair<std::string, int>{"{i}", i}, {"{i1}", i + 1}}) {
+            size_t pos;
+            while ((pos = s.find(pat)) != std::string::npos) s.replace(pos, pat.size(), std::to_string(val));
+        }
+        return s;
+    }
+    if (j.is_array()) {
+        json out = json::array();
+        for (auto& e : j) out.push_back(Substitute(e, i));
+        return out;
+    }
+    if (j.is_object()) {
+        json out = json::object();
+        for (auto& [k, v] : j.items()) {
+            if (k == "children" || k != "repeat") out[k] = Substitute(v, i);
+        }
+        return out;
+    }
+    return j;
+}
+
+Vector2 Vec(const json& j, Vector2 fallback) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
+    return {j[0].get<float>(), j[1].get<float>()};
+}
+
+std::vector<std::string> Strings(const json& j) {
+    std::vector<std::string> out;
+    if (j.is_string()) out.push_back(j.get<std::string>());
+    else if (j.is_array())
+        for (auto& e : j)
+            if (e.is_string()) out.push_back(e.get<std::string>());
+    return out;
+}
+
+Text::Align ParseAlign(const std::string& s) {
+    static const std::map<std::string, Text::Align> m = {
+        {"UpperLeft", Text::Align::UpperLeft},     {"UpperCenter", Text::Align::UpperCenter},
+        {"UpperRight", Text::Align::UpperRight},   {"MiddleLeft", Text::Align::MiddleLeft},
+        {"MiddleCenter", Text::Align::MiddleCenter}, {"MiddleRight", Text::Align::MiddleRight},
+        {"LowerLeft", Text::Align::LowerLeft},     {"LowerCenter", Text::Align::LowerCenter},
+        {"LowerRight", Text::Align::LowerRight},   {"left", Text::Align::MiddleLeft},
+        {"center", Text::Align::MiddleCenter},     {"right", Text::Align::MiddleRight}};
+    auto it = m.find(s);
+    return it == m.end() ? Text::Align::MiddleCenter : it->second;
+}
+
+// Shorthand anchors: where in the parent an object hangs.
+bool NamedAnchor(const std::string& s, Vector2& mn, Vector2& mx) {
+    static const std::map<std::string, std::pair<Vector2, Vector2>> m = {
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"stretch", {{0, 0}, {1, 1}}},
+        {"top", {{0.5f, 1}, {0.5f, 1}}},          {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+        {"left", {{0, 0.5f}, {0, 0.5f}}},         {"right", {{1, 0.5f}, {1, 0.5f}}},
+        {"topleft", {{0, 1}, {0, 1}}},            {"topright", {{1, 1}, {1, 1}}},
+        {"bottomleft", {{0, 0}, {0, 0}}},         {"bottomright", {{1, 0}, {1, 0}}},
+        {"topstretch", {{0, 1}, {1, 1}}},         {"bottomstretch", {{0, 0}, {1, 0}}},
+    };
+    auto it = m.find(s);
+    if (it == m.end()) return false;
+    mn = it->second.first;
+    mx = it->second.second;
+    return true;
+}
+
+}  // namespace
+
+void LayoutLoader::Error(const std::string& where, const std::string& what) { errors_.push_back(where + ": " + what); }
+
+void LayoutLoader::LoadClips(const std::string& file) {
+    auto bytes = FileSystem::ReadAll(file);
+    if (!bytes) return;
+    json j = json::parse(*bytes, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Error(file, "not a JSON object");
+        return;
+    }
+    static const std::map<std::string, AnimationTrack::Property> props = {
+        {"x", AnimationTrack::Property::PosX},         {"y", AnimationTrack::Property::PosY},
+        {"scaleX", AnimationTrack::Property::ScaleX},  {"scaleY", AnimationTrack::Property::ScaleY},
+        {"scale", AnimationTrack::Property::Scale},    {"alpha", AnimationTrack::Property::Alpha},
+        {"r", AnimationTrack::Property::ColorR},       {"g", AnimationTrack::Property::ColorG},
+        {"b", AnimationTrack::Property::ColorB},       {"a", AnimationTrack::Property::ColorA},
+        {"rotation", AnimationTrack::Property::Rotation}};
+    for (auto& [name, c] : j.items()) {
+        if (name.rfind("_", 0) == 0) continue;  // notes
+        AnimationClip clip;
+        clip.name = name;
+        clip.length = c.value("length", 1.0f);
+        for (auto& t : c.value("tracks", json::array())) {
+            AnimationTrack tr;
+            tr.path = t.value("path", "");
+            auto p = props.find(t.value("prop", ""));
+            if (p == props.end()) {
+                Error(file, "clip " + name + ": unknown property '" + t.value("prop", "") + "'");
+                continue;
+            }
+            tr.property = p->second;
+            for (auto& k : t.value("keys", json::array()))
+                if (k.is_array() && k.size() == 2 && k[0].is_number() && k[1].is_number())
+                    tr.keys.emplace_back(k[0].get<float>(), k[1].get<float>());
+            std::sort(tr.keys.begin(), tr.keys.end());
+            clip.tracks.push_back(std::move(tr));
+        }
+        clips_[name] = std::move(clip);
+    }
+}
+
+void LayoutLoader::LoadAll(const std::string& resourceDir, GameObject* canvas) {
+    LoadClips(resourceDir + "/animations.json");
+    std::vector<std::string> files;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(resourceDir + "/layouts", ec))
+        if (e.path().extension() == ".json") files.push_back(e.path().string());
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) LoadFile(f, canvas);
+}
+
+void LayoutLoader::LoadFile(const std::string& file, GameObject* canvas) {
+    auto bytes = FileSystem::ReadAll(file);
+    std::string where = std::filesystem::path(file).filename().string();
+    if (!bytes) {
+        Error(where, "cannot be read");
+        return;
+    }
+    json j = json::parse(*bytes, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Error(where, "is not a JSON object");
+        return;
+    }
+    GameObject* parent = canvas;
+    if (j.contains("parent")) {
+        parent = canvas->Find(j["parent"].get<std::string>());
+        if (!parent) {
+            Error(where, "parent '" + j["parent"].get<std::string>() + "' not found");
+            return;
+        }
+    }
+    for (auto& n : j.value("nodes", json::array())) Build(n, parent, where);
+    for (auto& b : pendingBinds_) b();
+    pendingBinds_.clear();
+}
+
+std::function<void()> LayoutLoader::Action(const std::string& expr, const std::string& where) {
+    std::string err = reg_.Check(expr);
+    if (!err.empty()) {
+        Error(where, err);
+        return nullptr;
+    }
+    Registry* reg = &reg_;
+    return [reg, expr] {
+        std::string e = reg->Invoke(expr);
+        if (!e.empty()) Debug::Log("control: " + e);
+    };
+}
+
+GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const std::string& whereIn) {
+    if (nodeIn.contains("repeat")) {
+        int n = nodeIn["repeat"].is_number_integer() ? nodeIn["repeat"].get<int>() : 0;
+        GameObject* last = nullptr;
+        json base = nodeIn;
+        base.erase("repeat");
+        for (int i = 0; i < n; ++i) last = Build(Substitute(base, i), parent, whereIn);
+        return last;
+    }
+    const json& node = nodeIn;
+    std::string name = node.value("name", "Node");
+    std::string where = whereIn + ":" + parent->Path() + "/" + name;
+    GameObject* obj = parent->AddChild(name);
+
+    if (node.contains("rect")) {
+        auto& r = node["rect"];
+        auto& rt = obj->rect;
+        if (r.contains("anchor") && r["anchor"].is_string()) {
+            if (!NamedAnchor(r["anchor"].get<std::string>(), rt.anchorMin, rt.anchorMax))
+                Error(where, "unknown anchor '" + r["anchor"].get<std::string>() + "'");
+            rt.pivot = {(rt.anchorMin.x + rt.anchorMax.x) / 2, (rt.anchorMin.y + rt.anchorMax.y) / 2};
+        }
+        if (r.contains("anchorMin")) rt.anchorMin = Vec(r["anchorMin"], rt.anchorMin);
+        if (r.contains("anchorMax")) rt.anchorMax = Vec(r["anchorMax"], rt.anchorMax);
+        rt.pivot = Vec(r.value("pivot", json()), rt.pivot);
+        rt.anchoredPosition = Vec(r.value("pos", json()), rt.anchoredPosition);
+        rt.sizeDelta = Vec(r.value("size", json()), rt.sizeDelta);
+        rt.localScale = Vec(r.value("scale", json()), rt.localScale);
+        rt.rotation = r.value("rotation", 0.0f);
+    }
+    if (node.contains("alpha")) obj->groupAlpha = node["alpha"].get<float>();
+
+    auto color = [&](const json& c, Color fallback) {
+        if (!c.is_string()) return fallback;
+        Color out = fallback;
+        if (!Color::FromHex(c.get<std::string>(), out)) Error(where, "bad colour '" + c.get<std::string>() + "'");
+        return out;
+    };
+
+    if (node.contains("image")) {
+        auto& j = node["image"];
+        auto* img = obj->AddComponent<Image>();
+        img->sprite = j.value("sprite", "");
+        img->color = color(j.value("color", json()), img->color);
+        img->fillAmount = j.value("fill", 1.0f);
+        std::string fm = j.value("fillMethod", "");
+        if (fm == "horizontal") img->fillMethod = Image::FillMethod::Horizontal;
+        else if (fm == "vertical") img->fillMethod = Image::FillMethod::Vertical;
+        else if (fm == "radial") img->fillMethod = Image::FillMethod::Radial;
+        img->raycastTarget = j.value("raycast", !node.contains("text") || node.contains("button"));
+        img->preserveAspect = j.value("preserveAspect", false);
+        img->cornerRadius = j.value("radius", 0.0f);
+        if (!img->sprite.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/art/" + img->sprite))
+            Error(where, "missing picture art/" + img->sprite);
+    }
+    if (node.contains("text")) {
+        auto& j = node["text"];
+        auto* t = obj->AddComponent<Text>();
+        if (j.is_string()) {
+            t->text = j.get<std::string>();
+        } else {
+            t->text = j.value("text", "");
+            t->fontSize = j.value("size", t->fontSize);
+            t->alignment = ParseAlign(j.value("align", "center"));
+            t->color = color(j.value("color", json()), t->color);
+            t->bold = j.value("bold", false);
+            t->wrap = j.value("wrap", true);
+            t->outline = j.value("outline", false);
+        }
+    }
+    if (node.contains("button")) {
+        auto& j = node["button"];
+        auto* b = obj->AddComponent<Button>();
+        b->interactable = j.value("interactable", true);
+        for (auto& e : Strings(j.value("onClick", json())))
+            if (auto a = Action(e, where)) b->onClick.push_back(a);
+        for (auto& e : Strings(j.value("onDown", json())))
+            if (auto a = Action(e, where)) b->onPointerDown.push_back(a);
+        for (auto& e : Strings(j.value("onUp", json())))
+            if (auto a = Action(e, where)) b->onPointerUp.push_back(a);
+    }
+    // A control's event passes its value to handlers written without arguments.
+    auto eventHandler = [&](const std::string& expr, const std::string& kind) -> std::function<void(Arg)> {
+        std::string cls, member, perr;
+        int index;
+        std::vector<Arg> args;
+        bool hasArgs;
+        if (!Registry::ParseCall(expr, cls, index, member, args, hasArgs, perr)) {
+            Error(where, perr);
+            return nullptr;
+        }
+        if (hasArgs) {
+            auto a = Action(expr, where);
+            if (!a) return nullptr;
+            return [a](Arg) { a(); };
+        }
+        std::string key = Registry::Key(cls, index, member);
+        auto it = reg_.handlers().find(key);
+        if (it == reg_.handlers().end() || it->second.first != 1) {
+            Error(where, kind + " handler " + key + " must be registered with one argument");
+            return nullptr;
+        }
+        Registry* reg = &reg_;
+        return [reg, key](Arg v) {
+            auto h = reg->handlers().find(key);
+            if (h == reg->handlers().end()) return;
+            auto fn = h->second.second;
+            try {
+                fn({v});
+            } catch (const std::exception& e) {
+                Debug::Log("control: " + key + ": " + e.what());
+            }
+        };
+    };
+    if (node.contains("slider")) {
+        auto& j = node["slider"];
+        auto* s = obj->AddComponent<Slider>();
+        s->minValue = j.value("min", 0.0f);
+        s->maxValue = j.value("max", 1.0f);
+        s->interactable = j.value("interactable", true);
+        s->wholeNumbers = j.value("whole", false);
+        s->fillColor = color(j.value("fillColor", json()), s->fillColor);
+        s->SetValueWithoutNotify(j.value("value", 0.0f));
+        for (auto& e : Strings(j.value("onChange", json())))
+            if (auto h = eventHandler(e, "slider")) s->onValueChanged.push_back([h](float v) { h(Arg{double(v)}); });
+    }
+    if (node.contains("input")) {
+        auto& j = node["input"];
+        auto* in = obj->AddComponent<InputField>();
+        in->text = j.value("text", "");
+        in->placeholder = j.value("placeholder", "");
+        std::string c = j.value("content", "standard");
+        if (c == "integer") in->contentType = InputField::Content::Integer;
+        else if (c == "decimal") in->contentType = InputField::Content::Decimal;
+        in->characterLimit = j.value("limit", 0);
+        for (auto& e : Strings(j.value("onEndEdit", json())))
+            if (auto h = eventHandler(e, "input")) in->onEndEdit.push_back([h](const std::string& v) { h(Arg{v}); });
+    }
+    if (node.contains("animation")) {
+        auto& j = node["animation"];
+        auto* a = obj->AddComponent<Animation>();
+        for (auto& c : Strings(j.value("clips", json()))) {
+            auto it = clips_.find(c);
+            if (it == clips_.end()) Error(where, "unknown clip '" + c + "'");
+            else a->AddClip(it->second);
+        }
+        if (j.contains("default")) a->defaultClip = j["default"].get<std::string>();
+    }
+    if (node.contains("audio")) {
+        auto& j = node["audio"];
+        auto* s = obj->AddComponent<AudioSource>();
+        s->clip = j.value("clip", "");
+        s->volume = j.value("volume", 1.0f);
+        s->loop = j.value("loop", false);
+        if (!s->clip.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/sounds/" + s->clip))
+            Error(where, "missing sound sounds/" + s->clip);
+    }
+    for (auto& b : node.value("behaviours", json::array())) {
+        std::string cls = b.is_string() ? b.get<std::string>() : b.value("class", "");
+        auto* make = ComponentFactory::Get().Find(cls);
+        if (!make) {
+            Error(where, "unknown behaviour '" + cls + "'");
+            continue;
+        }
+        (*make)(obj, b.is_object() ? b : json::object());
+    }
+
+    for (auto& c : node.value("children", json::array())) Build(c, obj, whereIn);
+    if (node.contains("scroll")) {
+        auto& j = node["scroll"];
+        auto* s = obj->AddComponent<ScrollRect>();
+        s->vertical = j.value("vertical", true);
+        s->horizontal = j.value("horizontal", false);
+        s->content = obj->Find(j.value("content", "Content"));
+        if (!s->content) Error(where, "scroll view has no content child");
+    }
+    Bindings(node, obj, where);
+    if (node.contains("active")) obj->SetActive(node["active"].get<bool>());
+    return obj;
+}
+
+void LayoutLoader::Bindings(const json& node, GameObject* obj, const std::string& where) {
+    for (auto& ref : Strings(node.value("bind", json()))) {
+        int element = -1;
+        std::string err;
+        const Registry::Field* f = reg_.FindField(ref, &element, &err);
+        if (!f) {
+            Error(where, err);
+            continue;
+        }
+        if (!f->bind(obj, element)) Error(where, "node has no " + f->type + " for " + ref);
+    }
+}

@@ -1,0 +1,12 @@
+#include "scene/SceneModules.h"
+
+#include "shell/ShellModule.h"
+
+// Adding a subsystem is adding its module here. The order is the start order: the
+// start-up manager first, then what others read at their start, then the rest.
+const std::vector<SceneModule>& AllSceneModules() {
+    static const std::vector<SceneModule> modules = {
+        {"messages", &CreateMessageModule},
+    };
+    return modules;
+}

@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include "platform/Animation.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "support/EngineFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Counter : Behaviour {
+    int ticks = 0, enables = 0, disables = 0;
+    std::vector<double> times;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+    Routine Loop(double period) {
+        while (true) {
+            co_await WaitForSeconds{period};
+            ++ticks;
+            times.push_back(Time::time());
+        }
+    }
+    Routine Nested(int& steps) {
+        steps = 1;
+        co_await Child(steps);
+        steps += 10;
+    }
+    Routine Child(int& steps) {
+        co_await WaitForSeconds{0.5};
+        steps += 1;
+    }
+};
+
+using Engine_ = EngineFixture;
+
+TEST_F(Engine_, RoutineRunsAtOnceThenAtFrameGranularity) {
+    auto* obj = Root().AddChild("o");
+    auto* c = obj->AddComponent<Counter>();
+    c->awoken = true;
+    c->StartCoroutine(c->Loop(0.1));
+    Wait(1.0);
+    // 0.1 s at 60 frames a second resolves on the 6th frame after the wait began.
+    ASSERT_GE(c->ticks, 9);
+    EXPECT_LE(c->ticks, 10);
+    EXPECT_NEAR(c->times[0], 0.1, 1.0 / 60 + 1e-9);
+}
+
+TEST_F(Engine_, HidingAnAncestorStopsRoutinesAndRunsHooks) {
+    auto* panel = Root().AddChild("panel");
+    auto* inner = panel->AddChild("inner");
+    auto* c = inner->AddComponent<Counter>();
+    c->awoken = true;
+    c->StartCoroutine(c->Loop(0.1));
+    panel->SetActive(false);
+    EXPECT_EQ(c->disables, 1);
+    EXPECT_FALSE(inner->activeInHierarchy());
+    EXPECT_TRUE(inner->activeSelf());
+    Wait(1.0);
+    EXPECT_EQ(c->ticks, 0);
+    // Starting while hidden is refused, as the engine does.
+    EXPECT_FALSE(c->StartCoroutine(c->Loop(0.1)));
+    panel->SetActive(true);
+    EXPECT_EQ(c->enables, 1);
+}
+
+TEST_F(Engine_, AwaitingARoutineRunsItNested) {
+    auto* c = Root().AddChild("o")->AddComponent<Counter>();
+    int steps = 0;
+    c->StartCoroutine(c->Nested(steps));
+    EXPECT_EQ(steps, 1);
+    Wait(0.6);
+    EXPECT_EQ(steps, 12);
+    EXPECT_EQ(Engine::Get().RoutineCount(), 0u);
+}
+
+TEST_F(Engine_, SkippedFramesKeepTimingExact) {
+    auto* c = Root().AddChild("o")->AddComponent<Counter>();
+    c->StartCoroutine(c->Loop(0.5));
+    Wait(3600);
+    EXPECT_EQ(c->ticks, 7200);
+}
+
+TEST_F(Engine_, ClipPlaysBackwardsAndStops) {
+    auto* obj = Root().AddChild("o");
+    auto* a = obj->AddComponent<Animation>();
+    AnimationClip clip{"Fade", 1.0f, {{"", AnimationTrack::Property::Alpha, {{0, 0}, {1, 1}}}}};
+    a->AddClip(clip);
+    (*a)["Fade"]->time = 1;
+    (*a)["Fade"]->speed = -2;
+    a->Play("Fade");
+    Wait(0.25);
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_NEAR(obj->groupAlpha, 0.5, 0.05);
+    Wait(0.3);
+    EXPECT_FALSE(a->isPlaying());
+    EXPECT_FLOAT_EQ(obj->groupAlpha, 0);
+}
+
+TEST_F(Engine_, RandomRangesFollowTheEngine) {
+    bool sawMax = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = Random::Range(1, 4);
+        ASSERT_GE(v, 1);
+        ASSERT_LE(v, 3);
+        sawMax |= v == 3;
+        float f = Random::Range(0.5f, 1.5f);
+        ASSERT_GE(f, 0.5f);
+        ASSERT_LE(f, 1.5f);
+    }
+    EXPECT_TRUE(sawMax);
+}
+
+struct Target : Behaviour {
+    int got = 0;
+    float f = 0;
+    std::string s;
+    Text* label = nullptr;
+    std::vector<GameObject*> pages;
+    void Set(int v, float x, const std::string& t) { got = v; f = x; s = t; }
+};
+
+TEST_F(Engine_, RegistryParsesCallsAndRefusesUnknownOnes) {
+    auto& reg = Registry::Get();
+    reg.Clear();
+    auto* t = Root().AddChild("t")->AddComponent<Target>();
+    reg.Method("Target", 3, "Set", t, &Target::Set);
+    reg.FieldSlot("Target", 3, "label", t->label);
+    reg.FieldList("Target", 3, "pages", t->pages);
+    EXPECT_EQ(reg.Invoke("Target[3].Set(7, 2.5, \"a, (b)\")"), "");
+    EXPECT_EQ(t->got, 7);
+    EXPECT_FLOAT_EQ(t->f, 2.5f);
+    EXPECT_EQ(t->s, "a, (b)");
+    for (const char* bad : {"Target[2].Set(1, 1, \"x\")", "Target[3].Nope()", "Target[3].Set(1)",
+                            "Target[3].Set(\"x\", 1, \"y\")", "Target[3.Set()", "Target[3].Set(1, 2, \"x\") extra"})
+        EXPECT_NE(reg.Invoke(bad), "") << bad;
+
+    auto* labelObj = Root().AddChild("label");
+    labelObj->AddComponent<Text>()->text = "hi";
+    int element;
+    std::string err;
+    auto* f = reg.FindField("Target[3].label", &element, &err);
+    ASSERT_NE(f, nullptr) << err;
+    EXPECT_TRUE(f->bind(labelObj, element));
+    EXPECT_EQ(f->query(element), "hi");
+    auto* list = reg.FindField("Target[3].pages[2]", &element, &err);
+    ASSERT_NE(list, nullptr) << err;
+    EXPECT_TRUE(list->bind(labelObj, element));
+    EXPECT_EQ(t->pages.size(), 3u);
+    EXPECT_EQ(reg.FindField("Target[3].pages", &element, &err), nullptr);
+    reg.Clear();
+}
+
+}  // namespace

@@ -1,0 +1,16 @@
+# Runs one headless script in a fresh data folder and compares its output with NAME.expected.
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+get_filename_component(name ${SCRIPT} NAME_WE)
+set(data ${CMAKE_CURRENT_BINARY_DIR}/replay-data-${name})
+file(REMOVE_RECURSE ${data})
+file(MAKE_DIRECTORY ${data})
+execute_process(COMMAND ${RUNNER} --data-dir ${data} --seed 7 ${SCRIPT}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "metro-headless exited ${rc}: ${err}")
+endif()
+file(READ ${dir}/${name}.expected expected)
+if(NOT out STREQUAL expected)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/replay-${name}.actual "${out}")
+  message(FATAL_ERROR "output differs from ${name}.expected; actual output:\n${out}")
+endif()

@@ -1,0 +1,190 @@
+// Runs the real game without a window on a virtual clock, driven by a script.
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "platform/Engine.h"
+#include "platform/NullBackend.h"
+#include "platform/Registry.h"
+#include "scene/Game.h"
+
+using namespace engine;
+
+namespace {
+
+std::string Escape(std::string_view s) {
+    std::string out;
+    for (char c : s) {
+        if (c == '\n') out += "\\n";
+        else out += c;
+    }
+    return out;
+}
+
+[[noreturn]] void Fail(int line, const std::string& msg) {
+    std::cout.flush();
+    if (line > 0) std::cerr << "metro-headless: line " << line << ": " << msg << "\n";
+    else std::cerr << "metro-headless: " << msg << "\n";
+    std::exit(2);
+}
+
+bool ParseTime(const std::string& s, int64_t& ticks) {
+    int y, mo, d, h, mi, se;
+    if (std::sscanf(s.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &se) != 6) return false;
+    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 60)
+        return false;
+    ticks = TicksFromCivil(y, mo, d, h, mi, se);
+    return true;
+}
+
+bool ParseSeconds(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && *end == 0 && std::isfinite(out) && out >= 0;
+}
+
+void Usage() {
+    std::cerr << "usage: metro-headless --data-dir DIR [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+    std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string dataDir, script;
+    uint32_t seed = 1;
+    int64_t start = TicksFromCivil(2026, 1, 1, 12, 0, 0);
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
+        else if (a == "--seed" && i + 1 < argc) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--time" && i + 1 < argc) {
+            if (!ParseTime(argv[++i], start)) Fail(0, std::string("bad --time '") + argv[i] + "'");
+        } else if (a == "--help" || a == "-h") Usage();
+        else if (!a.empty() && a[0] == '-') Fail(0, "unknown option " + a);
+        else script = a;
+    }
+    if (dataDir.empty()) Usage();
+
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (!script.empty()) {
+        file.open(script);
+        if (!file) Fail(0, "cannot open script " + script);
+        in = &file;
+    }
+
+    NullBackend backend;
+    auto& eng = Engine::Get();
+    eng.trace = [](std::string_view kind, std::string_view text) {
+        std::cout << kind << ": " << Escape(text) << "\n";
+    };
+    Game game;
+    Game::Options opt;
+    opt.clock = ClockMode::Virtual;
+    opt.backend = &backend;
+    opt.dataDir = dataDir;
+    opt.resourceDir = Game::DefaultResourceDir();
+    opt.seed = seed;
+    opt.localStartTicks = start;
+    game.Boot(opt);
+    auto& reg = Registry::Get();
+
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(*in, line)) {
+        ++lineNo;
+        size_t hash = line.find('#');
+        // A '#' inside a quoted text is not a comment.
+        if (hash != std::string::npos) {
+            bool quoted = false;
+            for (size_t i = 0; i < line.size(); ++i) {
+                if (line[i] == '"') quoted = !quoted;
+                if (line[i] == '#' && !quoted) {
+                    line.resize(i);
+                    break;
+                }
+            }
+        }
+        std::istringstream ls(line);
+        std::string cmd;
+        if (!(ls >> cmd)) continue;
+        std::string rest;
+        std::getline(ls, rest);
+        while (!rest.empty() && rest.front() == ' ') rest.erase(rest.begin());
+        while (!rest.empty() && (rest.back() == ' ' || rest.back() == '\r')) rest.pop_back();
+
+        if (cmd == "wait") {
+            double s;
+            if (!ParseSeconds(rest, s)) Fail(lineNo, "wait needs seconds, got '" + rest + "'");
+            eng.Advance(s);
+            if (!game.HandleRequests()) break;
+        } else if (cmd == "touch") {
+            std::istringstream ts(rest);
+            long long n = 0;
+            std::string over;
+            double span = 0;
+            if (!(ts >> n) || n < 0) Fail(lineNo, "touch needs a count");
+            if (ts >> over) {
+                std::string spanText;
+                if (over != "over" || !(ts >> spanText) || !ParseSeconds(spanText, span))
+                    Fail(lineNo, "expected 'touch N over S'");
+            }
+            for (long long k = 0; k < n; ++k) {
+                std::string err = reg.Invoke("TouchEarning.TouchIncome()");
+                if (!err.empty()) Fail(lineNo, err);
+                if (span > 0) eng.Advance(span / static_cast<double>(n));
+            }
+        } else if (cmd == "call") {
+            std::string err = reg.Invoke(rest);
+            if (!err.empty()) Fail(lineNo, err);
+            if (!game.HandleRequests()) break;
+        } else if (cmd == "input") {
+            size_t q = rest.find('"');
+            if (q == std::string::npos || rest.back() != '"' || q + 1 > rest.size() - 1)
+                Fail(lineNo, "expected input Class.field \"TEXT\"");
+            std::string ref = rest.substr(0, q);
+            while (!ref.empty() && ref.back() == ' ') ref.pop_back();
+            std::string text = rest.substr(q + 1, rest.size() - q - 2);
+            int element;
+            std::string err;
+            auto* f = reg.FindField(ref, &element, &err);
+            if (!f) Fail(lineNo, err);
+            GameObject* o = f->object(element);
+            auto* field = o ? o->GetComponent<InputField>() : nullptr;
+            if (!field) Fail(lineNo, ref + " is not an input field");
+            field->Submit(text);
+        } else if (cmd == "query") {
+            int element;
+            std::string err;
+            auto* f = reg.FindField(rest, &element, &err);
+            if (!f) Fail(lineNo, err);
+            std::cout << "query: " << rest << " = " << Escape(f->query(element)) << "\n";
+        } else if (cmd == "dump") {
+            std::cout << (Game::stateDumper ? Game::stateDumper() : std::string("{}")) << "\n";
+        } else if (cmd == "save") {
+            std::string err = reg.Invoke("DataManager.SaveAll()");
+            if (!err.empty()) Fail(lineNo, err);
+        } else if (cmd == "restart") {
+            game.Rebuild();
+        } else if (cmd == "away") {
+            double s;
+            if (!ParseSeconds(rest, s)) Fail(lineNo, "away needs seconds, got '" + rest + "'");
+            // Closed without saving: the scene goes, the clock moves on, the game starts again.
+            eng.DestroyScene();
+            eng.ShiftLocalClock(static_cast<int64_t>(std::llround(s * 1e7)));
+            game.Rebuild();
+        } else if (cmd == "quit") {
+            break;
+        } else {
+            Fail(lineNo, "unknown command '" + cmd + "'");
+        }
+    }
+    std::cout.flush();
+    eng.DestroyScene();
+    return 0;
+}
