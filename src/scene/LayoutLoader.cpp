@@ -128,14 +128,41 @@ void LayoutLoader::LoadClips(const std::string& file) {
     }
 }
 
-void LayoutLoader::LoadAll(const std::string& resourceDir, GameObject* canvas) {
-    LoadClips(resourceDir + "/animations.json");
+namespace {
+std::vector<std::string> JsonFilesIn(const std::string& dir) {
     std::vector<std::string> files;
     std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(resourceDir + "/layouts", ec))
+    for (auto& e : std::filesystem::directory_iterator(dir, ec))
         if (e.path().extension() == ".json") files.push_back(e.path().string());
     std::sort(files.begin(), files.end());
-    for (auto& f : files) LoadFile(f, canvas);
+    return files;
+}
+
+// Deep merge: the node's own keys win over its prefab's; objects merge key by key.
+json Merge(const json& base, const json& over) {
+    if (!base.is_object() || !over.is_object()) return over;
+    json out = base;
+    for (auto& [k, v] : over.items()) out[k] = out.contains(k) ? Merge(out[k], v) : v;
+    return out;
+}
+}  // namespace
+
+void LayoutLoader::LoadPrefabs(const std::string& file) {
+    auto bytes = FileSystem::ReadAll(file);
+    if (!bytes) return;
+    json j = json::parse(*bytes, nullptr, false);
+    if (j.is_discarded() || !j.is_object()) {
+        Error(file, "not a JSON object");
+        return;
+    }
+    for (auto& [k, v] : j.items())
+        if (k.rfind("_", 0) != 0) prefabs_[k] = v;
+}
+
+void LayoutLoader::LoadAll(const std::string& resourceDir, GameObject* canvas) {
+    for (auto& f : JsonFilesIn(resourceDir + "/animations")) LoadClips(f);
+    LoadPrefabs(resourceDir + "/prefabs.json");
+    for (auto& f : JsonFilesIn(resourceDir + "/layouts")) LoadFile(f, canvas);
 }
 
 void LayoutLoader::LoadFile(const std::string& file, GameObject* canvas) {
@@ -159,8 +186,6 @@ void LayoutLoader::LoadFile(const std::string& file, GameObject* canvas) {
         }
     }
     for (auto& n : j.value("nodes", json::array())) Build(n, parent, where);
-    for (auto& b : pendingBinds_) b();
-    pendingBinds_.clear();
 }
 
 std::function<void()> LayoutLoader::Action(const std::string& expr, const std::string& where) {
@@ -185,7 +210,19 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
         for (int i = 0; i < n; ++i) last = Build(Substitute(base, i), parent, whereIn);
         return last;
     }
-    const json& node = nodeIn;
+    json merged;
+    if (nodeIn.contains("prefab")) {
+        std::string pf = nodeIn["prefab"].is_string() ? nodeIn["prefab"].get<std::string>() : "";
+        auto it = prefabs_.find(pf);
+        if (it == prefabs_.end()) {
+            Error(whereIn, "unknown prefab '" + pf + "'");
+            merged = nodeIn;
+        } else {
+            merged = Merge(it->second, nodeIn);
+        }
+        merged.erase("prefab");
+    }
+    const json& node = nodeIn.contains("prefab") ? merged : nodeIn;
     std::string name = node.value("name", "Node");
     std::string where = whereIn + ":" + parent->Path() + "/" + name;
     GameObject* obj = parent->AddChild(name);

@@ -19,6 +19,8 @@ public:
     void LoadFile(const std::string& file, engine::GameObject* canvas);
     // Animation clips from data/animations.json, by name.
     void LoadClips(const std::string& file);
+    // Node templates from data/prefabs.json: a node naming "prefab" starts from it.
+    void LoadPrefabs(const std::string& file);
 
     const std::vector<std::string>& errors() const { return errors_; }
 
@@ -33,6 +35,5 @@ private:
     engine::Registry& reg_;
     std::vector<std::string> errors_;
     std::map<std::string, engine::AnimationClip> clips_;
-    // Binds deferred to the end of a file, so a list's slots fill in document order.
-    std::vector<std::function<void()>> pendingBinds_;
+    std::map<std::string, nlohmann::json> prefabs_;
 };
