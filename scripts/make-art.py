@@ -177,6 +177,7 @@ def rounded_poly(points, r):
 
 
 # ---------------------------------------------------------------- registry
+EXTRA = []    # more makers, run after the station ones
 ASSETS = []   # (file, w, h, group, shows, layering)
 
 
@@ -707,6 +708,586 @@ def make_crowds():
                 "Full screen at (0, 0), above the front layer and the clean/dirty overlay.")
 
 
+
+# ================================================================= overlays and signs
+def litter(kind, x, y, rot, rng):
+    if kind == "paper":
+        pts = []
+        for i in range(9):
+            a = math.radians(i * 40 + rng.randint(-12, 12))
+            r = rng.uniform(9, 15)
+            pts.append((r * math.cos(a), r * 0.8 * math.sin(a)))
+        parts = [poly(pts, "#F4F1EA"), polyline([pts[1], (0, 0), pts[5]], "#C9C2B4", 2), polyline([pts[3], (2, 2), pts[7]], "#C9C2B4", 1.6)]
+    elif kind == "can":
+        col = rng.choice([CORAL_D, SKY_D, MINT_D])
+        parts = [rect(-16, -8, 32, 16, col, rx=6), rect(-16, -8, 6, 16, "#C9D1DC", rx=3), rect(-4, -8, 8, 16, WHITE, opacity=0.5)]
+    elif kind == "peel":
+        parts = [path("M0 0 Q-14 -4 -20 -14 Q-8 -8 0 -6 Q4 -18 16 -20 Q10 -8 6 -2 Q18 0 22 8 Q8 6 0 0 Z", YELLOW), circle(0, -2, 4, "#8D6A4B")]
+    elif kind == "cup":
+        parts = [ellipse(14, 6, 22, 7, "#B08D6E", opacity=0.45), poly([(-12, -8), (10, -11), (12, 3), (-10, 6)], WHITE), rect(-14, -10, 6, 18, "#E9E2D6", rx=2), rect(-2, -9, 6, 15, CORAL, opacity=0.7)]
+    elif kind == "bag":
+        parts = [path("M-14 8 Q-18 -6 -8 -12 Q0 -16 8 -12 Q18 -6 14 8 Z", "#E6E1D6", opacity=0.9), path("M-6 -12 Q0 -22 6 -12", "none", stroke="#E6E1D6", stroke_width=3)]
+    else:  # gum
+        parts = [ellipse(0, 0, 7, 4, "#6E6A72"), ellipse(-1, -1, 3, 1.6, "#8E8A92")]
+    return g(parts, transform=tr(x, y, rot=rot))
+
+
+def fly(x, y, frame):
+    wing = 12 if frame else -12
+    return g([ellipse(-5, -4, 6, 3.2, WHITE, opacity=0.7, transform="rotate(%d -5 -4)" % (-30 + wing)),
+              ellipse(5, -4, 6, 3.2, WHITE, opacity=0.7, transform="rotate(%d 5 -4)" % (30 - wing)),
+              ellipse(0, 0, 5, 4, "#2B2B33")], transform=tr(x, y))
+
+
+def stink(x, y, frame):
+    d = 4 if frame else -4
+    b = []
+    for i, dx in enumerate((-14, 0, 14)):
+        sx = x + dx
+        b.append(path("M%s %s q%s -10 0 -20 q%s -10 0 -20" % (n(sx), n(y), n(8 + d * (1 if i % 2 else -1)), n(-8 - d)),
+                      "none", stroke="#8DB36A", stroke_width=4, stroke_linecap="round", opacity=0.65))
+    return b
+
+
+def dirty_overlay(frame):
+    rng = random.Random(5)
+    b = []
+    # grime on the far wall and the ceiling edge
+    for x, y, rx, ry in ((140, 90, 60, 16), (520, 240, 80, 18), (880, 86, 70, 14), (1180, 236, 60, 16), (300, 232, 44, 12)):
+        b.append(ellipse(x, y, rx, ry, "#8C7E66", opacity=0.22))
+        b.append(ellipse(x + 20, y + 4, rx * 0.5, ry * 0.6, "#7A6C55", opacity=0.18))
+    for x in (420, 1010):   # drips from the band
+        b.append(rect(x, 220, 8, 40, "#8C7E66", rx=4, opacity=0.25))
+        b.append(circle(x + 4, 262, 6, "#8C7E66", opacity=0.25))
+    # stains on the floor
+    for x, y, rx, ry in ((180, 640, 70, 16), (470, 700, 90, 14), (760, 620, 60, 12), (1040, 690, 80, 15), (1210, 610, 50, 10)):
+        b.append(ellipse(x, y, rx, ry, "#8C7A5E", opacity=0.28))
+        b.append(ellipse(x - rx * 0.3, y + 2, rx * 0.45, ry * 0.6, "#7A6A50", opacity=0.25))
+    spots = [(rng.randint(20, 1260), rng.randint(588, 712)) for _ in range(22)]
+    for x, y in spots:
+        b.append(litter("gum", x, y, 0, rng))
+    items = [("paper", 90, 600), ("can", 250, 690), ("peel", 380, 618), ("cup", 560, 660), ("paper", 700, 705),
+             ("bag", 860, 640), ("can", 990, 600), ("paper", 1120, 672), ("peel", 1230, 700), ("paper", 330, 590),
+             ("cup", 1180, 596), ("paper", 620, 596)]
+    for kind, x, y in items:
+        b.append(litter(kind, x, y, rng.randint(-40, 40), rng))
+    for x, y in ((560, 640), (250, 668), (1120, 652)):
+        b.extend(stink(x, y, frame))
+    flies = [((590, 600), (612, 590)), ((600, 624), (578, 610)), ((270, 640), (246, 632)), ((1140, 626), (1162, 612)), ((1110, 600), (1098, 620))]
+    for a, c in flies:
+        b.append(fly(*(c if frame else a), frame))
+    return b
+
+
+def clean_overlay(frame):
+    b = []
+    # shine on the floor tiles
+    for x in (120, 420, 760, 1080):
+        ox = 30 if frame else 0
+        b.append(poly([(x + ox, 700), (x + 40 + ox, 600), (x + 64 + ox, 600), (x + 24 + ox, 700)], WHITE, opacity=0.28))
+        b.append(poly([(x + 80 + ox, 700), (x + 110 + ox, 620), (x + 120 + ox, 620), (x + 90 + ox, 700)], WHITE, opacity=0.22))
+    spots = [(210, 620, 18), (520, 690, 14), (690, 600, 20), (930, 660, 16), (1190, 630, 19), (60, 690, 12),
+             (380, 600, 12), (1040, 598, 11), (140, 96, 14), (560, 240, 16), (1000, 88, 13), (1220, 250, 15), (760, 96, 10)]
+    for i, (x, y, r) in enumerate(spots):
+        big = (i % 2 == 0) != bool(frame)
+        rr = r if big else r * 0.55
+        b.append(sparkle(x, y, rr, WHITE, opacity=0.95))
+        b.append(sparkle(x, y, rr * 0.5, "#FFF3C4"))
+        if big:
+            b.append(circle(x + r * 1.1, y - r * 0.9, 2.6, WHITE, opacity=0.9))
+    return b
+
+
+def sign(kind):
+    b = []
+    if kind == "caution":
+        tri = rounded_poly([(80, 18), (150, 140), (10, 140)], 18)
+        b.append(g(path(tri, "#000"), opacity=0.16, transform="translate(0 6)"))
+        b.append(path(tri, YELLOW))
+        b.append(path(rounded_poly([(80, 36), (135, 131), (25, 131)], 12), "none", stroke=INK, stroke_width=5))
+        b.append(rect(72, 62, 16, 42, INK, rx=8))
+        b.append(circle(80, 117, 8.5, INK))
+    else:
+        oct_pts = [(80 + 70 * math.cos(math.radians(22.5 + 45 * i)), 78 + 70 * math.sin(math.radians(22.5 + 45 * i))) for i in range(8)]
+        b.append(g(path(rounded_poly(oct_pts, 10), "#000"), opacity=0.16, transform="translate(0 6)"))
+        b.append(path(rounded_poly(oct_pts, 10), "#F04E4E"))
+        inner = [(80 + 58 * math.cos(math.radians(22.5 + 45 * i)), 78 + 58 * math.sin(math.radians(22.5 + 45 * i))) for i in range(8)]
+        b.append(path(rounded_poly(inner, 8), "none", stroke=WHITE, stroke_width=5))
+        b.append(rect(71, 36, 18, 58, WHITE, rx=9))
+        b.append(circle(80, 112, 10, WHITE))
+    return b
+
+
+def make_overlays():
+    G = "overlay"
+    for f in (0, 1):
+        put("overlay/station_dirty_%d.svg" % f, W, H, dirty_overlay(f), G,
+            "Dirty station, frame %d: litter, gum spots and stains on the floor, grime on the wall, flies and smell lines that move between frames. Transparent elsewhere." % f,
+            "Full screen at (0, 0), above the front layer, below the waiting crowd. Alternate frames 0/1.")
+        put("overlay/station_clean_%d.svg" % f, W, H, clean_overlay(f), G,
+            "Clean station, frame %d: twinkles on floor and wall and shine streaks on the floor tiles (they swap size and shift between frames)." % f,
+            "Same place and layer as the dirty overlay.")
+    put("signs/caution.svg", 160, 160, sign("caution"), "sign",
+        "Caution sign: rounded yellow triangle with an exclamation mark.",
+        "Free placement over the station scene (e.g. top-right under the money texts).")
+    put("signs/warning.svg", 160, 160, sign("warning"), "sign",
+        "Warning sign: red octagon with a white exclamation mark (stronger than caution).",
+        "Same place as the caution sign; only one of the two is shown.")
+
+
+# ================================================================= icons
+ICON_COLOURS = {
+    "train": SKY, "driver": "#5C6F99", "vehicle_base": TEAL, "station": MINT_D, "expansion_ticket": "#F5A623",
+    "connection": LAVENDER, "train_expansion": SKY_D, "screen_door": "#4FB3CF", "rent": CORAL, "bank": "#E8944A",
+    "ad": "#F07AAE", "reputation": "#F0A81E", "condition": MINT_D, "sanitation": "#4FB3CF", "settings": "#8C98AD",
+    "help": LAVENDER, "save": TEAL_D, "status_board": SKY_D, "map": MINT_D, "exit": CORAL_D, "back": "#8C98AD",
+    "close": CORAL, "cards": "#B06FE0", "level": "#F0A81E", "event": CORAL, "peddler": "#E8944A",
+}
+
+
+def darker(hexcol, k=0.78):
+    r, g_, b = int(hexcol[1:3], 16), int(hexcol[3:5], 16), int(hexcol[5:7], 16)
+    return "#%02X%02X%02X" % (int(r * k), int(g_ * k), int(b * k))
+
+
+def glyph(name, fg, dk):
+    """White (fg) glyph with details in dk, drawn in a 128 box."""
+    S = dict(stroke_linecap="round", stroke_linejoin="round")
+    b = []
+    if name == "train":
+        b += [rect(36, 24, 56, 66, fg, rx=16), rect(43, 34, 42, 24, dk, rx=7), circle(48, 74, 5.5, dk), circle(80, 74, 5.5, dk),
+              rect(56, 68, 16, 5, dk, rx=2.5), line(46, 92, 36, 106, fg, 7), line(82, 92, 92, 106, fg, 7), rect(40, 98, 48, 6, fg, rx=3)]
+    elif name == "driver":
+        b += [rect(32, 90, 64, 22, fg, rx=11), circle(64, 70, 20, fg),
+              path("M36 56 Q36 30 64 28 Q92 30 92 56 Z", fg), rect(34, 52, 60, 10, dk, rx=5),
+              poly(star_points(64, 41, 8, 3.5), dk), rect(56, 88, 16, 10, dk, rx=3)]
+    elif name == "vehicle_base":
+        b += [poly([(26, 60), (64, 30), (102, 60), (102, 102), (26, 102)], fg), rect(36, 64, 24, 38, dk, rx=9), rect(68, 64, 24, 38, dk, rx=9),
+              rect(40, 74, 16, 16, fg, rx=4), rect(43, 77, 10, 6, dk, rx=2), rect(22, 100, 84, 6, fg, rx=3)]
+    elif name == "station":
+        b += [circle(64, 46, 24, fg), circle(64, 46, 15, dk), rect(54, 43, 20, 6, fg, rx=3), rect(60, 68, 8, 30, fg, rx=3), rect(42, 96, 44, 9, fg, rx=4.5)]
+    elif name == "expansion_ticket":
+        b += [rect(22, 38, 84, 52, fg, rx=10), circle(22, 64, 9, dk), circle(106, 64, 9, dk)]
+        b += [line(80, 44, 80, 84, dk, 3, stroke_dasharray="5 5"), rect(40, 61, 26, 6, dk, rx=3), rect(50, 51, 6, 26, dk, rx=3)]
+    elif name == "connection":
+        b += [polyline([(30, 90), (50, 70), (78, 70), (98, 50)], fg, 10), circle(30, 90, 11, fg), circle(30, 90, 5, dk),
+              circle(98, 50, 11, fg), circle(98, 50, 5, dk), circle(64, 70, 9, dk), circle(64, 70, 5, fg)]
+    elif name == "train_expansion":
+        for x0 in (16, 62):
+            b += [rect(x0, 50, 44, 36, fg, rx=8), rect(x0 + 6, 56, 14, 12, dk, rx=3), rect(x0 + 24, 56, 14, 12, dk, rx=3), rect(x0 + 4, 86, 36, 5, fg, rx=2)]
+        b += [circle(98, 36, 15, fg), rect(90, 33.5, 16, 5, dk, rx=2.5), rect(95.5, 28, 5, 16, dk, rx=2.5)]
+    elif name == "screen_door":
+        b += [rect(26, 26, 76, 8, fg, rx=4), rect(26, 30, 6, 72, fg, rx=3), rect(96, 30, 6, 72, fg, rx=3),
+              rect(36, 38, 24, 64, fg, rx=4, opacity=0.9), rect(68, 38, 24, 64, fg, rx=4, opacity=0.9),
+              rect(40, 44, 16, 34, dk, rx=3, opacity=0.45), rect(72, 44, 16, 34, dk, rx=3, opacity=0.45),
+              poly([(52, 86), (42, 92), (52, 98)], dk), poly([(76, 86), (86, 92), (76, 98)], dk)]
+    elif name == "rent":
+        b += [rect(32, 54, 64, 48, fg, rx=4), rect(56, 70, 18, 32, dk, rx=3), rect(38, 66, 12, 14, dk, rx=2),
+              poly([(28, 30), (100, 30), (106, 50), (22, 50)], fg)]
+        for i in range(4):
+            x = 32.5 + i * 21
+            b.append(circle(x, 50, 10.5, dk if i % 2 else fg))
+            b.append(poly([(x - 10.5, 50), (x - 7, 30), (x + 7, 30), (x + 10.5, 50)], dk if i % 2 else fg))
+    elif name == "bank":
+        b += [poly([(24, 50), (64, 26), (104, 50)], fg), rect(24, 48, 80, 6, fg), circle(64, 40, 5, dk)]
+        for x in (32, 50, 70, 88):
+            b.append(rect(x, 58, 10, 32, fg, rx=2))
+        b += [rect(26, 92, 76, 8, fg, rx=3), rect(20, 100, 88, 6, fg, rx=3)]
+    elif name == "ad":
+        b += [rect(22, 32, 84, 58, fg, rx=12), poly([(56, 46), (56, 76), (80, 61)], dk), rect(50, 92, 28, 6, fg, rx=3), rect(40, 98, 48, 6, fg, rx=3),
+              sparkle(102, 28, 12, fg)]
+    elif name == "reputation":
+        b += [poly([(44, 70), (34, 104), (48, 98), (56, 110), (62, 78)], dk), poly([(84, 70), (94, 104), (80, 98), (72, 110), (66, 78)], dk),
+              circle(64, 56, 32, fg), poly(star_points(64, 57, 20, 9), dk)]
+    elif name == "condition":
+        b += [path("M64 22 L98 34 Q98 84 64 106 Q30 84 30 34 Z", fg), polyline([(48, 64), (60, 76), (82, 52)], dk, 9)]
+    elif name == "sanitation":
+        b += [line(86, 22, 62, 68, fg, 8), poly([(50, 62), (76, 74), (70, 104), (34, 88)], fg)]
+        for k in range(3):
+            b.append(line(44 + k * 10, 82 + k * 4.5, 40 + k * 10, 92 + k * 4.5, dk, 3))
+        b += [rect(48, 62, 30, 10, dk, rx=4, transform="rotate(24 63 67)"), sparkle(94, 80, 10, fg), sparkle(30, 46, 8, fg)]
+    elif name == "settings":
+        pts = []
+        for i in range(16):
+            r = 40 if i % 2 == 0 else 30
+            for da in (-9, 9):
+                a = math.radians(i * 22.5 + da * (0.55 if i % 2 == 0 else 1.0))
+                pts.append((64 + r * math.cos(a), 64 + r * math.sin(a)))
+        b += [poly(pts, fg), circle(64, 64, 13, dk)]
+    elif name == "help":
+        b += [path("M46 48 Q46 28 64 28 Q84 28 84 46 Q84 58 70 64 Q64 67 64 76", "none", stroke=fg, stroke_width=13, **S), circle(64, 96, 8.5, fg)]
+    elif name == "save":
+        b += [path(rounded_poly([(28, 28), (88, 28), (100, 40), (100, 100), (28, 100)], 8), fg), rect(42, 28, 40, 24, dk, rx=3), rect(68, 32, 8, 16, fg, rx=2),
+              rect(40, 66, 48, 28, dk, rx=4), rect(46, 74, 36, 4, fg, rx=2, opacity=0.6), rect(46, 82, 26, 4, fg, rx=2, opacity=0.6)]
+    elif name == "status_board":
+        b += [rect(32, 26, 64, 80, fg, rx=10), rect(48, 20, 32, 14, dk, rx=5), rect(44, 72, 9, 22, dk, rx=3), rect(59.5, 60, 9, 34, dk, rx=3),
+              rect(75, 48, 9, 46, dk, rx=3)]
+    elif name == "map":
+        b += [poly([(20, 36), (48, 28), (80, 38), (108, 30), (108, 92), (80, 100), (48, 90), (20, 98)], fg),
+              line(48, 30, 48, 90, dk, 3, opacity=0.5), line(80, 38, 80, 100, dk, 3, opacity=0.5),
+              path("M64 80 Q48 60 48 50 A16 16 0 0 1 80 50 Q80 60 64 80 Z", dk), circle(64, 50, 6, fg)]
+    elif name == "exit":
+        b += [rect(30, 22, 46, 84, fg, rx=6), rect(38, 30, 30, 68, dk, rx=3), circle(60, 66, 4, fg),
+              line(70, 64, 104, 64, fg, 10), polyline([(92, 50), (106, 64), (92, 78)], fg, 10)]
+    elif name == "back":
+        b += [polyline([(64, 34), (34, 64), (64, 94)], fg, 14), line(38, 64, 96, 64, fg, 14)]
+    elif name == "close":
+        b += [line(40, 40, 88, 88, fg, 15), line(88, 40, 40, 88, fg, 15)]
+    elif name == "cards":
+        b += [g([rect(-22, -30, 44, 60, dk, rx=7), rect(-20, -28, 40, 56, fg, rx=6, opacity=0.75)], transform=tr(50, 66, rot=-14)),
+              g([rect(-22, -30, 44, 60, fg, rx=7), poly(star_points(0, 0, 14, 6), dk)], transform=tr(76, 64, rot=10))]
+    elif name == "level":
+        b += [poly([(64, 20), (100, 58), (78, 58), (78, 100), (50, 100), (50, 58), (28, 58)], fg), poly(star_points(64, 74, 12, 5), dk)]
+    elif name == "event":
+        b += [rect(28, 56, 72, 48, fg, rx=6), rect(22, 42, 84, 18, fg, rx=5), rect(58, 42, 12, 62, dk),
+              path("M64 42 Q44 20 38 34 Q36 44 64 42 Z", fg), path("M64 42 Q84 20 90 34 Q92 44 64 42 Z", fg)]
+    elif name == "peddler":
+        b += [rect(30, 52, 68, 50, fg, rx=10), path("M48 54 Q48 30 64 30 Q80 30 80 54", "none", stroke=fg, stroke_width=8),
+              rect(40, 66, 48, 8, dk, rx=4), circle(64, 86, 7, dk)]
+    else:
+        raise KeyError(name)
+    return b
+
+
+def make_icons():
+    for name, col in ICON_COLOURS.items():
+        dk = darker(col)
+        body = [rect(4, 10, 120, 114, darker(col, 0.7), rx=30), rect(4, 4, 120, 114, col, rx=30)]
+        body += glyph(name, WHITE, dk)
+        put("icons/icon_%s.svg" % name, 128, 128, body, "icon",
+            "Menu icon '%s': white glyph on a %s rounded badge with a bottom lip." % (name.replace("_", " "), col), "")
+        put("icons/glyph_%s.svg" % name, 128, 128, glyph(name, WHITE, "#AEB8C8"), "glyph",
+            "The same '%s' glyph alone, white with light grey details, for tinting." % name.replace("_", " "), "")
+
+
+# ================================================================= UI pieces
+def coin(cx, cy, r):
+    return [circle(cx, cy + r * 0.08, r, "#D99A16"), circle(cx, cy, r, YELLOW), circle(cx, cy, r * 0.74, "#FFD76A"),
+            path("M%s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s Q%s %s %s %s" % (
+                n(cx + r * 0.28), n(cy - r * 0.30), n(cx + r * 0.18), n(cy - r * 0.44), n(cx), n(cy - r * 0.42),
+                n(cx - r * 0.30), n(cy - r * 0.40), n(cx - r * 0.28), n(cy - r * 0.16),
+                n(cx - r * 0.24), n(cy + r * 0.02), n(cx + r * 0.02), n(cy + r * 0.04),
+                n(cx + r * 0.32), n(cy + r * 0.10), n(cx + r * 0.28), n(cy + r * 0.30)) +
+                 " Q%s %s %s %s Q%s %s %s %s" % (n(cx + r * 0.22), n(cy + r * 0.46), n(cx), n(cy + r * 0.44),
+                                                   n(cx - r * 0.2), n(cy + r * 0.44), n(cx - r * 0.3), n(cy + r * 0.3)),
+                 "none", stroke="#B7801A", stroke_width=r * 0.13, stroke_linecap="round"),
+            line(cx, cy - r * 0.56, cx, cy + r * 0.56, "#B7801A", r * 0.11),
+            ellipse(cx - r * 0.35, cy - r * 0.45, r * 0.22, r * 0.12, WHITE, opacity=0.6, transform="rotate(-35 %s %s)" % (n(cx - r * 0.35), n(cy - r * 0.45)))]
+
+
+def make_ui():
+    G = "ui"
+    put("ui/panel.svg", 256, 256, [rect(0, 8, 256, 248, "#000", rx=32, opacity=0.14), rect(0, 0, 256, 248, WHITE, rx=32)], G,
+        "Rounded panel background, white (tint it).", "Nine-slice: keep 40 px at every edge (corner radius 32, shadow 8 px at the bottom).")
+    put("ui/panel_dark.svg", 256, 256, [rect(0, 0, 256, 256, INK, rx=32, opacity=0.86), rect(3, 3, 250, 250, "none", rx=29, stroke=WHITE, stroke_width=2, stroke_opacity=0.12)], G,
+        "Dark see-through rounded panel for texts over the station (money, passengers, income).", "Nine-slice: keep 40 px at every edge.")
+    put("ui/button.svg", 240, 88, [rect(0, 8, 240, 80, "#BCC5D2", rx=24), rect(0, 0, 240, 80, WHITE, rx=24), rect(14, 8, 212, 18, WHITE, rx=9)], G,
+        "Button, normal: white face with a grey lip below (tint with the button colour).", "Nine-slice: keep 32 px left/right, 30 px top/bottom. Label centre y = 40.")
+    put("ui/button_pressed.svg", 240, 88, [rect(0, 8, 240, 80, "#BCC5D2", rx=24), rect(0, 6, 240, 80, "#F1F3F7", rx=24)], G,
+        "Button, pressed: face pushed down 6 px onto the lip.", "Same nine-slice; label centre y = 46.")
+    put("ui/button_disabled.svg", 240, 88, [rect(0, 8, 240, 80, "#A9B1BD", rx=24), rect(0, 0, 240, 80, "#D5DAE2", rx=24)], G,
+        "Button, disabled: flat grey.", "Same nine-slice.")
+    put("ui/button_round.svg", 112, 112, [circle(56, 60, 52, "#BCC5D2"), circle(56, 54, 52, WHITE)], G,
+        "Round button (for icon buttons), white face with lip.", "Icon centre (56, 54).")
+    put("ui/levelbar_frame.svg", 640, 44, [rect(0, 0, 640, 44, INK, rx=22, opacity=0.88), rect(6, 6, 628, 32, "#1D2538", rx=16)], G,
+        "Level bar frame: dark pill with an inner track.", "The fill goes at (6, 6) inside it.")
+    put("ui/levelbar_fill.svg", 628, 32, [rect(0, 0, 628, 32, YELLOW, rx=16), rect(0, 18, 628, 14, YELLOW_D, rx=7, opacity=0.6), rect(10, 5, 608, 7, WHITE, rx=3.5, opacity=0.45)], G,
+        "Level bar fill (gold).", "Draw at (6, 6) in the frame, cropped from the left to the fill amount.")
+    put("ui/toast.svg", 720, 96, [rect(0, 6, 720, 90, "#000", rx=45, opacity=0.15), rect(0, 0, 720, 90, INK, rx=45, opacity=0.92), rect(4, 4, 712, 82, "none", rx=41, stroke=WHITE, stroke_width=2, stroke_opacity=0.15)], G,
+        "Toast background: dark navy pill.", "Nine-slice: keep 48 px left/right; text centre y = 45.")
+    put("ui/coin.svg", 64, 64, coin(32, 30, 28), G, "Coin with a dollar sign.", "Beside money texts and on floating added-money texts.")
+    put("ui/passenger.svg", 64, 64, [circle(32, 33, 30, SKY_D), circle(32, 30, 30, SKY), circle(32, 24, 10, WHITE), path("M14 50 Q16 34 32 34 Q48 34 50 50 Z", WHITE)], G,
+        "Passenger icon: white person on a blue disc.", "Beside the passenger count.")
+    put("ui/lock.svg", 96, 96, [path("M30 44 L30 32 A18 18 0 0 1 66 32 L66 44", "none", stroke="#8C98AD", stroke_width=10),
+                                 rect(18, 42, 60, 46, "#7A869B", rx=12), rect(18, 40, 60, 44, "#A3AEC0", rx=12), circle(48, 58, 7, INK2), rect(45, 60, 6, 14, INK2, rx=3)], G,
+        "Padlock (locked train lines, the locked screen-door look).", "Centre it over the locked button.")
+    put("ui/slider_track.svg", 400, 24, [rect(0, 0, 400, 24, "#1D2538", rx=12, opacity=0.35), rect(3, 3, 394, 18, WHITE, rx=9, opacity=0.9)], G,
+        "Slider track (white inside, tint for the fill).", "Nine-slice 12 px left/right.")
+    put("ui/slider_knob.svg", 48, 48, [circle(24, 26, 21, "#BCC5D2"), circle(24, 23, 21, WHITE), circle(24, 23, 9, TEAL)], G,
+        "Slider knob.", "Centre on the value.")
+    put("ui/circle.svg", 128, 128, [circle(64, 64, 64, WHITE)], G,
+        "Plain white disc (timer fills, dots, highlights).", "Tint freely.")
+    put("ui/star.svg", 64, 64, [poly(star_points(32, 34, 30, 13), YELLOW_D), poly(star_points(32, 32, 30, 13), YELLOW)], G,
+        "Gold star (level up, rewards).", "")
+    put("ui/check.svg", 64, 64, [circle(32, 32, 30, MINT_D), polyline([(18, 33), (28, 43), (47, 22)], WHITE, 8)], G,
+        "Green check disc (done, installed).", "")
+
+
+# ================================================================= cards
+CARD_W, CARD_H = 200, 280
+COLOR_CARDS = [("red", "#F25F5C"), ("orange", "#FF9F43"), ("yellow", "#FFC83D"), ("green", "#3DBE74"), ("blue", "#4A90E2")]
+RARE_CARDS = [("violet", "#7B5CE0"), ("magenta", "#D65DB1"), ("teal", "#1FA99A"), ("indigo", "#3F51B5"), ("gold", "#D9A021"), ("rainbow", None)]
+
+
+def clip_convex(subject, clip):
+    """Sutherland-Hodgman: subject polygon clipped by a convex clockwise polygon."""
+    def inside(p, a, b):
+        return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]) >= 0
+
+    def cross(p1, p2, a, b):
+        x1, y1 = p1
+        x2, y2 = p2
+        x3, y3 = a
+        x4, y4 = b
+        den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+        t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+        return (x1 + t * (x2 - x1), y1 + t * (y2 - y1))
+    out = subject
+    for i in range(len(clip)):
+        a, b = clip[i], clip[(i + 1) % len(clip)]
+        inp, out = out, []
+        if not inp:
+            break
+        s_ = inp[-1]
+        for e in inp:
+            if inside(e, a, b):
+                if not inside(s_, a, b):
+                    out.append(cross(s_, e, a, b))
+                out.append(e)
+            elif inside(s_, a, b):
+                out.append(cross(s_, e, a, b))
+            s_ = e
+    return out
+
+
+def rounded_rect_poly(x, y, w, h, r, steps=8):
+    pts = []
+    for cx, cy, a0 in ((x + w - r, y + r, -90), (x + w - r, y + h - r, 0), (x + r, y + h - r, 90), (x + r, y + r, 180)):
+        for k in range(steps + 1):
+            a = math.radians(a0 + 90 * k / steps)
+            pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
+    return pts
+
+
+def card_frame(fill, frame_col, stripes=None):
+    b = [rect(0, 6, CARD_W, CARD_H - 6, "#000", rx=20, opacity=0.18), rect(0, 0, CARD_W, CARD_H - 6, fill, rx=20)]
+    if stripes:
+        w = 60
+        card = rounded_rect_poly(0, 0, CARD_W, CARD_H - 6, 20)
+        for i, c in enumerate(stripes):
+            x = -120 + i * w
+            piece = clip_convex([(x, 0), (x + w, 0), (x + w + 140, 274), (x + 140, 274)], card)
+            if len(piece) >= 3:
+                b.append(poly(piece, c))
+    b.append(rect(10, 10, CARD_W - 20, CARD_H - 26, "none", rx=14, stroke=frame_col, stroke_width=5, stroke_opacity=0.9))
+    b.append(poly([(10, 150), (80, 10), (120, 10), (50, 150)], WHITE, opacity=0.10))
+    return b
+
+
+def color_card(col):
+    b = card_frame(col, WHITE)
+    b.append(circle(100, 116, 62, WHITE, opacity=0.95))
+    b.append(circle(100, 116, 54, col, opacity=0.16))
+    b += coin(94, 122, 32)
+    b.append(poly([(132, 84), (150, 104), (140, 104), (140, 124), (124, 124), (124, 104), (114, 104)], col))
+    b.append(poly([(132, 84), (150, 104), (140, 104), (140, 124), (124, 124), (124, 104), (114, 104)], "none", stroke=WHITE, stroke_width=3, stroke_linejoin="round"))
+    b.append(rect(24, 200, 152, 46, WHITE, rx=14, opacity=0.92))
+    b.append(sparkle(48, 44, 12, WHITE))
+    b.append(sparkle(160, 176, 9, WHITE))
+    return b
+
+
+def rare_card(i, col):
+    stripes = None
+    fill = col or "#7B5CE0"
+    if col is None:
+        stripes = ["#F25F5C", "#FF9F43", "#FFC83D", "#3DBE74", "#4A90E2", "#7B5CE0", "#D65DB1", "#F25F5C"]
+        fill = "#F25F5C"
+    b = card_frame(fill, "#FFD86B", stripes)
+    b.append(circle(100, 120, 60, "#1D2538", opacity=0.35))
+    b.append(circle(100, 120, 60, "none", stroke="#FFD86B", stroke_width=4))
+    for rr, op in ((30, 0.9), (44, 0.5)):
+        b.append(circle(112, 98, rr, "none", stroke=WHITE, stroke_width=4, stroke_opacity=op))
+    # tapping hand
+    hand = [rect(-9, -40, 18, 52, WHITE, rx=9), rect(-9, 0, 44, 46, WHITE, rx=16), rect(9, -6, 14, 24, WHITE, rx=7),
+            rect(22, -2, 14, 22, WHITE, rx=7), line(-2, 22, 28, 22, "#D5DCE6", 3)]
+    b.append(g(hand, transform=tr(112, 98, rot=-10) + " translate(0 40)"))
+    # power stars along the top
+    k = i + 1
+    for j in range(k):
+        x = 100 + (j - (k - 1) / 2) * 24
+        b.append(poly(star_points(x, 34, 11, 5), "#FFD86B"))
+    b.append(rect(24, 200, 152, 46, WHITE, rx=14, opacity=0.92))
+    b.append(sparkle(34, 170, 10, "#FFD86B"))
+    b.append(sparkle(170, 70, 8, WHITE))
+    return b
+
+
+def card_back():
+    b = [rect(0, 6, CARD_W, CARD_H - 6, "#000", rx=20, opacity=0.18), rect(0, 0, CARD_W, CARD_H - 6, INK, rx=20)]
+    for y in range(26, 260, 26):
+        for x in range(26 if (y // 26) % 2 else 39, 180, 26):
+            b.append(poly([(x, y - 6), (x + 6, y), (x, y + 6), (x - 6, y)], INK2))
+    b.append(rect(10, 10, CARD_W - 20, CARD_H - 26, "none", rx=14, stroke=TEAL, stroke_width=5))
+    b.append(circle(100, 137, 50, TEAL))
+    b.append(circle(100, 137, 42, INK))
+    b += [rect(78, 108, 44, 48, WHITE, rx=12), rect(84, 116, 32, 16, INK, rx=4), circle(88, 144, 3.5, INK), circle(112, 144, 3.5, INK),
+          line(86, 158, 78, 170, WHITE, 4), line(114, 158, 122, 170, WHITE, 4)]
+    return b
+
+
+def pack(kind, opened):
+    """Foil card pack, 240 x 320. kind 'color' (silver) or 'rare' (violet and gold)."""
+    body_col = "#D3DAE4" if kind == "color" else "#6A4FD0"
+    edge_col = "#AEB8C8" if kind == "color" else "#FFD86B"
+    b = []
+    if opened:
+        for i in range(10):
+            a = math.radians(i * 36)
+            a2 = math.radians(i * 36 + 14)
+            b.append(poly([(120, 110), (120 + 200 * math.cos(a), 110 + 200 * math.sin(a)), (120 + 200 * math.cos(a2), 110 + 200 * math.sin(a2))], "#FFE9A0", opacity=0.55))
+    top_y = 64 if opened else 30
+
+    def zig(y0, up):
+        pts = []
+        for i in range(13):
+            pts.append((40 + i * 160 / 12, y0 + (0 if i % 2 == 0 else (-8 if up else 8))))
+        return pts
+    body = [(40, top_y)] + [(200, top_y), (200, 290)] + list(reversed(zig(290, False)))[1:-1] + [(40, 290)]
+    b.append(g(poly([(x, y + 6) for x, y in body], "#000"), opacity=0.18))
+    if opened:
+        # a card slides out of the open top
+        b.append(g([rect(-42, -60, 84, 118, "#000", rx=10, opacity=0.15), rect(-42, -64, 84, 118, WHITE, rx=10),
+                    rect(-34, -56, 68, 102, "#FFC83D" if kind == "color" else "#7B5CE0", rx=7),
+                    sparkle(0, -8, 16, WHITE)], transform=tr(120, 72, rot=-6)))
+    b.append(poly(body, body_col))
+    b.append(poly([(40, top_y), (200, top_y), (200, top_y + 16), (40, top_y + 16)], edge_col))
+    b.append(poly([(40, 274), (200, 274), (200, 290), (40, 290)], edge_col))
+    b.append(poly([(60, top_y + 16), (110, top_y + 16), (60, 250)], WHITE, opacity=0.28))
+    b.append(poly([(150, top_y + 16), (175, top_y + 16), (110, 274), (86, 274)], WHITE, opacity=0.18))
+    cy = 178
+    b.append(circle(120, cy, 46, WHITE, opacity=0.9))
+    if kind == "color":
+        for j, (_, c) in enumerate(COLOR_CARDS):
+            a = math.radians(-90 + j * 72)
+            b.append(circle(120 + 24 * math.cos(a), cy + 24 * math.sin(a), 12, c))
+        b.append(sparkle(120, cy, 10, YELLOW))
+    else:
+        b.append(poly(star_points(120, cy + 2, 34, 15), "#FFD86B"))
+        b.append(poly(star_points(120, cy + 2, 20, 9), "#FFF3C4"))
+    if opened:
+        # the torn strip, flying off to the upper left
+        tear = [(40, 46), (200, 46)] + list(reversed(zig(46, True)))
+        strip = [(x, y) for x, y in zig(0, True)] + [(200, -18), (40, -18)]
+        b.append(g([poly(strip, body_col), poly([(40, -18), (200, -18), (200, -4), (40, -4)], edge_col)],
+                   transform="translate(10 40) rotate(-18 120 0)"))
+        b.append(sparkle(46, 40, 14, WHITE))
+        b.append(sparkle(206, 84, 10, WHITE))
+        del tear
+    else:
+        top = [(40, 30)] + zig(14, True)[1:-1] + [(200, 30)]
+        b.append(poly([(40, 14)] + zig(14, True) + [(200, 30), (40, 30)], body_col))
+        b.append(poly([(40, 18), (200, 18), (200, 30), (40, 30)], edge_col))
+        del top
+    return b
+
+
+def make_cards():
+    G = "card"
+    for name, col in COLOR_CARDS:
+        put("cards/card_color_%s.svg" % name, CARD_W, CARD_H, color_card(col), G,
+            "Colour card, %s: coin with an up arrow (income boost) on a %s card; blank label strip at y 200-246 for the name." % (name, col), "")
+    for i, (name, col) in enumerate(RARE_CARDS):
+        put("cards/card_rare_%d_%s.svg" % (i + 1, name), CARD_W, CARD_H, rare_card(i, col), G,
+            "Rare card %d (%s): tapping hand with ripples (automatic touches), gold frame, %d power star(s) at the top; blank label strip." % (i + 1, name, i + 1), "")
+    put("cards/card_back.svg", CARD_W, CARD_H, card_back(), G, "Card back: navy with a diamond pattern and a train-face emblem.", "Shown before the reveal.")
+    for kind in ("color", "rare"):
+        put("cards/pack_%s.svg" % kind, 240, 320, pack(kind, False), G,
+            "%s card pack, closed (foil with crimped ends)." % ("Colour (silver)" if kind == "color" else "Rare (violet and gold)"),
+            "Closed-pack picture [0] of the pack-opening panel.")
+        put("cards/pack_%s_open.svg" % kind, 240, 320, pack(kind, True), G,
+            "%s card pack, torn open: strip flying off, rays and a card sliding out." % ("Colour" if kind == "color" else "Rare"),
+            "Opening picture [1]; same size and centre as the closed pack, so they can be swapped.")
+
+
+# ================================================================= peddler, depot
+def peddler():
+    b = [ellipse(160, 404, 90, 12, "#000", opacity=0.14)]
+    # legs
+    b += [rect(128, 320, 26, 80, "#5B6B8C", rx=10), rect(166, 320, 26, 80, "#5B6B8C", rx=10),
+          ellipse(138, 400, 20, 9, "#3A3A44"), ellipse(182, 400, 20, 9, "#3A3A44")]
+    # body: shirt and vest
+    b += [rect(98, 186, 124, 150, CREAM, rx=44), path("M98 230 Q98 186 140 186 L150 336 L98 336 Z", "#B08D6E"),
+          path("M222 230 Q222 186 180 186 L170 336 L222 336 Z", "#B08D6E"), rect(96, 300, 128, 36, "#B08D6E", rx=10)]
+    # waving arm holding up a small box
+    b.append(g([rect(-12, -70, 24, 80, CREAM, rx=12), circle(0, -76, 13, SKIN[1]), rect(-16, -112, 32, 30, CORAL, rx=6), rect(-16, -100, 32, 6, WHITE, opacity=0.8)],
+               transform=tr(218, 214, rot=24)))
+    b.append(g([rect(-12, 0, 24, 78, CREAM, rx=12), circle(0, 82, 13, SKIN[1])], transform=tr(104, 208, rot=14)))
+    # neck strap
+    b += [line(132, 190, 84, 278, "#8A6E5A", 6), line(188, 190, 236, 278, "#8A6E5A", 6)]
+    # tray of goods
+    goods = [(92, 246, 22, 34, SKY), (118, 252, 20, 28, YELLOW), (142, 240, 18, 40, MINT), (164, 250, 24, 30, LAVENDER),
+             (192, 244, 20, 36, CORAL), (216, 254, 16, 26, TEAL)]
+    for x, y, w, h, c in goods:
+        b.append(rect(x, y, w, h, c, rx=4))
+        b.append(rect(x + 3, y + 5, w - 6, 5, WHITE, rx=2, opacity=0.7))
+    b.append(line(238, 232, 214, 280, "#5C6F99", 6))  # a folded umbrella
+    b.append(circle(239, 230, 5, "#5C6F99"))
+    b += [rect(74, 270, 172, 56, "#C98F5A", rx=10), rect(74, 270, 172, 12, "#E0A872", rx=6), rect(86, 292, 148, 22, "#B57A45", rx=6)]
+    # head
+    b += [rect(148, 160, 24, 30, SKIN[1], rx=8), circle(160, 132, 48, SKIN[1]), circle(112, 136, 10, SKIN[1]), circle(208, 136, 10, SKIN[1])]
+    b += [path("M110 118 Q112 74 160 72 Q208 74 210 118 Z", CORAL), rect(104, 110, 112, 14, CORAL_D, rx=7), path("M150 112 Q200 104 234 120 Q204 126 150 122 Z", CORAL_D),
+          circle(160, 92, 8, WHITE, opacity=0.9)]
+    b += [circle(142, 146, 5, INK), circle(178, 146, 5, INK), path("M134 134 Q142 130 150 134", "none", stroke=INK, stroke_width=3.5, stroke_linecap="round"),
+          path("M170 134 Q178 130 186 134", "none", stroke=INK, stroke_width=3.5, stroke_linecap="round"),
+          path("M144 168 Q160 182 176 168", "none", stroke=INK, stroke_width=4.5, stroke_linecap="round"),
+          path("M150 162 Q160 157 170 162 Q165 166 160 164 Q155 166 150 162 Z", "#4A3A30"),
+          circle(128, 160, 8, CORAL, opacity=0.35), circle(192, 160, 8, CORAL, opacity=0.35)]
+    return b
+
+
+def train_face():
+    b = [ellipse(120, 224, 86, 10, "#000", opacity=0.14)]
+    b += [rect(34, 22, 172, 198, BODY_D, rx=40), rect(34, 16, 172, 196, BODY, rx=40), rect(52, 40, 136, 76, GLASS, rx=18),
+          poly([(70, 108), (98, 48), (114, 48), (86, 108)], WHITE, opacity=0.18), rect(34, 132, 172, 16, BAND), rect(34, 150, 172, 5, INK2),
+          circle(70, 178, 12, "#FFF3C4"), circle(170, 178, 12, "#FFF3C4"), rect(100, 170, 40, 16, INK2, rx=8), rect(84, 24, 72, 10, "#B8C2D1", rx=5)]
+    return b
+
+
+def depot(bays):
+    w = 120 + bays * 120
+    b = [rect(0, 250, w, 50, "#9BC48A"), rect(0, 250, w, 8, "#86B476")]
+    # building
+    b.append(rect(30, 96, w - 60, 160, "#000", rx=10, opacity=0.12))
+    b.append(rect(30, 90, w - 60, 160, "#DDE4EE", rx=10))
+    b.append(path("M20 100 Q%d 30 %d 100 Z" % (w / 2, w - 20), "#7E8FAE"))
+    b.append(path("M36 96 Q%d 44 %d 96 Z" % (w / 2, w - 36), "#98A8C4"))
+    for i in range(bays):
+        x = 60 + i * 120
+        b.append(path("M%d 250 L%d 160 A40 40 0 0 1 %d 160 L%d 250 Z" % (x + 10, x + 10, x + 90, x + 90), "#3A4660"))
+        b.append(rect(x + 20, 172, 60, 78, BODY, rx=16))
+        b.append(rect(x + 28, 182, 44, 24, GLASS, rx=6))
+        b.append(rect(x + 20, 214, 60, 7, BAND))
+        b.append(circle(x + 32, 234, 5, "#FFF3C4"))
+        b.append(circle(x + 68, 234, 5, "#FFF3C4"))
+        # rails in front of the bay
+        b.append(poly([(x + 28, 250), (x + 34, 250), (x + 20, 300), (x + 10, 300)], "#7B8494"))
+        b.append(poly([(x + 66, 250), (x + 72, 250), (x + 90, 300), (x + 80, 300)], "#7B8494"))
+        for k, yy in enumerate((262, 280, 296)):
+            b.append(rect(x + 22 - k * 5, yy, 56 + k * 10, 4, "#8C7A5E", rx=2))
+    b.append(rect(30, 120, w - 60, 10, TEAL))
+    b.append(circle(w / 2, 74, 14, WHITE))
+    b.append(circle(w / 2, 74, 8, TEAL))
+    return w, b
+
+
+def make_misc():
+    put("characters/peddler.svg", 320, 420, peddler(), "character",
+        "The peddler: smiling seller with a red cap, vest and a tray of small goods on a neck strap, holding one up.",
+        "Feet at (160, 404). Shown at each train of the choice screen (scale about 0.4).")
+    put("characters/train_face.svg", 240, 240, train_face(), "character",
+        "A train seen from the front (the three train buttons of the peddler hunt).", "")
+    w, body = depot(3)
+    put("depot/vehicle_base.svg", w, 300, body, "depot",
+        "Vehicle base: depot hall with three arched bays, train faces inside, rails running out, grass strip.", "")
+    w, body = depot(5)
+    put("depot/vehicle_base_large.svg", w, 300, body, "depot",
+        "Large vehicle base (extension): the same hall with five bays.", "")
+
+
+EXTRA.extend([make_overlays, make_icons, make_ui, make_cards, make_misc])
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--check", action="store_true")
@@ -721,8 +1302,6 @@ def main():
     if args.check or args.png:
         sys.exit(check(args.png))
 
-
-EXTRA = []
 
 
 def write_readme():
