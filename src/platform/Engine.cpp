@@ -72,6 +72,8 @@ void Engine::DestroyScene() {
     entries_.clear();
     byId_.clear();
     playing_.clear();
+    nextWake_ = std::numeric_limits<double>::infinity();
+    eofWaiting_ = false;
     root_ = std::make_unique<GameObject>("Scene");
 }
 
@@ -91,8 +93,9 @@ Coroutine Engine::StartRoutine(Behaviour* owner, Routine routine) {
     Step(*raw);  // runs at once up to its first wait, as the engine does
     // `raw` may be gone if the scene was destroyed inside; look it up again.
     auto it = byId_.find(id);
-    if (it != byId_.end() && it->second->dead && !it->second->running) {
-        Kill(*it->second);
+    if (it != byId_.end()) {
+        if (it->second->dead && !it->second->running) Kill(*it->second);
+        else NoteWait(*it->second);
     }
     return Coroutine{id};
 }
@@ -195,27 +198,31 @@ void Engine::ResumePhase(bool endOfFrame) {
 }
 
 void Engine::Compact() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
-                                  [](const std::unique_ptr<Entry>& e) { return e->dead && !e->running; }),
-                   entries_.end());
+    // One pass drops ended routines and notes what the next frames need, so the virtual
+    // clock can skip idle frames without scanning again.
+    nextWake_ = std::numeric_limits<double>::infinity();
+    eofWaiting_ = false;
+    size_t out = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = *entries_[i];
+        if (e.dead && !e.running) continue;
+        NoteWait(e);
+        if (out != i) entries_[out] = std::move(entries_[i]);
+        ++out;
+    }
+    entries_.resize(out);
 }
 
-bool Engine::NeedsEveryFrame() const {
-    if (!playing_.empty()) return true;
-    for (auto& e : entries_)
-        if (!e->dead && !e->stack.empty() && e->stack.back().promise().wait == WaitKind::EndOfFrame) return true;
-    return false;
+void Engine::NoteWait(const Entry& e) {
+    if (e.dead || e.stack.empty()) return;
+    auto& p = e.stack.back().promise();
+    if (p.wait == WaitKind::Seconds) nextWake_ = std::min(nextWake_, p.wakeTime);
+    else if (p.wait == WaitKind::EndOfFrame) eofWaiting_ = true;
 }
 
-double Engine::NextWakeTime() const {
-    double next = std::numeric_limits<double>::infinity();
-    for (auto& e : entries_)
-        if (!e->dead && !e->stack.empty()) {
-            auto& p = e->stack.back().promise();
-            if (p.wait == WaitKind::Seconds) next = std::min(next, p.wakeTime);
-        }
-    return next;
-}
+bool Engine::NeedsEveryFrame() const { return !playing_.empty() || eofWaiting_; }
+
+double Engine::NextWakeTime() const { return nextWake_; }
 
 // ---------------------------------------------------------------- frames
 

@@ -119,6 +119,7 @@ private:
     void Kill(Entry& e);
     void ResumePhase(bool endOfFrame);
     void Compact();
+    void NoteWait(const Entry& e);
     bool NeedsEveryFrame() const;
     double NextWakeTime() const;
 
@@ -128,6 +129,8 @@ private:
     uint64_t nextId_ = 1;
     uint64_t phase_ = 1;
     std::vector<Animation*> playing_;
+    double nextWake_ = 1e300;
+    bool eofWaiting_ = false;
 
     ClockMode mode_ = ClockMode::Virtual;
     double time_ = 0;
