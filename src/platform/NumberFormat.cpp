@@ -1,0 +1,737 @@
+#include "platform/NumberFormat.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+using uint128 = unsigned __int128;
+using Kind = NumberFormat::Arg::Kind;
+
+constexpr char kNegativeSign = '-';
+constexpr char kDecimalSeparator = '.';
+constexpr char kGroupSeparator = ',';
+constexpr int kGroupSize = 3;
+constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // U+2030
+constexpr std::string_view kNaN = "NaN";
+constexpr std::string_view kPositiveInfinity = "Infinity";
+constexpr std::string_view kNegativeInfinity = "-Infinity";
+
+constexpr int kDoublePrecision = 15;
+constexpr int kSinglePrecision = 7;
+
+[[noreturn]] void ThrowFormatError() { throw std::invalid_argument("Input string was not in a correct format."); }
+
+// A number as significant digits: value = 0.d1d2d3... * 10^scale. Zero has no digits.
+struct Number {
+    char digits[80];
+    int scale = 0;
+    bool negative = false;
+    Kind kind = Kind::Unsigned;
+    int precision = 0;  // significant digits the value was taken at
+};
+
+void FillInteger(Number& n, std::uint64_t magnitude, bool negative) {
+    n.negative = negative;
+    if (magnitude == 0) {
+        n.digits[0] = 0;
+        n.scale = 0;
+        return;
+    }
+    auto r = std::to_chars(n.digits, n.digits + 24, magnitude);
+    *r.ptr = 0;
+    n.scale = static_cast<int>(r.ptr - n.digits);
+}
+
+void FillDecimal(Number& n, const Decimal& d) {
+    n.kind = Kind::Dec;
+    n.precision = 29;
+    n.negative = d.IsNegative();
+    char tmp[40];
+    int len = 0;
+    uint128 c = d.Coefficient();
+    while (c != 0) {
+        tmp[len++] = static_cast<char>('0' + static_cast<int>(c % 10));
+        c /= 10;
+    }
+    for (int i = 0; i < len; ++i) n.digits[i] = tmp[len - 1 - i];
+    n.digits[len] = 0;
+    n.scale = len - d.Scale();
+}
+
+// Significant digits of a float or double at `precision` digits, half away from zero.
+// Returns false for NaN and the infinities.
+bool FillFloating(Number& n, double v, int precision, Kind kind) {
+    n.kind = kind;
+    n.precision = precision;
+    if (!std::isfinite(v)) return false;
+    n.negative = std::signbit(v);
+    if (v == 0) {
+        n.digits[0] = 0;
+        n.scale = 0;
+        return true;
+    }
+    // Plenty of exact digits beyond the cut, so the cut sees the true remainder.
+    char buf[96];
+    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision + 24);
+    *r.ptr = 0;
+    const char* e = std::strchr(buf, 'e');
+    int exponent = std::atoi(e + 1);
+    // buf is "d.ddd...e+XX": collect the mantissa digits.
+    char all[64];
+    int count = 0;
+    for (const char* p = buf; p < e && count < precision + 1; ++p)
+        if (*p != '.') all[count++] = *p;
+    bool up = count > precision && all[precision] >= '5';
+    int len = std::min(count, precision);
+    if (up) {
+        int i = len - 1;
+        while (i >= 0 && all[i] == '9') --i;
+        if (i < 0) {
+            all[0] = '1';
+            len = 1;
+            ++exponent;
+        } else {
+            ++all[i];
+            len = i + 1;
+        }
+    }
+    while (len > 0 && all[len - 1] == '0') --len;
+    std::memcpy(n.digits, all, static_cast<std::size_t>(len));
+    n.digits[len] = 0;
+    n.scale = exponent + 1;
+    return true;
+}
+
+// Rounds the digits to `pos` places after the leading one, half away from zero.
+void RoundNumber(Number& n, int pos) {
+    char* dig = n.digits;
+    int i = 0;
+    while (i < pos && dig[i] != 0) ++i;
+    if (i == pos && dig[i] >= '5') {
+        while (i > 0 && dig[i - 1] == '9') --i;
+        if (i > 0) {
+            ++dig[i - 1];
+        } else {
+            ++n.scale;
+            dig[0] = '1';
+            i = 1;
+        }
+    } else {
+        while (i > 0 && dig[i - 1] == '0') --i;
+    }
+    if (i == 0) {
+        n.scale = 0;
+        n.negative = false;
+    }
+    dig[i] = 0;
+}
+
+bool IsPerMille(std::string_view f, std::size_t at) { return f.compare(at, kPerMille.size(), kPerMille) == 0; }
+
+std::size_t Utf8Length(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+// Start of section `section` (0 positive, 1 negative, 2 zero); 0 when it is missing or empty.
+std::size_t FindSection(std::string_view f, int section) {
+    if (section == 0) return 0;
+    std::size_t src = 0;
+    for (;;) {
+        if (src >= f.size()) return 0;
+        char ch = f[src++];
+        switch (ch) {
+            case '\'':
+            case '"':
+                while (src < f.size() && f[src++] != ch) {
+                }
+                break;
+            case '\\':
+                if (src < f.size()) ++src;
+                break;
+            case ';':
+                if (--section != 0) break;
+                if (src < f.size() && f[src] != ';') return src;
+                return 0;
+            default:
+                break;
+        }
+    }
+}
+
+void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
+    out.push_back(expChar);
+    if (value < 0) {
+        out.push_back(kNegativeSign);
+        value = -value;
+    } else if (positiveSign) {
+        out.push_back('+');
+    }
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    int len = static_cast<int>(r.ptr - buf);
+    for (int i = len; i < minDigits; ++i) out.push_back('0');
+    out.append(buf, r.ptr);
+}
+
+void FormatCustom(std::string& out, Number& number, std::string_view format) {
+    const std::size_t size = format.size();
+    std::size_t section = FindSection(format, number.digits[0] == 0 ? 2 : number.negative ? 1 : 0);
+    int digitCount, decimalPos, firstDigit, lastDigit, thousandPos, scaleAdjust;
+    int thousandCount = 0;
+    bool scientific, thousandSeps;
+    std::size_t src;
+
+    for (;;) {
+        digitCount = 0;
+        decimalPos = -1;
+        firstDigit = 0x7FFFFFFF;
+        lastDigit = 0;
+        scientific = false;
+        thousandPos = -1;
+        thousandSeps = false;
+        scaleAdjust = 0;
+        src = section;
+        char ch;
+        while (src < size && (ch = format[src++]) != ';') {
+            switch (ch) {
+                case '#':
+                    ++digitCount;
+                    break;
+                case '0':
+                    if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
+                    ++digitCount;
+                    lastDigit = digitCount;
+                    break;
+                case '.':
+                    if (decimalPos < 0) decimalPos = digitCount;
+                    break;
+                case ',':
+                    if (digitCount > 0 && decimalPos < 0) {
+                        if (thousandPos >= 0) {
+                            if (thousandPos == digitCount) {
+                                ++thousandCount;
+                                break;
+                            }
+                            thousandSeps = true;
+                        }
+                        thousandPos = digitCount;
+                        thousandCount = 1;
+                    }
+                    break;
+                case '%':
+                    scaleAdjust += 2;
+                    break;
+                case '\'':
+                case '"':
+                    while (src < size && format[src++] != ch) {
+                    }
+                    break;
+                case '\\':
+                    if (src < size) ++src;
+                    break;
+                case 'E':
+                case 'e':
+                    if ((src < size && format[src] == '0') ||
+                        (src + 1 < size && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
+                        while (++src < size && format[src] == '0') {
+                        }
+                        scientific = true;
+                    }
+                    break;
+                default:
+                    if (static_cast<unsigned char>(ch) == 0xE2 && IsPerMille(format, src - 1)) {
+                        scaleAdjust += 3;
+                        src += 2;
+                    }
+                    break;
+            }
+        }
+
+        if (decimalPos < 0) decimalPos = digitCount;
+        if (thousandPos >= 0) {
+            if (thousandPos == decimalPos)
+                scaleAdjust -= thousandCount * 3;  // trailing commas divide by 1000 each
+            else
+                thousandSeps = true;
+        }
+
+        if (number.digits[0] != 0) {
+            number.scale += scaleAdjust;
+            int pos = scientific ? digitCount : number.scale + digitCount - decimalPos;
+            RoundNumber(number, pos);
+            if (number.digits[0] == 0) {
+                std::size_t zeroSection = FindSection(format, 2);
+                if (zeroSection != section) {
+                    section = zeroSection;
+                    continue;
+                }
+            }
+        } else {
+            number.negative = false;
+            number.scale = 0;
+        }
+        break;
+    }
+
+    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
+    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
+    int digPos;
+    int adjust;
+    if (scientific) {
+        digPos = decimalPos;
+        adjust = 0;
+    } else {
+        digPos = number.scale > decimalPos ? number.scale : decimalPos;
+        adjust = number.scale - decimalPos;
+    }
+    src = section;
+
+    // Group separators go after the digit at position 3k + 1 (counting from the decimal point),
+    // for the multiples of three below the number of integer digits, the highest first.
+    int nextSep = -1;
+    if (thousandSeps) {
+        int totalDigits = digPos + (adjust < 0 ? adjust : 0);
+        int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
+        if (numDigits > kGroupSize) nextSep = ((numDigits - 1) / kGroupSize) * kGroupSize;
+    }
+    auto separate = [&]() {
+        if (thousandSeps && digPos > 1 && nextSep >= kGroupSize && digPos == nextSep + 1) {
+            out.push_back(kGroupSeparator);
+            nextSep -= kGroupSize;
+            if (nextSep < kGroupSize) nextSep = -1;
+        }
+    };
+
+    if (number.negative && section == 0) out.push_back(kNegativeSign);
+    bool decimalWritten = false;
+    const char* cur = number.digits;
+
+    char ch;
+    while (src < size && (ch = format[src++]) != ';') {
+        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+            // More integer digits than placeholders: all of them go at the first one.
+            while (adjust > 0) {
+                out.push_back(*cur != 0 ? *cur++ : '0');
+                separate();
+                --digPos;
+                --adjust;
+            }
+        }
+        switch (ch) {
+            case '#':
+            case '0': {
+                char c;
+                if (adjust < 0) {
+                    ++adjust;
+                    c = digPos <= firstDigit ? '0' : 0;
+                } else {
+                    c = *cur != 0 ? *cur++ : digPos > lastDigit ? '0' : 0;
+                }
+                if (c != 0) {
+                    out.push_back(c);
+                    separate();
+                }
+                --digPos;
+                break;
+            }
+            case '.':
+                if (digPos != 0 || decimalWritten) break;
+                if (lastDigit < 0 || (decimalPos < digitCount && *cur != 0)) {
+                    out.push_back(kDecimalSeparator);
+                    decimalWritten = true;
+                }
+                break;
+            case '%':
+                out.push_back('%');
+                break;
+            case ',':
+                break;
+            case '\'':
+            case '"': {
+                std::size_t start = src;
+                while (src < size && format[src] != ch) ++src;
+                out.append(format.substr(start, src - start));
+                if (src < size) ++src;
+                break;
+            }
+            case '\\':
+                if (src < size) {
+                    std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(format[src])), size - src);
+                    out.append(format.substr(src, len));
+                    src += len;
+                }
+                break;
+            case 'E':
+            case 'e': {
+                bool positiveSign = false;
+                int i = 0;
+                if (scientific) {
+                    if (src < size && format[src] == '0') {
+                        ++i;
+                    } else if (src + 1 < size && format[src] == '+' && format[src + 1] == '0') {
+                        positiveSign = true;
+                    } else if (src + 1 < size && format[src] == '-' && format[src + 1] == '0') {
+                    } else {
+                        out.push_back(ch);
+                        break;
+                    }
+                    while (++src < size && format[src] == '0') ++i;
+                    if (i > 10) i = 10;
+                    int exp = number.digits[0] == 0 ? 0 : number.scale - decimalPos;
+                    AppendExponent(out, exp, ch, i, positiveSign);
+                    scientific = false;
+                } else {
+                    out.push_back(ch);
+                    if (src < size) {
+                        if (format[src] == '+' || format[src] == '-') out.push_back(format[src++]);
+                        while (src < size && format[src] == '0') out.push_back(format[src++]);
+                    }
+                }
+                break;
+            }
+            default:
+                if (static_cast<unsigned char>(ch) == 0xE2 && IsPerMille(format, src - 1)) {
+                    out.append(kPerMille);
+                    src += 2;
+                } else {
+                    out.push_back(ch);
+                }
+                break;
+        }
+    }
+}
+
+// Standard format letter and precision ("N0" -> 'N', 0); 0 when the format is a custom one.
+char ParseStandard(std::string_view f, int& digits) {
+    digits = -1;
+    if (f.empty()) return 'G';
+    char ch = f[0];
+    if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'))) return 0;
+    std::size_t p = 1;
+    if (p < f.size() && f[p] >= '0' && f[p] <= '9') {
+        int n = f[p++] - '0';
+        while (p < f.size() && f[p] >= '0' && f[p] <= '9') {
+            n = n * 10 + (f[p++] - '0');
+            if (n >= 10) break;
+        }
+        digits = n;
+    }
+    return p == f.size() ? ch : 0;
+}
+
+void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expChar, bool suppressScientific) {
+    int digPos = n.scale;
+    bool scientific = false;
+    if (!suppressScientific && (digPos > maxDigits || digPos < -3)) {
+        digPos = 1;
+        scientific = true;
+    }
+    const char* dig = n.digits;
+    if (digPos > 0) {
+        do {
+            out.push_back(*dig != 0 ? *dig++ : '0');
+        } while (--digPos > 0);
+    } else {
+        out.push_back('0');
+    }
+    if (*dig != 0 || digPos < 0) {
+        out.push_back(kDecimalSeparator);
+        while (digPos < 0) {
+            out.push_back('0');
+            ++digPos;
+        }
+        while (*dig != 0) out.push_back(*dig++);
+    }
+    if (scientific) AppendExponent(out, n.scale - 1, expChar, 2, true);
+}
+
+void AppendFixed(std::string& out, Number& n, int precision, bool grouped) {
+    RoundNumber(n, n.scale + precision);
+    if (n.negative) out.push_back(kNegativeSign);
+    int digPos = n.scale;
+    const char* dig = n.digits;
+    if (digPos > 0) {
+        int integerDigits = digPos;
+        for (int k = integerDigits; k > 0; --k) {
+            out.push_back(*dig != 0 ? *dig++ : '0');
+            if (grouped && k > 1 && (k - 1) % kGroupSize == 0) out.push_back(kGroupSeparator);
+        }
+    } else {
+        out.push_back('0');
+    }
+    if (precision > 0) {
+        out.push_back(kDecimalSeparator);
+        if (digPos < 0) {
+            int zeros = std::min(-digPos, precision);
+            out.append(static_cast<std::size_t>(zeros), '0');
+            precision -= zeros;
+        }
+        while (precision-- > 0) out.push_back(*dig != 0 ? *dig++ : '0');
+    }
+}
+
+// The standard formats on a number already taken at its working precision.
+void AppendStandard(std::string& out, Number& n, char fmt, int digits) {
+    switch (fmt) {
+        case 'F':
+        case 'f':
+        case 'N':
+        case 'n':
+            AppendFixed(out, n, digits < 0 ? 2 : digits, fmt == 'N' || fmt == 'n');
+            return;
+        case 'G':
+        case 'g': {
+            bool rounding = true;
+            if (digits < 1) {
+                if (n.kind == Kind::Dec && digits == -1) {
+                    rounding = false;  // a decimal keeps its trailing zeros: 1.10 stays 1.10
+                } else {
+                    digits = n.precision;
+                }
+            }
+            if (rounding) RoundNumber(n, digits);
+            if (n.negative) out.push_back(kNegativeSign);
+            AppendGeneral(out, n, digits, fmt == 'G' ? 'E' : 'e', !rounding);
+            return;
+        }
+        default:
+            ThrowFormatError();
+    }
+}
+
+void AppendInteger(std::string& out, std::uint64_t magnitude, bool negative, std::string_view format) {
+    int digits;
+    char fmt = ParseStandard(format, digits);
+    if (fmt == 'D' || fmt == 'd' || ((fmt == 'G' || fmt == 'g') && digits < 1)) {
+        char buf[24];
+        auto r = std::to_chars(buf, buf + sizeof buf, magnitude);
+        int len = static_cast<int>(r.ptr - buf);
+        if (negative) out.push_back(kNegativeSign);
+        if (fmt == 'D' || fmt == 'd')
+            for (int i = len; i < digits; ++i) out.push_back('0');
+        out.append(buf, r.ptr);
+        return;
+    }
+    Number n;
+    FillInteger(n, magnitude, negative);
+    n.precision = 20;
+    if (fmt == 0) {
+        FormatCustom(out, n, format);
+        return;
+    }
+    AppendStandard(out, n, fmt, digits);
+}
+
+void AppendFloating(std::string& out, double v, Kind kind, std::string_view format) {
+    const int basePrecision = kind == Kind::Single ? kSinglePrecision : kDoublePrecision;
+    int digits;
+    char fmt = ParseStandard(format, digits);
+    int precision = basePrecision;
+    if ((fmt == 'G' || fmt == 'g') && digits > basePrecision) precision = kind == Kind::Single ? 9 : 17;
+    if (fmt == 'R' || fmt == 'r') {
+        // The shorter text when it reads back as the same value.
+        Number n;
+        if (!FillFloating(n, v, basePrecision, kind)) {
+            out.append(std::isnan(v) ? kNaN : v > 0 ? kPositiveInfinity : kNegativeInfinity);
+            return;
+        }
+        std::string shortText;
+        Number copy = n;
+        AppendStandard(shortText, copy, 'G', basePrecision);
+        double back = std::strtod(shortText.c_str(), nullptr);
+        bool same = kind == Kind::Single ? static_cast<float>(back) == static_cast<float>(v) : back == v;
+        if (same) {
+            out += shortText;
+            return;
+        }
+        int longPrecision = kind == Kind::Single ? 9 : 17;
+        FillFloating(n, v, longPrecision, kind);
+        AppendStandard(out, n, 'G', longPrecision);
+        return;
+    }
+    Number n;
+    if (!FillFloating(n, v, precision, kind)) {
+        out.append(std::isnan(v) ? kNaN : v > 0 ? kPositiveInfinity : kNegativeInfinity);
+        return;
+    }
+    if (fmt == 0) {
+        FormatCustom(out, n, format);
+        return;
+    }
+    if (fmt == 'D' || fmt == 'd') ThrowFormatError();
+    AppendStandard(out, n, fmt, digits);
+}
+
+void AppendDecimal(std::string& out, const Decimal& d, std::string_view format) {
+    int digits;
+    char fmt = ParseStandard(format, digits);
+    Number n;
+    FillDecimal(n, d);
+    if (fmt == 0) {
+        FormatCustom(out, n, format);
+        return;
+    }
+    if (fmt == 'D' || fmt == 'd') ThrowFormatError();
+    AppendStandard(out, n, fmt, digits);
+}
+
+std::size_t CodePoints(std::string_view s) {
+    std::size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+void NumberFormat::AppendValue(std::string& out, const Arg& value, std::string_view format) {
+    switch (value.kind_) {
+        case Kind::Unsigned:
+            AppendInteger(out, value.u_, false, format);
+            return;
+        case Kind::Signed: {
+            std::int64_t v = value.i_;
+            std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
+            AppendInteger(out, magnitude, v < 0, format);
+            return;
+        }
+        case Kind::Single:
+            AppendFloating(out, static_cast<double>(value.f_), Kind::Single, format);
+            return;
+        case Kind::Double:
+            AppendFloating(out, value.d_, Kind::Double, format);
+            return;
+        case Kind::Dec:
+            AppendDecimal(out, value.m_, format);
+            return;
+        case Kind::Text:
+            out.append(value.s_);
+            return;
+        case Kind::Bool:
+            out.append(value.u_ ? "True" : "False");
+            return;
+    }
+}
+
+std::string NumberFormat::FormatValue(const Arg& value, std::string_view format) {
+    std::string out;
+    AppendValue(out, value, format);
+    return out;
+}
+
+void NumberFormat::AppendFormatArgs(std::string& out, std::string_view format, std::span<const Arg> args) {
+    const std::size_t len = format.size();
+    std::size_t pos = 0;
+    std::string escapedFormat;  // only for item formats that contain {{ or }}
+    for (;;) {
+        // Literal text up to the next item.
+        std::size_t runStart = pos;
+        char ch = 0;
+        while (pos < len) {
+            ch = format[pos];
+            if (ch == '{' || ch == '}') {
+                out.append(format.substr(runStart, pos - runStart));
+                ++pos;
+                if (pos < len && format[pos] == ch) {
+                    out.push_back(ch);
+                    ++pos;
+                    runStart = pos;
+                    continue;
+                }
+                if (ch == '}') ThrowFormatError();
+                --pos;
+                break;
+            }
+            ++pos;
+        }
+        if (pos >= len) {
+            out.append(format.substr(runStart, len - runStart));
+            return;
+        }
+        ++pos;  // past '{'
+        if (pos == len || format[pos] < '0' || format[pos] > '9') ThrowFormatError();
+        std::size_t index = 0;
+        do {
+            index = index * 10 + static_cast<std::size_t>(format[pos] - '0');
+            ++pos;
+            if (pos == len) ThrowFormatError();
+        } while (format[pos] >= '0' && format[pos] <= '9' && index < 1000000);
+        if (index >= args.size())
+            throw std::invalid_argument("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+        while (pos < len && format[pos] == ' ') ++pos;
+        bool leftJustify = false;
+        std::size_t width = 0;
+        if (pos < len && format[pos] == ',') {
+            ++pos;
+            while (pos < len && format[pos] == ' ') ++pos;
+            if (pos == len) ThrowFormatError();
+            if (format[pos] == '-') {
+                leftJustify = true;
+                ++pos;
+                if (pos == len) ThrowFormatError();
+            }
+            if (format[pos] < '0' || format[pos] > '9') ThrowFormatError();
+            do {
+                width = width * 10 + static_cast<std::size_t>(format[pos] - '0');
+                ++pos;
+                if (pos == len) ThrowFormatError();
+            } while (format[pos] >= '0' && format[pos] <= '9' && width < 1000000);
+        }
+        while (pos < len && format[pos] == ' ') ++pos;
+        std::string_view itemFormat;
+        if (pos < len && format[pos] == ':') {
+            ++pos;
+            std::size_t start = pos;
+            bool escaped = false;
+            escapedFormat.clear();
+            for (;;) {
+                if (pos == len) ThrowFormatError();
+                ch = format[pos++];
+                if (ch == '{') {
+                    if (pos < len && format[pos] == '{') {
+                        if (!escaped) escapedFormat.assign(format.substr(start, pos - 1 - start));
+                        escaped = true;
+                        escapedFormat.push_back(ch);
+                        ++pos;
+                        continue;
+                    }
+                    ThrowFormatError();
+                } else if (ch == '}') {
+                    if (pos < len && format[pos] == '}') {
+                        if (!escaped) escapedFormat.assign(format.substr(start, pos - 1 - start));
+                        escaped = true;
+                        escapedFormat.push_back(ch);
+                        ++pos;
+                        continue;
+                    }
+                    --pos;
+                    break;
+                }
+                if (escaped) escapedFormat.push_back(ch);
+            }
+            itemFormat = escaped ? std::string_view(escapedFormat) : format.substr(start, pos - start);
+        }
+        if (pos >= len || format[pos] != '}') ThrowFormatError();
+        ++pos;
+
+        std::size_t before = out.size();
+        AppendValue(out, args[index], itemFormat);
+        if (width > 0) {
+            std::size_t written = CodePoints(std::string_view(out).substr(before));
+            if (written < width) {
+                if (leftJustify)
+                    out.append(width - written, ' ');
+                else
+                    out.insert(before, width - written, ' ');
+            }
+        }
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/Decimal.h"
+
+// Fills composite format strings ("Lv.{0} ({1:0.00}%)", "{0:####만###0}") the way the game's
+// texts have always been written: .NET-style composite items {index[,width][:format]} and the
+// custom numeric formats (# optional digit, 0 forced digit, , grouping or scaling, . decimal
+// point, % and ‰, E0 exponents, ; sections, quoted and escaped literals; every other character,
+// Korean units included, is copied), plus the standard formats D, F, N, G and R. Rounding is
+// half away from zero on 15 significant digits for doubles, 7 for floats and all digits for
+// integers and decimals. Texts are UTF-8; the separators are the Korean (and invariant) ones.
+// A malformed composite string or an unsupported standard format throws std::invalid_argument.
+class NumberFormat {
+public:
+    // One value to format, held without copying (texts are viewed, not owned).
+    class Arg {
+    public:
+        enum class Kind : std::uint8_t { Unsigned, Signed, Single, Double, Dec, Text, Bool };
+
+        template <std::unsigned_integral T>
+            requires(!std::same_as<T, bool>)
+        constexpr Arg(T v) noexcept : kind_(Kind::Unsigned), u_(v) {}
+        template <std::signed_integral T>
+        constexpr Arg(T v) noexcept : kind_(Kind::Signed), i_(v) {}
+        constexpr Arg(bool v) noexcept : kind_(Kind::Bool), u_(v ? 1 : 0) {}
+        constexpr Arg(float v) noexcept : kind_(Kind::Single), f_(v) {}
+        constexpr Arg(double v) noexcept : kind_(Kind::Double), d_(v) {}
+        Arg(const Decimal& v) noexcept : kind_(Kind::Dec), m_(v) {}
+        constexpr Arg(std::string_view v) noexcept : kind_(Kind::Text), s_(v) {}
+        Arg(const std::string& v) noexcept : kind_(Kind::Text), s_(v) {}
+        constexpr Arg(const char* v) noexcept : kind_(Kind::Text), s_(v ? std::string_view(v) : std::string_view()) {}
+
+        Kind kind() const noexcept { return kind_; }
+
+    private:
+        friend class NumberFormat;
+        Kind kind_;
+        union {
+            std::uint64_t u_;
+            std::int64_t i_;
+            float f_;
+            double d_;
+            Decimal m_;
+            std::string_view s_;
+        };
+    };
+
+    // Composite formatting: NumberFormat::Format("Lv.{0} ({1:0.00}%)", level, percent).
+    template <class... Args>
+    static std::string Format(std::string_view format, const Args&... args) {
+        std::string out;
+        AppendFormat(out, format, args...);
+        return out;
+    }
+    template <class... Args>
+    static void AppendFormat(std::string& out, std::string_view format, const Args&... args) {
+        std::initializer_list<Arg> list{Arg(args)...};
+        AppendFormatArgs(out, format, std::span<const Arg>(list.begin(), list.size()));
+    }
+    static void AppendFormatArgs(std::string& out, std::string_view format, std::span<const Arg> args);
+
+    // One value in one format, the part after the colon: FormatValue(123456789, "####억####만").
+    // An empty format is the value's default text.
+    static std::string FormatValue(const Arg& value, std::string_view format);
+    static void AppendValue(std::string& out, const Arg& value, std::string_view format);
+};
