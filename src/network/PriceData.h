@@ -1,0 +1,107 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "economy/LargeVariable.h"
+#include "network/Section.h"
+
+// The price model of one line: train, vehicle base, station, ticket, connection, train-expansion
+// and screen-door prices with their rewards. Designer data, read-only once made; every controller
+// of the line shares one instance.
+class PriceData {
+public:
+    // The designer values in the order of the fields below, handed over whole to build a model.
+    struct Values {
+        std::array<float, 3> trainPriceFactors{};
+        std::uint64_t trainPassenger = 0;
+        std::uint64_t trainPassengerAdd = 0;
+        float totalTouch = 0;
+        std::uint64_t uTotalTouch = 0;
+        std::uint64_t basePrice = 0;
+        std::uint64_t basePriceEx = 0;
+        std::uint64_t basePriceAdd = 0;
+        std::uint64_t basePriceExAdd = 0;
+        std::uint64_t stationPrice = 0;
+        std::vector<Section> sections;
+        std::vector<std::uint64_t> expandPrice;
+        std::vector<std::uint64_t> connectPrice;
+        std::vector<std::uint64_t> connectTimeMoney;
+        bool connectTMLargeUnit = false;
+        std::uint64_t trainExpandPrice = 0;
+        std::uint64_t trainExpandPassenger = 0;
+        std::vector<std::uint64_t> screenDoorPrice;
+        std::vector<std::int32_t> screenDoorReputation;
+        bool isLargeUnit = false;
+    };
+
+    PriceData() = default;
+    explicit PriceData(Values values);
+
+    const std::array<float, 3>& TrainPriceFactors() const { return trainPriceFactors; }
+    std::uint64_t TrainPassenger() const { return trainPassenger; }
+    std::uint64_t TrainPassengerAdd() const { return trainPassengerAdd; }
+    float TotalTouch() const { return totalTouch; }
+    std::uint64_t UTotalTouch() const { return uTotalTouch; }
+    std::uint64_t BasePrice() const { return basePrice; }
+    std::uint64_t BasePriceEx() const { return basePriceEx; }
+    std::uint64_t BasePriceAdd() const { return basePriceAdd; }
+    std::uint64_t BasePriceExAdd() const { return basePriceExAdd; }
+    std::uint64_t StationPrice() const { return stationPrice; }
+    const std::vector<Section>& Sections() const { return sections; }
+    const std::vector<std::uint64_t>& ExpandPrice() const { return expandPrice; }
+    const std::vector<std::uint64_t>& ConnectPrice() const { return connectPrice; }
+    const std::vector<std::uint64_t>& ConnectTimeMoney() const { return connectTimeMoney; }
+    bool ConnectTMLargeUnit() const { return connectTMLargeUnit; }
+    std::uint64_t TrainExpandPrice() const { return trainExpandPrice; }
+    // Spelled as the game has always spelled it.
+    std::uint64_t TrainExapndPassenger() const { return trainExpandPassenger; }
+    const std::vector<std::uint64_t>& ScreenDoorPrice() const { return screenDoorPrice; }
+    const std::vector<std::int32_t>& ScreenDoorReputation() const { return screenDoorReputation; }
+    bool IsLargeUnit() const { return isLargeUnit; }
+
+    // Passengers the train taking the line from numOfTrain to numOfTrain + 1 trains brings
+    // (64-bit wrapping arithmetic).
+    std::uint64_t GetTrainPassenger(int numOfTrain) const;
+    // Price of the next vehicle base or base expansion, given how many are already bought; plain
+    // or in units of 10^16 according to IsLargeUnit.
+    std::uint64_t GetVehicleBasePrice(int numOfBase) const;
+    std::uint64_t GetVehicleBaseExPrice(int numOfBaseEx) const;
+    // Price of the next train while numOfTrain trains run, in single precision. A plain-base
+    // price stays whole in the low part (it is not normalised).
+    void GetTrainPrice(int numOfTrain, LargeVariable& price) const;
+    LargeVariable GetTrainPrice(int numOfTrain) const;
+
+    // A table price (station, ticket, connection, screen doors, bases, train expansion) as a big
+    // amount: the high part when IsLargeUnit, else the low part.
+    LargeVariable TableAmount(std::uint64_t value) const;
+    // A connection's income per second as a big amount, by ConnectTMLargeUnit.
+    LargeVariable ConnectIncomeAmount(std::uint64_t value) const;
+
+    // Float to unsigned 64-bit as prices convert: toward zero; a negative value goes through the
+    // signed conversion and is reinterpreted; NaN gives 0 and anything from 2^64 up the largest
+    // value, so an overflowing price can never be paid.
+    static std::uint64_t FloatToUnsigned(float value);
+
+private:
+    std::array<float, 3> trainPriceFactors{};
+    std::uint64_t trainPassenger = 0;
+    std::uint64_t trainPassengerAdd = 0;
+    float totalTouch = 0;
+    std::uint64_t uTotalTouch = 0;
+    std::uint64_t basePrice = 0;
+    std::uint64_t basePriceEx = 0;
+    std::uint64_t basePriceAdd = 0;
+    std::uint64_t basePriceExAdd = 0;
+    std::uint64_t stationPrice = 0;
+    std::vector<Section> sections;
+    std::vector<std::uint64_t> expandPrice;
+    std::vector<std::uint64_t> connectPrice;
+    std::vector<std::uint64_t> connectTimeMoney;
+    bool connectTMLargeUnit = false;
+    std::uint64_t trainExpandPrice = 0;
+    std::uint64_t trainExpandPassenger = 0;
+    std::vector<std::uint64_t> screenDoorPrice;
+    std::vector<std::int32_t> screenDoorReputation;
+    bool isLargeUnit = false;
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include <string>
+
+// The display name of one station slot.
+struct StationNames {
+    std::string name;
+};
