@@ -1285,7 +1285,161 @@ def make_misc():
         "Large vehicle base (extension): the same hall with five bays.", "")
 
 
-EXTRA.extend([make_overlays, make_icons, make_ui, make_cards, make_misc])
+
+# ================================================================= network map
+MAP_W, MAP_H = 2400, 1600
+# (enum name, colour, [polylines]); a polyline ending in "loop" is closed.
+LINES = [
+    ("Line1", "#0052A4", [[(1440, 160), (1160, 440), (1160, 560), (1080, 640), (720, 640), (720, 880), (600, 1000), (80, 1000)],
+                          [(440, 1000), (440, 1240), (560, 1360), (560, 1560)]]),
+    ("Line2", "#00A84D", [[(640, 680), (1080, 680), (1160, 760), (1160, 1040), (1080, 1120), (640, 1120), (520, 1000), (520, 800), "loop"]]),
+    ("Line3", "#EF7C1C", [[(80, 240), (400, 240), (640, 480), (880, 480), (880, 800), (1000, 920), (1000, 1240), (1120, 1360), (1400, 1360)]]),
+    ("Line4", "#00A5DE", [[(1040, 80), (1040, 440), (640, 840), (640, 1280), (480, 1440), (200, 1440)]]),
+    ("Line5", "#996CAC", [[(80, 760), (400, 760), (480, 840), (560, 840), (800, 600), (1080, 600), (1240, 760), (1520, 760)],
+                          [(1440, 760), (1440, 960), (1360, 1040)]]),
+    ("Line6", "#CD7C2F", [[(320, 480), (240, 480), (240, 400), (320, 400), (320, 480), (640, 800), (960, 800), (1120, 640), (1120, 360), (1400, 360)]]),
+    ("Line7", "#747F00", [[(1280, 80), (1280, 680), (920, 1040), (360, 1040), (240, 1160), (80, 1160)]]),
+    ("Line8", "#E6186C", [[(1320, 560), (1320, 880), (1160, 1040), (1160, 1400)]]),
+    ("Line9", "#BDB092", [[(80, 920), (760, 920), (840, 1000), (1400, 1000), (1480, 920)]]),
+    ("Busan1", "#F06A00", [[(2040, 820), (2040, 1240), (1920, 1360), (1920, 1440), (1840, 1520)]]),
+    ("Busan2", "#81BF48", [[(1700, 840), (1700, 1000), (1820, 1120), (2200, 1120), (2280, 1040)]]),
+    ("Busan3", "#BB8C00", [[(2160, 1120), (2040, 1000), (1740, 1000), (1660, 920)]]),
+    ("Busan4", "#217DCB", [[(2100, 1060), (2100, 900), (2180, 820)]]),
+    ("BusanKH", "#8652A1", [[(1760, 1060), (1660, 1160), (1660, 1320)]]),
+    ("BusanDH", "#0054A6", [[(2040, 1240), (2240, 1240), (2240, 900), (2320, 820)]]),
+    ("Daegu1", "#D93F5C", [[(1700, 560), (1860, 400), (2060, 400), (2300, 160)]]),
+    ("Daegu2", "#00AA80", [[(1680, 240), (1840, 240), (2120, 520), (2320, 520)]]),
+    ("Daegu3", "#FFB100", [[(1840, 80), (1920, 160), (1920, 560), (2040, 680)]]),
+    ("Bundang", "#FABE00", [[(1040, 520), (1040, 1360), (880, 1520), (560, 1520)]]),
+    ("SinBundang", "#D4003B", [[(920, 960), (920, 1560)]]),
+    ("SuinBundang", "#F5A200", [[(80, 1200), (200, 1320), (200, 1520), (560, 1520)]]),
+    ("Incheon1", "#7CA8D5", [[(280, 640), (280, 1280), (120, 1440)]]),
+    ("Incheon2", "#ED8B00", [[(120, 560), (120, 880), (360, 1120), (360, 1240)]]),
+    ("GyeonguiJungang", "#77C4A3", [[(80, 80), (440, 440), (440, 680), (600, 840), (1560, 840)]]),
+    ("Gyeongchun", "#0C8E72", [[(1160, 500), (1400, 500), (1520, 380), (1520, 120)]]),
+    ("Gyeonggang", "#0054A6", [[(920, 1440), (1240, 1440), (1320, 1520), (1520, 1520)]]),
+]
+REGIONS = [("capital", (24, 24, 1552, 1552)), ("daegu", (1624, 24, 752, 712)), ("busan", (1624, 764, 752, 812))]
+
+
+def line_points(pl):
+    pts = [p for p in pl if p != "loop"]
+    if pl[-1] == "loop":
+        pts = pts + [pts[0]]
+    return pts
+
+
+def segments():
+    for name, col, pls in LINES:
+        for pl in pls:
+            pts = line_points(pl)
+            for a, b in zip(pts, pts[1:]):
+                yield name, a, b
+
+
+def check_map():
+    for name, a, b in segments():
+        dx, dy = b[0] - a[0], b[1] - a[1]
+        if not (dx == 0 or dy == 0 or abs(dx) == abs(dy)) or (dx, dy) == (0, 0):
+            raise SystemExit("map: %s segment %s-%s is not straight or 45 degrees" % (name, a, b))
+    assert len(LINES) == 26
+
+
+def seg_cross(a, b, c, d):
+    """Intersection point of two segments, or None (parallel overlaps ignored)."""
+    x1, y1 = a
+    x2, y2 = b
+    x3, y3 = c
+    x4, y4 = d
+    den = (x1 - x2) * (y3 - y4) - (y1 - y2) * (x3 - x4)
+    if den == 0:
+        return None
+    t = ((x1 - x3) * (y3 - y4) - (y1 - y3) * (x3 - x4)) / den
+    u = -((x1 - x2) * (y1 - y3) - (y1 - y2) * (x1 - x3)) / den
+    if -1e-9 <= t <= 1 + 1e-9 and -1e-9 <= u <= 1 + 1e-9:
+        return (round(x1 + t * (x2 - x1), 1), round(y1 + t * (y2 - y1), 1))
+    return None
+
+
+def interchanges():
+    segs = list(segments())
+    found = {}
+    for i in range(len(segs)):
+        for j in range(i + 1, len(segs)):
+            if segs[i][0] == segs[j][0]:
+                continue
+            p = seg_cross(segs[i][1], segs[i][2], segs[j][1], segs[j][2])
+            if p:
+                key = (round(p[0] / 8), round(p[1] / 8))
+                found.setdefault(key, [p, set()])[1].update((segs[i][0], segs[j][0]))
+    return [(v[0], sorted(v[1])) for v in found.values()]
+
+
+def network_map():
+    check_map()
+    b = [rect(0, 0, MAP_W, MAP_H, "#E9EEF3")]
+    for _, (x, y, w, h) in REGIONS:
+        b.append(rect(x, y + 6, w, h, "#000", rx=36, opacity=0.06))
+        b.append(rect(x, y, w, h, "#FBFAF6", rx=36))
+    # water: the river through the capital, the sea off Busan
+    b.append(polyline([(24, 860), (600, 860), (680, 940), (1160, 940), (1280, 820), (1576, 820)], "#D3E8F6", 56))
+    b.append(poly([(2376, 1300), (2280, 1300), (2160, 1420), (2000, 1420), (1960, 1460), (1960, 1576), (2376, 1576)], "#D3E8F6"))
+    b.append(rect(1960, 1520, 416, 56, "#D3E8F6"))
+    # parks, a little colour in the empty land
+    for cx, cy, r in ((760, 400, 70), (1380, 1200, 60), (300, 1380, 50), (2200, 300, 60), (1800, 1300, 50)):
+        b.append(circle(cx, cy, r, "#E3F1DC"))
+    # lines: white casing first so crossings read clearly
+    for name, col, pls in LINES:
+        for pl in pls:
+            pts = line_points(pl)
+            b.append(polyline(pts, WHITE, 26))
+            b.append(polyline(pts, col, 16))
+    # station ticks every 80 px along each line
+    inter = interchanges()
+    ipts = [p for p, _ in inter]
+    for name, a, c in segments():
+        L = math.hypot(c[0] - a[0], c[1] - a[1])
+        steps = int(L // 80)
+        for k in range(1, steps):
+            t = k / steps
+            p = (a[0] + (c[0] - a[0]) * t, a[1] + (c[1] - a[1]) * t)
+            if all(math.hypot(p[0] - q[0], p[1] - q[1]) > 34 for q in ipts):
+                b.append(circle(p[0], p[1], 4.5, WHITE))
+    # terminals
+    for name, col, pls in LINES:
+        for pl in pls:
+            if pl[-1] == "loop":
+                continue
+            for p in (pl[0], pl[-1]):
+                b.append(circle(p[0], p[1], 13, WHITE, stroke=col, stroke_width=6))
+    # interchanges
+    for p, names in inter:
+        b.append(circle(p[0], p[1], 13, WHITE, stroke=INK, stroke_width=5))
+    return b, inter
+
+
+def make_map():
+    body, inter = network_map()
+    put("map/network_map.svg", MAP_W, MAP_H, body, "map",
+        "Schematic network map of the 26 lines in their colours (straight and 45-degree runs, white casing, station ticks, ringed interchanges, terminals in the line colour) over three areas: the capital region (left), Daegu (top right), Busan (bottom right). No text.",
+        "Pan/zoom it as one picture; label positions and line geometry are in map/network_map.json (same pixel coordinates).")
+    out = {
+        "size": [MAP_W, MAP_H],
+        "regions": {name: list(r) for name, r in REGIONS},
+        "lines": [{"line": name, "index": i, "color": col,
+                   "paths": [[list(p) for p in line_points(pl)] for pl in pls],
+                   "terminals": [list(pl[0]) for pl in pls if pl[-1] != "loop"] + [list(pl[-1]) for pl in pls if pl[-1] != "loop"]}
+                  for i, (name, col, pls) in enumerate(LINES)],
+        "interchanges": [{"at": list(p), "lines": names} for p, names in sorted(inter, key=lambda v: (v[0][1], v[0][0]))],
+    }
+    with open(os.path.join(ART, "map", "network_map.json"), "w", encoding="utf-8") as f:
+        json.dump(out, f, indent=1)
+        f.write("\n")
+    ASSETS_DATA.append(("map/network_map.json", "Line colours (enum order), paths, terminals and interchange points of the map, in map pixels."))
+
+
+ASSETS_DATA = []
+EXTRA.extend([make_overlays, make_icons, make_ui, make_cards, make_misc, make_map])
 
 
 def main():
@@ -1304,8 +1458,86 @@ def main():
 
 
 
+README_HEAD = """# Game art
+
+Every picture here is made by `scripts/make-art.py` (run it again after changing it; it rewrites
+this file too). `scripts/make-art.py --check` loads each SVG through SDL2_image, the loader the game
+uses, and fails when one does not load at its stated size; `--png DIR` also writes the rasterised PNGs.
+
+Style: flat shapes, soft palette, rounded corners, shadows as darker see-through copies of a shape.
+Only rect, circle, ellipse, line, polyline, polygon and path with solid fills, strokes and opacity
+are used (no text, filters, masks, clip paths, CSS or gradients), so the rasteriser inside
+SDL2_image draws them exactly. Each SVG's width and height are its size in pixels on the
+1280 x 720 design canvas; load it at that size (or scale uniformly).
+
+Coordinates below are pixels on the 1280 x 720 canvas, origin top-left, y down.
+
+## The station scene
+
+Layers, bottom to top:
+
+1. `station/station_back_plain.svg` or `station/station_back_screendoor.svg` (look 0 / 1), at (0, 0).
+2. `train/train.svg` at (x, %(TRAIN_Y)d). Standing: x = -1280 (its middle car covers the screen).
+   Arrival clip: x from +1280 to -1280, easing out (brakes); departure: -1280 to -3840, easing in.
+   The train faces left (nose at its left end), so it enters from the right. It is 3840 px wide;
+   where a texture that wide is a problem, load it with IMG_LoadSizedSVG_RW at half size and draw it doubled.
+   `normalPlatformTrainY` = `screendoorTrainY` = %(TRAIN_Y)d: both looks share one platform height.
+3. `train/train_crowd_0.svg` / `_1.svg` (people in the windows) at (0, %(TRAIN_Y)d) while the train stands
+   (x = +1280 if parented to the train).
+4. The doors object at (0, %(DOOR_Y)d): either the frames `train/train_doors_closed|half|open.svg`, or per
+   door (centres x = %(DOORS)s) a `train/train_doorway.svg` at (centre - 52, %(DOOR_Y)d) with the leaves
+   `train_door_leaf_left.svg` at (centre - 52 - s, %(DOOR_Y)d) and `train_door_leaf_right.svg` at
+   (centre + s, %(DOOR_Y)d), s from 0 (closed) to 46 (open). The closed doors are also painted on
+   the train, so the doors object can be hidden while the train moves, as the train cycle does.
+5. Screen doors (look 1 only): leaves `station/screendoor_leaf_left.svg` at (centre - 64 - s, %(PSD_TOP)d)
+   and `screendoor_leaf_right.svg` at (centre + s, %(PSD_TOP)d), s from 0 to %(PSD_SLIDE)d; or the frames
+   `station/screendoors_closed|open.svg` at (0, %(PSD_TOP)d).
+6. `station/station_front_plain.svg` or `station/station_front_screendoor.svg` at (0, 0). The platform
+   edge is y = %(EDGE_Y)d; it hides the train's underframe. On the screen-door look the pocket housings
+   hide the open leaves; the four openings are transparent.
+7. `overlay/station_dirty_0|1.svg` or `overlay/station_clean_0|1.svg` at (0, 0) (alternate every 0.8 s).
+8. `crowd/crowd_few_0|1.svg` or `crowd/crowd_many_0|1.svg` at (0, 0): the people waiting, the touch picture.
+9. `signs/caution.svg` or `signs/warning.svg`, then the interface.
+
+The blank station-name boards on the back wall are at x 138-502 and 778-1142, y 104-178; their white
+insides (x 150-490 / 790-1130, y 114-168) take the station name, with a round line-badge spot at
+x = 182 / 822, y = 141.
+
+## Nine-slice pieces
+
+`ui/panel.svg`, `ui/panel_dark.svg`: keep 40 px at each edge. `ui/button*.svg`: 32 px left/right,
+30 px top/bottom. `ui/toast.svg`: 48 px left/right. `ui/slider_track.svg`: 12 px left/right.
+White pieces are meant to be tinted (multiply) with the colour the game wants.
+
+## Map
+
+`map/network_map.svg` is %(MAP_W)d x %(MAP_H)d. `map/network_map.json` has, for each line in `Line` order,
+its colour, its paths and terminals, and every interchange point, all in map pixels, so the game can
+place names and highlight lines. Line colours:
+
+%(COLOURS)s
+
+## Index
+"""
+
+
 def write_readme():
-    pass
+    colours = "\n".join("- `%s` %s" % (name, col) for name, col, _ in LINES)
+    head = README_HEAD % dict(TRAIN_Y=TRAIN_Y, DOOR_Y=TRAIN_Y + DOOR_TOP, DOORS=", ".join(map(str, DOOR_CX)),
+                              PSD_TOP=PSD_TOP, PSD_SLIDE=PSD_SLIDE, EDGE_Y=EDGE_Y, MAP_W=MAP_W, MAP_H=MAP_H,
+                              COLOURS=colours)
+    rows = []
+    folder = None
+    for name, w, h, group, shows, layering in sorted(ASSETS, key=lambda a: a[0]):
+        d = name.split("/")[0]
+        if d != folder:
+            folder = d
+            rows.append("\n### %s/\n\n| file | px | shows | layering |\n|---|---|---|---|" % d)
+        rows.append("| `%s` | %d x %d | %s | %s |" % (name, w, h, shows, layering or "-"))
+    for name, what in ASSETS_DATA:
+        rows.append("\n`%s`: %s" % (name, what))
+    with open(os.path.join(ART, "README.md"), "w", encoding="utf-8") as f:
+        f.write(head + "\n".join(rows) + "\n")
 
 
 def check(png_dir):
