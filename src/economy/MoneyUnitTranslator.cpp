@@ -4,7 +4,7 @@
 
 namespace {
 
-using uint128 = unsigned __int128;
+__extension__ typedef unsigned __int128 uint128;
 
 constexpr uint128 kLimit96 = static_cast<uint128>(1) << 96;
 

@@ -11,7 +11,7 @@
 // that their last digits come out exactly as players have always seen them.
 class Decimal {
 public:
-    using uint128 = unsigned __int128;
+    __extension__ typedef unsigned __int128 uint128;
     static constexpr int MaxScale = 28;
 
     constexpr Decimal() noexcept = default;

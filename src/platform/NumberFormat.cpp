@@ -8,7 +8,7 @@
 
 namespace {
 
-using uint128 = unsigned __int128;
+__extension__ typedef unsigned __int128 uint128;
 using Kind = NumberFormat::Arg::Kind;
 
 constexpr char kNegativeSign = '-';
