@@ -8,15 +8,10 @@ struct DateTime {
 
     // Largest tick count a date-time can hold (9999-12-31 23:59:59.9999999).
     static constexpr int64_t kMaxTicks = 3'155'378'975'999'999'999LL;
-    static constexpr int64_t kTicksPerSecond = 10'000'000;
-    // Ticks at 1970-01-01 00:00.
-    static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
 
     int64_t ticks = 0;
     Kind kind = Kind::Unspecified;
 
-    // The local wall clock now, from the system clock and time zone.
-    static DateTime NowLocal();
     static DateTime Local(int64_t ticks) { return {ticks, Kind::Local}; }
 
     bool operator==(const DateTime&) const = default;

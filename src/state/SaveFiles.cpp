@@ -1,0 +1,209 @@
+#include "state/SaveFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <new>
+
+#include "state/nrbf/NrbfError.h"
+#include "state/nrbf/NrbfReader.h"
+#include "state/nrbf/NrbfWriter.h"
+
+namespace {
+
+std::string Errno(const std::string& path, const char* what) {
+    return path + ": " + what + ": " + std::strerror(errno);
+}
+
+// The whole file, or why not. *missing is set when there is no such file.
+bool ReadFile(const std::string& path, std::string& out, bool& missing, std::string& error) {
+    missing = false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        missing = errno == ENOENT;
+        error = Errno(path, "cannot open");
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        error = Errno(path, "cannot read");
+        ::close(fd);
+        return false;
+    }
+    if (st.st_size > static_cast<off_t>(nrbf::NrbfReader::kMaxStreamBytes)) {
+        error = path + ": " + std::to_string(st.st_size) + " bytes, larger than any save";
+        ::close(fd);
+        return false;
+    }
+    out.resize(static_cast<size_t>(st.st_size));
+    size_t done = 0;
+    for (;;) {
+        if (done == out.size()) out.resize(done + 4096);  // the file may have grown
+        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = Errno(path, "cannot read");
+            ::close(fd);
+            return false;
+        }
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+        if (done > nrbf::NrbfReader::kMaxStreamBytes) {
+            error = path + ": larger than any save";
+            ::close(fd);
+            return false;
+        }
+    }
+    out.resize(done);
+    ::close(fd);
+    return true;
+}
+
+// A written and flushed temporary file waiting to be renamed over its target.
+struct Pending {
+    std::string target;
+    std::string temp;
+};
+
+std::string WriteTemp(const std::string& target, const std::string& bytes, Pending& pending) {
+    pending = {target, target + ".tmp"};
+    const int fd = ::open(pending.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Errno(pending.temp, "cannot create");
+    std::string error;
+    size_t done = 0;
+    while (done < bytes.size() && error.empty()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR) error = Errno(pending.temp, "cannot write");
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+    if (error.empty() && ::fsync(fd) != 0) error = Errno(pending.temp, "cannot flush to disk");
+    if (::close(fd) != 0 && error.empty()) error = Errno(pending.temp, "cannot close");
+    if (!error.empty()) ::unlink(pending.temp.c_str());
+    return error;
+}
+
+std::string Commit(const Pending& pending) {
+    if (::rename(pending.temp.c_str(), pending.target.c_str()) != 0) {
+        std::string error = Errno(pending.target, "cannot replace");
+        ::unlink(pending.temp.c_str());
+        return error;
+    }
+    // Make the rename itself survive a power cut.
+    const auto slash = pending.target.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : pending.target.substr(0, slash);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return {};
+}
+
+template <class Root>
+std::string Encode(const Root& root, const std::string& path, std::string& bytes) {
+    try {
+        bytes = nrbf::NrbfWriter::Write(root);
+        return {};
+    } catch (const nrbf::NrbfError& e) {
+        return path + ": " + e.what();
+    } catch (const std::bad_alloc&) {
+        return path + ": out of memory";
+    }
+}
+
+template <class Root>
+std::string Save(const Root& root, const std::string& path) {
+    std::string bytes;
+    std::string error = Encode(root, path, bytes);
+    Pending pending;
+    if (error.empty()) error = WriteTemp(path, bytes, pending);
+    if (error.empty()) error = Commit(pending);
+    return error;
+}
+
+template <class Result, class Read>
+Result Load(const std::string& path, Read read) {
+    Result r;
+    std::string bytes;
+    bool missing = false;
+    if (!ReadFile(path, bytes, missing, r.error)) {
+        r.status = missing ? SaveFiles::Status::Missing : SaveFiles::Status::Unreadable;
+        return r;
+    }
+    if (bytes.empty()) {
+        r.status = SaveFiles::Status::Empty;
+        return r;
+    }
+    try {
+        r.data = read(bytes);
+        r.status = SaveFiles::Status::Loaded;
+    } catch (const nrbf::NrbfError& e) {
+        r.status = SaveFiles::Status::Unreadable;
+        r.error = path + ": " + e.what();
+    } catch (const std::bad_alloc&) {
+        r.status = SaveFiles::Status::Unreadable;
+        r.error = path + ": out of memory";
+    }
+    return r;
+}
+
+}  // namespace
+
+SaveFiles::SaveFiles(std::string dataFolder)
+    : generalPath_(dataFolder + std::string(kGeneralFileName)), linePath_(dataFolder + std::string(kLineFileName)) {}
+
+SaveFiles::GeneralLoad SaveFiles::LoadGeneral() const {
+    return Load<GeneralLoad>(generalPath_, [](const std::string& b) { return nrbf::NrbfReader::ReadGeneralData(b); });
+}
+
+SaveFiles::LineLoad SaveFiles::LoadLines() const {
+    return Load<LineLoad>(linePath_, [](const std::string& b) { return nrbf::NrbfReader::ReadLineDataArray(b); });
+}
+
+std::string SaveFiles::SaveGeneral(const GeneralData& general) const { return Save(general, generalPath_); }
+
+std::string SaveFiles::SaveLines(const std::vector<std::shared_ptr<LineData>>& lines) const {
+    return Save(lines, linePath_);
+}
+
+std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) const {
+    std::string generalBytes, lineBytes;
+    std::string error = Encode(general, generalPath_, generalBytes);
+    if (error.empty()) error = Encode(lines, linePath_, lineBytes);
+    Pending g, l;
+    if (error.empty()) error = WriteTemp(generalPath_, generalBytes, g);
+    if (error.empty()) {
+        error = WriteTemp(linePath_, lineBytes, l);
+        if (!error.empty()) ::unlink(g.temp.c_str());
+    }
+    if (error.empty()) {
+        error = Commit(g);
+        if (!error.empty()) ::unlink(l.temp.c_str());
+    }
+    if (error.empty()) error = Commit(l);
+    return error;
+}
+
+std::string SaveFiles::KeepAside(const std::string& path, std::string* error) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".unreadable-" + stamp;
+    for (int n = 1; n < 100; ++n) {
+        const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+        struct stat st {};
+        if (::lstat(aside.c_str(), &st) == 0) continue;  // never replace an earlier one
+        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        if (error) *error = Errno(path, "cannot keep aside");
+        return {};
+    }
+    if (error) *error = path + ": cannot keep aside: too many kept files";
+    return {};
+}

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "state/GeneralData.h"
+#include "state/LineData.h"
+
+// The two save files in the player's data folder: the general file (one GeneralData) and the
+// line file (the LineData array). Loading tells a missing file from an empty or an unreadable
+// one; saving writes a temporary file beside the old one, flushes it to disk and renames it
+// over the old one, so a failed or interrupted save leaves the previous file whole. Nothing
+// here throws: failures come back as text naming the file and the reason.
+class SaveFiles {
+public:
+    static constexpr std::string_view kGeneralFileName = "/generalData.dat";
+    static constexpr std::string_view kLineFileName = "/dataInfo.dat";
+
+    explicit SaveFiles(std::string dataFolder);
+
+    const std::string& generalPath() const { return generalPath_; }
+    const std::string& linePath() const { return linePath_; }
+
+    enum class Status { Loaded, Missing, Empty, Unreadable };
+    struct GeneralLoad {
+        Status status = Status::Missing;
+        std::shared_ptr<GeneralData> data;  // set when Loaded
+        std::string error;                  // set when Unreadable
+    };
+    struct LineLoad {
+        Status status = Status::Missing;
+        std::vector<std::shared_ptr<LineData>> data;
+        std::string error;
+    };
+    GeneralLoad LoadGeneral() const;
+    LineLoad LoadLines() const;
+
+    // "" when saved, otherwise why not; the file on disk is then the one from before.
+    std::string SaveGeneral(const GeneralData& general) const;
+    std::string SaveLines(const std::vector<std::shared_ptr<LineData>>& lines) const;
+    // Both files, neither replaced until both are written and flushed.
+    std::string SaveBoth(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) const;
+
+    // Renames a file that could not be read to "<name>.unreadable-YYYYMMDD-HHMMSS" (local time),
+    // so that the new game written next cannot overwrite it. Returns the new path, or "" and
+    // the reason in *error.
+    static std::string KeepAside(const std::string& path, std::string* error = nullptr);
+
+private:
+    std::string generalPath_;
+    std::string linePath_;
+};

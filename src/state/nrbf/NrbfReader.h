@@ -1,0 +1,30 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "state/EntireData.h"
+#include "state/GeneralData.h"
+#include "state/LineData.h"
+
+namespace nrbf {
+
+// Reads the saved records back from a binary object-graph stream. Every stream is untrusted:
+// only the known record classes are built, matched by class name, member names and member
+// types; every length is checked against the bytes left before anything is allocated; ids,
+// references, enumeration values, booleans, date-times and UTF-8 are checked; nesting is kept
+// on an explicit stack. Anything else is refused with an NrbfError that gives the reason and
+// the byte offset. Members a record's class lacks in the stream (an older save) read as zero,
+// false or null; extra primitive or text members are read and dropped, as BinaryFormatter does.
+class NrbfReader {
+public:
+    // Streams longer than this are refused without being looked at; a save is a few kilobytes.
+    static constexpr size_t kMaxStreamBytes = size_t{64} << 20;
+
+    static std::shared_ptr<GeneralData> ReadGeneralData(std::string_view bytes);
+    static std::vector<std::shared_ptr<LineData>> ReadLineDataArray(std::string_view bytes);
+    static EntireData ReadEntireData(std::string_view bytes);
+};
+
+}  // namespace nrbf
