@@ -221,8 +221,12 @@ BALANCE = dict(
     # Two more cars bring twice the first train's passengers and cost what trains cost per
     # passenger at this train count.
     expand_passenger_share=2.0, expand_reference_train=60,
-    # A price table switches to units of 10^16 once its smallest entry is at least this.
-    large_unit_min=5 * UNIT,
+    # Lengthening is charged as one 64-bit product of price x trains x steps (up to 510 x 3), so a
+    # plain-unit price stays below this; where the fair price would not, it rises by this factor.
+    expand_price_plain_max=10 ** 16, expand_price_squeeze=1.15,
+    # A price table switches to units of 10^16 once its smallest entry is at least this, or once
+    # its largest would pass this as a plain number (a low part must stay below 10^19).
+    large_unit_min=5 * UNIT, plain_max=10 ** 19,
     # A train price above this in plain units switches the line to the 10^16 train base.
     plain_train_price_max=10 ** 18,
 )
@@ -236,6 +240,13 @@ def nice(x, digits=2):
     if e <= 0:
         return int(round(x))
     return int(round(x / 10 ** e)) * 10 ** e
+
+
+def to_units(x):
+    """A price in units of 10^16. Small counts round up, so a cheap item never becomes free and the
+    first large-unit lines still rise over the lines before them."""
+    u = x / UNIT
+    return max(1, math.ceil(u)) if u < 10 else nice(u)
 
 
 def nicef(x, digits=6):
@@ -297,6 +308,7 @@ def main():
     os.makedirs(os.path.join(ROOT, "data", "lines"), exist_ok=True)
     os.makedirs(os.path.join(ROOT, "data", "Json"), exist_ok=True)
     summary = []
+    prev_tex_price = 0
     for L, line in enumerate(LINES):
         stations = line["station_list"]
         secs = line["section_list"]
@@ -336,10 +348,14 @@ def main():
         tex_price = per_passenger * tex_pass
 
         table = [station, base_price, base_add, base_ex, base_ex_add, tex_price] + expand + connect + door
-        large = min(table) >= B["large_unit_min"]
-        conv = (lambda x: max(1, nice(x / UNIT))) if large else (lambda x: nice(x))
+        large = min(table) >= B["large_unit_min"] or max(table) >= B["plain_max"]
+        squeezed = not large and tex_price > B["expand_price_plain_max"]
+        if squeezed:
+            tex_price = nice(prev_tex_price * B["expand_price_squeeze"])
+        prev_tex_price = nice(tex_price) if not large else prev_tex_price
+        conv = to_units if large else nice
         tm_large = min(income) >= B["large_unit_min"]
-        conv_tm = (lambda x: max(1, nice(x / UNIT))) if tm_large else (lambda x: max(1, nice(x)))
+        conv_tm = to_units if tm_large else (lambda x: max(1, nice(x)))
 
         why = {
             "trainPassenger": "first train of this line; x3.2 per line so a new line's trains outgrow the old ones"
@@ -355,8 +371,12 @@ def main():
         }
         if line["enum"] == "Line2":
             why["expandPrice"] = "one ticket opens the whole line, so every section costs the same"
+        if squeezed:
+            why["trainExpandPrice"] = ("held below 10^16 so that lengthening a full depot three times stays one "
+                                       "64-bit price; 15 % over the line before")
         if large:
-            why["isLargeUnit"] = "every table price is at least 5 x 10^16"
+            why["isLargeUnit"] = ("table prices would pass 10^19 as plain numbers" if max(table) >= B["plain_max"]
+                                  else "every table price is at least 5 x 10^16")
         if tm_large:
             why["connectTMLargeUnit"] = "connection income is at least 5 x 10^16 per second"
 
