@@ -1,12 +1,14 @@
 #include "scene/SceneModules.h"
 
 #include "shell/ShellModule.h"
+#include "shell/StationSceneModule.h"
 
 // Adding a subsystem is adding its module here. The order is the start order: the
 // start-up manager first, then what others read at their start, then the rest.
 const std::vector<SceneModule>& AllSceneModules() {
     static const std::vector<SceneModule> modules = {
         {"messages", &CreateMessageModule},
+        {"station scene", &CreateStationSceneModule},
     };
     return modules;
 }

@@ -1,0 +1,18 @@
+#include "shell/trainImageLock_Manager.h"
+
+#include "platform/Engine.h"
+
+void trainImageLock_Manager::Start() { StartCoroutine(Watch()); }
+
+void trainImageLock_Manager::UpdateLocks() {
+    if (!isExpanded) return;
+    for (size_t i = 0; i < lockImage_train.size() && i < 8; ++i)
+        if (lockImage_train[i] && isExpanded(static_cast<int>(i) + 1)) lockImage_train[i]->SetActive(false);
+}
+
+engine::Routine trainImageLock_Manager::Watch() {
+    while (true) {
+        co_await engine::WaitForSeconds{1.0};
+        if (buyTrain_Menu && buyTrain_Menu->activeInHierarchy()) UpdateLocks();
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+// Takes the lock pictures off the train purchase menu's line buttons (lines 2 to 9) once the
+// line has been opened. Looks once a second while the menu is shown; never locks again.
+class trainImageLock_Manager : public engine::Behaviour {
+public:
+    std::vector<engine::GameObject*> lockImage_train;  // 8: Line2 ... Line9
+    engine::GameObject* buyTrain_Menu = nullptr;
+
+    // Whether the line with this index has an opened section; wired to the line registry.
+    std::function<bool(int line)> isExpanded;
+
+    void Start() override;
+    // One look at the lines (the loop's step).
+    void UpdateLocks();
+
+private:
+    engine::Routine Watch();
+};
