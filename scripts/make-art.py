@@ -729,7 +729,7 @@ def litter(kind, x, y, rot, rng):
         parts = [path("M-14 8 Q-18 -6 -8 -12 Q0 -16 8 -12 Q18 -6 14 8 Z", "#E6E1D6", opacity=0.9), path("M-6 -12 Q0 -22 6 -12", "none", stroke="#E6E1D6", stroke_width=3)]
     else:  # gum
         parts = [ellipse(0, 0, 7, 4, "#6E6A72"), ellipse(-1, -1, 3, 1.6, "#8E8A92")]
-    return g(parts, transform=tr(x, y, rot=rot))
+    return g(parts, transform=tr(x, y, 1.5, rot=rot))
 
 
 def fly(x, y, frame):
@@ -790,9 +790,10 @@ def clean_overlay(frame):
              (380, 600, 12), (1040, 598, 11), (140, 96, 14), (560, 240, 16), (1000, 88, 13), (1220, 250, 15), (760, 96, 10)]
     for i, (x, y, r) in enumerate(spots):
         big = (i % 2 == 0) != bool(frame)
-        rr = r if big else r * 0.55
-        b.append(sparkle(x, y, rr, WHITE, opacity=0.95))
-        b.append(sparkle(x, y, rr * 0.5, "#FFF3C4"))
+        rr = (r if big else r * 0.55) * 1.4
+        b.append(sparkle(x, y + 1, rr * 1.25, "#7CCBEA", opacity=0.55))
+        b.append(sparkle(x, y, rr, WHITE))
+        b.append(sparkle(x, y, rr * 0.45, "#FFE89A"))
         if big:
             b.append(circle(x + r * 1.1, y - r * 0.9, 2.6, WHITE, opacity=0.9))
     return b
