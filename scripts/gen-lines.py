@@ -309,6 +309,7 @@ def main():
     os.makedirs(os.path.join(ROOT, "data", "Json"), exist_ok=True)
     summary = []
     prev_tex_price = 0
+    plan = []
     for L, line in enumerate(LINES):
         stations = line["station_list"]
         secs = line["section_list"]
@@ -418,6 +419,10 @@ def main():
         write_json(os.path.join(ROOT, "data", "lines", line["enum"] + ".json"), doc)
         write_json(os.path.join(ROOT, "data", "Json", line["enum"] + ".json"),
                    {"stations": [{"name": s} for s in stations]})
+        unit_of = UNIT if large else 1
+        plan.append(dict(factors=factors, base=base, p=p, d=d,
+                         open=0 if L == 0 else (price["expandPrice"][0] + price["basePrice"]) * unit_of,
+                         bases=[(price["basePrice"] + k * price["basePriceAdd"]) * unit_of for k in range(20)]))
         summary.append((L, line["enum"], p, d, u_total or total, large, tm_large,
                         train_price_plain(factors, base, p, d, 0), train_price_plain(factors, base, p, d, 100),
                         station, ticket, sum(rep)))
@@ -429,6 +434,27 @@ def main():
             print(f"{L:>2} {e:<16} {p:>9.3g} {d:>9.3g} {base:>10.3g} {'Y' if large else '-':>2} {'Y' if tm else '-':>2} "
                   f"{t0:>10.3g} {t100:>10.3g} {st:>10.3g} {tk:>10.3g} {rp}")
         print("reputation over all sections:", sum(r[-1] for r in summary))
+    if "--progress" in sys.argv:
+        progress(plan)
+
+
+def progress(plan, touches_per_second=5.0, revenue=1.5):
+    """A rough first look, not the balance simulator: touching alone (money per touch = passengers x
+    `revenue`), buying each line's ticket and base, then its trains and bases up to 100 trains.
+    Ignores drivers, time income, stations and lengthening."""
+    passengers, hours = 1.0, 0.0
+    print(f"{'L':>2} {'touches':>10} {'hours':>7} {'total h':>8} {'passengers':>11}")
+    for L, line in enumerate(plan):
+        touches = line["open"] / (revenue * passengers)
+        for n in range(100):
+            if n >= (10 if L == 0 else 0) and n % 10 == 0:
+                k = n // 10 - (1 if L == 0 else 0)
+                touches += line["bases"][k] / (revenue * passengers)
+            touches += train_price_plain(line["factors"], line["base"], line["p"], line["d"], n) / (revenue * passengers)
+            passengers += line["p"] + n * line["d"]
+        h = touches / touches_per_second / 3600
+        hours += h
+        print(f"{L:>2} {touches:>10.0f} {h:>7.2f} {hours:>8.1f} {passengers:>11.3g}")
 
 
 def write_json(path, obj):

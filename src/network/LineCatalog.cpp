@@ -259,6 +259,14 @@ PriceData ReadPriceData(const Reader& r, const json& root, std::int32_t slots) {
     if (!MulAdd(full * 3, v.trainExpandPrice, 0) || !MulAdd(full * 3, v.trainExpandPassenger, 0))
         r.Fail(at + ": trainExpandPrice or trainExpandPassenger times " + std::to_string(full * 3) +
                " lengthenings passes 64 bits");
+    // The 20th base and the 60th expansion are still one 64-bit price each.
+    if (!MulAdd(19, v.basePriceAdd, v.basePrice) || !MulAdd(59, v.basePriceExAdd, v.basePriceEx))
+        r.Fail(at + ": the price of the 20th vehicle base or the 60th expansion passes 64 bits");
+    // The status panel adds up a line's connection income.
+    std::uint64_t income = 0;
+    for (std::uint64_t x : v.connectTimeMoney)
+        if (__builtin_add_overflow(income, x, &income))
+            r.Fail(at + ".connectTimeMoney adds up past 64 bits");
     return PriceData(std::move(v));
 }
 
