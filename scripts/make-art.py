@@ -439,10 +439,12 @@ def crowd(count, seed, frame):
     # rows from the back (small) to the front (big); x spread with jitter
     rows = [(612, 0.80), (650, 0.88), (690, 0.97), (716, 1.04)]
     per_row = {6: [2, 2, 1, 1], 18: [5, 5, 4, 4]}[count]
-    for (feet, s), k in zip(rows, per_row):
-        slots = sorted(rng.sample(range(0, 12), k))
-        for slot in slots:
-            x = 60 + slot * 105 + rng.randint(-20, 20)
+    phases = [0.15, 0.62, 0.38, 0.85] if count == 6 else [0.1, 0.55, 0.3, 0.78]
+    for r, ((feet, s), k) in enumerate(zip(rows, per_row)):
+        # spread each row evenly, each row shifted, so nobody hides behind another
+        step = 1280 / k
+        for j in range(k):
+            x = int((j + phases[r]) * step) % 1240 + 20 + rng.randint(-22, 22)
             people.append((feet + rng.randint(-4, 4), x, s + rng.uniform(-0.03, 0.03), person_look(rng)))
     people.sort(key=lambda p: p[0])
     b = []
