@@ -201,6 +201,7 @@ USES = {
     "door_chime.wav": "train doors opening/closing: two-tone chime, struck twice",
     "warning.wav": "crime or warning alert: alternating two-tone beeps",
     "train_arrival.wav": "the train's arrival: rumble and wheel clacks slowing down, brake squeal, air hiss (about 4.2 s to the stop)",
+    "train_departure.wav": "the train pulling away: air release, rising motor and rumble, clacks speeding up and fading",
     "bgm_loop.wav": "background music, a calm 30 s loop (64 bpm, 8 bars); loops seamlessly, play with loops = -1",
 }
 
@@ -397,6 +398,31 @@ def sfx_train_arrival():
     return x
 
 
+def sfx_train_departure():
+    dur = 5.0
+    x = buf(dur + 0.3)
+    speed = lambda t: min(1.0, max(0.0, (t - 0.5) / 4.0)) ** 0.8   # pulls away after the brake release
+    hiss = highpass(noise(0.6, 41), 2500)
+    envelope(hiss, lambda u: min(u / 0.02, 1) * math.exp(-u / 0.2))
+    add(x, hiss, 0.0, 0.3)
+    rum = lowpass(lowpass(noise(dur, 42), lambda t: 90 + 500 * speed(t)), 200)
+    envelope(rum, lambda t: min(max(t - 0.3, 0) / 1.0, 1) * (0.25 + 0.75 * speed(t)) * (1 if t < dur - 1.2 else (dur - t) / 1.2))
+    add(x, rum, 0, 6.0)
+    # motor whine rising with speed
+    whine = tone(300, dur - 0.5, partials=((1, 1), (2, 0.3)), attack=0.8, release=1.0, glide_to=900)
+    add(x, whine, 0.5, 0.05)
+    t = 1.0
+    k = 0
+    while t < dur - 0.6:
+        click = envelope(lowpass(noise(0.05, 70 + k), 900), lambda u: math.exp(-u / 0.012))
+        fade = min(1.0, (dur - t) / 1.5)
+        add(x, click, t, 0.45 * (0.3 + speed(t)) * fade)
+        add(x, click, t + 0.09 * (1.3 - speed(t)), 0.35 * (0.3 + speed(t)) * fade)
+        t += 0.26 + 0.9 * (1 - speed(t))
+        k += 1
+    return x
+
+
 # ================================================================= music
 BPM = 64
 BEAT = 60.0 / BPM
@@ -465,7 +491,8 @@ def main():
     jobs = [("touch.wav", sfx_touch), ("button.wav", sfx_button), ("purchase.wav", sfx_purchase),
             ("card_pack_open.wav", sfx_card_pack), ("card_reveal.wav", sfx_card_reveal), ("peddler.wav", sfx_peddler),
             ("level_up.wav", sfx_level_up), ("toast.wav", sfx_toast), ("error.wav", sfx_error),
-            ("door_chime.wav", sfx_door_chime), ("warning.wav", sfx_warning), ("train_arrival.wav", sfx_train_arrival)]
+            ("door_chime.wav", sfx_door_chime), ("warning.wav", sfx_warning), ("train_arrival.wav", sfx_train_arrival),
+            ("train_departure.wav", sfx_train_departure)]
     for name, fn in jobs:
         if not only or name in only:
             write(name, fn())
