@@ -234,6 +234,15 @@ public:
     static Decimal Multiply(const Decimal& a, const Decimal& b) {
         bool negative = a.negative_ != b.negative_;
         int scale = a.scale_ + b.scale_;
+        // The scale a zero result carries follows the reference type: small operands keep their
+        // combined scale (or 0 once it is too large to matter); larger ones give a plain 0.
+        if (a.hi_ == 0 && b.hi_ == 0 && (a.lo_ >> 32) == 0 && (b.lo_ >> 32) == 0) {
+            std::uint64_t p = a.lo_ * b.lo_;
+            if (scale <= Decimal::MaxScale) return Make(p, scale, negative);
+            if (scale > Decimal::MaxScale + 19) return Decimal();  // below half of 10^-28 anyway
+            return Reduce(U256::From(p), scale, negative);
+        }
+        if (a.IsZero() || b.IsZero()) return Decimal();
         if (a.hi_ == 0 && b.hi_ == 0) {
             uint128 p = static_cast<uint128>(a.lo_) * b.lo_;
             if (p < kLimit96 && scale <= Decimal::MaxScale) return Make(p, scale, negative);
