@@ -1,0 +1,65 @@
+#include "network/ContinuousPurchase.h"
+
+#include <string>
+
+#include "platform/Engine.h"
+#if __has_include("shell/EventTriggerEx.h")
+#include "shell/EventTriggerEx.h"
+#define METRO_HAS_SCROLL_FLAG 1
+#endif
+#include "shell/MessageManager.h"
+
+bool ContinuousPurchase::Scrolling() {
+#ifdef METRO_HAS_SCROLL_FLAG
+    return EventTriggerEx::isScroll;
+#else
+    return false;
+#endif
+}
+
+void ContinuousPurchase::StartPurchase(PurchaseFunction purchaseFunc) {
+    if (!purchaseFunc) return;
+    if (!isAllowedEasyPurchase) {
+        purchaseFunc();
+        return;
+    }
+    continuousCount = 1;
+    isPurchasing = true;
+    if (purchasing) StopCoroutine(purchasing);
+    pendingTap = purchaseFunc;
+    purchasing = StartCoroutine(Repeat(std::move(purchaseFunc)));
+}
+
+void ContinuousPurchase::StartPurchase(PurchaseFunctionWithParam purchaseFunc, int param) {
+    if (!purchaseFunc) return;
+    StartPurchase([f = std::move(purchaseFunc), param] { f(param); });
+}
+
+void ContinuousPurchase::StopPurchase() {
+    PurchaseFunction tap = std::move(pendingTap);
+    pendingTap = nullptr;
+    bool wasHolding = isPurchasing;
+    isPurchasing = false;
+    continuousCount = 0;
+    if (purchasing) StopCoroutine(purchasing);
+    purchasing = {};
+    if (wasHolding && tap && !Scrolling()) tap();
+}
+
+void ContinuousPurchase::SetInterval(float interval) { purchaseInterval = interval; }
+
+engine::Routine ContinuousPurchase::Repeat(PurchaseFunction purchaseFunc) {
+    while (true) {
+        co_await engine::WaitForSeconds{purchaseInterval};
+        // The finger moved the list: this hold was a scroll, not a purchase.
+        if (Scrolling()) {
+            pendingTap = nullptr;
+            co_return;
+        }
+        pendingTap = nullptr;
+        if (messageManager) messageManager->ShowMessage(std::to_string(continuousCount) + "회 연속 구매하셨습니다.", 1);
+        ++continuousCount;
+        purchaseFunc();
+        if (!isPurchasing) co_return;
+    }
+}

@@ -1,0 +1,95 @@
+#include "network/LineManager.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+#include "network/LineCollection.h"
+#include "network/OptionalHandler.h"
+#include "network/PurchaseStation.h"
+#include "platform/Engine.h"
+
+LineManager::LineManager() { instance = this; }
+
+LineManager::~LineManager() {
+    if (instance == this) instance = nullptr;
+}
+
+LineCollection* LineManager::Collection(Line line) const {
+    int i = LineIndex(line);
+    if (i < 0 || static_cast<size_t>(i) >= lineCollections.size()) return nullptr;
+    return lineCollections[static_cast<size_t>(i)];
+}
+
+LineCollection* LineManager::Current() const { return currentLine ? Collection(*currentLine) : nullptr; }
+
+void LineManager::StationPurchaseConfirm() {
+    if (!currentLine) return;
+    LineCollection* c = Current();
+    currentLine.reset();
+    if (c && c->purchaseStation) c->purchaseStation->BuyStation();
+}
+
+void LineManager::StationPurchaseCancel() {
+    if (!currentLine) return;
+    LineCollection* c = Current();
+    currentLine.reset();
+    if (c && c->purchaseStation) c->purchaseStation->CancelPurchase();
+}
+
+void LineManager::IDVStationPurchaseConfirm() {
+    if (!currentLine) return;
+    LineCollection* c = Current();
+    currentLine.reset();
+    if (c && c->purchaseStation) c->purchaseStation->IDVBuyStation();
+}
+
+void LineManager::IDVStationPUrchaseCancel() {
+    if (!currentLine) return;
+    LineCollection* c = Current();
+    currentLine.reset();
+    if (c && c->purchaseStation) c->purchaseStation->IDVCancelPurchase();
+}
+
+void LineManager::Forward(const std::string& cls, const std::string& call, bool clear) {
+    if (!currentLine) return;
+    std::string expr = cls + "[" + std::to_string(LineIndex(*currentLine)) + "]." + call;
+    if (clear) currentLine.reset();
+    OptionalHandler::Call(expr);
+}
+
+void LineManager::LineConnectConfirm() { Forward("LineConnection", "ConnectLine()", true); }
+void LineManager::LineConnectCancel() { Forward("LineConnection", "CloseCheck()", true); }
+void LineManager::ScreenDoorConfirm() { Forward("SetupScreenDoor", "ScreenDoorPurchase()", true); }
+void LineManager::ScreenDoorCancel() { Forward("SetupScreenDoor", "CloseScreenDoor()", true); }
+void LineManager::ExpandTrainAmountAll() { Forward("ExpandTrain", "SetAmountAll()", false); }
+
+void LineManager::ExpandTrainSetAmount(std::string amount) {
+    if (!currentLine) return;
+    // Only a whole number counts; anything else typed changes nothing.
+    size_t b = amount.find_first_not_of(" \t");
+    size_t e = amount.find_last_not_of(" \t");
+    std::string t = b == std::string::npos ? std::string() : amount.substr(b, e - b + 1);
+    if (t.empty()) return;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(t.c_str(), &end, 10);
+    if (*end != 0) {
+        engine::Debug::Log("train lengthening: '" + amount + "' is not a whole number");
+        return;
+    }
+    if (errno == ERANGE || v > INT_MAX) v = v < 0 ? 0 : INT_MAX;
+    if (v < 0) v = 0;
+    Forward("ExpandTrain", "SetExpandAmount(" + std::to_string(v) + ")", false);
+}
+
+void LineManager::ExpandTrainConfirm() { Forward("ExpandTrain", "ExpandTrainProcess(true)", true); }
+void LineManager::ExpandTrainCancel() { Forward("ExpandTrain", "ExpandTrainProcess(false)", true); }
+
+Line LineManager::GetRecentlyOpenedLine() const {
+    for (int i = kLineCount - 1; i >= 0; --i) {
+        LineCollection* c = Collection(static_cast<Line>(i));
+        if (c && c->isExpanded()) return static_cast<Line>(i);
+    }
+    return Line::Line1;
+}

@@ -1,0 +1,48 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "network/Line.h"
+#include "platform/Behaviour.h"
+
+class LineCollection;
+
+// The one registry of the 26 lines and the router of the shared purchase dialogs: a line's
+// controller sets currentLine when it opens its dialog, and the dialog's one set of confirm
+// and cancel buttons lands here and goes on to that line's controller.
+class LineManager : public engine::Behaviour {
+public:
+    LineManager();
+    ~LineManager() override;
+
+    static inline LineManager* instance = nullptr;
+
+    std::vector<LineCollection*> lineCollections;  // indexed by Line value
+    std::optional<Line> currentLine;
+
+    LineCollection* Collection(Line line) const;
+
+    void StationPurchaseConfirm();
+    void StationPurchaseCancel();
+    void IDVStationPurchaseConfirm();
+    void IDVStationPUrchaseCancel();
+    void LineConnectConfirm();
+    void LineConnectCancel();
+    void ScreenDoorConfirm();
+    void ScreenDoorCancel();
+    void ExpandTrainAmountAll();
+    void ExpandTrainSetAmount(std::string amount);
+    void ExpandTrainConfirm();
+    void ExpandTrainCancel();
+
+    // The highest line with an opened section; Line1 when none is open.
+    Line GetRecentlyOpenedLine() const;
+
+private:
+    // The current line's collection, or null (and nothing happens) when no dialog is open.
+    LineCollection* Current() const;
+    // Connections, screen doors and train lengthening are reached through their registered
+    // handlers, so a line without such a controller simply does nothing.
+    void Forward(const std::string& cls, const std::string& call, bool clear);
+};

@@ -1,0 +1,186 @@
+#include "network/PurchaseStation.h"
+
+#include "economy/AssetMoneyCalculator.h"
+#include "economy/MyAsset.h"
+#include "network/AmountText.h"
+#include "network/ButtonColorManager.h"
+#include "network/LineCollection.h"
+#include "network/LineManager.h"
+#include "network/PriceData.h"
+#include "network/OptionalHandler.h"
+#include "shell/MessageManager.h"
+
+using engine::Color;
+
+namespace {
+constexpr float kRowHeight = 70;
+
+void Toast(MessageManager* mm, const std::string& text, float seconds) {
+    if (mm) mm->ShowMessage(text, seconds);
+}
+
+template <class T>
+T* At(const std::vector<T*>& v, int i) {
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : nullptr;
+}
+
+bool TakeMoney(const LargeVariable& price) {
+    auto* calc = AssetMoneyCalculator::instance;
+    return calc && calc->ArithmeticOperation(price.lowUnit, price.highUnit, false);
+}
+
+void AddStationCount() {
+    if (MyAsset::instance) MyAsset::instance->NumOfStations(MyAsset::instance->NumOfStations() + 1);
+}
+}  // namespace
+
+void PurchaseStation::Start() {
+    if (!stationFileName.empty()) stationNameData = loadedNames;
+    LoadColor();
+}
+
+std::string PurchaseStation::StationName(int slot) const {
+    if (slot < 0 || static_cast<size_t>(slot) >= stationNameData.stations.size()) return {};
+    return stationNameData.stations[static_cast<size_t>(slot)].name;
+}
+
+void PurchaseStation::MarkOwnedColour(int slot) {
+    if (auto* img = At(stationImgs, slot); img && buttonColorManager) img->color = buttonColorManager->lineColor;
+}
+
+void PurchaseStation::LoadColor() {
+    if (!lineCollection) return;
+    Color owned = buttonColorManager ? buttonColorManager->lineColor : Color::White();
+    for (size_t i = 0; i < stationImgs.size(); ++i) {
+        if (!stationImgs[i]) continue;
+        stationImgs[i]->color = lineCollection->HasStation(static_cast<int>(i)) ? owned : Color::White();
+    }
+}
+
+void PurchaseStation::SetLineMenu(bool onOff) {
+    if (lineMenu) lineMenu->SetActive(onOff);
+    if (onOff && idvContents) LayOutList();
+}
+
+void PurchaseStation::LayOutList() {
+    bool laidOut = false;
+    for (size_t i = 0; i < idvEasyPurchaseButtons.size(); ++i) {
+        engine::Image* button = idvEasyPurchaseButtons[i];
+        if (!button) continue;
+        engine::Text* name = At(idvEasyPurchaseNameTexts, static_cast<int>(i));
+        if (name && name->text.empty()) {
+            if (i > 0 && idvEasyPurchaseButtons[i - 1]) {
+                auto prev = idvEasyPurchaseButtons[i - 1]->gameObject->rect.anchoredPosition;
+                button->gameObject->rect.anchoredPosition = {prev.x, prev.y - kRowHeight};
+            }
+            name->text = StationName(static_cast<int>(i));
+            laidOut = true;
+        }
+        if (lineCollection && lineCollection->HasStation(static_cast<int>(i)) && buttonColorManager)
+            button->color = buttonColorManager->lineColor;
+    }
+    if (laidOut) {
+        auto& rt = idvContents->rect;
+        float height = static_cast<float>(idvEasyPurchaseButtons.size()) * kRowHeight + 10;
+        rt.sizeDelta = {rt.sizeDelta.x, height};
+        // The list starts at its top, whatever the content's pivot.
+        rt.anchoredPosition = {rt.anchoredPosition.x, -(1 - rt.pivot.y) * height};
+    }
+}
+
+std::string PurchaseStation::PriceText(const char* prefix, const char* suffix) const {
+    if (!priceData) return {};
+    return std::string(prefix) + AmountText::Of(priceData->TableAmount(priceData->StationPrice()), false) + suffix;
+}
+
+void PurchaseStation::OpenCheck(int section) {
+    if (lineManager && lineCollection) lineManager->currentLine = lineCollection->line;
+    targetSection = section;
+    if (priceData && section >= 0 && static_cast<size_t>(section) < priceData->Sections().size() && stationName_text)
+        stationName_text->text = priceData->Sections()[static_cast<size_t>(section)].name;
+    if (stationPrice_text) stationPrice_text->text = PriceText("가격: 각 ", "$ 씩");
+    if (checkPurchase) checkPurchase->SetActive(true);
+}
+
+void PurchaseStation::BuyStation() {
+    if (!lineCollection || !priceData) return;
+    const auto& sections = priceData->Sections();
+    if (!lineCollection->SectionExpanded(targetSection)) {
+        Toast(messageManager, "해당 노선확장권을 먼저 구매하여주십시오.", 1);
+    } else if (targetSection >= 0 && static_cast<size_t>(targetSection) < sections.size()) {
+        const Section& sec = sections[static_cast<size_t>(targetSection)];
+        const LargeVariable price = priceData->TableAmount(priceData->StationPrice());
+        LineCollection* suin = nullptr;
+        if (lineCollection->line == Line::Bundang && lineManager) suin = lineManager->Collection(Line::SuinBundang);
+        for (int i = sec.from; i <= sec.to; ++i) {
+            // A slot the record has no entry for (a damaged save) cannot be owned: not charged.
+            if (i >= lineCollection->StationSlots() || lineCollection->HasStation(i)) continue;
+            if (!TakeMoney(price)) {
+                Toast(messageManager, "돈이 부족하여 일부 구간 구매가 누락되었습니다.", 1);
+                continue;
+            }
+            LineCollection::Set(lineCollection->lineData->hasStation, i, true);
+            if (suin && suin->lineData) LineCollection::Set(suin->lineData->hasStation, kSuinBundangSharedOffset + i, true);
+            MarkOwnedColour(i);
+            AddStationCount();
+            Toast(messageManager, "구매 가능한 역을 모두 구매하였습니다.", 1);
+            OptionalHandler::SaveAll();
+            if (purchaseSound) purchaseSound->PlayOneShot();
+        }
+        // The shared stations show on the other line's map too.
+        if (suin && suin->purchaseStation) suin->purchaseStation->LoadColor();
+    }
+    LoadColor();
+    if (checkPurchase) checkPurchase->SetActive(false);
+    lineCollection->CheckHasAllStations();
+    OptionalHandler::SaveAll();
+}
+
+void PurchaseStation::CancelPurchase() {
+    if (checkPurchase) checkPurchase->SetActive(false);
+}
+
+void PurchaseStation::IDVOpenCheck(int index) {
+    if (lineManager && lineCollection) lineManager->currentLine = lineCollection->line;
+    targetIndex = index;
+    targetSection = -1;
+    if (priceData) {
+        const auto& sections = priceData->Sections();
+        for (size_t s = 0; s < sections.size(); ++s)
+            if (sections[s].to >= index) {
+                targetSection = static_cast<int>(s);
+                break;
+            }
+    }
+    if (idvStationNameText) idvStationNameText->text = StationName(index) + "역";
+    if (idvStationPriceText) idvStationPriceText->text = PriceText("가격: ", "$");
+    if (idvCheckPurchase) idvCheckPurchase->SetActive(true);
+}
+
+void PurchaseStation::IDVBuyStation() {
+    if (!lineCollection || !priceData) return;
+    if (!lineCollection->SectionExpanded(targetSection)) {
+        Toast(messageManager, "해당 노선확장권을 먼저 구매하여주십시오.", 1);
+    } else if (targetIndex >= 0 && targetIndex < lineCollection->StationSlots() &&
+               !lineCollection->HasStation(targetIndex)) {
+        if (!TakeMoney(priceData->TableAmount(priceData->StationPrice()))) {
+            Toast(messageManager, "돈이 부족하여 일부 구간 구매가 누락되었습니다.", 1);
+        } else {
+            LineCollection::Set(lineCollection->lineData->hasStation, targetIndex, true);
+            MarkOwnedColour(targetIndex);
+            if (idvContents && buttonColorManager)
+                if (auto* b = At(idvEasyPurchaseButtons, targetIndex)) b->color = buttonColorManager->lineColor;
+            AddStationCount();
+            Toast(messageManager, StationName(targetIndex) + "역을 구매하였습니다.", 1);
+            OptionalHandler::SaveAll();
+        }
+    }
+    LoadColor();
+    if (idvCheckPurchase) idvCheckPurchase->SetActive(false);
+    lineCollection->CheckHasAllStations();
+    OptionalHandler::SaveAll();
+}
+
+void PurchaseStation::IDVCancelPurchase() {
+    if (idvCheckPurchase) idvCheckPurchase->SetActive(false);
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "network/StationNameData.h"
+#include "platform/AudioSource.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
+
+class MessageManager;
+class ButtonColorManager;
+class PriceData;
+class LineConnection;
+class LineCollection;
+class LineManager;
+class LineDataManager;
+
+// Station purchase of one line: a whole section at a time from the line map, or one named
+// station at a time from the scrolling list. Stations can be bought only in opened sections.
+class PurchaseStation : public engine::Behaviour {
+public:
+    MessageManager* messageManager = nullptr;
+    engine::GameObject* checkPurchase = nullptr;
+    engine::Text* stationName_text = nullptr;
+    engine::Text* stationPrice_text = nullptr;
+    engine::GameObject* idvCheckPurchase = nullptr;
+    engine::Text* idvStationNameText = nullptr;
+    engine::Text* idvStationPriceText = nullptr;
+    std::vector<engine::Image*> idvEasyPurchaseButtons;
+    std::vector<engine::Text*> idvEasyPurchaseNameTexts;
+    engine::GameObject* idvContents = nullptr;  // the list's scrolling content; null without a list
+    ButtonColorManager* buttonColorManager = nullptr;
+    std::vector<engine::Image*> stationImgs;
+    std::string stationFileName;
+    engine::GameObject* lineMenu = nullptr;
+    const PriceData* priceData = nullptr;
+    LineConnection* lineConnection = nullptr;
+    LineCollection* lineCollection = nullptr;
+    LineManager* lineManager = nullptr;
+    LineDataManager* lineDataManager = nullptr;
+    engine::AudioSource* purchaseSound = nullptr;
+
+    // Names as read from the designer data; set by the network module before the start step.
+    StationNameData loadedNames;
+
+    void Start() override;
+
+    void SetLineMenu(bool onOff);
+    void OpenCheck(int section);
+    void BuyStation();
+    void CancelPurchase();
+    void IDVOpenCheck(int index);
+    void IDVBuyStation();
+    void IDVCancelPurchase();
+    void LoadColor();
+
+    int TargetSection() const { return targetSection; }
+    int TargetIndex() const { return targetIndex; }
+    const StationNameData& Names() const { return stationNameData; }
+    // Empty when the line has no names or the slot has none.
+    std::string StationName(int slot) const;
+
+private:
+    void LayOutList();
+    void MarkOwnedColour(int slot);
+    std::string PriceText(const char* prefix, const char* suffix) const;
+
+    StationNameData stationNameData;
+    int targetSection = -1;
+    int targetIndex = -1;
+};

@@ -1,0 +1,141 @@
+#include "network/PurchaseTrainManager.h"
+
+#include "company/CompanyReputationManager.h"
+#include "economy/AssetMoneyCalculator.h"
+#include "economy/PlayManager.h"
+#include "economy/TouchMoneyManager.h"
+#include "network/AmountText.h"
+#include "network/ButtonColorManager.h"
+#include "network/ContinuousPurchase.h"
+#include "network/LineCollection.h"
+#include "network/OptionalHandler.h"
+#include "network/PriceData.h"
+#include "shell/MessageManager.h"
+#include "shell/UpdateDisplay.h"
+
+namespace {
+bool TakeMoney(const LargeVariable& price) {
+    auto* calc = AssetMoneyCalculator::instance;
+    return calc && calc->ArithmeticOperation(price.lowUnit, price.highUnit, false);
+}
+void LackOfMoney() {
+    if (PlayManager::instance) PlayManager::instance->LackOfMoney();
+}
+}  // namespace
+
+void PurchaseTrainManager::Start() {
+    if (trainConditionUpdateDisplay) trainConditionUpdateDisplay->onEnable.push_back([this] { UpdateTrainStatusText(); });
+    if (trainPurchaseUpdateDisplay) trainPurchaseUpdateDisplay->onEnable.push_back([this] { CheckTrain(); });
+    if (vehicleBaseUpdateDisplay) vehicleBaseUpdateDisplay->onEnable.push_back([this] { CheckVehicleBase(); });
+}
+
+void PurchaseTrainManager::Toast(const std::string& text) {
+    if (messageManager) messageManager->ShowMessage(text, 1);
+}
+
+void PurchaseTrainManager::PurchaseTrain() {
+    if (!lineCollection || !lineCollection->lineData || !priceData) return;
+    LineData& d = *lineCollection->lineData;
+    const int n = d.numOfTrain;
+    const std::uint64_t passengers = priceData->GetTrainPassenger(n);
+    if (n < d.limitTrain && TouchMoneyManager::CheckLimitValid(passengers, 0)) {
+        if (!TakeMoney(priceData->GetTrainPrice(n))) {
+            LackOfMoney();
+            return;
+        }
+        d.numOfTrain = n + 1;
+        TouchMoneyManager::ArithmeticOperation(passengers, 0, true);
+        if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
+        // The new train runs with four cars.
+        if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += 1;
+        OptionalHandler::Call("ExpandTrain[" + std::to_string(LineIndex(lineCollection->line)) + "].SetTrainExpandText()");
+        CheckTrain();
+        UpdateTrainStatusText();
+        OptionalHandler::SaveAll();
+        if (buttonColorManager) buttonColorManager->SetTrainColor();
+    } else if (n < d.limitTrain) {
+        if (PlayManager::instance) PlayManager::instance->LackOfPassengerLimit();
+    } else {
+        Toast("차량기지에 보관할 수 있는 공간이 부족합니다.");
+    }
+}
+
+void PurchaseTrainManager::StartPurchase() {
+    if (continuousPurchase) continuousPurchase->StartPurchase([this] { PurchaseTrain(); });
+    else PurchaseTrain();
+}
+
+void PurchaseTrainManager::StopPurchase() {
+    if (continuousPurchase) continuousPurchase->StopPurchase();
+}
+
+void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
+    if (!lineCollection || !lineCollection->lineData || !priceData) return;
+    LineData& d = *lineCollection->lineData;
+    if (!isExpand) {
+        if (!lineCollection->isExpanded()) {
+            Toast("해당노선 확장권을 먼저 구입하여 주십시오.");
+            return;
+        }
+        if (d.numOfBase >= kMaxBases) {
+            Toast("구매 할 수있는 최대치입니다.");
+            return;
+        }
+        if (!TakeMoney(priceData->TableAmount(priceData->GetVehicleBasePrice(d.numOfBase)))) {
+            LackOfMoney();
+            return;
+        }
+        d.limitTrain += baseAdd;
+        d.numOfBase += 1;
+        CheckVehicleBase();
+        UpdateTrainStatusText();
+        OptionalHandler::SaveAll();
+        Toast(lineName + " 차량기지를 구입하셨습니다.");
+    } else {
+        if (d.numOfBase <= 0) {
+            Toast("확장할 수 있는 차량기지가 없습니다.");
+            return;
+        }
+        if (d.numOfBaseEx >= kExpansionsPerBase * d.numOfBase) {
+            Toast("구매 할 수있는 최대치입니다.");
+            return;
+        }
+        if (!TakeMoney(priceData->TableAmount(priceData->GetVehicleBaseExPrice(d.numOfBaseEx)))) {
+            LackOfMoney();
+            return;
+        }
+        d.limitTrain += baseExpandAdd;
+        d.numOfBaseEx += 1;
+        CheckVehicleBase();
+        UpdateTrainStatusText();
+        OptionalHandler::SaveAll();
+        Toast(lineName + " 차량기지를 확장하셨습니다.");
+    }
+    if (buttonColorManager) buttonColorManager->SetVehicleBaseColor();
+}
+
+void PurchaseTrainManager::CheckTrain() {
+    if (!lineCollection || !lineCollection->lineData || !priceData) return;
+    const int n = lineCollection->lineData->numOfTrain;
+    if (trainImgLockObj) trainImgLockObj->SetActive(!lineCollection->isExpanded());
+    if (trainPrice_text) trainPrice_text->text = "가격: " + AmountText::Of(priceData->GetTrainPrice(n), true) + "$";
+    if (trainPassenger_text)
+        trainPassenger_text->text = "승객 수 +" + AmountText::Of(LargeVariable(priceData->GetTrainPassenger(n), 0), true) + "명";
+}
+
+void PurchaseTrainManager::CheckVehicleBase() {
+    if (!lineCollection || !lineCollection->lineData || !priceData) return;
+    const LineData& d = *lineCollection->lineData;
+    if (basePrice_text)
+        basePrice_text->text =
+            "가격: " + AmountText::Of(priceData->TableAmount(priceData->GetVehicleBasePrice(d.numOfBase)), true) + "$";
+    if (baseExPrice_text)
+        baseExPrice_text->text =
+            "가격: " + AmountText::Of(priceData->TableAmount(priceData->GetVehicleBaseExPrice(d.numOfBaseEx)), true) + "$";
+}
+
+void PurchaseTrainManager::UpdateTrainStatusText() {
+    if (!lineCollection || !lineCollection->lineData || !trainStatus_text) return;
+    const LineData& d = *lineCollection->lineData;
+    trainStatus_text->text = lineName + ": " + std::to_string(d.numOfTrain) + "/" + std::to_string(d.limitTrain) + "개";
+}
