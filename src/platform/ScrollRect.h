@@ -1,12 +1,13 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/PointerHandler.h"
 
 namespace engine {
 
 class GameObject;
 
 // A scroll view: clips its children and moves `content` with wheel or drag.
-class ScrollRect : public Component {
+class ScrollRect : public Component, public PointerHandler {
 public:
     bool vertical = true;
     bool horizontal = false;
@@ -14,6 +15,10 @@ public:
     float scrollSensitivity = 40;
     // Moves the content by a drag/wheel delta in canvas units, within its bounds.
     void ScrollBy(float dx, float dy);
+
+    unsigned HandledKinds() const override { return InitializePotentialDrag | BeginDrag | Drag | EndDrag | Scroll; }
+    void OnDrag(PointerEventData& e) override;
+    void OnScroll(PointerEventData& e) override;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "scene/SceneModules.h"
 
+#include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
 
@@ -8,6 +9,7 @@
 const std::vector<SceneModule>& AllSceneModules() {
     static const std::vector<SceneModule> modules = {
         {"messages", &CreateMessageModule},
+        {"navigation", &CreateNavigationModule},
         {"station scene", &CreateStationSceneModule},
     };
     return modules;

@@ -1,0 +1,78 @@
+#include "shell/ButtonController.h"
+
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "shell/MessageManager.h"
+#include "shell/button_Exit.h"
+
+using namespace engine;
+
+void ButtonController::Start() {
+    Screen::NeverSleep();
+    StartCoroutine(WatchBackKey());
+}
+
+Routine ButtonController::WatchBackKey() {
+    while (true) {
+        // Looked at when a frame ends; waiting on the condition lets idle frames be skipped.
+        co_await WaitUntil{[] { return Input::BackKeyHeld(); }};
+        button_Exit::Random_Text();
+        if (Exit_text) Exit_text->text = button_Exit::exit_string;
+        if (Exit) Exit->SetActive(true);
+        if (Option_Menu) Option_Menu->SetActive(false);
+        co_await WaitForSeconds{0.3};
+        co_await WaitForEndOfFrame{};
+    }
+}
+
+Routine ButtonController::PlaceLater(GameObject* menu, Vector2 pos, float delay) {
+    co_await WaitForSeconds{delay};
+    if (menu) menu->rect.anchoredPosition = pos;
+}
+
+void ButtonController::OpenMenu(int nkey) {
+    switch (nkey) {
+        case 0:
+            // Opening again before the close has settled must not snap the menu shut afterwards.
+            if (mainPlace) StopCoroutine(mainPlace);
+            if (MainMenu_ani) MainMenu_ani->Play();
+            break;
+        case 1:
+            if (MainMenu_ani) MainMenu_ani->CrossFade("MainMenuClose_ani");
+            if (mainPlace) StopCoroutine(mainPlace);
+            mainPlace = StartCoroutine(PlaceLater(MainMenu, kMainMenuClosed, 0.4f));
+            break;
+        case 2:
+            if (assetPlace) StopCoroutine(assetPlace);
+            if (AssetMenu_ani) AssetMenu_ani->Play();
+            break;
+        case 3:
+            if (AssetMenu_ani) AssetMenu_ani->CrossFade("AssetMenuClose_ani");
+            if (assetPlace) StopCoroutine(assetPlace);
+            assetPlace = StartCoroutine(PlaceLater(AssetMenu, kAssetMenuClosed, 0.4f));
+            break;
+        default: break;
+    }
+}
+
+void ButtonController::PlayButtonSound() {
+    if (buttonsound_source) buttonsound_source->PlayOneShot(butonsound_clip);
+}
+
+void ButtonController::PressKey(int nKey) {
+    if (nKey == 14) {
+        if (Help_Menu) Help_Menu->SetActive(true);
+        PlayButtonSound();
+    } else if (nKey == 3) {
+        if (Option_Menu) Option_Menu->SetActive(true);
+        PlayButtonSound();
+    } else if (nKey == 2) {
+        auto& reg = Registry::Get();
+        // The save manager joins the scene with the persistence subsystem.
+        if (reg.HasHandler("DataManager.SaveAll")) {
+            std::string err = reg.Invoke("DataManager.SaveAll()");
+            if (!err.empty()) Debug::Log("save button: " + err);
+        }
+        if (messageManager) messageManager->ShowMessage("게임이 저장되었습니다.", 1);
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <string>
+
+#include "platform/Animation.h"
+#include "platform/AudioSource.h"
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+#include "platform/Vector2.h"
+
+class MessageManager;
+
+// The main screen's frame: the sliding main and asset menus, the save, option and help
+// buttons, and the back key that opens the exit panel. Keeps the screen from sleeping.
+class ButtonController : public engine::Behaviour {
+public:
+    engine::Animation* MainMenu_ani = nullptr;
+    engine::Animation* AssetMenu_ani = nullptr;
+    engine::GameObject* MainMenu = nullptr;   // its rect is what slides
+    engine::GameObject* AssetMenu = nullptr;
+    engine::GameObject* Exit = nullptr;
+    engine::GameObject* Option_Menu = nullptr;
+    engine::GameObject* Help_Menu = nullptr;
+    MessageManager* messageManager = nullptr;
+    engine::AudioSource* buttonsound_source = nullptr;
+    std::string butonsound_clip = "button.wav";
+    engine::Text* Exit_text = nullptr;
+
+    static constexpr engine::Vector2 kMainMenuClosed{-270, -90};
+    static constexpr engine::Vector2 kAssetMenuClosed{270, -90};
+
+    void Start() override;
+    // 0/1 open/close the main menu, 2/3 the asset menu.
+    void OpenMenu(int nkey);
+    // 2 saves, 3 opens the options, 14 the help.
+    void PressKey(int nKey);
+
+private:
+    engine::Routine WatchBackKey();
+    engine::Routine PlaceLater(engine::GameObject* menu, engine::Vector2 pos, float delay);
+    void PlayButtonSound();
+
+    engine::Coroutine mainPlace, assetPlace;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <vector>
+
+#include "platform/Behaviour.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
+
+// The scroll switch: turns vertical scrolling of the side menus off (for players who
+// scroll by accident) and on again. Not saved.
+class ScrollController : public engine::Behaviour {
+public:
+    engine::Text* Onoff_text = nullptr;
+    std::vector<engine::ScrollRect*> Scrolls_main;
+    std::vector<engine::ScrollRect*> Scrolls_assets;
+    static inline int isScoll = 0;  // 1 while scrolling is off
+
+    void Start() override;
+    void PressKey(int nKey);
+
+private:
+    void Apply();
+};

@@ -1,0 +1,38 @@
+#include "shell/button_Exit.h"
+
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+
+std::string button_Exit::QuestionFor(int r) {
+    if (r <= 20) return "게임을 종료하실 겁니까? 정말로요?";
+    if (r <= 40) return "진짜로 게임 끄실거에요?";
+    if (r <= 60) return "당신은 이게임을 끌지 말지 고민을 하게됩니다...";
+    if (r <= 80) return "이 게임을 끄는 것을 후회하지 않으실 겁니까?";
+    return "게임을 빨리 깰겁니까, 끄실겁니까";
+}
+
+void button_Exit::Random_Text() {
+    Random_exit = engine::Random::Range(1, 101);
+    exit_string = QuestionFor(Random_exit);
+}
+
+void button_Exit::PressKey(int nKey) {
+    auto& reg = engine::Registry::Get();
+    if (nKey == 1) {
+        // Saving and the game-services sign-out belong to their managers; until they are in the
+        // scene the game just quits.
+        if (reg.HasHandler("DataManager.SaveAll")) {
+            std::string err = reg.Invoke("DataManager.SaveAll()");
+            if (!err.empty()) engine::Debug::Log("exit: " + err);
+        }
+        if (reg.HasHandler("GameServiceManager.QuitGame")) {
+            std::string err = reg.Invoke("GameServiceManager.QuitGame()");
+            if (err.empty()) return;
+            engine::Debug::Log("exit: " + err);
+        }
+        engine::Application::Quit();
+    } else if (nKey == 2) {
+        if (_Main_Menu) _Main_Menu->SetActive(true);
+        if (_Exit) _Exit->SetActive(false);
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+// The exit panel: a randomly chosen question, quit (after saving) or go back.
+class button_Exit : public engine::Behaviour {
+public:
+    engine::GameObject* _Main_Menu = nullptr;
+    engine::GameObject* _Exit = nullptr;
+    static inline std::string exit_string;
+    static inline int Random_exit = 0;
+
+    // Draws 1..100 and picks the question for that draw.
+    static void Random_Text();
+    // The question for a draw of 1..100.
+    static std::string QuestionFor(int r);
+    // 1 saves and quits, 2 returns to the game.
+    void PressKey(int nKey);
+};
