@@ -1,5 +1,6 @@
 #include "scene/SceneModules.h"
 
+#include "network/NetworkIIModule.h"
 #include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
@@ -11,6 +12,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"messages", &CreateMessageModule},
         {"navigation", &CreateNavigationModule},
         {"station scene", &CreateStationSceneModule},
+        {"network II", &CreateNetworkIIModule},
     };
     return modules;
 }

@@ -4,6 +4,27 @@
 #include "shell/TrainBackgroundManager.h"
 #include "shell/trainImageLock_Manager.h"
 
+#include <functional>
+#include <memory>
+
+#include "economy/PlayManager.h"
+#include "economy/TouchEarning.h"
+#include "economy/TouchMoneyImageControl.h"
+#include "network/LineCollection.h"
+#include "network/LineManager.h"
+#include "platform/Engine.h"
+
+namespace {
+LineCollection* Collection(Line line) { return LineManager::instance ? LineManager::instance->Collection(line) : nullptr; }
+
+TouchMoneyImageControl* FindImageControl(engine::GameObject& o) {
+    if (auto* c = o.GetComponent<TouchMoneyImageControl>()) return c;
+    for (auto& ch : o.children())
+        if (auto* c = FindImageControl(*ch)) return c;
+    return nullptr;
+}
+}  // namespace
+
 void CreateStationSceneModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;
 
@@ -37,4 +58,22 @@ void CreateStationSceneModule(SceneContext& ctx) {
 
     auto* locks = ctx.CreateManager<trainImageLock_Manager>("trainImageLock_Manager");
     reg.FieldList("trainImageLock_Manager", -1, "lockImage_train", locks->lockImage_train);
+
+    bg->playData = [] { return PlayManager::instance ? PlayManager::instance->playData.get() : nullptr; };
+    bg->screenDoorLookUnlocked = [] {
+        LineCollection* line4 = Collection(Line::Line4);
+        return line4 && (line4->Installed(0) || line4->Installed(1) || line4->Installed(2));
+    };
+    locks->isExpanded = [](int line) {
+        auto l = LineFromIndex(line);
+        LineCollection* c = l ? Collection(*l) : nullptr;
+        return c && c->isExpanded();
+    };
+    train->passengerRandomFactor = [] { return TouchEarning::passengerRandomFactor; };
+    // The waiting-crowd picture may be a manager or placed by a layout: looked up once, lazily.
+    auto imageControl = std::make_shared<TouchMoneyImageControl*>(nullptr);
+    train->crowdFrameIndex = [imageControl] {
+        if (!*imageControl) *imageControl = FindImageControl(engine::Engine::Get().root());
+        return *imageControl ? (*imageControl)->currentIndex : 0;
+    };
 }

@@ -1,0 +1,145 @@
+#include "network/ExpandTrain.h"
+
+#include <algorithm>
+#include <string>
+
+#include "company/CompanyReputationManager.h"
+#include "economy/AssetMoneyCalculator.h"
+#include "economy/MoneyUnitTranslator.h"
+#include "economy/PlayManager.h"
+#include "economy/TouchMoneyManager.h"
+#include "network/AmountText.h"
+#include "network/LineCollection.h"
+#include "network/LineManager.h"
+#include "network/PriceData.h"
+#include "network/PurchaseTrainManager.h"
+#include "network/OptionalHandler.h"
+#include "platform/Engine.h"
+#include "shell/MessageManager.h"
+#include "shell/UpdateDisplay.h"
+
+namespace {
+int* StatusEntry(LineCollection* lc, int k) {
+    if (!lc || !lc->lineData || !lc->lineData->trainExpandStatus) return nullptr;
+    auto& s = *lc->lineData->trainExpandStatus;
+    return k >= 0 && static_cast<size_t>(k) < s.size() ? &s[static_cast<size_t>(k)] : nullptr;
+}
+// a * b * c, or false when it does not fit in 64 bits.
+bool Product(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& out) {
+    std::uint64_t ab;
+    return !__builtin_mul_overflow(a, b, &ab) && !__builtin_mul_overflow(ab, c, &out);
+}
+}  // namespace
+
+void ExpandTrain::Start() {
+    // The car-length list belongs to the train status panel of the line's train purchase.
+    if (!trainConditionUpdateDisplay && lineCollection && lineCollection->purchaseTrain)
+        trainConditionUpdateDisplay = lineCollection->purchaseTrain->trainConditionUpdateDisplay;
+    if (trainConditionUpdateDisplay) trainConditionUpdateDisplay->onEnableUpdate.push_back([this] { SetTrainExpandText(); });
+}
+
+void ExpandTrain::SetLineMenu(bool onOff) {
+    if (lineMenu) lineMenu->SetActive(onOff);
+    // The panel shows the car-length list too.
+    if (onOff) SetTrainExpandText();
+}
+
+int ExpandTrain::Available() const {
+    int* n = StatusEntry(lineCollection, (fromToLength[static_cast<size_t>(targetType)][0] - 4) / 2);
+    return n ? std::max(*n, 0) : 0;
+}
+
+void ExpandTrain::SetUpgradeType(int type) {
+    if (type < 0 || type >= static_cast<int>(fromToLength.size())) {
+        engine::Debug::Log("train lengthening: no upgrade type " + std::to_string(type));
+        return;
+    }
+    targetType = type;
+    int available = Available();
+    if (CheckMenu) CheckMenu->SetActive(true);
+    if (lineManager && lineCollection) lineManager->currentLine = lineCollection->line;
+    const auto& ft = fromToLength[static_cast<size_t>(type)];
+    if (lengthText)
+        lengthText->text = std::to_string(ft[0]) + "량 ▶▶ " + std::to_string(ft[1]) + "량 (" + std::to_string(available) +
+                           "개 확장 가능)";
+    if (guide) guide->SetActive(true);
+}
+
+void ExpandTrain::SetExpandAmount(int amount) {
+    expandAmount = std::clamp(amount, 0, Available());
+    const auto& ft = fromToLength[static_cast<size_t>(targetType)];
+    auto steps = static_cast<std::uint64_t>((ft[1] - ft[0]) / 2);
+    auto n = static_cast<std::uint64_t>(expandAmount);
+    std::uint64_t price = 0, passengers = 0;
+    bool fits = priceData && Product(priceData->TrainExpandPrice(), n, steps, price) &&
+                Product(priceData->TrainExapndPassenger(), n, steps, passengers);
+    if (!fits) {
+        // Beyond any price the tables can mean: offer nothing rather than a wrapped bargain.
+        engine::Debug::Log("train lengthening: total for " + std::to_string(expandAmount) + " trains is out of range");
+        expandAmount = 0;
+        price = passengers = 0;
+        n = 0;
+    }
+    totalPrice = price;
+    totalPassengerLow = passengers;
+    totalPassengerHigh = 0;
+    MoneyUnitTranslator::Arrange(totalPassengerLow, totalPassengerHigh);
+    ShowTotals();
+    if (expandAmountInputField) expandAmountInputField->text = std::to_string(expandAmount);
+}
+
+void ExpandTrain::ShowTotals() {
+    if (priceText) {
+        LargeVariable p = priceData ? priceData->TableAmount(totalPrice) : LargeVariable(totalPrice, 0);
+        priceText->text = "가격: " + AmountText::Of(p, true) + "$";
+    }
+    if (passengerText)
+        passengerText->text = "승객 수 +" + AmountText::Of(LargeVariable(totalPassengerLow, totalPassengerHigh), true) + "명";
+}
+
+void ExpandTrain::SetAmountAll() { SetExpandAmount(Available()); }
+
+void ExpandTrain::ExpandTrainProcess(bool apply) {
+    if (apply && priceData && lineCollection) {
+        if (Available() < expandAmount) SetAmountAll();
+        const auto& ft = fromToLength[static_cast<size_t>(targetType)];
+        int* from = StatusEntry(lineCollection, (ft[0] - 4) / 2);
+        int* to = StatusEntry(lineCollection, (ft[1] - 4) / 2);
+        if (!TouchMoneyManager::CheckLimitValid(totalPassengerLow, totalPassengerHigh)) {
+            if (PlayManager::instance) PlayManager::instance->LackOfPassengerLimit();
+        } else if (!from || !to) {
+            engine::Debug::Log("train lengthening: line record has no car-length counts");
+        } else if (!AssetMoneyCalculator::instance ||
+                   !AssetMoneyCalculator::instance->ArithmeticOperation(priceData->TableAmount(totalPrice), false)) {
+            if (PlayManager::instance) PlayManager::instance->LackOfMoney();
+        } else {
+            *from -= expandAmount;
+            *to += expandAmount;
+            TouchMoneyManager::ArithmeticOperation(totalPassengerLow, totalPassengerHigh, true);
+            if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
+            if (messageManager) messageManager->ShowMessage("차량 " + std::to_string(expandAmount) + "대를 확장하였습니다.", 1);
+            SetTrainExpandText();
+            OptionalHandler::SaveAll();
+            if (totalPrice != 0 && purchaseSound) purchaseSound->PlayOneShot();
+        }
+    }
+    totalPrice = 0;
+    totalPassengerLow = 0;
+    totalPassengerHigh = 0;
+    expandAmount = 0;
+    if (expandAmountInputField) expandAmountInputField->text = "0";
+    if (priceText) priceText->text = "가격: 0$";
+    if (passengerText) passengerText->text = "승객 수+ 0명";
+    if (CheckMenu) CheckMenu->SetActive(false);
+    if (guide) guide->SetActive(false);
+}
+
+void ExpandTrain::SetTrainExpandText() {
+    if (!trainExpandStatusText) return;
+    std::string text;
+    for (int k = 0; k < 4; ++k) {
+        int* n = StatusEntry(lineCollection, k);
+        text += std::to_string(4 + 2 * k) + "량(칸): " + std::to_string(n ? *n : 0) + "개\n";
+    }
+    trainExpandStatusText->text = text;
+}

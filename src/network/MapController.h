@@ -1,0 +1,37 @@
+#pragma once
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+
+// Pan and zoom of the network map: one finger (or the mouse) drags it, two fingers pinch it,
+// the mouse wheel and the zoom buttons step it; the scale stays within [minSize, maxSize].
+class MapController : public engine::Behaviour {
+public:
+    engine::GameObject* imageTransform = nullptr;  // the map picture; its rect is moved and scaled
+    engine::GameObject* mapMenu = nullptr;         // the map window
+    float minSize = 2.5f;
+    float maxSize = 7.5f;
+    float wheelStep = 0.25f;  // scale change per wheel notch or zoom button press
+
+    // Shows or hides the map window.
+    void SetMapMenu(bool active);
+    // The map's press and release.
+    void StartMove();
+    void EndMove();
+    // Back to the whole map.
+    void ResetMap();
+    // One wheel notch (positive zooms in) or a zoom button.
+    void WheelZoom(float notches);
+
+    bool isMoving() const { return isMove; }
+
+private:
+    engine::Routine MoveMap();
+    void Pan();
+    void Zoom();
+    void SetScale(float s);
+
+    float zoomSpeed = 0.2f;
+    float moveSpeed = 1.0f;
+    bool isMove = false;
+    engine::Coroutine moving;
+};

@@ -1,0 +1,308 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the station scene and the network panels (connections, screen doors,
+train lengthening, their dialogs, the map with the line status list, the section help) from the
+line data, so 26 lines x their sections stay in step with data/lines. Run from the repository root."""
+import json
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+LAY = os.path.join(ROOT, "data", "layouts")
+ENUM = ["Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9", "Busan1", "Busan2",
+        "Busan3", "Busan4", "BusanKH", "BusanDH", "Daegu1", "Daegu2", "Daegu3", "Bundang", "SinBundang",
+        "SuinBundang", "Incheon1", "Incheon2", "GyeonguiJungang", "Gyeongchun", "Gyeonggang"]
+LINES = [json.load(open(os.path.join(ROOT, "data", "lines", e + ".json"), encoding="utf-8")) for e in ENUM]
+INK, MUTED = "#2E3A59FF", "#6B7894FF"
+
+
+def write(name, about, parent, nodes):
+    with open(os.path.join(LAY, name), "w", encoding="utf-8") as f:
+        json.dump({"_about": about, "parent": parent, "nodes": nodes}, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+def tl(x, y, w, h):
+    """Top-left placement in picture coordinates (y down) inside a parent of the same origin."""
+    return {"anchor": "topleft", "pivot": [0, 1], "pos": [x, -y], "size": [w, h]}
+
+
+def at(x, y, w, h, anchor="center"):
+    return {"anchor": anchor, "pos": [x, y], "size": [w, h]}
+
+
+def text(t, size=22, color=INK, align="center", bold=False, **kw):
+    d = {"text": t, "size": size, "color": color, "align": align, "bold": bold}
+    d.update(kw)
+    return d
+
+
+def window(name, title, close_call, children, size=(1040, 600), bind=None, behaviours=None, active=False):
+    win = {"prefab": "window", "rect": {"size": list(size)}, "children": [
+        {"prefab": "title_bar", "children": [{"prefab": "title", "text": {"text": title}}]},
+        {"prefab": "close_button", "button": {"onClick": close_call}}] + children}
+    if behaviours:
+        win["behaviours"] = behaviours
+    node = {"name": name, "active": active, "rect": {"anchor": "stretch", "size": [0, 0]},
+            "children": [{"prefab": "dim"}, win]}
+    if bind:
+        node["bind"] = bind
+    return node
+
+
+# ------------------------------------------------------------------ station scene
+def station():
+    cx = [160, 480, 800, 1120]
+    doors = []
+    for k, c in enumerate(cx):
+        doors.append({"name": "Door%d" % k, "rect": tl(c - 52, 64, 104, 226),
+                      "image": {"sprite": "train/train_doorway.svg", "raycast": False},
+                      "children": [{"name": "LeafL", "rect": tl(0, 0, 52, 226), "image": {"sprite": "train/train_door_leaf_left.svg", "raycast": False}},
+                                   {"name": "LeafR", "rect": tl(52, 0, 52, 226), "image": {"sprite": "train/train_door_leaf_right.svg", "raycast": False}}]})
+    psd = []
+    for k, c in enumerate(cx):
+        psd.append({"name": "Door%d" % k, "rect": tl(c - 64, 0, 128, 222),
+                    "children": [{"name": "LeafL", "rect": tl(0, 0, 64, 222), "image": {"sprite": "station/screendoor_leaf_left.svg", "raycast": False}},
+                                 {"name": "LeafR", "rect": tl(64, 0, 64, 222), "image": {"sprite": "station/screendoor_leaf_right.svg", "raycast": False}}]})
+    full = {"anchor": "stretch", "size": [0, 0]}
+    nodes = [
+        {"name": "Back", "bind": "BackgroundImageManager.backgroundBackImage", "rect": full,
+         "image": {"sprite": "station/station_back_plain.svg", "raycast": False},
+         "children": [
+             {"name": "BoardLeft", "rect": tl(200, 120, 280, 42), "text": text("시청  City Hall", 24, "#2A3550FF", "MiddleLeft", True)},
+             {"name": "BoardRight", "rect": tl(840, 120, 280, 42), "text": text("종각  Jonggak", 24, "#2A3550FF", "MiddleLeft", True)}]},
+        {"name": "Train", "rect": full, "children": [
+            {"name": "Car", "active": False, "bind": "TrainBackgroundManager.trainAnimation", "rect": tl(1280, 250, 3840, 310),
+             "image": {"sprite": "train/train.svg", "raycast": False}, "animation": {"clips": ["TrainArrive", "TrainDepart"]},
+             "children": [{"name": "MassPeople", "active": False, "bind": "TrainBackgroundManager.massPeople", "rect": tl(1280, 0, 1280, 310),
+                           "children": [{"name": "PeopleInTrain", "bind": "TrainBackgroundManager.peopleInTrainImgs[0]", "rect": full,
+                                         "image": {"sprite": "train/train_crowd_0.svg", "raycast": False}}]}]},
+            {"name": "Doors", "active": False, "bind": ["TrainBackgroundManager.doors", "TrainBackgroundManager.trainDoorAnimations[0]"],
+             "rect": tl(0, 250, 1280, 310), "animation": {"clips": ["TrainDoorOpen", "TrainDoorClose"]}, "children": doors},
+            {"name": "ScreenDoors", "active": False, "bind": "TrainBackgroundManager.trainDoorAnimations[1]",
+             "rect": tl(0, 318, 1280, 222), "animation": {"clips": ["ScreenDoorOpen", "ScreenDoorClose"]}, "children": psd}]},
+        {"name": "Front", "bind": "BackgroundImageManager.backgroundFrontImage", "rect": full,
+         "image": {"sprite": "station/station_front_plain.svg", "raycast": False}},
+        {"name": "Overlay", "rect": full},
+    ]
+    write("01_station.json", "The station platform, back to front: far wall, the train with its doors and the screen doors, platform floor, and Overlay for what lies on the platform (clean/dirty overlay, waiting crowd, signs).", "Station", nodes)
+
+
+# ------------------------------------------------------------------ per-line section panels
+def section_cards(i, kind):
+    """kind: 'connect' or 'door'."""
+    line = LINES[i]
+    secs = line["priceData"]["sections"]
+    cards, highlights = [], []
+    cols = 3
+    for s, sec in enumerate(secs):
+        r, c = divmod(s, cols)
+        x, y = -320 + 320 * c, 136 - 142 * r
+        n = sec["to"] - sec["from"] + 1
+        if kind == "connect":
+            img_bind = "ButtonColorManager[%d].connectImgs[%d]" % (i, s)
+            price_bind = "LineConnection[%d].sectionPriceTexts[%d]" % (i, s)
+            call = "LineConnection[%d].OpenConnectionCheck(%d)" % (i, s)
+            label = "연결"
+            hl_bind = "LineConnection[%d].sectionImages[%d]" % (i, s)
+        else:
+            img_bind = "ButtonColorManager[%d].screendoorImgs[%d]" % (i, s)
+            price_bind = "SetupScreenDoor[%d].sectionPriceTexts[%d]" % (i, s)
+            call = "SetupScreenDoor[%d].OpenCheck(%d)" % (i, s)
+            label = "설치"
+            hl_bind = "SetupScreenDoor[%d].sectionImgs[%d]" % (i, s)
+        cards.append({"prefab": "panel", "name": "Section%d" % s, "rect": at(x, y, 300, 126), "children": [
+            {"name": "Stripe", "rect": {"anchor": "left", "pivot": [0, 0.5], "pos": [0, 0], "size": [10, 126]},
+             "image": {"color": line["lineColor"] + "FF", "radius": 5, "raycast": False}},
+            {"name": "Name", "rect": at(8, 38, 272, 34), "text": text(sec["name"], 22, INK, "MiddleLeft", True, wrap=False)},
+            {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("구간 %d · 역 %d개" % (s + 1, n), 18, MUTED, "MiddleLeft")},
+            {"name": "Price", "bind": price_bind, "rect": at(-50, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
+            {"prefab": "button_buy", "name": "Buy", "bind": img_bind, "rect": at(80, -34, 116, 44),
+             "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]})
+        highlights.append({"name": "Highlight%d" % s, "active": False, "bind": hl_bind, "rect": at(x, y, 312, 138),
+                           "image": {"color": "#FFC83D80", "radius": 22, "raycast": False}})
+    return cards, highlights
+
+
+def line_window(i, kind):
+    line = LINES[i]
+    name = line["lineName"]
+    if kind == "connect":
+        cls, title, note = "LineConnection", name + " 구간 연결", "모든 역을 산 구간을 연결하면 초당 수익이 늘어납니다."
+        disp = ["LineConnection[%d].connectionUpdateDisplay" % i, "ButtonColorManager[%d].connectionUpdateDisplay" % i]
+        group = "LineConnection[%d].sectionGroup" % i
+    else:
+        cls, title, note = "SetupScreenDoor", name + " 스크린도어", "모든 역을 산 구간에 스크린도어를 설치하면 고객 만족도가 오릅니다."
+        disp = ["SetupScreenDoor[%d].screenDoorUpdateDisplay" % i, "ButtonColorManager[%d].screenDoorUpdateDisplay" % i]
+        group = "SetupScreenDoor[%d].sectionGroup" % i
+    cards, highlights = section_cards(i, kind)
+    children = [{"name": "Highlights", "active": False, "bind": group, "rect": at(0, 0, 1040, 600)}]
+    children[0]["children"] = highlights
+    children = [children[0]] + cards + [
+        {"name": "Note", "rect": at(-120, -262, 700, 30), "text": text(note, 18, MUTED, "MiddleLeft")},
+        {"prefab": "button_secondary", "name": "Help", "rect": at(390, -262, 200, 48), "text": {"text": "구간 도움말", "size": 20},
+         "button": {"onClick": "LineSectionHelpController.OpenHelp()"}}]
+    node = window("%sLine%d" % ("Connection" if kind == "connect" else "ScreenDoor", i), title,
+                  "%s[%d].SetLineMenu(false)" % (cls, i), children, bind="%s[%d].lineMenu" % (cls, i))
+    # The panel's refresh hooks sit on the window, shown and hidden with the panel.
+    node["children"][1]["behaviours"] = ["UpdateDisplay"]
+    node["children"][1]["bind"] = disp
+    return node
+
+
+def expand_window(i):
+    line = LINES[i]
+    types = [(4, 6), (4, 8), (4, 10), (6, 8), (6, 10), (8, 10)]
+    children = []
+    for t, (a, b) in enumerate(types):
+        r, c = divmod(t, 3)
+        children.append({"prefab": "panel", "name": "Type%d" % t, "rect": at(-260 + 230 * c, 120 - 150 * r, 210, 130),
+                         "button": {"onClick": "ExpandTrain[%d].SetUpgradeType(%d)" % (i, t)}, "children": [
+            {"name": "Length", "rect": at(0, 22, 200, 44), "text": text("%d량 ▶ %d량" % (a, b), 26, INK, "center", True)},
+            {"name": "Steps", "rect": at(0, -26, 200, 30), "text": text("열차당 %d단계" % ((b - a) // 2), 18, MUTED)}]})
+    children.append({"prefab": "panel", "name": "Lengths", "rect": at(380, 45, 220, 280), "children": [
+        {"name": "Heading", "rect": at(0, 105, 200, 36), "text": text("차량 현황", 22, INK, "center", True)},
+        {"name": "List", "bind": "ExpandTrain[%d].trainExpandStatusText" % i, "rect": at(0, -20, 190, 200),
+         "text": text("", 22, INK, "UpperLeft")}]})
+    children.append({"name": "Note", "rect": at(-80, -240, 820, 56),
+                     "text": text("열차를 2량씩 늘려 10량까지 만들 수 있습니다. 늘린 만큼 승객이 늘어나며, 승객 제한을 넘을 수는 없습니다.", 18, MUTED, "MiddleLeft")})
+    return window("ExpandTrainLine%d" % i, line["lineName"] + " 열차 확장", "ExpandTrain[%d].SetLineMenu(false)" % i, children,
+                  bind="ExpandTrain[%d].lineMenu" % i)
+
+
+def dialogs():
+    every = range(len(ENUM))
+    def binds(cls, field):
+        return ["%s[%d].%s" % (cls, i, field) for i in every]
+    def dlg(name, title, bind_menu, rows, buttons, size=(640, 380), extra=None):
+        children = []
+        for j, (bind, size_, bold) in enumerate(rows):
+            children.append({"name": "Row%d" % j, "bind": bind, "rect": at(0, 90 - 52 * j, 580, 44),
+                             "text": text("", size_, INK, "center", bold)})
+        for j, (label, prefab, call) in enumerate(buttons):
+            children.append({"prefab": prefab, "name": "Button%d" % j, "rect": at(-130 + 260 * j, -130, 220, 64),
+                             "text": {"text": label}, "button": {"onClick": call}})
+        if extra:
+            children += extra
+        node = window(name, title, buttons[-1][2], children, size=size, bind=bind_menu)
+        return node
+    conn = dlg("ConnectionCheck", "구간 연결", binds("LineConnection", "checkMenu"),
+               [(binds("LineConnection", "section_text"), 26, True), (binds("LineConnection", "price_text"), 22, False),
+                (binds("LineConnection", "passenger_text"), 22, False)],
+               [("연결하기", "button_success", "LineManager.LineConnectConfirm()"), ("취소", "button_secondary", "LineManager.LineConnectCancel()")])
+    door = dlg("ScreenDoorCheck", "스크린도어 설치", binds("SetupScreenDoor", "CheckMenu"),
+               [(binds("SetupScreenDoor", "sectionText"), 26, True), (binds("SetupScreenDoor", "priceText"), 22, False),
+                (binds("SetupScreenDoor", "pointText"), 22, False)],
+               [("설치하기", "button_success", "LineManager.ScreenDoorConfirm()"), ("취소", "button_secondary", "LineManager.ScreenDoorCancel()")])
+    expand_extra = [
+        {"prefab": "input", "name": "Amount", "bind": binds("ExpandTrain", "expandAmountInputField"), "rect": at(-70, 48, 300, 56),
+         "input": {"content": "integer", "text": "0", "placeholder": "대수", "limit": 9, "onEndEdit": "LineManager.ExpandTrainSetAmount"}},
+        {"prefab": "button", "name": "All", "rect": at(170, 48, 140, 56), "text": {"text": "전체", "size": 22},
+         "button": {"onClick": "LineManager.ExpandTrainAmountAll()"}},
+        {"name": "Guide", "active": False, "bind": binds("ExpandTrain", "guide"), "rect": at(0, 92 - 0, 580, 1),
+         "children": [{"name": "Text", "rect": at(0, -234, 580, 28), "text": text("확장할 열차 수를 입력하고 확장하기를 누르세요.", 18, MUTED)}]},
+    ]
+    expand = dlg("ExpandTrainCheck", "열차 확장", binds("ExpandTrain", "CheckMenu"),
+                 [(binds("ExpandTrain", "lengthText"), 24, True)],
+                 [("확장하기", "button_success", "LineManager.ExpandTrainConfirm()"), ("취소", "button_secondary", "LineManager.ExpandTrainCancel()")],
+                 size=(640, 480), extra=expand_extra)
+    # price and passengers under the amount field
+    win = expand["children"][1]["children"]
+    win.append({"name": "Price", "bind": binds("ExpandTrain", "priceText"), "rect": at(0, -12, 580, 40), "text": text("가격: 0$", 22)})
+    win.append({"name": "Passengers", "bind": binds("ExpandTrain", "passengerText"), "rect": at(0, -56, 580, 40), "text": text("승객 수+ 0명", 22)})
+    for n in win:
+        if n.get("name") == "Row0":
+            n["rect"] = at(0, 120, 580, 44)
+        if n.get("name", "").startswith("Button"):
+            n["rect"]["pos"][1] = -170
+    return [conn, door, expand]
+
+
+# ------------------------------------------------------------------ map and line status
+def map_window():
+    rows = []
+    for i, line in enumerate(LINES):
+        col = line["lineColor"] + "FF"
+        st = lambda k: "LineStatus[%d].statusTexts[%d]" % (i, k)
+        row = {"name": "Row%d" % i, "rect": {"anchor": "top", "pivot": [0.5, 1], "pos": [0, -8 - 122 * i], "size": [400, 114]},
+               "image": {"color": "#F2F5FAFF", "radius": 16}, "behaviours": ["UpdateDisplay"],
+               "bind": "LineStatus[%d].statusUpdateDisplay" % i, "children": [
+            {"name": "Badge", "rect": at(-176, 36, 24, 24), "image": {"color": col, "radius": 12, "raycast": False}},
+            {"name": "Name", "rect": at(-70, 36, 180, 32), "text": text(line["lineName"], 22, INK, "MiddleLeft", True, wrap=False)},
+            {"prefab": "progress_bar", "name": "Progress", "bind": ["LineStatus[%d].progressSlider" % i, "LineStatus[%d].progressSliderFillImg" % i],
+             "rect": at(112, 36, 150, 18)},
+            {"name": "IncomeLabel", "rect": at(-150, 6, 80, 26), "text": text("연결 수익", 16, MUTED, "MiddleLeft")},
+            {"name": "Income", "bind": st(0), "rect": at(-40, 6, 140, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
+            {"name": "PassengerLabel", "rect": at(60, 6, 60, 26), "text": text("승객", 16, MUTED, "MiddleLeft")},
+            {"name": "Passengers", "bind": st(1), "rect": at(140, 6, 110, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
+        ]}
+        for k, cap in enumerate(["열차", "구간", "연결", "증차", "도어"]):
+            x = -156 + 78 * k
+            row["children"].append({"name": "Cap%d" % k, "rect": at(x + 4, -22, 70, 22), "text": text(cap, 15, MUTED)})
+            row["children"].append({"name": "Val%d" % k, "bind": st(2 + k), "rect": at(x + 4, -44, 70, 24), "text": text("", 18, INK, "center", True)})
+        rows.append(row)
+    content_h = 16 + 122 * len(LINES)
+    status = {"name": "Status", "rect": at(300, -38, 420, 500), "image": {"color": "#E6EBF2FF", "radius": 18},
+              "children": [{"name": "List", "rect": {"anchor": "stretch", "size": [-12, -12]}, "image": {"color": "#00000000"},
+                            "scroll": {"vertical": True},
+                            "children": [{"name": "Content", "rect": {"anchor": "top", "pivot": [0.5, 1], "pos": [0, 0], "size": [408, content_h]},
+                                          "children": rows}]}]}
+    view = {"name": "MapView", "rect": at(-212, -38, 580, 500), "image": {"color": "#F7F8FBFF", "radius": 18},
+            "scroll": {"vertical": False, "horizontal": False},
+            "children": [{"name": "Content", "rect": {"anchor": "center", "size": [580, 500]}, "children": [
+                {"name": "Map", "bind": "MapController.imageTransform", "rect": {"anchor": "center", "size": [240, 160], "scale": [2.5, 2.5]},
+                 "image": {"sprite": "map/network_map.svg", "preserveAspect": True},
+                 "button": {"onDown": "MapController.StartMove()", "onUp": "MapController.EndMove()"}}]}]}
+    tools = [
+        {"prefab": "button", "name": "ZoomIn", "rect": at(-470, 180, 56, 56), "text": {"text": "+", "size": 30}, "button": {"onClick": "MapController.WheelZoom(1)"}},
+        {"prefab": "button", "name": "ZoomOut", "rect": at(-470, 116, 56, 56), "text": {"text": "−", "size": 30}, "button": {"onClick": "MapController.WheelZoom(-1)"}},
+        {"prefab": "button_secondary", "name": "Reset", "rect": at(-362, -262, 200, 46), "text": {"text": "처음으로", "size": 20}, "button": {"onClick": "MapController.ResetMap()"}},
+        {"prefab": "button_secondary", "name": "Help", "rect": at(-140, -262, 200, 46), "text": {"text": "구간 도움말", "size": 20}, "button": {"onClick": "LineSectionHelpController.OpenHelp()"}},
+    ]
+    return window("NetworkMap", "노선도와 노선 현황", "MapController.SetMapMenu(false)", [view, status] + tools, bind="MapController.mapMenu")
+
+
+def help_pages():
+    data = json.load(open(os.path.join(ROOT, "data", "help", "sections.json"), encoding="utf-8"))
+    buttons = []
+    for k, p in enumerate(data["pages"]):
+        r, c = divmod(k, 3)
+        buttons.append({"prefab": "button", "name": "Topic%d" % (k + 1), "rect": at(-300 + 300 * c, 90 - 96 * r, 260, 72),
+                        "text": {"text": p["button"]}, "button": {"onClick": "LineSectionHelpController.PressKey(%d)" % (k + 1)}})
+    menu = window("SectionHelp", data["title"], "LineSectionHelpController.PressKey(0)",
+                  [{"name": "Intro", "rect": at(0, 182, 900, 64), "text": text(data["intro"], 20, MUTED)}] + buttons,
+                  size=(1000, 560), bind="LineSectionHelpController.LinesectionHelp_Menu")
+    pages = []
+    for k, p in enumerate(data["pages"]):
+        key = k + 1
+        body = p["text"]
+        rows = []
+        for e in p["lines"]:
+            line = LINES[ENUM.index(e)]
+            secs = line["priceData"]["sections"]
+            rows.append("<color=%s>●</color> %s: " % (line["lineColor"], line["lineName"]) +
+                        ", ".join("%d) %s" % (s + 1, sec["name"]) for s, sec in enumerate(secs)))
+        size = 18 if len(rows) > 3 else 20
+        bind = ("LineSectionHelpController.Line%d_Menu" % key) if key <= 4 else ("LineSectionHelpController.Line_Menu[%d]" % (key - 5))
+        children = [{"name": "Text", "rect": at(0, 160, 920, 110), "text": text(body, 20, INK, "UpperLeft")},
+                    {"name": "Sections", "rect": at(0, -80, 920, 350), "text": text("\n".join(rows), size, INK, "UpperLeft")}]
+        pages.append(window("SectionHelpPage%d" % key, p["title"], "LineSectionHelpController.PressKey_Back(%d)" % key, children,
+                            size=(1000, 560), bind=bind))
+    return [menu] + pages
+
+
+def main():
+    station()
+    write("63_connection_lines.json", "Each line's connection panel: its sections with their price and a connect button the colouring tints.",
+          "Popups", [line_window(i, "connect") for i in range(len(ENUM))])
+    write("64_screendoor_lines.json", "Each line's screen-door panel: its sections with their price and an install button the colouring tints.",
+          "Popups", [line_window(i, "door") for i in range(len(ENUM))])
+    write("65_train_expand_lines.json", "Each line's train lengthening panel: the six upgrade types and the car-length counts.",
+          "Popups", [expand_window(i) for i in range(len(ENUM))])
+    write("66_network_dialogs.json", "The shared confirmation dialogs of connections, screen doors and train lengthening; every line's controller fills them and the buttons go through the line registry.",
+          "Popups", dialogs())
+    write("67_network_map.json", "The network map (drag to pan, pinch, wheel or buttons to zoom) with the build status of every line.",
+          "Popups", [map_window()])
+    write("68_section_help.json", "The help pages about lines and sections (texts in data/help/sections.json).", "Popups", help_pages())
+
+
+if __name__ == "__main__":
+    main()
