@@ -211,8 +211,10 @@ Json StateJson::Dump(const GeneralData& general, const std::vector<std::shared_p
     return j;
 }
 
-std::string StateJson::DumpText(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) {
-    return Dump(general, lines).dump(2) + "\n";
+std::string StateJson::DumpText(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines,
+                                int indent) {
+    // Texts are valid UTF-8 when they come from a file; anything else made in memory is shown replaced.
+    return Dump(general, lines).dump(indent, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
 std::shared_ptr<GeneralData> StateJson::GeneralFromJson(const Json& j) { return Reader::Record<GeneralData>(j, ""); }

@@ -21,8 +21,10 @@ public:
 
     // Both save files: {"general": {...}, "lines": [...]}.
     static Json Dump(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines);
-    // The same, as the text `metro-save dump` prints.
-    static std::string DumpText(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines);
+    // The same as text ending in a line break: indented by `indent` spaces a level, or on one
+    // line when it is negative.
+    static std::string DumpText(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines,
+                                int indent = 2);
 
     static Json ToJson(const GeneralData& general);
     static Json ToJson(const std::vector<std::shared_ptr<LineData>>& lines);

@@ -7,6 +7,7 @@
 
 #include "state/nrbf/ClassSchema.h"
 #include "state/nrbf/NrbfError.h"
+#include "state/nrbf/Utf8.h"
 
 namespace nrbf {
 
@@ -140,7 +141,11 @@ private:
         it->second = drawn;
         Byte(RecordType::BinaryObjectString);
         I32(it->second);
-        Text(s);
+        // A text made in memory may hold bytes that are not UTF-8; never write a file we would refuse.
+        if (ValidUtf8(s))
+            Text(s);
+        else
+            Text(RepairUtf8(s));
     }
     template <class T>
     void Member(const NullableArray<T>& a) {

@@ -1,0 +1,116 @@
+// The two save files on disk: what a load finds, and saves that never leave a broken file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MonoPeer.h"
+#include "SampleStates.h"
+#include "state/SaveFiles.h"
+#include "state/nrbf/NrbfWriter.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::string(METRO_BINARY_DIR) + "/test-data/SaveFiles." +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string dir;
+};
+
+TEST_F(SaveFilesTest, LoadTellsMissingEmptyUnreadableAndLoaded) {
+    SaveFiles files(dir);
+    EXPECT_EQ(files.generalPath(), dir + "/generalData.dat");
+    EXPECT_EQ(files.linePath(), dir + "/dataInfo.dat");
+    EXPECT_EQ(files.LoadGeneral().status, SaveFiles::Status::Missing);
+    EXPECT_EQ(files.LoadLines().status, SaveFiles::Status::Missing);
+
+    WriteBytes(files.generalPath(), "");
+    EXPECT_EQ(files.LoadGeneral().status, SaveFiles::Status::Empty);
+
+    WriteBytes(files.generalPath(), "not a save");
+    auto bad = files.LoadGeneral();
+    EXPECT_EQ(bad.status, SaveFiles::Status::Unreadable);
+    EXPECT_EQ(bad.error.rfind(files.generalPath() + ": ", 0), 0u) << bad.error;
+
+    // A line file where the general file belongs: the wrong root class is unreadable too.
+    WriteBytes(files.generalPath(), nrbf::NrbfWriter::Write(SampleLines(3)));
+    EXPECT_NE(files.LoadGeneral().error.find("not a GeneralData"), std::string::npos);
+
+    SampleState s = LateGameState();
+    ASSERT_EQ(files.SaveBoth(*s.general, s.lines), "");
+    auto g = files.LoadGeneral();
+    ASSERT_EQ(g.status, SaveFiles::Status::Loaded);
+    EXPECT_EQ(g.data->levelData->level, 99);
+    auto l = files.LoadLines();
+    ASSERT_EQ(l.status, SaveFiles::Status::Loaded);
+    EXPECT_EQ(l.data.size(), 26u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));  // no temporary left
+}
+
+TEST_F(SaveFilesTest, AFailedSaveLeavesThePreviousFileWholeAndTheNextOneWorks) {
+    SaveFiles files(dir);
+    GeneralData before;
+    before.levelData->level = 7;
+    ASSERT_EQ(files.SaveGeneral(before), "");
+    const std::string old = ReadBytes(files.generalPath());
+
+    // The temporary file cannot be created (a folder stands in its place).
+    fs::create_directory(files.generalPath() + ".tmp");
+    GeneralData after;
+    after.levelData->level = 8;
+    const std::string error = files.SaveGeneral(after);
+    EXPECT_NE(error.find(files.generalPath() + ".tmp: cannot create"), std::string::npos) << error;
+    EXPECT_EQ(ReadBytes(files.generalPath()), old);
+
+    // Both files: the line file fails, so neither is replaced.
+    ASSERT_EQ(files.SaveLines(SampleLines(2)), "");
+    const std::string oldLines = ReadBytes(files.linePath());
+    fs::remove(files.generalPath() + ".tmp");
+    fs::create_directory(files.linePath() + ".tmp");
+    EXPECT_NE(files.SaveBoth(after, SampleLines(5)), "");
+    EXPECT_EQ(ReadBytes(files.generalPath()), old);
+    EXPECT_EQ(ReadBytes(files.linePath()), oldLines);
+    EXPECT_FALSE(fs::exists(files.generalPath() + ".tmp"));
+
+    fs::remove(files.linePath() + ".tmp");
+    EXPECT_EQ(files.SaveBoth(after, SampleLines(5)), "");
+    EXPECT_EQ(files.LoadGeneral().data->levelData->level, 8);
+    EXPECT_EQ(files.LoadLines().data.size(), 5u);
+}
+
+TEST_F(SaveFilesTest, KeepAsideNeverReplacesAnEarlierKeptFile) {
+    SaveFiles files(dir);
+    WriteBytes(files.generalPath(), "damaged one");
+    const std::string first = SaveFiles::KeepAside(files.generalPath());
+    ASSERT_NE(first, "");
+    EXPECT_FALSE(fs::exists(files.generalPath()));
+    EXPECT_EQ(ReadBytes(first), "damaged one");
+    const std::string stamp = first.substr(files.generalPath().size());
+    EXPECT_TRUE(stamp.size() == std::string(".unreadable-20250101-093000").size() && stamp.rfind(".unreadable-", 0) == 0)
+        << stamp;
+
+    WriteBytes(files.generalPath(), "damaged two");
+    const std::string second = SaveFiles::KeepAside(files.generalPath());
+    ASSERT_NE(second, "");
+    EXPECT_NE(second, first);
+    EXPECT_EQ(ReadBytes(first), "damaged one");
+    EXPECT_EQ(ReadBytes(second), "damaged two");
+
+    std::string error;
+    EXPECT_EQ(SaveFiles::KeepAside(files.generalPath(), &error), "");
+    EXPECT_NE(error.find("cannot keep aside"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+// metro-save: back up, inspect or repair a player's save files.
+//
+//   metro-save dump DIR          prints both files of the data folder DIR as JSON
+//   metro-save load DIR          reads such JSON from standard input and writes both files
+//   metro-save cloud-encode DIR  prints the cloud text of both files
+//   metro-save cloud-decode DIR  reads a cloud text from standard input and writes both files
+//
+// A file or input that cannot be read is named on standard error with the reason, the exit
+// status is 1, and nothing is written. Files are replaced only once both are written in full.
+#include <filesystem>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+#include "state/EntireData.h"
+#include "state/SaveFiles.h"
+#include "state/SerializeData.h"
+#include "state/StateJson.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::cerr << "metro-save: " << message << "\n";
+    return 1;
+}
+
+std::string ReadInput() {
+    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+}
+
+// Both files of DIR, or the reason the first unreadable one gives.
+bool LoadBoth(const SaveFiles& files, StateJson::State& state, std::string& error) {
+    auto why = [](SaveFiles::Status s, const std::string& path, const std::string& err) {
+        return s == SaveFiles::Status::Empty ? path + ": the file is empty" : err;
+    };
+    auto general = files.LoadGeneral();
+    if (general.status != SaveFiles::Status::Loaded) {
+        error = why(general.status, files.generalPath(), general.error);
+        return false;
+    }
+    auto lines = files.LoadLines();
+    if (lines.status != SaveFiles::Status::Loaded) {
+        error = why(lines.status, files.linePath(), lines.error);
+        return false;
+    }
+    state = {general.data, std::move(lines.data)};
+    return true;
+}
+
+int Write(const std::string& dir, const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) return Fail(dir + ": cannot create the folder: " + ec.message());
+    const std::string error = SaveFiles(dir).SaveBoth(general, lines);
+    return error.empty() ? 0 : Fail(error);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string usage = "usage: metro-save dump|load|cloud-encode|cloud-decode DIR";
+    if (argc != 3) return Fail(usage);
+    const std::string command = argv[1], dir = argv[2];
+    const SaveFiles files(dir);
+    StateJson::State state;
+    std::string error;
+
+    if (command == "dump" || command == "cloud-encode") {
+        if (!LoadBoth(files, state, error)) return Fail(error);
+        if (command == "dump")
+            std::cout << StateJson::DumpText(*state.general, state.lines);
+        else
+            std::cout << SerializeData::SetSerialization(EntireData(state.general, state.lines)) << "\n";
+        return std::cout.flush() ? 0 : Fail("cannot write to standard output");
+    }
+    if (command == "load") {
+        try {
+            state = StateJson::LoadText(ReadInput());
+        } catch (const std::exception& e) {
+            return Fail(std::string("standard input: ") + e.what());
+        }
+        if (!state.general) return Fail("standard input: general: null, a save needs its general record");
+        return Write(dir, *state.general, state.lines);
+    }
+    if (command == "cloud-decode") {
+        auto entire = SerializeData::GetDeSerialization(SerializeData::ByteToString(ReadInput()), &error);
+        if (!entire) return Fail("standard input: " + error);
+        if (!entire->generalData) return Fail("standard input: the cloud text holds no general record");
+        if (!entire->lineDatas) return Fail("standard input: the cloud text holds no line records");
+        return Write(dir, *entire->generalData, *entire->lineDatas);
+    }
+    return Fail(usage);
+}
