@@ -16,8 +16,19 @@ INK, MUTED = "#2E3A59FF", "#6B7894FF"
 
 def write(name, about, parent, nodes):
     with open(os.path.join(LAY, name), "w", encoding="utf-8") as f:
-        json.dump({"_about": about, "parent": parent, "nodes": nodes}, f, ensure_ascii=False, indent=1)
-        f.write("\n")
+        f.write(Compact({"_about": about, "parent": parent, "nodes": nodes}) + "\n")
+
+
+def Compact(doc, indent=0):
+    """Readable but short: anything that fits in 110 characters stays on one line."""
+    flat = json.dumps(doc, ensure_ascii=False, separators=(", ", ": "))
+    if len(flat) + indent <= 110 or not isinstance(doc, (dict, list)) or not doc:
+        return flat
+    pad, inner = " " * indent, " " * (indent + 1)
+    if isinstance(doc, dict):
+        items = [inner + json.dumps(k, ensure_ascii=False) + ": " + Compact(v, indent + 1) for k, v in doc.items()]
+        return "{\n" + ",\n".join(items) + "\n" + pad + "}"
+    return "[\n" + ",\n".join(inner + Compact(v, indent + 1) for v in doc) + "\n" + pad + "]"
 
 
 def tl(x, y, w, h):

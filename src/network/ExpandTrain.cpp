@@ -35,6 +35,14 @@ void ExpandTrain::Start() {
     // The car-length list belongs to the train status panel of the line's train purchase.
     if (!trainConditionUpdateDisplay && lineCollection && lineCollection->purchaseTrain)
         trainConditionUpdateDisplay = lineCollection->purchaseTrain->trainConditionUpdateDisplay;
+    // Whatever was typed, the shared field ends up showing the count that will be lengthened:
+    // a text that is not a whole number leaves the previous count, and the field says so.
+    if (expandAmountInputField)
+        expandAmountInputField->onEndEdit.push_back([this](const std::string&) {
+            if (lineManager && lineCollection && lineManager->currentLine == lineCollection->line && CheckMenu &&
+                CheckMenu->activeSelf())
+                expandAmountInputField->text = std::to_string(expandAmount);
+        });
     if (trainConditionUpdateDisplay) trainConditionUpdateDisplay->onEnableUpdate.push_back([this] { SetTrainExpandText(); });
 }
 
