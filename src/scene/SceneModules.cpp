@@ -1,5 +1,7 @@
 #include "scene/SceneModules.h"
 
+#include "company/CompanyModule.h"
+#include "economy/EconomyModule.h"
 #include "network/NetworkIIModule.h"
 #include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
@@ -11,6 +13,9 @@ const std::vector<SceneModule>& AllSceneModules() {
     static const std::vector<SceneModule> modules = {
         {"messages", &CreateMessageModule},
         {"navigation", &CreateNavigationModule},
+        {"economy", &CreateEconomyModule},
+        {"company", &CreateCompanyModule},
+        {"income", &CreateIncomeModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
     };

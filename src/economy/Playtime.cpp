@@ -1,0 +1,44 @@
+#include "economy/Playtime.h"
+
+#include <string>
+
+#include "economy/PlayManager.h"
+
+int Playtime::PlayTime_second() const { return PlayManager::instance->playData->playTimeSec; }
+void Playtime::PlayTime_second(int value) { PlayManager::instance->playData->playTimeSec = value; }
+int Playtime::PlayTime_minute() const { return PlayManager::instance->playData->playTimeMin; }
+void Playtime::PlayTime_minute(int value) { PlayManager::instance->playData->playTimeMin = value; }
+int Playtime::PlayTime_hour() const { return PlayManager::instance->playData->playTimeHour; }
+void Playtime::PlayTime_hour(int value) { PlayManager::instance->playData->playTimeHour = value; }
+
+void Playtime::Start() { StartCoroutine(CountPlayTime()); }
+
+void Playtime::Tick() {
+    PlayTime_second(PlayTime_second() + 1);
+    if (PlayTime_second() >= 60) {
+        PlayTime_minute(PlayTime_minute() + 1);
+        PlayTime_second(0);
+    }
+    if (PlayTime_minute() >= 60) {
+        PlayTime_hour(PlayTime_hour() + 1);
+        PlayTime_minute(0);
+    }
+    if (!Playtime_text) return;
+    std::string& t = Playtime_text->text;
+    t.assign("플레이 시간: ");
+    if (PlayTime_hour() > 0) {
+        t += std::to_string(PlayTime_hour());
+        t += "시간 ";
+    }
+    t += std::to_string(PlayTime_minute());
+    t += "분 ";
+    t += std::to_string(PlayTime_second());
+    t += "초";
+}
+
+engine::Routine Playtime::CountPlayTime() {
+    while (true) {
+        co_await engine::WaitForSeconds{1};
+        Tick();
+    }
+}

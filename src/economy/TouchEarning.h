@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Animation.h"
+#include "platform/AudioSource.h"
+#include "platform/Behaviour.h"
+#include "platform/Text.h"
+
+class MessageManager;
+class SettingManager;
+class LevelManager;
+class MacroDetector;
+
+// One touch of the station: money per touch, experience, sound, the floating "+N$" and
+// the count for the macro detector. Its once-a-second loop feeds the detector and, once a
+// minute, draws the random factor that moves the money per touch around the passengers.
+class TouchEarning : public engine::Behaviour {
+public:
+    engine::Text* touchpersecond_text = nullptr;
+    MessageManager* messageManager = nullptr;
+    SettingManager* button_Option = nullptr;
+    // Whether the floating text is on (the player's setting); on until the settings join.
+    std::function<bool()> addedMoneyEffect;
+    LevelManager* levelManager = nullptr;
+    MacroDetector* macroDetector = nullptr;
+
+    // Per cent, 70 to 130 when drawn (a colour card multiplies it); 0 until the first draw.
+    static inline std::uint64_t passengerRandomFactor = 0;
+    // Seconds until the next draw; a colour card adds its duration.
+    static inline int randomSetTime = 0;
+
+    int touchPerSecond = 0;
+    engine::AudioSource* touchAudio = nullptr;
+    std::string audioclip;
+    std::vector<engine::Animation*> addedMoneyEffectAni;
+    std::vector<engine::Text*> addedMoneyTexts;
+
+    void TouchIncome();
+    void Start() override;
+    // One pass of the per-second loop.
+    void TouchTick();
+
+private:
+    void AddedMoneyEffect();
+    engine::Routine TouchPerSecondLoop();
+
+    int currentIndex = 0;
+    int numOfChanged = 0;
+    std::string low_, high_, float_;
+};
