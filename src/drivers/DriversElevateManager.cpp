@@ -93,7 +93,10 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
             drivers_Manager->AddCount(Rank, -NumofDriver);
             drivers_Manager->AddCount(Rank + 1, NumofDriver);
             TouchMoneyManager::AddPassengerLimit(AddedPs.lowUnit, AddedPs.highUnit);
+            // Both grades' next hire is priced by their new counts, not the counts before.
+            drivers_Manager->RenewPrice();
             if (salaryPay_Controller) salaryPay_Controller->CalculateSalary();
+            drivers_Manager->TextInfo();
         } else if (messageManager) {
             messageManager->ShowMessage("돈이 부족합니다.", 1);
         }
