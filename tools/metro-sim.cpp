@@ -1,0 +1,601 @@
+// Plays the real game headless with a simple greedy player and writes how it progresses:
+// DIR/progress.csv, DIR/lines.csv (when each line opened) and the chart DIR/progress.svg.
+//
+// The player touches at the scene's averageTouch touches a second for --touch-hours hours at the
+// start of every day and otherwise leaves the game running (or closed, --idle close). While it
+// plays it buys, again and again, whatever raises its income the most per money spent: trains,
+// vehicle bases, tickets with the stations and connection of a section, screen doors, train
+// lengthening, and drivers when the passenger limit is in the way.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "company/CompanyReputationManager.h"
+#include "drivers/DriversManager.h"
+#include "economy/MyAsset.h"
+#include "economy/PlayManager.h"
+#include "economy/TimeMoneyManager.h"
+#include "economy/TouchMoneyManager.h"
+#include "network/LineCatalog.h"
+#include "network/LineCollection.h"
+#include "network/LineManager.h"
+#include "network/PriceData.h"
+#include "platform/Engine.h"
+#include "platform/NullBackend.h"
+#include "platform/Registry.h"
+#include "scene/Game.h"
+
+using namespace engine;
+
+namespace {
+
+struct Options {
+    double days = 14;
+    std::string out;
+    double touchHours = 4;
+    double touchRate = 0;  // 0: the scene's averageTouch
+    bool closeWhenIdle = false;
+    uint32_t seed = 1;
+    double sampleMinutes = 10;
+};
+
+double Value(const LargeVariable& v) { return static_cast<double>(v.highUnit) * 1e16 + static_cast<double>(v.lowUnit); }
+
+template <class T>
+T* FindIn(GameObject& o) {
+    if (auto* c = o.GetComponent<T>()) return c;
+    for (auto& ch : o.children())
+        if (auto* c = FindIn<T>(*ch)) return c;
+    return nullptr;
+}
+
+// What the player can buy now or save for: its price, how much more money per second it
+// brings (averaged over the day), and how to buy it.
+struct Candidate {
+    std::string what;
+    double price = 0;
+    double gain = 0;
+    std::function<bool()> buy;  // true when the state changed
+};
+
+class Player {
+public:
+    Player(const Options& o) : opt(o) {}
+
+    const Options& opt;
+    Registry& reg = Registry::Get();
+
+    LineManager* Lines() { return LineManager::instance; }
+    double Money() { return Value(MyAsset::instance->Money()); }
+    double Passengers() {
+        auto& d = *MyAsset::instance->myAssetData;
+        return static_cast<double>(d.passengersHigh) * 1e16 + static_cast<double>(d.passengersLow);
+    }
+    double Limit() {
+        auto& d = *MyAsset::instance->myAssetData;
+        return static_cast<double>(d.passengersLimitHigh) * 1e16 + static_cast<double>(d.passengersLimitLow);
+    }
+    double RevenuePercent() {
+        return CompanyReputationManager::instance ? CompanyReputationManager::instance->revenueMagnification() : 100;
+    }
+    double TouchRate() {
+        if (opt.touchRate > 0) return opt.touchRate;
+        return PlayManager::instance ? std::max(1, PlayManager::instance->averageTouch) : 5;
+    }
+    double Share() { return std::clamp(opt.touchHours / 24.0, 0.0, 1.0); }
+    TimeMoneyManager* Time() { return FindIn<TimeMoneyManager>(Engine::Get().root()); }
+    // Money per second from time income (paid twice a second).
+    double TimeIncome() {
+        auto* t = Time();
+        return t ? 2 * Value(t->finalTimeMoney()) : 0;
+    }
+    double TimeFactor() {
+        auto* t = Time();
+        double base = Value(MyAsset::instance->TimePerEarning());
+        if (t && base > 0) return 2 * Value(t->finalTimeMoney()) / base;
+        return 2 * RevenuePercent() / 100;
+    }
+    double TouchMoney() {
+        return static_cast<double>(TouchMoneyManager::TouchMoneyHigh()) * 1e16 +
+               static_cast<double>(TouchMoneyManager::TouchMoneyLow());
+    }
+    // Money per second of one more passenger, averaged over the day.
+    double PassengerValue() { return RevenuePercent() / 100 * TouchRate() * Share(); }
+    double DayIncome() { return TouchMoney() * TouchRate() * Share() + TimeIncome(); }
+
+    bool Run(const std::string& expr) {
+        std::string err = reg.Invoke(expr);
+        if (!err.empty()) {
+            std::cerr << "metro-sim: " << expr << ": " << err << "\n";
+            return false;
+        }
+        return true;
+    }
+
+    static bool TicketOpen(LineManager* lm, int i) {
+        if (i == 0) return true;
+        LineCollection* prev = lm->Collection(static_cast<Line>(i - 1));
+        return prev && prev->lineData && prev->lineData->numOfTrain >= 100;
+    }
+
+    // The cheapest driver hire per passenger of room, or -1.
+    int BestDriver(double& price, double& room) {
+        int best = -1;
+        double bestRatio = 0;
+        for (int g = 0; g < DriversManager::kGrades; ++g) {
+            double p = static_cast<double>(DriversManager::price_Drivers[static_cast<size_t>(g)]) *
+                       (g >= DriversManager::kFirstLargeGrade ? 1e16 : 1.0);
+            double r = static_cast<double>(DriversManager::passenger_Drivers[static_cast<size_t>(g)]);
+            if (p <= 0 || r <= 0) continue;
+            if (best < 0 || r / p > bestRatio) {
+                best = g;
+                bestRatio = r / p;
+                price = p;
+                room = r;
+            }
+        }
+        return best;
+    }
+
+    // Hires drivers until `passengers` more fit; false if the money runs out first.
+    bool MakeRoom(double passengers) {
+        for (int guard = 0; guard < 1000 && Passengers() + passengers > Limit(); ++guard) {
+            double p, r;
+            int g = BestDriver(p, r);
+            if (g < 0 || Money() < p) return false;
+            double before = Limit();
+            Run("DriversManager.PressKey_Hire(" + std::to_string(g) + ")");
+            if (Limit() <= before) return false;
+            ++hires;
+        }
+        return Passengers() + passengers <= Limit();
+    }
+    // Price of the drivers needed for `passengers` more.
+    double RoomPrice(double passengers) {
+        double missing = Passengers() + passengers - Limit();
+        if (missing <= 0) return 0;
+        double p, r;
+        if (BestDriver(p, r) < 0) return 1e300;
+        return std::ceil(missing / r) * p;
+    }
+
+    std::vector<Candidate> Candidates() {
+        std::vector<Candidate> out;
+        LineManager* lm = Lines();
+        if (!lm) return out;
+        const double pv = PassengerValue();
+        const double tf = TimeFactor();
+        const double dayIncome = DayIncome();
+        auto* rep = CompanyReputationManager::instance;
+        for (int i = 0; i < kLineCount; ++i) {
+            LineCollection* c = lm->Collection(static_cast<Line>(i));
+            if (!c || !c->lineData || !c->priceData) continue;
+            const PriceData& p = *c->priceData;
+            LineData& d = *c->lineData;
+            const std::string L = std::to_string(i);
+            const bool open = c->isExpanded();
+            const bool tickets = TicketOpen(lm, i);
+
+            // Trains, with a vehicle base first when the line is full.
+            if (open || tickets) {
+                double trainPrice = Value(p.GetTrainPrice(d.numOfTrain));
+                double trainPassengers = static_cast<double>(p.GetTrainPassenger(d.numOfTrain));
+                double extra = 0;
+                std::string baseCall;
+                if (d.numOfTrain >= d.limitTrain) {
+                    double base = Value(p.TableAmount(p.GetVehicleBasePrice(d.numOfBase)));
+                    double ex = Value(p.TableAmount(p.GetVehicleBaseExPrice(d.numOfBaseEx)));
+                    bool canBase = d.numOfBase < 20;
+                    bool canEx = d.numOfBaseEx < 3 * d.numOfBase;
+                    // A base holds 10 trains, an expansion 5: count a share of it per train.
+                    if (canEx && (!canBase || ex / 5 < base / 10)) {
+                        extra = ex / 5;
+                        baseCall = "PurchaseTrainManager[" + L + "].PurchaseVehicleBase(true)";
+                    } else if (canBase) {
+                        extra = base / 10;
+                        baseCall = "PurchaseTrainManager[" + L + "].PurchaseVehicleBase(false)";
+                    } else {
+                        extra = -1;
+                    }
+                }
+                // A closed line needs its cheapest ticket first.
+                int ticket = -1;
+                double ticketPrice = 0;
+                if (!open) {
+                    for (size_t s = 0; s < p.ExpandPrice().size(); ++s) {
+                        double tp = Value(p.TableAmount(p.ExpandPrice()[s]));
+                        if (ticket < 0 || tp < ticketPrice) {
+                            ticket = static_cast<int>(s);
+                            ticketPrice = tp;
+                        }
+                    }
+                }
+                if (extra >= 0 && (open || ticket >= 0)) {
+                    Candidate t;
+                    t.what = (open ? "train " : "open line ") + L;
+                    double room = RoomPrice(trainPassengers);
+                    t.price = trainPrice + extra + room + ticketPrice + (!open && extra > 0 ? 9 * extra : 0);
+                    t.gain = trainPassengers * pv;
+                    t.buy = [this, L, i, ticket, baseCall, trainPassengers, open] {
+                        LineCollection* c = Lines()->Collection(static_cast<Line>(i));
+                        if (!open) {
+                            Run("ExpandPurchase[" + L + "].OpenSection(" + std::to_string(ticket) + ")");
+                            Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
+                            if (!c->isExpanded()) return false;
+                            opened.push_back({i, Engine::Get().time()});
+                        }
+                        if (c->lineData->numOfTrain >= c->lineData->limitTrain) {
+                            int before = c->lineData->limitTrain;
+                            Run(baseCall);
+                            if (c->lineData->limitTrain <= before) return !open;
+                        }
+                        if (!MakeRoom(trainPassengers)) return !open;
+                        int n = c->lineData->numOfTrain;
+                        Run("PurchaseTrainManager[" + L + "].PurchaseTrain()");
+                        return c->lineData->numOfTrain > n || !open;
+                    };
+                    out.push_back(std::move(t));
+                }
+            }
+            if (!open && !tickets) continue;
+
+            // Sections: ticket, stations and connection; screen doors on complete sections.
+            const auto& secs = p.Sections();
+            for (size_t s = 0; s < secs.size(); ++s) {
+                const int si = static_cast<int>(s);
+                if (!c->Connected(si)) {
+                    double price = 0;
+                    if (!c->SectionExpanded(si)) price += Value(p.TableAmount(s < p.ExpandPrice().size() ? p.ExpandPrice()[s] : 0));
+                    int missing = 0;
+                    for (int k = secs[s].from; k <= secs[s].to; ++k) missing += c->HasStation(k) ? 0 : 1;
+                    price += missing * Value(p.TableAmount(p.StationPrice()));
+                    price += Value(p.TableAmount(s < p.ConnectPrice().size() ? p.ConnectPrice()[s] : 0));
+                    double income = Value(p.ConnectIncomeAmount(s < p.ConnectTimeMoney().size() ? p.ConnectTimeMoney()[s] : 0));
+                    Candidate k;
+                    k.what = "connect " + L + "/" + std::to_string(s);
+                    k.price = price;
+                    k.gain = income * tf;
+                    k.buy = [this, L, i, si] {
+                        LineCollection* c = Lines()->Collection(static_cast<Line>(i));
+                        if (!c->SectionExpanded(si)) {
+                            Run("ExpandPurchase[" + L + "].OpenSection(" + std::to_string(si) + ")");
+                            Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
+                            if (!c->SectionExpanded(si)) return false;
+                            if (std::none_of(opened.begin(), opened.end(), [i](auto& e) { return e.first == i; }))
+                                opened.push_back({i, Engine::Get().time()});
+                        }
+                        c->CheckHasAllStations();
+                        if (!c->HasAllStations(si)) {
+                            Run("PurchaseStation[" + L + "].OpenCheck(" + std::to_string(si) + ")");
+                            Run("LineManager.StationPurchaseConfirm()");
+                            c->CheckHasAllStations();
+                            if (!c->HasAllStations(si)) return true;  // some stations bought
+                        }
+                        Run("LineConnection[" + L + "].OpenConnectionCheck(" + std::to_string(si) + ")");
+                        Run("LineManager.LineConnectConfirm()");
+                        return c->Connected(si);
+                    };
+                    out.push_back(std::move(k));
+                }
+                if (rep && c->HasAllStations(si) && !c->Installed(si)) {
+                    int pts = s < p.ScreenDoorReputation().size() ? p.ScreenDoorReputation()[s] : 0;
+                    double now = RevenuePercent();
+                    double after = std::min(300.0, 100.0 + std::trunc(static_cast<float>(rep->ReputationValue() + pts) /
+                                                                     static_cast<float>(rep->reputationInterval) *
+                                                                     static_cast<float>(rep->revenueMagnificationInterval)));
+                    Candidate k;
+                    k.what = "screen doors " + L + "/" + std::to_string(s);
+                    k.price = Value(p.TableAmount(s < p.ScreenDoorPrice().size() ? p.ScreenDoorPrice()[s] : 0));
+                    k.gain = dayIncome * std::max(0.0, after - now) / std::max(now, 1.0);
+                    k.buy = [this, L, i, si] {
+                        Run("SetupScreenDoor[" + L + "].OpenCheck(" + std::to_string(si) + ")");
+                        Run("LineManager.ScreenDoorConfirm()");
+                        return Lines()->Collection(static_cast<Line>(i))->Installed(si);
+                    };
+                    if (k.gain > 0) out.push_back(std::move(k));
+                }
+            }
+
+            // Lengthening one train by two cars, shortest trains first.
+            if (open && d.trainExpandStatus && d.trainExpandStatus->size() >= 4) {
+                int type = (*d.trainExpandStatus)[0] > 0 ? 0 : (*d.trainExpandStatus)[1] > 0 ? 3 : (*d.trainExpandStatus)[2] > 0 ? 5 : -1;
+                if (type >= 0) {
+                    double passengers = static_cast<double>(p.TrainExapndPassenger());
+                    Candidate k;
+                    k.what = "lengthen " + L;
+                    k.price = Value(p.TableAmount(p.TrainExpandPrice())) + RoomPrice(passengers);
+                    k.gain = passengers * pv;
+                    k.buy = [this, L, i, type, passengers] {
+                        if (!MakeRoom(passengers)) return false;
+                        LineCollection* c = Lines()->Collection(static_cast<Line>(i));
+                        int before = c->GetTrainExpandAmount();
+                        Run("ExpandTrain[" + L + "].SetUpgradeType(" + std::to_string(type) + ")");
+                        Run("ExpandTrain[" + L + "].SetExpandAmount(1)");
+                        Run("LineManager.ExpandTrainConfirm()");
+                        return c->GetTrainExpandAmount() > before;
+                    };
+                    out.push_back(std::move(k));
+                }
+            }
+        }
+        return out;
+    }
+
+    // Buys the best value for money while it can afford it.
+    void Shop() {
+        for (int round = 0; round < 400; ++round) {
+            auto cands = Candidates();
+            Candidate* best = nullptr;
+            for (auto& c : cands)
+                if (c.gain > 0 && c.price > 0 && (!best || c.gain / c.price > best->gain / best->price)) best = &c;
+            if (!best || Money() < best->price) return;
+            if (!best->buy()) return;
+            ++purchases;
+            if (firstTrain < 0 && TotalTrains() > 0) firstTrain = Engine::Get().time();
+        }
+    }
+
+    int TotalTrains() {
+        int n = 0;
+        for (int i = 0; i < kLineCount; ++i)
+            if (auto* c = Lines()->Collection(static_cast<Line>(i)); c && c->lineData) n += c->lineData->numOfTrain;
+        return n;
+    }
+
+    std::vector<std::pair<int, double>> opened;  // line, game time
+    double firstTrain = -1;
+    long purchases = 0;
+    long hires = 0;
+};
+
+struct Sample {
+    double t, money, income, timeIncome, passengers, limit;
+    int linesOpen, trains, reputation, revenue;
+};
+
+std::string Num(double v) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.6g", v);
+    return b;
+}
+
+std::string Duration(double s) {
+    char b[64];
+    if (s < 3600) std::snprintf(b, sizeof b, "%.1f min", s / 60);
+    else if (s < 86400 * 2) std::snprintf(b, sizeof b, "%.1f h", s / 3600);
+    else std::snprintf(b, sizeof b, "%.1f d", s / 86400);
+    return b;
+}
+
+void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const std::vector<std::pair<int, double>>& opened,
+              const Options& opt) {
+    const double W = 1200, H = 720, L = 90, R = 40, T = 60, B = 300;  // plot box of the upper chart
+    const double days = std::max(opt.days, 1e-9);
+    auto X = [&](double t) { return L + (W - L - R) * (t / 86400.0) / days; };
+    double lo = 1, hi = 10;
+    for (auto& s : samples)
+        for (double v : {s.money, s.income, s.passengers})
+            if (v > 0) hi = std::max(hi, v);
+    double lhi = std::ceil(std::log10(hi));
+    auto Y = [&](double v) { return v <= lo ? B : B - (B - T) * std::log10(v) / lhi; };
+    std::ostringstream o;
+    o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W << " " << H
+      << "\" font-family=\"sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
+    o << "<text x=\"" << L << "\" y=\"30\" font-size=\"18\" font-weight=\"bold\">metro-sim: " << Num(opt.days) << " days, "
+      << Num(opt.touchHours) << " h of touching a day</text>\n";
+    for (int e = 0; e <= lhi; e += std::max(1, static_cast<int>(lhi) / 10)) {
+        double y = B - (B - T) * e / lhi;
+        o << "<line x1=\"" << L << "\" x2=\"" << W - R << "\" y1=\"" << y << "\" y2=\"" << y << "\" stroke=\"#E3E7EE\"/>"
+          << "<text x=\"" << L - 8 << "\" y=\"" << y + 4 << "\" text-anchor=\"end\">1e" << e << "</text>\n";
+    }
+    for (int d = 0; d <= static_cast<int>(days); ++d)
+        o << "<line x1=\"" << X(d * 86400.0) << "\" x2=\"" << X(d * 86400.0) << "\" y1=\"" << T << "\" y2=\"" << H - 60
+          << "\" stroke=\"#F0F2F6\"/><text x=\"" << X(d * 86400.0) << "\" y=\"" << H - 40 << "\" text-anchor=\"middle\">" << d
+          << "</text>\n";
+    o << "<text x=\"" << (L + W - R) / 2 << "\" y=\"" << H - 18 << "\" text-anchor=\"middle\">game days</text>\n";
+    struct Series {
+        const char* name;
+        const char* color;
+        std::function<double(const Sample&)> v;
+    };
+    std::vector<Series> series = {{"money", "#E0A100", [](const Sample& s) { return s.money; }},
+                                  {"income per second (playing)", "#229C8A", [](const Sample& s) { return s.income; }},
+                                  {"passengers", "#4A98E6", [](const Sample& s) { return s.passengers; }}};
+    int k = 0;
+    for (auto& se : series) {
+        o << "<polyline fill=\"none\" stroke=\"" << se.color << "\" stroke-width=\"2\" points=\"";
+        for (auto& s : samples) o << X(s.t) << "," << Y(se.v(s)) << " ";
+        o << "\"/>\n<rect x=\"" << L + 10 + 260 * k << "\" y=\"" << T - 18 << "\" width=\"14\" height=\"4\" fill=\"" << se.color
+          << "\"/><text x=\"" << L + 30 + 260 * k << "\" y=\"" << T - 12 << "\">" << se.name << "</text>\n";
+        ++k;
+    }
+    // Lower chart: lines opened, as steps, with the opening times.
+    const double T2 = B + 40, B2 = H - 70;
+    auto Y2 = [&](double n) { return B2 - (B2 - T2) * n / 26.0; };
+    o << "<text x=\"" << L - 8 << "\" y=\"" << Y2(26) + 4 << "\" text-anchor=\"end\">26</text><text x=\"" << L - 8 << "\" y=\""
+      << Y2(0) + 4 << "\" text-anchor=\"end\">0</text><text x=\"" << L + 10 << "\" y=\"" << T2 - 8
+      << "\">lines opened</text>\n<polyline fill=\"none\" stroke=\"#8652A1\" stroke-width=\"2\" points=\"" << X(0) << "," << Y2(0) << " ";
+    std::vector<double> times;
+    for (auto& e : opened) times.push_back(e.second);
+    std::sort(times.begin(), times.end());
+    for (size_t j = 0; j < times.size(); ++j)
+        o << X(times[j]) << "," << Y2(static_cast<double>(j)) << " " << X(times[j]) << "," << Y2(static_cast<double>(j + 1)) << " ";
+    o << X(days * 86400) << "," << Y2(static_cast<double>(times.size())) << "\"/>\n";
+    for (auto& e : opened)
+        o << "<circle cx=\"" << X(e.second) << "\" cy=\"" << Y2(static_cast<double>(std::lower_bound(times.begin(), times.end(), e.second) - times.begin() + 1))
+          << "\" r=\"3\" fill=\"#8652A1\"><title>" << LineEnumName(static_cast<Line>(e.first)) << " " << Duration(e.second)
+          << "</title></circle>\n";
+    o << "</svg>\n";
+    std::ofstream(file) << o.str();
+}
+
+void Usage() {
+    std::cerr << "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n";
+    std::exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) Usage();
+            return argv[++i];
+        };
+        auto number = [&](double lo) {
+            std::string s = next();
+            char* end = nullptr;
+            double v = std::strtod(s.c_str(), &end);
+            if (s.empty() || *end || !std::isfinite(v) || v < lo) {
+                std::cerr << "metro-sim: bad number '" << s << "' for " << a << "\n";
+                std::exit(2);
+            }
+            return v;
+        };
+        if (a == "--days") opt.days = number(0);
+        else if (a == "--out") opt.out = next();
+        else if (a == "--touch-hours") opt.touchHours = std::min(24.0, number(0));
+        else if (a == "--touch-rate") opt.touchRate = number(0);
+        else if (a == "--seed") opt.seed = static_cast<uint32_t>(number(0));
+        else if (a == "--sample-minutes") opt.sampleMinutes = std::max(1.0, number(1));
+        else if (a == "--idle") {
+            std::string m = next();
+            if (m != "run" && m != "close") Usage();
+            opt.closeWhenIdle = m == "close";
+        } else Usage();
+    }
+    if (opt.out.empty()) Usage();
+    std::filesystem::create_directories(opt.out);
+    std::string dataDir = opt.out + "/.sim-data";
+    std::filesystem::remove_all(dataDir);
+    std::filesystem::create_directories(dataDir);
+
+    NullBackend backend;
+    auto& eng = Engine::Get();
+    long toasts = 0;
+    eng.trace = [&toasts](std::string_view kind, std::string_view) { toasts += kind == "toast"; };
+    Game game;
+    Game::Options go;
+    go.clock = ClockMode::Virtual;
+    go.backend = &backend;
+    go.dataDir = dataDir;
+    go.resourceDir = Game::DefaultResourceDir();
+    go.seed = opt.seed;
+    go.localStartTicks = TicksFromCivil(2026, 1, 1, 9, 0, 0);
+    game.Boot(go);
+    auto& reg = Registry::Get();
+    if (!MyAsset::instance || !LineManager::instance) {
+        std::cerr << "metro-sim: the scene has no assets or lines\n";
+        return 1;
+    }
+
+    Player player(opt);
+    std::mt19937 jitter(opt.seed * 7919u + 1);
+    std::uniform_real_distribution<double> spread(0.7, 1.3);
+    std::vector<Sample> samples;
+    const double end = opt.days * 86400.0;
+    const double active = opt.touchHours * 3600.0;
+    double nextSample = 0, nextShop = 0;
+    auto sample = [&] {
+        int open = 0, trains = 0;
+        for (int i = 0; i < kLineCount; ++i)
+            if (auto* c = LineManager::instance->Collection(static_cast<Line>(i)); c && c->lineData) {
+                open += c->isExpanded() ? 1 : 0;
+                trains += c->lineData->numOfTrain;
+            }
+        auto* rep = CompanyReputationManager::instance;
+        samples.push_back({eng.time(), player.Money(), player.TouchMoney() * player.TouchRate() + player.TimeIncome(),
+                           player.TimeIncome(), player.Passengers(), player.Limit(), open, trains,
+                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100});
+    };
+    // Lines open from the start (line 1's starting sections).
+    for (int i = 0; i < kLineCount; ++i)
+        if (auto* c = LineManager::instance->Collection(static_cast<Line>(i)); c && c->isExpanded()) player.opened.push_back({i, 0.0});
+    auto touchKey = Registry::Key("TouchEarning", -1, "TouchIncome");
+    const bool canTouch = reg.HasHandler(touchKey);
+    if (!canTouch) std::cerr << "metro-sim: no touch handler; the player only waits\n";
+
+    while (eng.time() < end) {
+        double dayTime = std::fmod(eng.time(), 86400.0);
+        if (dayTime < active) {
+            // Playing: touches at the rate with a little spread (a steady beat is what the macro
+            // watch looks for), shopping every few seconds.
+            double rate = player.TouchRate();
+            if (canTouch) {
+                std::string err = reg.Invoke("TouchEarning.TouchIncome()");
+                if (!err.empty()) return std::cerr << "metro-sim: " << err << "\n", 1;
+            }
+            eng.Advance(spread(jitter) / rate);
+            if (!game.HandleRequests()) break;
+            if (eng.time() >= nextShop) {
+                player.Shop();
+                nextShop = eng.time() + 5;
+            }
+        } else {
+            double until = std::min(end, eng.time() - dayTime + 86400.0);
+            if (opt.closeWhenIdle && reg.HasHandler("DataManager.SaveAll")) {
+                reg.Invoke("DataManager.SaveAll()");
+                eng.DestroyScene();
+                eng.ShiftLocalClock(static_cast<int64_t>(std::llround((until - eng.time()) * 1e7)));
+                // The virtual game clock stands still while the game is closed; only the local clock moves.
+                double skipped = until - eng.time();
+                game.Rebuild();
+                eng.Advance(0);
+                (void)skipped;
+                // Keep the chart's time axis in game days: account the closed span as passed.
+                while (eng.time() < until) eng.Advance(std::min(600.0, until - eng.time()));
+            } else {
+                while (eng.time() < until) {
+                    eng.Advance(std::min(opt.sampleMinutes * 60, until - eng.time()));
+                    if (!game.HandleRequests()) break;
+                    if (eng.time() >= nextSample) {
+                        sample();
+                        nextSample += opt.sampleMinutes * 60;
+                    }
+                }
+            }
+        }
+        if (eng.time() >= nextSample) {
+            sample();
+            nextSample += opt.sampleMinutes * 60;
+        }
+    }
+    sample();
+
+    std::ofstream csv(opt.out + "/progress.csv");
+    csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent\n";
+    for (auto& s : samples)
+        csv << Num(s.t) << "," << Num(s.t / 86400) << "," << Num(s.money) << "," << Num(s.income) << "," << Num(s.timeIncome) << ","
+            << Num(s.passengers) << "," << Num(s.limit) << "," << s.linesOpen << "," << s.trains << "," << s.reputation << ","
+            << s.revenue << "\n";
+    std::ofstream lines(opt.out + "/lines.csv");
+    lines << "line,opened_at_seconds,opened_at,active_play_hours\n";
+    std::cout << "first train: " << (player.firstTrain < 0 ? std::string("never") : Duration(player.firstTrain)) << "\n";
+    std::cout << "line opening times (game time; active play before it):\n";
+    for (auto& e : player.opened) {
+        double days = std::floor(e.second / 86400.0);
+        double activeSoFar = days * active + std::min(active, e.second - days * 86400.0);
+        lines << LineEnumName(static_cast<Line>(e.first)) << "," << Num(e.second) << "," << Duration(e.second) << ","
+              << Num(activeSoFar / 3600) << "\n";
+        std::cout << "  " << LineEnumName(static_cast<Line>(e.first)) << ": " << Duration(e.second) << " ("
+                  << Num(activeSoFar / 3600) << " h played)\n";
+    }
+    WriteSvg(opt.out + "/progress.svg", samples, player.opened, opt);
+    const Sample& last = samples.back();
+    std::cout << "after " << Num(opt.days) << " days: money " << Num(last.money) << ", income/s " << Num(last.income)
+              << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains " << last.trains
+              << ", purchases " << player.purchases << ", driver hires " << player.hires << "\n";
+    eng.DestroyScene();
+    std::filesystem::remove_all(dataDir);
+    return 0;
+}
