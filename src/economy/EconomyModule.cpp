@@ -13,6 +13,7 @@
 #include "economy/TouchMoneyImageControl.h"
 #include "economy/TouchMoneyManager.h"
 #include "items/LevelManager.h"
+#include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 
@@ -144,5 +145,6 @@ void CreateIncomeModule(SceneContext& ctx) {
         touch->messageManager = ctx.Find<MessageManager>();
         touch->levelManager = level;
         touch->macroDetector = macro;
+        level->lineManager = ctx.Find<LineManager>();
     });
 }

@@ -46,10 +46,12 @@ public:
     // loop goes on (noted once in the log).
     void PayTimeMoney();
 
-private:
-    std::uint64_t revenueMagnification() const;
+    // The level's and the colour card's factors as the income uses them (1 when absent).
     float LevelMagnification() const;
     std::uint64_t CardFactor() const;
+
+private:
+    std::uint64_t revenueMagnification() const;
     void ProvideOfflineRevenue();
     engine::Routine TimeEarning();
 

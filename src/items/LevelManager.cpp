@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 
@@ -17,7 +18,10 @@ LevelManager::LevelManager()
       requiredTouch(26, 1000),
       lowLevelBonus{0.5f, 1.0f, 2.0f, 3.0f, 5.0f} {}
 
-int LevelManager::CurrentLine() const { return recentlyOpenedLine ? recentlyOpenedLine() : 0; }
+int LevelManager::CurrentLine() const {
+    const LineManager* lines = lineManager ? lineManager : LineManager::instance;
+    return lines ? static_cast<int>(lines->GetRecentlyOpenedLine()) : 0;
+}
 
 int LevelManager::RequiredExp() const {
     if (requiredTouch.empty()) return 1;

@@ -1,6 +1,5 @@
 #pragma once
 #include <deque>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,8 +35,6 @@ public:
     engine::Animation* levelUpAni = nullptr;
     float gageSpeed = 5.0f;
     LineManager* lineManager = nullptr;
-    // The highest opened line (0 for line 1); line 1 until the line registry joins.
-    std::function<int()> recentlyOpenedLine;
 
     LevelManager();
 
