@@ -1,6 +1,7 @@
 #include "economy/MoneyUnitTranslator.h"
 
 #include "platform/Decimal.h"
+#include "platform/OverflowException.h"
 
 namespace {
 
@@ -8,10 +9,26 @@ __extension__ typedef unsigned __int128 uint128;
 
 constexpr uint128 kLimit96 = static_cast<uint128>(1) << 96;
 
-constexpr std::uint64_t kPow10[13] = {1ULL,           10ULL,           100ULL,          1000ULL,
-                                      10000ULL,       100000ULL,       1000000ULL,      10000000ULL,
-                                      100000000ULL,   1000000000ULL,   10000000000ULL,  100000000000ULL,
-                                      1000000000000ULL};
+constexpr std::uint64_t kPow10[20] = {1ULL,
+                                      10ULL,
+                                      100ULL,
+                                      1000ULL,
+                                      10000ULL,
+                                      100000ULL,
+                                      1000000ULL,
+                                      10000000ULL,
+                                      100000000ULL,
+                                      1000000000ULL,
+                                      10000000000ULL,
+                                      100000000000ULL,
+                                      1000000000000ULL,
+                                      10000000000000ULL,
+                                      100000000000000ULL,
+                                      1000000000000000ULL,
+                                      10000000000000000ULL,
+                                      100000000000000000ULL,
+                                      1000000000000000000ULL,
+                                      10000000000000000000ULL};
 
 // n / d for n whose high half is below d: one hardware division for quotient and remainder.
 inline std::uint64_t DivNarrow(uint128 n, std::uint64_t d, std::uint64_t& rem) {
@@ -27,32 +44,108 @@ inline std::uint64_t DivNarrow(uint128 n, std::uint64_t d, std::uint64_t& rem) {
 #endif
 }
 
-// amount * m, split into the pair. The direct integer route is taken only where every decimal
-// step is exact (amount below 2^96 at scale 16, product below 2^96 at scale at most 28); there it
-// equals the floor of amount * m. Everything else goes through the decimal steps one by one, so
-// the rounding of the large cases is the decimal type's.
+// n / 10^k for k <= 19, with the remainder.
+inline uint128 DivPow10(uint128 n, int k, std::uint64_t& rem) {
+    std::uint64_t d = kPow10[k];
+    std::uint64_t hi = static_cast<std::uint64_t>(n >> 64);
+    if (hi < d) return DivNarrow(n, d, rem);
+    std::uint64_t qh = hi / d;
+    std::uint64_t ql = DivNarrow((static_cast<uint128>(hi % d) << 64) | static_cast<std::uint64_t>(n), d, rem);
+    return (static_cast<uint128>(qh) << 64) | ql;
+}
+
+// n / 10^k rounded half to even, k <= 19.
+inline uint128 RoundPow10(uint128 n, int k) {
+    if (k == 0) return n;
+    std::uint64_t rem;
+    uint128 q = DivPow10(n, k, rem);
+    std::uint64_t half = kPow10[k] / 2;
+    if (rem > half || (rem == half && (q & 1))) ++q;
+    return q;
+}
+
+// n rounded to the fewest dropped digits (at least minDrop) that bring it below 2^96, as the
+// decimal type does when a result is too wide.
+inline uint128 FitTo96(uint128 n, int minDrop, int& dropped) {
+    int k = minDrop;
+    if (n >= kLimit96) {
+        std::uint64_t hi = static_cast<std::uint64_t>(n >> 64);
+        int bits = 128 - __builtin_clzll(hi);
+        int estimate = (bits - 97) * 30102 / 100000;  // never more than needed
+        if (estimate > k) k = estimate;
+    }
+    for (;;) {
+        uint128 q = RoundPow10(n, k);
+        if (q < kLimit96) {
+            dropped = k;
+            return q;
+        }
+        ++k;
+    }
+}
+
+[[noreturn]] void ThrowOverflow() { throw OverflowException("Value was either too large or too small for a UInt64."); }
+
+// The decimal steps (amount / 10^16 as a decimal, times m, whole part and fraction) carried out
+// on 128-bit integers for a non-negative m whose coefficient is below 2^32. Each step keeps the
+// decimal type's rule: exact while it fits 96 bits at scale 28 or less, else rounded half to even
+// at the largest scale that fits. The fraction steps are always exact.
+void MultiplyNarrow(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t mc, int ms) {
+    constexpr std::uint64_t U = MoneyUnitTranslator::criteria;
+    // s = high + low / 10^16
+    uint128 amount = static_cast<uint128>(highUnit) * U + lowUnit;
+    uint128 sc = amount;
+    int ss = 16;
+    if (amount >= kLimit96) {
+        int dropped;
+        sc = FitTo96(amount, 0, dropped);
+        ss -= dropped;
+    }
+    // p = s * m
+    uint128 x = sc * mc;  // below 2^128
+    int ps = ss + ms;
+    uint128 pc = x;
+    int pscale = ps;
+    if (x >= kLimit96 || ps > Decimal::MaxScale) {
+        int dropped;
+        pc = FitTo96(x, ps > Decimal::MaxScale ? ps - Decimal::MaxScale : 0, dropped);
+        if (dropped > ps) ThrowOverflow();
+        pscale = ps - dropped;
+    }
+    // whole part and fraction of p
+    uint128 whole;
+    uint128 frac;
+    if (pscale <= 19) {
+        std::uint64_t r;
+        whole = DivPow10(pc, pscale, r);
+        frac = r;
+    } else {
+        std::uint64_t r1, r2;
+        uint128 w1 = DivPow10(pc, 19, r1);
+        whole = DivPow10(w1, pscale - 19, r2);
+        frac = static_cast<uint128>(r2) * kPow10[19] + r1;
+    }
+    if (whole > UINT64_MAX) ThrowOverflow();
+    // low = whole part of frac * 10^16
+    std::uint64_t low;
+    if (pscale <= 16) {
+        low = static_cast<std::uint64_t>(frac) * kPow10[16 - pscale];
+    } else {
+        std::uint64_t r;
+        low = static_cast<std::uint64_t>(DivPow10(frac, pscale - 16, r));
+    }
+    highUnit = static_cast<std::uint64_t>(whole);
+    lowUnit = low;
+}
+
+// amount * m, split into the pair: the narrow integer route where it applies, otherwise the
+// decimal steps one by one.
 void MultiplyByDecimal(std::uint64_t& lowUnit, std::uint64_t& highUnit, const Decimal& m) {
     constexpr std::uint64_t U = MoneyUnitTranslator::criteria;
-    if (!m.IsNegative() && m.Scale() <= 12) {
-        uint128 amount = static_cast<uint128>(highUnit) * U + lowUnit;
-        uint128 x;
-        if (amount < kLimit96 && !__builtin_mul_overflow(amount, m.Coefficient(), &x) && x < kLimit96) {
-            std::uint64_t rem;
-            uint128 q = x;
-            if (m.Scale() != 0) {
-                std::uint64_t d = kPow10[m.Scale()];
-                if (static_cast<std::uint64_t>(x >> 64) < d) {
-                    q = DivNarrow(x, d, rem);
-                } else {
-                    q = x / d;
-                }
-            }
-            // q < 2^96, so its high half is far below 10^16.
-            std::uint64_t high = DivNarrow(q, U, rem);
-            highUnit = high;
-            lowUnit = rem;
-            return;
-        }
+    uint128 mc = m.Coefficient();
+    if (!m.IsNegative() && (mc >> 32) == 0) {
+        MultiplyNarrow(lowUnit, highUnit, static_cast<std::uint64_t>(mc), m.Scale());
+        return;
     }
 
     const Decimal u(U);

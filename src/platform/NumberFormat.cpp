@@ -1,10 +1,12 @@
 #include "platform/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -106,8 +108,9 @@ bool FillFloating(Number& n, double v, int precision, Kind kind) {
     return true;
 }
 
-// Rounds the digits to `pos` places after the leading one, half away from zero.
-void RoundNumber(Number& n, int pos) {
+// Rounds the digits to `pos` places after the leading one, half away from zero. Returns how
+// many digits are left.
+int RoundNumber(Number& n, int pos) {
     char* dig = n.digits;
     int i = 0;
     while (i < pos && dig[i] != 0) ++i;
@@ -128,6 +131,7 @@ void RoundNumber(Number& n, int pos) {
         n.negative = false;
     }
     dig[i] = 0;
+    return i;
 }
 
 bool IsPerMille(std::string_view f, std::size_t at) { return f.compare(at, kPerMille.size(), kPerMille) == 0; }
@@ -166,6 +170,22 @@ std::size_t FindSection(std::string_view f, int section) {
     }
 }
 
+char* WriteExponent(char* w, int value, char expChar, int minDigits, bool positiveSign) {
+    *w++ = expChar;
+    if (value < 0) {
+        *w++ = kNegativeSign;
+        value = -value;
+    } else if (positiveSign) {
+        *w++ = '+';
+    }
+    char buf[16];
+    auto r = std::to_chars(buf, buf + sizeof buf, value);
+    int len = static_cast<int>(r.ptr - buf);
+    for (int i = len; i < minDigits; ++i) *w++ = '0';
+    std::memcpy(w, buf, static_cast<std::size_t>(len));
+    return w + len;
+}
+
 void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
     out.push_back(expChar);
     if (value < 0) {
@@ -181,8 +201,195 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
     out.append(buf, r.ptr);
 }
 
+// Bytes with a meaning in a custom format; everything else is a literal.
+struct SpecialBytes {
+    bool v[256];
+    constexpr SpecialBytes() : v() {
+        for (unsigned char c : {'#', '0', '.', ',', '%', '\'', '"', '\\', 'E', 'e', ';'}) v[c] = true;
+        v[0xE2] = true;  // lead byte of the per-mille sign
+    }
+};
+constexpr SpecialBytes kSpecial;
+
+inline bool IsSpecial(char c) { return kSpecial.v[static_cast<unsigned char>(c)]; }
+
+// Most formats in the game are placeholders, commas and unit literals ("####억####만",
+// "#,##0"). Those are taken apart once and kept, and their digits are placed directly.
+struct SimpleFormat {
+    struct Item {
+        std::uint32_t start;   // into literals
+        std::uint32_t length;  // 0 for a digit placeholder
+    };
+    bool valid = false;
+    bool simple = false;
+    std::string key;
+    std::vector<Item> items;
+    std::string literals;
+    int placeholders = 0;
+    int firstZero = 0;  // position, from the right, of the leftmost '0'; 0 when there is none
+    bool grouped = false;
+};
+
+bool CompileSimple(std::string_view f, SimpleFormat& s) {
+    s.items.clear();
+    s.literals.clear();
+    auto literal = [&](const char* p, std::size_t len) {
+        if (len == 0) return;
+        if (!s.items.empty() && s.items.back().length != 0) {
+            s.items.back().length += static_cast<std::uint32_t>(len);
+        } else {
+            s.items.push_back({static_cast<std::uint32_t>(s.literals.size()), static_cast<std::uint32_t>(len)});
+        }
+        s.literals.append(p, len);
+    };
+    int digitCount = 0;
+    int firstZeroIndex = -1;
+    int thousandPos = -1;
+    bool thousandSeps = false;
+    const std::size_t size = f.size();
+    for (std::size_t i = 0; i < size;) {
+        char ch = f[i++];
+        switch (ch) {
+            case '#':
+            case '0':
+                if (ch == '0' && firstZeroIndex < 0) firstZeroIndex = digitCount;
+                s.items.push_back({0, 0});
+                ++digitCount;
+                break;
+            case ',':
+                if (digitCount > 0) {
+                    if (thousandPos >= 0) {
+                        if (thousandPos == digitCount) break;
+                        thousandSeps = true;
+                    }
+                    thousandPos = digitCount;
+                }
+                break;
+            case '\'':
+            case '"': {
+                std::size_t start = i;
+                while (i < size && f[i] != ch) ++i;
+                literal(f.data() + start, i - start);
+                if (i < size) ++i;
+                break;
+            }
+            case '\\':
+                if (i < size) {
+                    std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(f[i])), size - i);
+                    literal(f.data() + i, len);
+                    i += len;
+                }
+                break;
+            case '.':
+            case '%':
+            case ';':
+            case 'E':
+            case 'e':
+                return false;
+            default:
+                if (static_cast<unsigned char>(ch) == 0xE2 && IsPerMille(f, i - 1)) return false;
+                literal(f.data() + i - 1, 1);
+                break;
+        }
+    }
+    if (thousandPos >= 0) {
+        if (thousandPos == digitCount) return false;  // trailing commas scale the number
+        thousandSeps = true;
+    }
+    s.placeholders = digitCount;
+    s.firstZero = firstZeroIndex < 0 ? 0 : digitCount - firstZeroIndex;
+    s.grouped = thousandSeps;
+    return true;
+}
+
+const SimpleFormat* LookupSimple(std::string_view f) {
+    struct Cache {
+        SimpleFormat slots[64];
+    };
+    thread_local Cache cache;
+    // Both ends of the text and its length pick the slot; the full text is compared below.
+    std::uint64_t a = 0, b = 0;
+    if (f.size() >= 8) {
+        std::memcpy(&a, f.data(), 8);
+        std::memcpy(&b, f.data() + f.size() - 8, 8);
+    } else {
+        std::memcpy(&a, f.data(), f.size());
+    }
+    std::uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ ((b + f.size()) * 0xC2B2AE3D27D4EB4FULL);
+    SimpleFormat& e = cache.slots[h >> 58];
+    if (!e.valid || e.key != f) {
+        e.key.assign(f);
+        e.simple = CompileSimple(f, e);
+        e.valid = true;
+    }
+    return e.simple ? &e : nullptr;
+}
+
+// The general rules below, narrowed to a single section of placeholders, commas and literals.
+void FormatSimple(std::string& out, Number& number, const SimpleFormat& s) {
+    int stored = 0;
+    if (number.digits[0] != 0) {
+        // An integer has nothing to round here: its digits are all placed (or padded) as they are.
+        stored = number.kind == Kind::Unsigned || number.kind == Kind::Signed ? number.scale
+                                                                              : RoundNumber(number, number.scale);
+    } else {
+        number.negative = false;
+        number.scale = 0;
+    }
+    const int n = number.scale;
+    const int placeholders = s.placeholders;
+    const int numDigits = std::max(s.firstZero, n);
+
+    const std::size_t bound = s.literals.size() + 2 * static_cast<std::size_t>(std::max(n, placeholders)) + 4;
+    char stackBuffer[512];
+    std::string heapBuffer;
+    char* begin = stackBuffer;
+    if (bound > sizeof stackBuffer) {
+        heapBuffer.resize(bound);
+        begin = heapBuffer.data();
+    }
+    char* w = begin;
+    auto digit = [&](int p) {
+        int index = n - p;
+        *w++ = index < stored ? number.digits[index] : '0';
+        if (s.grouped && p > 1 && (p - 1) % kGroupSize == 0 && p - 1 < numDigits) *w++ = kGroupSeparator;
+    };
+    if (number.negative) *w++ = kNegativeSign;
+    int pos = placeholders;
+    bool first = true;
+    for (const SimpleFormat::Item& item : s.items) {
+        if (item.length != 0) {
+            const char* lit = s.literals.data() + item.start;
+            if (item.length <= 8) {
+                for (std::uint32_t k = 0; k < item.length; ++k) w[k] = lit[k];  // a unit or two
+            } else {
+                std::memcpy(w, lit, item.length);
+            }
+            w += item.length;
+            continue;
+        }
+        if (first) {
+            first = false;
+            for (int p = n; p > placeholders; --p) digit(p);  // digits beyond the leftmost placeholder
+        }
+        if (pos <= n) {
+            digit(pos);
+        } else if (pos <= s.firstZero) {
+            *w++ = '0';
+            if (s.grouped && pos > 1 && (pos - 1) % kGroupSize == 0 && pos - 1 < numDigits) *w++ = kGroupSeparator;
+        }
+        --pos;
+    }
+    out.append(begin, static_cast<std::size_t>(w - begin));
+}
+
 void FormatCustom(std::string& out, Number& number, std::string_view format) {
+    if (const SimpleFormat* simple = LookupSimple(format)) {
+        FormatSimple(out, number, *simple);
+        return;
+    }
     const std::size_t size = format.size();
+    const char* f = format.data();
     std::size_t section = FindSection(format, number.digits[0] == 0 ? 2 : number.negative ? 1 : 0);
     int digitCount, decimalPos, firstDigit, lastDigit, thousandPos, scaleAdjust;
     int thousandCount = 0;
@@ -199,8 +406,10 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
         thousandSeps = false;
         scaleAdjust = 0;
         src = section;
-        char ch;
-        while (src < size && (ch = format[src++]) != ';') {
+        while (src < size) {
+            char ch = f[src++];
+            if (!IsSpecial(ch)) continue;
+            if (ch == ';') break;
             switch (ch) {
                 case '#':
                     ++digitCount;
@@ -231,7 +440,7 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
                     break;
                 case '\'':
                 case '"':
-                    while (src < size && format[src++] != ch) {
+                    while (src < size && f[src++] != ch) {
                     }
                     break;
                 case '\\':
@@ -239,15 +448,15 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
                     break;
                 case 'E':
                 case 'e':
-                    if ((src < size && format[src] == '0') ||
-                        (src + 1 < size && (format[src] == '+' || format[src] == '-') && format[src + 1] == '0')) {
-                        while (++src < size && format[src] == '0') {
+                    if ((src < size && f[src] == '0') ||
+                        (src + 1 < size && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
+                        while (++src < size && f[src] == '0') {
                         }
                         scientific = true;
                     }
                     break;
                 default:
-                    if (static_cast<unsigned char>(ch) == 0xE2 && IsPerMille(format, src - 1)) {
+                    if (IsPerMille(format, src - 1)) {
                         scaleAdjust += 3;
                         src += 2;
                     }
@@ -302,24 +511,48 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
         int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
         if (numDigits > kGroupSize) nextSep = ((numDigits - 1) / kGroupSize) * kGroupSize;
     }
+
+    // Written into a buffer large enough for any output of this section: each format byte gives
+    // at most six (an E0 exponent), digits at most two (with a separator).
+    const std::size_t digitsBound = static_cast<std::size_t>(std::abs(number.scale)) + static_cast<std::size_t>(digitCount) + 64;
+    const std::size_t bound = 6 * (size - section) + 2 * digitsBound + 16;
+    char stackBuffer[512];
+    std::string heapBuffer;
+    char* begin = stackBuffer;
+    if (bound > sizeof stackBuffer) {
+        heapBuffer.resize(bound);
+        begin = heapBuffer.data();
+    }
+    char* w = begin;
     auto separate = [&]() {
         if (thousandSeps && digPos > 1 && nextSep >= kGroupSize && digPos == nextSep + 1) {
-            out.push_back(kGroupSeparator);
+            *w++ = kGroupSeparator;
             nextSep -= kGroupSize;
             if (nextSep < kGroupSize) nextSep = -1;
         }
     };
 
-    if (number.negative && section == 0) out.push_back(kNegativeSign);
+    if (number.negative && section == 0) *w++ = kNegativeSign;
     bool decimalWritten = false;
     const char* cur = number.digits;
 
-    char ch;
-    while (src < size && (ch = format[src++]) != ';') {
+    while (src < size) {
+        char ch = f[src];
+        if (!IsSpecial(ch)) {
+            // A run of literal bytes (units such as 만 or 억 included) is copied at once.
+            std::size_t runEnd = src + 1;
+            while (runEnd < size && !IsSpecial(f[runEnd])) ++runEnd;
+            std::memcpy(w, f + src, runEnd - src);
+            w += runEnd - src;
+            src = runEnd;
+            continue;
+        }
+        ++src;
+        if (ch == ';') break;
         if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
             // More integer digits than placeholders: all of them go at the first one.
             while (adjust > 0) {
-                out.push_back(*cur != 0 ? *cur++ : '0');
+                *w++ = *cur != 0 ? *cur++ : '0';
                 separate();
                 --digPos;
                 --adjust;
@@ -336,7 +569,7 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
                     c = *cur != 0 ? *cur++ : digPos > lastDigit ? '0' : 0;
                 }
                 if (c != 0) {
-                    out.push_back(c);
+                    *w++ = c;
                     separate();
                 }
                 --digPos;
@@ -345,27 +578,29 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
             case '.':
                 if (digPos != 0 || decimalWritten) break;
                 if (lastDigit < 0 || (decimalPos < digitCount && *cur != 0)) {
-                    out.push_back(kDecimalSeparator);
+                    *w++ = kDecimalSeparator;
                     decimalWritten = true;
                 }
                 break;
             case '%':
-                out.push_back('%');
+                *w++ = '%';
                 break;
             case ',':
                 break;
             case '\'':
             case '"': {
                 std::size_t start = src;
-                while (src < size && format[src] != ch) ++src;
-                out.append(format.substr(start, src - start));
+                while (src < size && f[src] != ch) ++src;
+                std::memcpy(w, f + start, src - start);
+                w += src - start;
                 if (src < size) ++src;
                 break;
             }
             case '\\':
                 if (src < size) {
-                    std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(format[src])), size - src);
-                    out.append(format.substr(src, len));
+                    std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(f[src])), size - src);
+                    std::memcpy(w, f + src, len);
+                    w += len;
                     src += len;
                 }
                 break;
@@ -374,39 +609,41 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
                 bool positiveSign = false;
                 int i = 0;
                 if (scientific) {
-                    if (src < size && format[src] == '0') {
+                    if (src < size && f[src] == '0') {
                         ++i;
-                    } else if (src + 1 < size && format[src] == '+' && format[src + 1] == '0') {
+                    } else if (src + 1 < size && f[src] == '+' && f[src + 1] == '0') {
                         positiveSign = true;
-                    } else if (src + 1 < size && format[src] == '-' && format[src + 1] == '0') {
+                    } else if (src + 1 < size && f[src] == '-' && f[src + 1] == '0') {
                     } else {
-                        out.push_back(ch);
+                        *w++ = ch;
                         break;
                     }
-                    while (++src < size && format[src] == '0') ++i;
+                    while (++src < size && f[src] == '0') ++i;
                     if (i > 10) i = 10;
                     int exp = number.digits[0] == 0 ? 0 : number.scale - decimalPos;
-                    AppendExponent(out, exp, ch, i, positiveSign);
+                    w = WriteExponent(w, exp, ch, i, positiveSign);
                     scientific = false;
                 } else {
-                    out.push_back(ch);
+                    *w++ = ch;
                     if (src < size) {
-                        if (format[src] == '+' || format[src] == '-') out.push_back(format[src++]);
-                        while (src < size && format[src] == '0') out.push_back(format[src++]);
+                        if (f[src] == '+' || f[src] == '-') *w++ = f[src++];
+                        while (src < size && f[src] == '0') *w++ = f[src++];
                     }
                 }
                 break;
             }
             default:
-                if (static_cast<unsigned char>(ch) == 0xE2 && IsPerMille(format, src - 1)) {
-                    out.append(kPerMille);
+                if (IsPerMille(format, src - 1)) {
+                    std::memcpy(w, kPerMille.data(), kPerMille.size());
+                    w += kPerMille.size();
                     src += 2;
                 } else {
-                    out.push_back(ch);
+                    *w++ = ch;
                 }
                 break;
         }
     }
+    out.append(begin, static_cast<std::size_t>(w - begin));
 }
 
 // Standard format letter and precision ("N0" -> 'N', 0); 0 when the format is a custom one.

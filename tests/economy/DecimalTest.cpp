@@ -60,10 +60,10 @@ TEST(DecimalConversion, FloatTakesSevenSignificantDigits) {
     };
     for (const Case& c : cases) EXPECT_EQ(Decimal(c.value).ToString(), c.text) << c.value;
 
-    EXPECT_THROW(Decimal(8e28f), OverflowException);
-    EXPECT_THROW(Decimal(std::numeric_limits<float>::infinity()), OverflowException);
-    EXPECT_THROW(Decimal(-std::numeric_limits<float>::infinity()), OverflowException);
-    EXPECT_THROW(Decimal(std::numeric_limits<float>::quiet_NaN()), OverflowException);
+    EXPECT_THROW(static_cast<void>(Decimal(8e28f)), OverflowException);
+    EXPECT_THROW(static_cast<void>(Decimal(std::numeric_limits<float>::infinity())), OverflowException);
+    EXPECT_THROW(static_cast<void>(Decimal(-std::numeric_limits<float>::infinity())), OverflowException);
+    EXPECT_THROW(static_cast<void>(Decimal(std::numeric_limits<float>::quiet_NaN())), OverflowException);
 }
 
 TEST(DecimalConversion, IntegersAndParts) {

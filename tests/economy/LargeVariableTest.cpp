@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include "economy/LargeVariable.h"
 #include "economy/MoneyUnitTranslator.h"
+#include "platform/Decimal.h"
 #include "platform/OverflowException.h"
 
 namespace {
@@ -190,6 +192,49 @@ TEST(LargeVariableArithmetic, MultiplyOverflowLeavesThePairAlone) {
     EXPECT_THROW(MUT::Multiply(low, high, std::numeric_limits<float>::infinity()), OverflowException);
     EXPECT_THROW(MUT::Multiply(low, high, std::numeric_limits<float>::quiet_NaN()), OverflowException);
     EXPECT_PAIR(low, high, 1u, 1u);
+}
+
+// Multiply takes a shortcut on 128-bit integers; it must give what the decimal steps give,
+// overflow included, also where the decimal rounding shows in the low digits.
+TEST(LargeVariableArithmetic, MultiplyMatchesTheDecimalSteps) {
+    std::mt19937_64 rng(99);
+    auto reference = [](u64& low, u64& high, const Decimal& m) {
+        const Decimal u(U);
+        Decimal p = (Decimal(high) + Decimal(low) / u) * m;
+        u64 h = p.ToUInt64();
+        u64 l = ((p - Decimal(h)) * u).ToUInt64();
+        high = h;
+        low = l;
+    };
+    const float typical[] = {1.1f, 1.5f, 0.15f, 0.05f, 0.33f, 2.0f, 1.25f, 0.999999f, 1234.567f, 9.999999e6f, 3e9f};
+    for (int i = 0; i < 100000; ++i) {
+        u64 low = rng() % (i % 3 == 0 ? M : U);
+        int digits = static_cast<int>(rng() % 21);
+        u64 high = digits == 20 ? rng() : rng() % [&] { u64 p = 1; for (int k = 0; k < digits; ++k) p *= 10; return p; }();
+        bool integer = i % 4 == 0;
+        float f = i % 2 ? typical[rng() % 11] : std::ldexp(static_cast<float>(rng() % 16777216), static_cast<int>(rng() % 60) - 40);
+        u64 n = rng() % (i % 8 == 0 ? kMax : 100000);
+        Decimal m = integer ? Decimal(n) : Decimal(f);
+        u64 l1 = low, h1 = high, l2 = low, h2 = high;
+        bool threw1 = false, threw2 = false;
+        try {
+            if (integer)
+                MUT::Multiply(l1, h1, n);
+            else
+                MUT::Multiply(l1, h1, f);
+        } catch (const OverflowException&) {
+            threw1 = true;
+        }
+        try {
+            reference(l2, h2, m);
+        } catch (const OverflowException&) {
+            threw2 = true;
+        }
+        ASSERT_EQ(threw1, threw2) << low << "," << high << " x " << m.ToString();
+        if (!threw1) {
+            ASSERT_TRUE(PairIs(l1, h1, l2, h2)) << low << "," << high << " x " << m.ToString();
+        }
+    }
 }
 
 TEST(LargeVariableArithmetic, CalculatePercent) {
