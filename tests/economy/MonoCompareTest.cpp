@@ -39,7 +39,7 @@ std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
 bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
-// Compiles the peer (once per test process) and returns its answers, one per case.
+// Compiles the peer, has it answer the cases (one answer per case) and cleans up after it.
 std::vector<std::string> AskPeer(const std::vector<std::string>& cases, const std::string& tag) {
     if (!Have("mcs") || !Have("mono")) {
         ADD_FAILURE() << "mcs and mono are needed for this comparison (scripts/setup installs them)";
@@ -50,7 +50,7 @@ std::vector<std::string> AskPeer(const std::vector<std::string>& cases, const st
     const std::string pid = std::to_string(::getpid());
     const fs::path exe = dir / ("NumericPeer-" + pid + ".exe");
     const fs::path log = dir / ("NumericPeer-" + pid + ".log");
-    if (!fs::exists(exe)) {
+    {
         std::string cmd = "mcs -nologo -optimize+ -out:" + Quoted(exe) + " " +
                           Quoted(fs::path(METRO_TEST_DIR) / "mono" / "NumericPeer.cs") + " >" + Quoted(log) + " 2>&1";
         if (std::system(cmd.c_str()) != 0) {
@@ -84,6 +84,7 @@ std::vector<std::string> AskPeer(const std::vector<std::string>& cases, const st
     fs::remove(input, ignored);
     fs::remove(output, ignored);
     fs::remove(log, ignored);
+    fs::remove(exe, ignored);
     return answers;
 }
 
