@@ -1,0 +1,246 @@
+// The desktop game: a resizable 16:9 window, the real clock, sound; or, with --screenshot,
+// a fixed stretch of game time on the virtual clock written out as a PNG.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlInput.h"
+#include "scene/Game.h"
+
+using namespace engine;
+
+namespace {
+
+struct Options {
+    std::string dataDir;
+    std::string screenshot;
+    double after = 1.0;
+    std::vector<std::string> calls;  // run after start, in order
+    std::vector<std::string> shows;  // objects to show (paths under Canvas), for looking at panels
+    bool back = false;               // press the back key at start
+    int width = 1280, height = 720;
+    uint32_t seed = 0;
+};
+
+[[noreturn]] void Usage(int code) {
+    std::fprintf(code ? stderr : stdout,
+                 "usage: metro [--data-dir DIR] [--size WxH]\n"
+                 "       metro --screenshot FILE.png [--after SECONDS] [--data-dir DIR] [--size WxH]\n"
+                 "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--back] [--seed N]\n");
+    std::exit(code);
+}
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto next = [&]() -> std::string {
+            if (i + 1 >= argc) Usage(2);
+            return argv[++i];
+        };
+        if (a == "--data-dir") o.dataDir = next();
+        else if (a == "--screenshot") o.screenshot = next();
+        else if (a == "--after") {
+            char* end = nullptr;
+            std::string v = next();
+            o.after = std::strtod(v.c_str(), &end);
+            if (*end || o.after < 0 || o.after > 86400) Usage(2);
+        } else if (a == "--call") o.calls.push_back(next());
+        else if (a == "--show") o.shows.push_back(next());
+        else if (a == "--back") o.back = true;
+        else if (a == "--seed") o.seed = static_cast<uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
+        else if (a == "--size") {
+            std::string v = next();
+            if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90) Usage(2);
+        } else if (a == "--help" || a == "-h") Usage(0);
+        else {
+            std::fprintf(stderr, "metro: unknown option %s\n", a.c_str());
+            Usage(2);
+        }
+    }
+    return o;
+}
+
+int64_t LocalNowTicks() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                          local.tm_sec);
+}
+
+bool SavePng(SDL_Renderer* r, const SDL_Rect& area, const std::string& file) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(r, &area, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              IMG_SavePNG(s, file.c_str()) == 0;
+    if (!ok) std::fprintf(stderr, "metro: cannot write %s: %s\n", file.c_str(), SDL_GetError());
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options opt = Parse(argc, argv);
+    bool shot = !opt.screenshot.empty();
+    if (shot) {
+        // Screenshots are made headless under Xvfb: no sound device, a plain software renderer.
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+        if (!SDL_getenv("SDL_RENDER_DRIVER")) SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    }
+    SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (shot ? 0 : SDL_INIT_AUDIO)) != 0) {
+        std::fprintf(stderr, "metro: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+
+    if (opt.dataDir.empty()) {
+        char* pref = SDL_GetPrefPath("Metro", "Metro");
+        if (!pref) {
+            std::fprintf(stderr, "metro: no data folder: %s (use --data-dir)\n", SDL_GetError());
+            return 1;
+        }
+        opt.dataDir = pref;
+        SDL_free(pref);
+        while (!opt.dataDir.empty() && opt.dataDir.back() == '/') opt.dataDir.pop_back();
+    }
+
+    SDL_Window* window = SDL_CreateWindow("메트로", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (shot ? 0 : SDL_WINDOW_SHOWN));
+    if (!window) {
+        std::fprintf(stderr, "metro: cannot open a window: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, 480, 270);
+    SDL_Renderer* sdlr = SDL_CreateRenderer(window, -1, shot ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlr) sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlr) {
+        std::fprintf(stderr, "metro: cannot draw: %s\n", SDL_GetError());
+        return 1;
+    }
+    SDL_StopTextInput();
+
+    std::string resources = Game::DefaultResourceDir();
+    std::unique_ptr<sdlfront::SdlAudio> audio;
+    if (!shot) audio = std::make_unique<sdlfront::SdlAudio>(resources + "/sounds");
+    sdlfront::SdlBackend backend(window, audio.get());
+    auto renderer = std::make_unique<sdlfront::SceneRenderer>(sdlr, resources);
+    if (!renderer->texts().ok()) std::fprintf(stderr, "metro: texts will not show\n");
+    sdlfront::SdlInput input(window, renderer.get());
+
+    auto fitOutput = [&] {
+        int w, h;
+        SDL_GetRendererOutputSize(sdlr, &w, &h);
+        renderer->SetOutputSize(w, h);
+        SDL_Rect a = renderer->GameArea();
+        backend.SetGameArea(a.w, a.h);
+    };
+    fitOutput();
+
+    auto& eng = Engine::Get();
+    eng.trace = [](std::string_view kind, std::string_view text) {
+        if (kind == "log") std::fprintf(stderr, "metro: %.*s\n", static_cast<int>(text.size()), text.data());
+    };
+    Game game;
+    Game::Options go;
+    go.clock = shot ? ClockMode::Virtual : ClockMode::Real;
+    go.backend = &backend;
+    go.dataDir = opt.dataDir;
+    go.resourceDir = resources;
+    go.seed = opt.seed ? opt.seed : (shot ? 1u : static_cast<uint32_t>(std::random_device{}()));
+    go.localStartTicks = LocalNowTicks();
+    game.Boot(go);
+
+    if (shot) {
+        for (auto& c : opt.calls) {
+            std::string err = Registry::Get().Invoke(c);
+            if (!err.empty()) std::fprintf(stderr, "metro: --call %s: %s\n", c.c_str(), err.c_str());
+        }
+        for (auto& path : opt.shows) {
+            if (GameObject* o = eng.root().Find("Canvas/" + path)) o->SetActive(true);
+            else std::fprintf(stderr, "metro: --show: no object Canvas/%s\n", path.c_str());
+        }
+        if (opt.back) {
+            eng.backKeyHeld = true;
+            ++eng.inputVersion;
+            eng.Advance(eng.frameStep);
+            eng.backKeyHeld = false;
+            ++eng.inputVersion;
+        }
+        eng.Advance(opt.after);
+        game.HandleRequests();
+        fitOutput();
+        renderer->Draw();
+        bool ok = SavePng(sdlr, renderer->GameArea(), opt.screenshot);
+        eng.DestroyScene();
+        renderer.reset();
+        SDL_DestroyRenderer(sdlr);
+        SDL_DestroyWindow(window);
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+        return ok ? 0 : 1;
+    }
+
+    eng.onRender = [&] { renderer->Draw(); };
+    using clock = std::chrono::steady_clock;
+    auto last = clock::now();
+    bool running = true;
+    while (running) {
+        EventSystem::Get().BeginFrame();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (!input.Handle(e)) running = false;
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitOutput();
+        }
+        if (!running) break;
+        auto now = clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        // A long stall (window dragged, machine asleep) counts as one slow frame.
+        if (dt > 0.25) dt = 0.25;
+        eng.RunFrame(dt);
+        SDL_RenderPresent(sdlr);
+        bool reload = eng.reloadRequested;
+        if (!game.HandleRequests()) break;
+        if (reload) {
+            EventSystem::Get().Reset();
+            if (audio) audio->Forget();
+        }
+        input.Update();
+        if (audio) audio->Update();
+        // Hold the frame rate the game asked for, whether or not the display syncs.
+        double budget = 1.0 / backend.targetFrameRate();
+        double spent = std::chrono::duration<double>(clock::now() - now).count();
+        if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    eng.DestroyScene();
+    renderer.reset();
+    audio.reset();
+    SDL_DestroyRenderer(sdlr);
+    SDL_DestroyWindow(window);
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return 0;
+}

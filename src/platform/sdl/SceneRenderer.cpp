@@ -1,0 +1,334 @@
+#include "platform/sdl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Image.h"
+#include "platform/InputField.h"
+#include "platform/ScrollRect.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+using engine::RectLayout;
+
+namespace sdlfront {
+
+namespace {
+constexpr float kCanvasW = 1280, kCanvasH = 720;
+constexpr float kTextInset = 12;  // canvas units between a button's edge and its label
+
+Uint8 Ch(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out;
+    if (!SDL_IntersectRect(&a, &b, &out)) return {a.x, a.y, 0, 0};
+    return out;
+}
+}  // namespace
+
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& resourceDir)
+    : renderer_(renderer), textures_(renderer, resourceDir + "/art"), texts_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SceneRenderer::SetOutputSize(int w, int h) {
+    outW_ = std::max(1, w);
+    outH_ = std::max(1, h);
+    s_ = std::min(outW_ / kCanvasW, outH_ / kCanvasH);
+    ox_ = std::floor((outW_ - kCanvasW * s_) / 2);
+    oy_ = std::floor((outH_ - kCanvasH * s_) / 2);
+}
+
+SDL_Rect SceneRenderer::GameArea() const {
+    return {static_cast<int>(ox_), static_cast<int>(oy_), static_cast<int>(std::lround(kCanvasW * s_)),
+            static_cast<int>(std::lround(kCanvasH * s_))};
+}
+
+engine::Vector2 SceneRenderer::ToCanvas(float px, float py) const {
+    return {(px - ox_) / s_, kCanvasH - (py - oy_) / s_};
+}
+
+SDL_Rect SceneRenderer::ToPixels(const RectLayout::Rect& r) const {
+    int x0 = static_cast<int>(std::lround(ox_ + r.x * s_));
+    int x1 = static_cast<int>(std::lround(ox_ + (r.x + r.w) * s_));
+    int y0 = static_cast<int>(std::lround(oy_ + (kCanvasH - (r.y + r.h)) * s_));
+    int y1 = static_cast<int>(std::lround(oy_ + (kCanvasH - r.y) * s_));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void SceneRenderer::SetClip(const SDL_Rect& clip) {
+    if (SDL_RectEquals(&clip, &currentClip_)) return;
+    currentClip_ = clip;
+    SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void SceneRenderer::Draw() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {0, 0, 0, 0};
+    SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
+    SDL_RenderClear(renderer_);
+    SDL_Rect area = GameArea();
+    for (auto& c : engine::Engine::Get().root().children()) Visit(*c, {}, {}, 1.0f, {}, area);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {0, 0, 0, 0};
+    textures_.EndFrame();
+    texts_.EndFrame();
+}
+
+void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout::Xform& parentXf,
+                          float alpha, Tint tint, SDL_Rect clip) {
+    if (!o.activeSelf()) return;
+    RectLayout::Rect local = RectLayout::Local(o.rect, parentLocal);
+    RectLayout::Xform xf = RectLayout::Child(parentXf, o.rect, local);
+    float a = alpha * o.groupAlpha;
+    if (a <= 0.002f) return;
+    if (xf.sx == 0 || xf.sy == 0) return;
+    RectLayout::Rect world = xf.Apply(local);
+    SDL_Rect px = ToPixels(world);
+
+    if (auto* b = o.GetComponent<engine::Button>(); b && b->enabled) {
+        // The engine's colour tint: darker while pressed, faded while it cannot react.
+        if (!b->interactable) {
+            tint = {tint.r * 0.78f, tint.g * 0.78f, tint.b * 0.78f, tint.a * 0.6f};
+        } else if (b->pressed) {
+            tint = {tint.r * 0.8f, tint.g * 0.8f, tint.b * 0.8f, tint.a};
+        }
+    }
+
+    SDL_Rect visible = Intersect(px, clip);
+    bool onScreen = visible.w > 0 && visible.h > 0;
+    if (onScreen) {
+        SetClip(clip);
+        if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) DrawImage(*img, o, px, a, tint);
+        if (o.GetComponent<engine::Slider>()) DrawSlider(o, px, a, tint);
+        DrawText(o, local, xf, px, a, tint);
+    }
+    if (auto* s = o.GetComponent<engine::ScrollRect>(); s && s->enabled) {
+        clip = Intersect(clip, px);
+        if (clip.w <= 0 || clip.h <= 0) return;
+    }
+    for (auto& c : o.children()) Visit(*c, local, xf, a, tint, clip);
+}
+
+void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
+    if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
+    radius = std::min(radius, std::min(r.w, r.h) / 2);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (radius <= 0) {
+        SDL_RenderFillRect(renderer_, &r);
+        return;
+    }
+    SDL_Texture* disc = textures_.Disc(radius);
+    SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(disc, c.a);
+    int d = radius;
+    // Four quarter discs and three bands that do not overlap, so see-through fills stay even.
+    SDL_Rect src[4] = {{0, 0, d, d}, {d, 0, d, d}, {0, d, d, d}, {d, d, d, d}};
+    SDL_Rect dst[4] = {{r.x, r.y, d, d}, {r.x + r.w - d, r.y, d, d}, {r.x, r.y + r.h - d, d, d},
+                       {r.x + r.w - d, r.y + r.h - d, d, d}};
+    for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, disc, &src[i], &dst[i]);
+    SDL_Rect bands[3] = {{r.x + d, r.y, r.w - 2 * d, r.h}, {r.x, r.y + d, d, r.h - 2 * d},
+                         {r.x + r.w - d, r.y + d, d, r.h - 2 * d}};
+    for (auto& b : bands)
+        if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
+}
+
+void SceneRenderer::FillRadial(const SDL_Rect& r, float amount, SDL_Color c, SDL_Texture* tex) {
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    if (amount <= 0) return;
+    // A fan from the centre, clockwise from the top, as far as the amount goes.
+    const int steps = std::max(3, static_cast<int>(64 * amount));
+    float cx = r.x + r.w / 2.0f, cy = r.y + r.h / 2.0f;
+    float rad = std::hypot(r.w, r.h) / 2.0f;
+    std::vector<SDL_Vertex> v;
+    std::vector<int> idx;
+    auto vert = [&](float x, float y) {
+        SDL_Vertex out;
+        out.position = {x, y};
+        out.color = c;
+        out.tex_coord = {(x - r.x) / std::max(1, r.w), (y - r.y) / std::max(1, r.h)};
+        return out;
+    };
+    v.push_back(vert(cx, cy));
+    for (int i = 0; i <= steps; ++i) {
+        float ang = static_cast<float>(i) / steps * amount * 2.0f * static_cast<float>(M_PI);
+        float x = cx + std::sin(ang) * rad, y = cy - std::cos(ang) * rad;
+        v.push_back(vert(x, y));
+        if (i > 0) idx.insert(idx.end(), {0, i, i + 1});
+    }
+    SDL_Rect old = currentClip_;
+    SDL_Rect clip = Intersect(old, r);
+    SDL_RenderSetClipRect(renderer_, &clip);
+    SDL_RenderGeometry(renderer_, tex, v.data(), static_cast<int>(v.size()), idx.data(), static_cast<int>(idx.size()));
+    SDL_RenderSetClipRect(renderer_, &old);
+}
+
+void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& pxIn, float alpha,
+                              Tint tint) {
+    SDL_Color c{Ch(img.color.r * tint.r), Ch(img.color.g * tint.g), Ch(img.color.b * tint.b),
+                Ch(img.color.a * alpha * tint.a)};
+    if (c.a == 0) return;
+    SDL_Rect px = pxIn;
+    float fill = img.fillMethod == engine::Image::FillMethod::None ? 1.0f : std::clamp(img.fillAmount, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    if (img.sprite.empty()) {
+        int radius = static_cast<int>(std::lround(img.cornerRadius * s_));
+        if (img.fillMethod == engine::Image::FillMethod::Radial) {
+            FillRadial(px, fill, c, nullptr);
+            return;
+        }
+        if (fill < 1) {
+            SDL_Rect part = px;
+            if (img.fillMethod == engine::Image::FillMethod::Horizontal) part.w = static_cast<int>(std::lround(px.w * fill));
+            else {
+                part.h = static_cast<int>(std::lround(px.h * fill));
+                part.y = px.y + px.h - part.h;
+            }
+            SDL_Rect old = currentClip_;
+            SDL_Rect clip = Intersect(old, part);
+            if (clip.w <= 0 || clip.h <= 0) return;
+            SDL_RenderSetClipRect(renderer_, &clip);
+            FillRounded(px, radius, c);
+            SDL_RenderSetClipRect(renderer_, &old);
+            return;
+        }
+        FillRounded(px, radius, c);
+        return;
+    }
+    int natW = 0, natH = 0;
+    textures_.NaturalSize(img.sprite, natW, natH);
+    SDL_Rect dst = px;
+    if (img.preserveAspect && natW > 0 && natH > 0 && px.w > 0 && px.h > 0) {
+        float k = std::min(static_cast<float>(px.w) / natW, static_cast<float>(px.h) / natH);
+        int w = static_cast<int>(std::lround(natW * k)), h = static_cast<int>(std::lround(natH * k));
+        dst = {px.x + (px.w - w) / 2, px.y + (px.h - h) / 2, w, h};
+    }
+    const TextureCache::Tex* t = textures_.Picture(img.sprite, std::abs(dst.w), std::abs(dst.h));
+    if (!t) return;
+    SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->tex, c.a);
+    if (img.fillMethod == engine::Image::FillMethod::Radial) {
+        FillRadial(dst, fill, SDL_Color{c.r, c.g, c.b, c.a}, t->tex);
+        return;
+    }
+    SDL_Rect src{0, 0, t->w, t->h};
+    if (fill < 1) {
+        if (img.fillMethod == engine::Image::FillMethod::Horizontal) {
+            src.w = std::max(1, static_cast<int>(std::lround(t->w * fill)));
+            dst.w = static_cast<int>(std::lround(dst.w * fill));
+        } else {
+            int sh = std::max(1, static_cast<int>(std::lround(t->h * fill)));
+            src.y = t->h - sh;
+            src.h = sh;
+            int dh = static_cast<int>(std::lround(dst.h * fill));
+            dst.y += dst.h - dh;
+            dst.h = dh;
+        }
+    }
+    if (o.rect.rotation != 0) {
+        SDL_Point center{static_cast<int>(o.rect.pivot.x * dst.w), static_cast<int>((1 - o.rect.pivot.y) * dst.h)};
+        SDL_RenderCopyEx(renderer_, t->tex, &src, &dst, -o.rect.rotation, &center, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopy(renderer_, t->tex, &src, &dst);
+    }
+}
+
+void SceneRenderer::DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint) {
+    auto* s = o.GetComponent<engine::Slider>();
+    if (!s || !s->enabled) return;
+    float range = s->maxValue - s->minValue;
+    float frac = range != 0 ? std::clamp((s->value() - s->minValue) / range, 0.0f, 1.0f) : 0.0f;
+    auto* img = o.GetComponent<engine::Image>();
+    int inset = img ? std::max(2, static_cast<int>(3 * s_)) : 0;
+    SDL_Rect inner{px.x + inset, px.y + inset, px.w - 2 * inset, px.h - 2 * inset};
+    SDL_Color c{Ch(s->fillColor.r * tint.r), Ch(s->fillColor.g * tint.g), Ch(s->fillColor.b * tint.b),
+                Ch(s->fillColor.a * alpha * tint.a)};
+    int radius = img && img->cornerRadius > 0 ? inner.h / 2 : 0;
+    SDL_Rect fillRect = inner;
+    fillRect.w = static_cast<int>(std::lround(inner.w * frac));
+    if (fillRect.w > 0) {
+        if (radius > 0 && fillRect.w < 2 * radius) {
+            // Narrower than its rounded ends: clip the full bar instead of squashing the ends.
+            SDL_Rect old = currentClip_;
+            SDL_Rect clip = Intersect(old, fillRect);
+            SDL_RenderSetClipRect(renderer_, &clip);
+            FillRounded(inner, radius, c);
+            SDL_RenderSetClipRect(renderer_, &old);
+        } else {
+            FillRounded(fillRect, radius, c);
+        }
+    }
+    if (s->interactable) {
+        int d = px.h + static_cast<int>(8 * s_);
+        int cx = inner.x + fillRect.w, cy = px.y + px.h / 2;
+        FillRounded({cx - d / 2 + 1, cy - d / 2 + 2, d, d}, d / 2, SDL_Color{0, 0, 0, Ch(0.18f * alpha)});
+        FillRounded({cx - d / 2, cy - d / 2, d, d}, d / 2, SDL_Color{255, 255, 255, Ch(alpha * tint.a)});
+        int k = d / 3;
+        FillRounded({cx - k / 2, cy - k / 2, k, k}, k / 2, c);
+    }
+}
+
+void SceneRenderer::DrawText(engine::GameObject& o, const RectLayout::Rect& local, const RectLayout::Xform& xf,
+                             const SDL_Rect& px, float alpha, Tint tint) {
+    auto* text = o.GetComponent<engine::Text>();
+    auto* field = o.GetComponent<engine::InputField>();
+    if ((!text || !text->enabled) && !field) return;
+    engine::Text fallbackStyle;
+    const engine::Text& st = text ? *text : fallbackStyle;
+    std::string content = text ? text->text : std::string();
+    engine::Color color = st.color;
+    bool caret = false;
+    if (field) {
+        content = field->text;
+        if (field->focused) {
+            if (!field->composition.empty()) content += "<color=#4A98E6>" + field->composition + "</color>";
+            caret = (SDL_GetTicks() / 530) % 2 == 0;
+        } else if (content.empty()) {
+            content = field->placeholder;
+            color.a *= 0.45f;
+        }
+    }
+    if (content.empty() && !caret) return;
+
+    bool inset = o.GetComponent<engine::Image>() != nullptr;
+    float insetUnits = inset ? kTextInset : 0;
+    int boxW = std::max(1, static_cast<int>(std::lround((local.w - 2 * insetUnits) * s_)));
+    int boxH = std::max(1, static_cast<int>(std::lround(local.h * s_)));
+    int col = static_cast<int>(st.alignment) % 3, row = static_cast<int>(st.alignment) / 3;
+    TextRenderer::Style style;
+    style.px = std::max(4, static_cast<int>(std::lround(st.fontSize * s_)));
+    style.bold = st.bold;
+    style.outline = st.outline;
+    style.wrap = st.wrap;
+    style.halign = col;
+    style.color = color;
+    const TextRenderer::Block* b = content.empty() ? nullptr : texts_.Get(content, style, boxW, boxH);
+    // The block is laid out at the unanimated size and scaled with the object.
+    float kx = std::abs(xf.sx), ky = std::abs(xf.sy);
+    float insetPx = insetUnits * s_ * kx;
+    float areaX = px.x + insetPx, areaW = px.w - 2 * insetPx;
+    int bw = b ? static_cast<int>(std::lround(b->w * kx)) : 0;
+    int bh = b ? static_cast<int>(std::lround(b->h * ky)) : static_cast<int>(style.px * 1.2f * ky);
+    float x = col == 0 ? areaX : col == 1 ? areaX + (areaW - bw) / 2 : areaX + areaW - bw;
+    float y = row == 0 ? px.y : row == 1 ? px.y + (px.h - bh) / 2.0f : px.y + px.h - bh;
+    if (b) {
+        SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), bw, bh};
+        SDL_SetTextureColorMod(b->tex, Ch(tint.r), Ch(tint.g), Ch(tint.b));
+        SDL_SetTextureAlphaMod(b->tex, Ch(alpha * tint.a));
+        SDL_RenderCopy(renderer_, b->tex, nullptr, &dst);
+    }
+    if (caret) {
+        int cxp = static_cast<int>(std::lround(x + (b ? b->lastLineW * kx : 0)));
+        if (col == 1 && !b) cxp = static_cast<int>(areaX + areaW / 2);
+        int ch = static_cast<int>(style.px * 1.1f * ky);
+        SDL_Rect bar{cxp + 1, static_cast<int>(y + bh - ch), std::max(2, static_cast<int>(2 * s_)), ch};
+        SDL_SetRenderDrawColor(renderer_, Ch(st.color.r), Ch(st.color.g), Ch(st.color.b), Ch(alpha));
+        SDL_RenderFillRect(renderer_, &bar);
+    }
+}
+
+}  // namespace sdlfront

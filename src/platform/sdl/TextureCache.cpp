@@ -1,0 +1,165 @@
+#include "platform/sdl/TextureCache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace sdlfront {
+
+namespace {
+constexpr int kMaxSide = 4096;
+bool IsSvg(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0; }
+}  // namespace
+
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), artDir_(std::move(artDir)) {}
+
+TextureCache::~TextureCache() {
+    for (auto& [k, list] : pictures_)
+        for (auto& t : list) SDL_DestroyTexture(t.tex);
+    for (auto& [r, t] : discs_) SDL_DestroyTexture(t);
+}
+
+bool TextureCache::NaturalSize(const std::string& sprite, int& w, int& h) {
+    auto it = natural_.find(sprite);
+    if (it != natural_.end()) {
+        w = it->second.first;
+        h = it->second.second;
+        return w > 0 && h > 0;
+    }
+    w = h = 0;
+    std::string path = artDir_ + "/" + sprite;
+    if (IsSvg(sprite)) {
+        std::ifstream f(path);
+        std::string head(2048, '\0');
+        f.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<size_t>(f.gcount()));
+        std::smatch m;
+        size_t svg = head.find("<svg");
+        std::string tag = svg == std::string::npos ? head : head.substr(svg, head.find('>', svg) - svg);
+        static const std::regex wr("width=\"([0-9.]+)\""), hr("height=\"([0-9.]+)\"");
+        if (std::regex_search(tag, m, wr)) w = static_cast<int>(std::lround(std::stod(m[1])));
+        if (std::regex_search(tag, m, hr)) h = static_cast<int>(std::lround(std::stod(m[1])));
+    } else if (SDL_Surface* s = IMG_Load(path.c_str())) {
+        w = s->w;
+        h = s->h;
+        SDL_FreeSurface(s);
+    }
+    natural_[sprite] = {w, h};
+    return w > 0 && h > 0;
+}
+
+SDL_Surface* TextureCache::Load(const std::string& sprite, int w, int h) {
+    std::string path = artDir_ + "/" + sprite;
+    if (!IsSvg(sprite)) return IMG_Load(path.c_str());
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
+
+const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wantW, int wantH) {
+    if (sprite.empty() || failed_.count(sprite)) return nullptr;
+    int nw, nh;
+    if (!NaturalSize(sprite, nw, nh)) {
+        failed_.insert(sprite);
+        std::fprintf(stderr, "metro: cannot read picture %s\n", sprite.c_str());
+        return nullptr;
+    }
+    // The raster scale that gives enough pixels both ways, in steps of 1/8.
+    double k = std::max(static_cast<double>(std::max(wantW, 1)) / nw, static_cast<double>(std::max(wantH, 1)) / nh);
+    k = std::max(1.0 / 16, std::ceil(k * 8) / 8);
+    double limit = static_cast<double>(kMaxSide) / std::max(nw, nh);
+    k = std::min(k, limit);
+    auto& list = pictures_[sprite];
+    Tex* best = nullptr;
+    for (auto& t : list) {
+        double tk = static_cast<double>(t.w) / nw;
+        if (tk + 1e-6 >= k * 0.97 && tk <= k * 2.0 + 1e-6 && (!best || t.w < best->w)) best = &t;
+    }
+    if (!best && !IsSvg(sprite) && !list.empty()) best = &list.front();  // bitmaps have one size
+    if (!best) {
+        int rw = std::max(1, static_cast<int>(std::lround(nw * k)));
+        int rh = std::max(1, static_cast<int>(std::lround(nh * k)));
+        SDL_Surface* s = Load(sprite, rw, rh);
+        if (!s) {
+            failed_.insert(sprite);
+            std::fprintf(stderr, "metro: cannot load picture %s: %s\n", sprite.c_str(), IMG_GetError());
+            return nullptr;
+        }
+        Tex t;
+        t.tex = SDL_CreateTextureFromSurface(renderer_, s);
+        t.w = s->w;
+        t.h = s->h;
+        SDL_FreeSurface(s);
+        if (!t.tex) {
+            failed_.insert(sprite);
+            return nullptr;
+        }
+        SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        list.push_back(t);
+        best = &list.back();
+    }
+    best->lastUsed = frame_;
+    return best;
+}
+
+SDL_Texture* TextureCache::Disc(int r) {
+    r = std::clamp(r, 1, 512);
+    auto it = discs_.find(r);
+    if (it != discs_.end()) return it->second;
+    int d = 2 * r;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, d, d, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int ss = 4;  // 4 x 4 samples per pixel for the edge
+    for (int y = 0; y < d; ++y)
+        for (int x = 0; x < d; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < ss; ++sy)
+                for (int sx = 0; sx < ss; ++sx) {
+                    double fx = x + (sx + 0.5) / ss - r, fy = y + (sy + 0.5) / ss - r;
+                    if (fx * fx + fy * fy <= static_cast<double>(r) * r) ++inside;
+                }
+            uint32_t a = static_cast<uint32_t>(inside * 255 / (ss * ss));
+            px[y * (s->pitch / 4) + x] = (a << 24) | 0x00FFFFFFu;
+        }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    discs_[r] = t;
+    return t;
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    if (frame_ % 120 != 0) return;
+    for (auto& [k, list] : pictures_) {
+        if (list.size() <= 1) continue;
+        // Keep the most recent variant; drop others unused for ten seconds.
+        auto newest = std::max_element(list.begin(), list.end(), [](const Tex& a, const Tex& b) { return a.lastUsed < b.lastUsed; });
+        uint64_t keepStamp = newest->lastUsed;
+        list.erase(std::remove_if(list.begin(), list.end(), [&](Tex& t) {
+                       bool drop = t.lastUsed != keepStamp && frame_ - t.lastUsed > 600;
+                       if (drop) SDL_DestroyTexture(t.tex);
+                       return drop;
+                   }),
+                   list.end());
+    }
+}
+
+size_t TextureCache::Count() const {
+    size_t n = discs_.size();
+    for (auto& [k, l] : pictures_) n += l.size();
+    return n;
+}
+
+}  // namespace sdlfront
