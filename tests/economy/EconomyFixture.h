@@ -27,6 +27,7 @@ class EconomyFixture : public EngineFixture {
 protected:
     void SetUp() override {
         EngineFixture::SetUp();
+        order.clear();
         // Class-wide values outlive a scene, as in the game: start every test from a fresh run.
         TouchMoneyManager::PassengersBaseLow = TouchMoneyManager::PassengersBaseHigh = 0;
         TouchMoneyManager::passengersRandomLow = TouchMoneyManager::passengersRandomHigh = 0;
