@@ -30,6 +30,7 @@ public:
         template <std::signed_integral T>
         constexpr Arg(T v) noexcept : kind_(Kind::Signed), i_(v) {}
         constexpr Arg(bool v) noexcept : kind_(Kind::Bool), u_(v ? 1 : 0) {}
+        Arg(char) = delete;  // a character is not a number here: pass a text
         constexpr Arg(float v) noexcept : kind_(Kind::Single), f_(v) {}
         constexpr Arg(double v) noexcept : kind_(Kind::Double), d_(v) {}
         Arg(const Decimal& v) noexcept : kind_(Kind::Dec), m_(v) {}
