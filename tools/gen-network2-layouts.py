@@ -78,8 +78,8 @@ def station():
         {"name": "Back", "bind": "BackgroundImageManager.backgroundBackImage", "rect": full,
          "image": {"sprite": "station/station_back_plain.svg", "raycast": False},
          "children": [
-             {"name": "BoardLeft", "rect": tl(200, 120, 280, 42), "text": text("시청  City Hall", 24, "#2A3550FF", "MiddleLeft", True)},
-             {"name": "BoardRight", "rect": tl(840, 120, 280, 42), "text": text("종각  Jonggak", 24, "#2A3550FF", "MiddleLeft", True)}]},
+             {"name": "BoardLeft", "rect": tl(214, 120, 272, 42), "text": text("시청  City Hall", 24, "#2A3550FF", "MiddleLeft", True)},
+             {"name": "BoardRight", "rect": tl(854, 120, 272, 42), "text": text("종각  Jonggak", 24, "#2A3550FF", "MiddleLeft", True)}]},
         {"name": "Train", "rect": full, "children": [
             {"name": "Car", "active": False, "bind": "TrainBackgroundManager.trainAnimation", "rect": tl(1280, 250, 3840, 310),
              "image": {"sprite": "train/train.svg", "raycast": False}, "animation": {"clips": ["TrainArrive", "TrainDepart"]},
@@ -125,7 +125,7 @@ def section_cards(i, kind):
              "image": {"color": line["lineColor"] + "FF", "radius": 5, "raycast": False}},
             {"name": "Name", "rect": at(8, 38, 272, 34), "text": text(sec["name"], 22, INK, "MiddleLeft", True, wrap=False)},
             {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("구간 %d · 역 %d개" % (s + 1, n), 18, MUTED, "MiddleLeft")},
-            {"name": "Price", "bind": price_bind, "rect": at(-50, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
+            {"name": "Price", "bind": price_bind, "rect": at(-40, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
             {"prefab": "button_buy", "name": "Buy", "bind": img_bind, "rect": at(80, -34, 116, 44),
              "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]})
         highlights.append({"name": "Highlight%d" % s, "active": False, "bind": hl_bind, "rect": at(x, y, 312, 138),
@@ -165,13 +165,13 @@ def expand_window(i):
     children = []
     for t, (a, b) in enumerate(types):
         r, c = divmod(t, 3)
-        children.append({"prefab": "panel", "name": "Type%d" % t, "rect": at(-260 + 230 * c, 120 - 150 * r, 210, 130),
+        children.append({"prefab": "panel", "name": "Type%d" % t, "rect": at(-360 + 236 * c, 100 - 170 * r, 216, 150),
                          "button": {"onClick": "ExpandTrain[%d].SetUpgradeType(%d)" % (i, t)}, "children": [
             {"name": "Length", "rect": at(0, 22, 200, 44), "text": text("%d량 ▶ %d량" % (a, b), 26, INK, "center", True)},
             {"name": "Steps", "rect": at(0, -26, 200, 30), "text": text("열차당 %d단계" % ((b - a) // 2), 18, MUTED)}]})
-    children.append({"prefab": "panel", "name": "Lengths", "rect": at(380, 45, 220, 280), "children": [
-        {"name": "Heading", "rect": at(0, 105, 200, 36), "text": text("차량 현황", 22, INK, "center", True)},
-        {"name": "List", "bind": "ExpandTrain[%d].trainExpandStatusText" % i, "rect": at(0, -20, 190, 200),
+    children.append({"prefab": "panel", "name": "Lengths", "rect": at(370, 15, 240, 320), "children": [
+        {"name": "Heading", "rect": at(0, 125, 200, 36), "text": text("차량 현황", 22, INK, "center", True)},
+        {"name": "List", "bind": "ExpandTrain[%d].trainExpandStatusText" % i, "rect": at(10, -20, 190, 220),
          "text": text("", 22, INK, "UpperLeft")}]})
     children.append({"name": "Note", "rect": at(-80, -240, 820, 56),
                      "text": text("열차를 2량씩 늘려 10량까지 만들 수 있습니다. 늘린 만큼 승객이 늘어나며, 승객 제한을 넘을 수는 없습니다.", 18, MUTED, "MiddleLeft")})
@@ -208,8 +208,8 @@ def dialogs():
          "input": {"content": "integer", "text": "0", "placeholder": "대수", "limit": 9, "onEndEdit": "LineManager.ExpandTrainSetAmount"}},
         {"prefab": "button", "name": "All", "rect": at(170, 48, 140, 56), "text": {"text": "전체", "size": 22},
          "button": {"onClick": "LineManager.ExpandTrainAmountAll()"}},
-        {"name": "Guide", "active": False, "bind": binds("ExpandTrain", "guide"), "rect": at(0, 92 - 0, 580, 1),
-         "children": [{"name": "Text", "rect": at(0, -234, 580, 28), "text": text("확장할 열차 수를 입력하고 확장하기를 누르세요.", 18, MUTED)}]},
+        {"name": "Guide", "active": False, "bind": binds("ExpandTrain", "guide"), "rect": at(0, -102, 580, 28),
+         "text": text("확장할 열차 수를 입력하고 확장하기를 누르세요.", 18, MUTED)},
     ]
     expand = dlg("ExpandTrainCheck", "열차 확장", binds("ExpandTrain", "CheckMenu"),
                  [(binds("ExpandTrain", "lengthText"), 24, True)],
@@ -293,15 +293,82 @@ def help_pages():
                         ", ".join("%d) %s" % (s + 1, sec["name"]) for s, sec in enumerate(secs)))
         size = 18 if len(rows) > 3 else 20
         bind = ("LineSectionHelpController.Line%d_Menu" % key) if key <= 4 else ("LineSectionHelpController.Line_Menu[%d]" % (key - 5))
-        children = [{"name": "Text", "rect": at(0, 160, 920, 110), "text": text(body, 20, INK, "UpperLeft")},
-                    {"name": "Sections", "rect": at(0, -80, 920, 350), "text": text("\n".join(rows), size, INK, "UpperLeft")}]
+        children = [{"name": "Text", "rect": at(0, 136, 920, 100), "text": text(body, 20, INK, "UpperLeft")},
+                    {"name": "Sections", "rect": at(0, -76, 920, 340), "text": text("\n\n".join(rows) if len(rows) <= 3 else "\n".join(rows), size, INK, "UpperLeft")}]
         pages.append(window("SectionHelpPage%d" % key, p["title"], "LineSectionHelpController.PressKey_Back(%d)" % key, children,
                             size=(1000, 560), bind=bind))
     return [menu] + pages
 
 
+REGIONS = [range(0, 9), range(9, 15), range(15, 18), range(18, 26)]
+
+
+def region_rows(kind, r):
+    cls, frame, what = {"connect": ("LineConnection", "LineConnectRegion", "구간 연결"),
+                        "expand": ("ExpandTrain", "TrainExpandRegion", "열차 확장"),
+                        "door": ("SetupScreenDoor", "ScreendoorRegion", "스크린도어")}[kind]
+    rows = []
+    for k, i in enumerate(REGIONS[r]):
+        line = LINES[i]
+        secs = len(line["priceData"]["sections"])
+        note = {"connect": "구간 %d개 · 모든 역을 산 구간을 연결합니다" % secs,
+                "expand": "열차를 2량씩 늘려 승객을 늘립니다",
+                "door": "구간 %d개 · 설치하면 고객 만족도가 오릅니다" % secs}[kind]
+        rows.append({"prefab": "row", "name": "Line%d" % i, "rect": {"pos": [0, -124 * k]}, "children": [
+            {"name": "Badge", "rect": at(-450, 0, 40, 40), "image": {"color": line["lineColor"] + "FF", "radius": 20, "raycast": False}},
+            {"prefab": "heading", "name": "Name", "rect": at(-200, 16, 440, 40), "text": {"text": line["lineName"]}},
+            {"prefab": "label_small", "name": "Note", "rect": at(-200, -22, 440, 28), "text": {"text": note}},
+            {"prefab": "button", "name": "Open", "rect": at(370, 0, 200, 64), "text": {"text": what},
+             "behaviours": ["EventTriggerEx"], "button": {"onClick": "%s[%d].SetLineMenu(true)" % (cls, i)}}]})
+    return frame + "%d/Window/List/Content" % r, rows
+
+
+def shortcuts():
+    def round_button(name, x, icon, label, call):
+        return {"name": name, "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [x, 0], "size": [84, 84]},
+                "image": {"sprite": "ui/button_round.svg"}, "button": {"onClick": call}, "children": [
+                    {"prefab": "icon", "name": "Icon", "rect": at(0, 10, 44, 44), "image": {"sprite": icon}},
+                    {"name": "Label", "rect": at(0, -26, 84, 24), "text": text(label, 16, INK, "center", True)}]}
+    write("61_station_button.json", "Round shortcut buttons of the network map and of the platform look menu.", "Menus/Shortcuts",
+          [round_button("Map", -226, "icons/icon_map.svg", "노선도", "MapController.SetMapMenu(true)"),
+           round_button("Background", -410, "icons/icon_station.svg", "배경", "BackgroundImageManager.SetChangeMenu(true)")])
+
+
+def background_menu():
+    def card(name, x, look, label, lock):
+        back = "station/station_back_%s.svg" % look
+        front = "station/station_front_%s.svg" % look
+        n = {"prefab": "panel", "name": name, "rect": at(x, -20, 400, 300),
+             "button": {"onClick": "BackgroundImageManager.ChangeBackground(%d)" % (0 if look == "plain" else 1)},
+             "children": [
+                 {"name": "Preview", "rect": at(0, 28, 368, 207), "image": {"sprite": back, "raycast": False},
+                  "children": [{"name": "Front", "rect": {"anchor": "stretch", "size": [0, 0]}, "image": {"sprite": front, "raycast": False}}]},
+                 {"prefab": "heading", "name": "Label", "rect": at(0, -112, 368, 40), "text": {"text": label, "align": "center"}}]}
+        if lock:
+            n["bind"] = "BackgroundImageManager.screenDoorButton"
+            n["children"].append({"name": "Lock", "bind": "BackgroundImageManager.screenDoorLock", "rect": {"anchor": "stretch", "size": [0, 0]},
+                                  "image": {"color": "#1B2335B3", "radius": 18, "raycast": False}, "children": [
+                {"name": "Padlock", "rect": at(0, 50, 72, 72), "image": {"sprite": "ui/lock.svg", "raycast": False, "preserveAspect": True}},
+                {"name": "Hint", "rect": at(0, -40, 370, 64), "text": text("4호선 1~3구간에 스크린도어를\n설치하면 고를 수 있습니다", 20, "#FFFFFFFF", "center", True)}]})
+        return n
+    node = window("ChangeBackgroundMenu", "역 배경 변경", "BackgroundImageManager.SetChangeMenu(false)",
+                  [card("PlainLook", -220, "plain", "일반 승강장", False),
+                   card("ScreenDoorLook", 220, "screendoor", "스크린도어 승강장", True)],
+                  size=(940, 480), bind="BackgroundImageManager.changeBackgroundMenu")
+    write("62_background_menu.json", "The platform look menu: plain platform or screen-door platform (locked until line 4 has screen doors on one of its first three sections).", "Popups", [node])
+
+
 def main():
     station()
+    shortcuts()
+    background_menu()
+    files = [60, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79]
+    n = 0
+    for kind in ("connect", "expand", "door"):
+        for r in range(4):
+            parent, rows = region_rows(kind, r)
+            write("%02d_%s_rows_%d.json" % (files[n], kind, r), "The line rows of a region menu; each opens the line's panel.", "Panels/" + parent, rows)
+            n += 1
     write("63_connection_lines.json", "Each line's connection panel: its sections with their price and a connect button the colouring tints.",
           "Popups", [line_window(i, "connect") for i in range(len(ENUM))])
     write("64_screendoor_lines.json", "Each line's screen-door panel: its sections with their price and an install button the colouring tints.",
