@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/Animation.h"
+#include "platform/Button.h"
+#include "platform/Engine.h"
+#include "platform/ScrollRect.h"
+#include "shell/ScrollController.h"
+#include "shell/button_Exit.h"
+#include "support/GameFixture.h"
+
+using namespace engine;
+
+namespace {
+
+// The whole main screen, driven through its registered handlers and scene references.
+class NavigationTest : public GameFixture {
+protected:
+    void SetUp() override {
+        ScrollController::isScoll = 0;
+        GameFixture::SetUp();
+    }
+    void Frame() { Wait(Engine::Get().frameStep); }
+    GameObject* Obj(const std::string& ref) {
+        int element;
+        std::string err;
+        auto* f = Registry::Get().FindField(ref, &element, &err);
+        EXPECT_NE(f, nullptr) << err;
+        return f ? f->object(element) : nullptr;
+    }
+    template <class T>
+    T* Get(const std::string& ref) {
+        GameObject* o = Obj(ref);
+        return o ? o->GetComponent<T>() : nullptr;
+    }
+    bool Shown(const std::string& ref) { return Query(ref) == "active"; }
+};
+
+TEST_F(NavigationTest, BackKeyHeldOpensTheExitPanelAtMostOncePerPauseAndAFrame) {
+    Engine::Get().backKeyHeld = true;
+    std::vector<double> opened;
+    for (int i = 0; i < 60; ++i) {
+        Frame();
+        if (Shown("ButtonController.Exit")) {
+            opened.push_back(Engine::Get().time());
+            EXPECT_NE(Get<Text>("ButtonController.Exit_text")->text, "");
+            Call("button_Exit.PressKey(2)");
+        }
+    }
+    Engine::Get().backKeyHeld = false;
+    ASSERT_GE(opened.size(), 3u);
+    EXPECT_LE(opened.size(), 4u);
+    const double frame = Engine::Get().frameStep;
+    for (size_t i = 1; i < opened.size(); ++i) {
+        EXPECT_GE(opened[i] - opened[i - 1], 0.3 - 1e-6);
+        EXPECT_LE(opened[i] - opened[i - 1], 0.3 + frame + 1e-6);
+    }
+    // Released: it stays closed.
+    Wait(1);
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+}
+
+TEST_F(NavigationTest, BackKeyHidesTheOptionMenuAndShowsTheDrawnQuestion) {
+    Call("ButtonController.PressKey(3)");
+    EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
+    Engine::Get().backKeyHeld = true;
+    Frame();
+    Engine::Get().backKeyHeld = false;
+    EXPECT_TRUE(Shown("ButtonController.Exit"));
+    EXPECT_FALSE(Shown("ButtonController.Option_Menu"));
+    EXPECT_EQ(Get<Text>("ButtonController.Exit_text")->text, button_Exit::exit_string);
+    EXPECT_EQ(button_Exit::QuestionFor(button_Exit::Random_exit), button_Exit::exit_string);
+}
+
+TEST_F(NavigationTest, ExitQuestionFollowsTheDraw) {
+    const std::vector<std::pair<int, std::string>> cases = {
+        {1, "게임을 종료하실 겁니까? 정말로요?"},
+        {20, "게임을 종료하실 겁니까? 정말로요?"},
+        {21, "진짜로 게임 끄실거에요?"},
+        {40, "진짜로 게임 끄실거에요?"},
+        {41, "당신은 이게임을 끌지 말지 고민을 하게됩니다..."},
+        {60, "당신은 이게임을 끌지 말지 고민을 하게됩니다..."},
+        {61, "이 게임을 끄는 것을 후회하지 않으실 겁니까?"},
+        {80, "이 게임을 끄는 것을 후회하지 않으실 겁니까?"},
+        {81, "게임을 빨리 깰겁니까, 끄실겁니까"},
+        {100, "게임을 빨리 깰겁니까, 끄실겁니까"},
+    };
+    for (auto& [r, q] : cases) EXPECT_EQ(button_Exit::QuestionFor(r), q) << r;
+    std::set<std::string> seen;
+    for (int i = 0; i < 2000; ++i) {
+        button_Exit::Random_Text();
+        ASSERT_GE(button_Exit::Random_exit, 1);
+        ASSERT_LE(button_Exit::Random_exit, 100);
+        seen.insert(button_Exit::exit_string);
+    }
+    EXPECT_EQ(seen.size(), 5u);
+}
+
+TEST_F(NavigationTest, ExitCancelReturnsAndConfirmQuits) {
+    Engine::Get().backKeyHeld = true;
+    Frame();
+    Engine::Get().backKeyHeld = false;
+    Call("button_Exit.PressKey(7)");  // not a key: nothing
+    EXPECT_TRUE(Shown("ButtonController.Exit"));
+    Call("button_Exit.PressKey(2)");
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    EXPECT_TRUE(Shown("button_Exit._Main_Menu"));
+    EXPECT_FALSE(Engine::Get().quitRequested);
+    Call("button_Exit.PressKey(1)");
+    Engine::Get().Advance(0.1);  // a sign-out may take until the end of a frame
+    EXPECT_TRUE(Engine::Get().quitRequested);
+}
+
+TEST_F(NavigationTest, SaveButtonShowsItsToastForASecond) {
+    Call("ButtonController.PressKey(2)");
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), "게임이 저장되었습니다.");
+    EXPECT_EQ(Query("MessageManager.Normal_Message"), "게임이 저장되었습니다.");
+    Wait(1.05);
+    // Gone after its second (another toast may have taken its place meanwhile).
+    EXPECT_NE(Query("MessageManager.Normal_Message"), "게임이 저장되었습니다.");
+}
+
+TEST_F(NavigationTest, OptionAndHelpButtonsShowTheirMenusWithTheButtonSound) {
+    backend.sounds.clear();
+    Call("ButtonController.PressKey(14)");
+    EXPECT_TRUE(Shown("ButtonController.Help_Menu"));
+    Call("ButtonController.PressKey(3)");
+    EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
+    EXPECT_EQ(backend.sounds, (std::vector<std::string>{"button.wav", "button.wav"}));
+    Call("ButtonController.PressKey(5)");
+    EXPECT_EQ(backend.sounds.size(), 2u);
+}
+
+TEST_F(NavigationTest, SideMenusSlideShutAndOpenAgain) {
+    auto* main = Obj("ButtonController.MainMenu");
+    auto* assets = Obj("ButtonController.AssetMenu");
+    Call("ButtonController.OpenMenu(1)");
+    Call("ButtonController.OpenMenu(3)");
+    EXPECT_TRUE(Get<Animation>("ButtonController.MainMenu_ani")->IsPlaying("MainMenuClose_ani"));
+    Wait(0.45);
+    EXPECT_EQ(main->rect.anchoredPosition, (Vector2{-270, -90}));
+    EXPECT_EQ(assets->rect.anchoredPosition, (Vector2{270, -90}));
+    Call("ButtonController.OpenMenu(0)");
+    Call("ButtonController.OpenMenu(2)");
+    Wait(0.45);
+    EXPECT_EQ(main->rect.anchoredPosition, (Vector2{0, -90}));
+    EXPECT_EQ(assets->rect.anchoredPosition, (Vector2{0, -90}));
+}
+
+TEST_F(NavigationTest, ReopeningBeforeTheCloseSettlesLeavesTheMenuOpen) {
+    auto* main = Obj("ButtonController.MainMenu");
+    Call("ButtonController.OpenMenu(1)");
+    Wait(0.2);
+    Call("ButtonController.OpenMenu(0)");
+    Wait(1);
+    EXPECT_EQ(main->rect.anchoredPosition, (Vector2{0, -90}));
+}
+
+TEST_F(NavigationTest, EveryBasicAndRegionMenuOpensAndCloses) {
+    backend.sounds.clear();
+    for (int k = 0; k < 18; ++k) {
+        std::string ref = "MenuActiver.basicMenus[" + std::to_string(k) + "]";
+        Call("MenuActiver.OpenMenu(" + std::to_string(k) + ")");
+        EXPECT_TRUE(Shown(ref)) << k;
+        Call("MenuActiver.CloseMenu(" + std::to_string(k) + ")");
+        EXPECT_FALSE(Shown(ref)) << k;
+    }
+    // Opening plays the button sound; closing is silent.
+    EXPECT_EQ(backend.sounds.size(), 18u);
+    const std::vector<std::pair<std::string, std::string>> kinds = {
+        {"BuyTrain", "buyTrainRegionMenus"},       {"BuyVehicleBase", "buyVehicleBaseRegionMenus"},
+        {"BuyStation", "buyStationRegionMenus"},   {"BuyExpand", "buyExpandRegionMenus"},
+        {"LineConnect", "lineConnectRegionMenus"}, {"TrainExpand", "trainExpandRegionMenus"},
+        {"Screendoor", "screendoorRegionMenus"}};
+    for (auto& [kind, list] : kinds)
+        for (int r = 0; r < 4; ++r) {
+            std::string ref = "MenuActiver." + list + "[" + std::to_string(r) + "]";
+            Call("MenuActiver.Open" + kind + "Menu(" + std::to_string(r) + ")");
+            EXPECT_TRUE(Shown(ref)) << ref;
+            Call("MenuActiver.Close" + kind + "Menu(" + std::to_string(r) + ")");
+            EXPECT_FALSE(Shown(ref)) << ref;
+        }
+    EXPECT_EQ(backend.sounds.size(), 18u);
+    // A miswired region or menu number changes nothing.
+    Call("MenuActiver.OpenBuyTrainMenu(9)");
+    Call("MenuActiver.OpenMenu(-1)");
+    Call("MenuActiver.OpenMenu(18)");
+}
+
+TEST_F(NavigationTest, StatusBoardOpensAndClosesWithItsButtonOffMeanwhile) {
+    auto* button = Get<Button>("StatusBoardManager.statusBoardButton");
+    auto* text = Get<Text>("StatusBoardManager.statusBoardButtonText");
+    auto* board = Obj("StatusBoardManager.statusBoardAni");
+    ASSERT_FALSE(board->activeSelf());
+    Call("StatusBoardManager.SetStatusBoard()");
+    EXPECT_TRUE(board->activeSelf());
+    EXPECT_EQ(text->text, "현황판 닫기");
+    EXPECT_FALSE(button->interactable);
+    Wait(0.4);
+    EXPECT_TRUE(button->interactable);
+    EXPECT_TRUE(board->activeSelf());
+    Call("StatusBoardManager.SetStatusBoard()");
+    EXPECT_EQ(text->text, "현황판 열기");
+    EXPECT_FALSE(button->interactable);
+    Wait(0.1);
+    EXPECT_TRUE(board->activeSelf());  // still closing
+    Wait(0.3);
+    EXPECT_FALSE(board->activeSelf());
+    EXPECT_TRUE(button->interactable);
+}
+
+TEST_F(NavigationTest, PageSwitchIgnoresTheCurrentPageAndLocksButtonsUntilTheFadeIn) {
+    Call("StatusBoardManager.SetStatusBoard()");
+    Wait(0.4);
+    auto* fade = Get<Animation>("StatusBoardManager.stageBoardFadeAni");
+    auto pageButton = [&](int i) { return Get<Button>("StatusBoardManager.switchBoardButtons[" + std::to_string(i) + "]"); };
+    auto page = [&](int i) { return Shown("StatusBoardManager.statusBoards[" + std::to_string(i) + "]"); };
+
+    Call("StatusBoardManager.SetSwitchBoard(0)");
+    EXPECT_FALSE(fade->isPlaying());
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(pageButton(i)->interactable);
+
+    Call("StatusBoardManager.SetSwitchBoard(2)");
+    EXPECT_TRUE(fade->IsPlaying("StateBoardFade"));
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(pageButton(i)->interactable);
+    Wait(0.1);
+    EXPECT_TRUE(page(0));  // the old page stays until the fade-out ends
+    for (int i = 0; i < 4; ++i) EXPECT_FALSE(pageButton(i)->interactable);
+    Wait(0.15);
+    EXPECT_FALSE(page(0));
+    EXPECT_TRUE(page(2));
+    EXPECT_TRUE(fade->isPlaying());  // fading back in, buttons already on
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(pageButton(i)->interactable);
+    Wait(0.3);
+    EXPECT_FALSE(fade->isPlaying());
+    EXPECT_FLOAT_EQ(Obj("StatusBoardManager.stageBoardFadeAni")->groupAlpha, 1.0f);
+}
+
+TEST_F(NavigationTest, ScrollSwitchTurnsVerticalScrollingOffAndOn) {
+    auto* text = Get<Text>("ScrollController.Onoff_text");
+    auto* mainList = Get<ScrollRect>("ScrollController.Scrolls_main[0]");
+    auto* assetList = Get<ScrollRect>("ScrollController.Scrolls_assets[0]");
+    Call("ScrollController.PressKey(0)");
+    EXPECT_EQ(text->text, "스크롤\n켜기");
+    EXPECT_FALSE(mainList->vertical);
+    EXPECT_FALSE(assetList->vertical);
+    Call("ScrollController.PressKey(1)");  // not the switch
+    EXPECT_FALSE(mainList->vertical);
+    Call("ScrollController.PressKey(0)");
+    EXPECT_EQ(text->text, "스크롤\n끄기");
+    EXPECT_TRUE(mainList->vertical);
+    EXPECT_TRUE(assetList->vertical);
+}
+
+TEST_F(NavigationTest, ScrollSwitchStateSurvivesASceneReloadConsistently) {
+    Call("ScrollController.PressKey(0)");
+    Application::ReloadScene();
+    Wait(0.1);
+    EXPECT_EQ(Get<Text>("ScrollController.Onoff_text")->text, "스크롤\n켜기");
+    EXPECT_FALSE(Get<ScrollRect>("ScrollController.Scrolls_main[0]")->vertical);
+}
+
+TEST_F(NavigationTest, HelpPagesTurnByHidingTheTopPage) {
+    Call("ButtonController.PressKey(14)");
+    Call("Help_Controller.PressKey(1)");
+    EXPECT_TRUE(Shown("Help_Controller.Main_Help_group"));
+    Call("Help_Controller.PressKey_Main(1)");
+    EXPECT_FALSE(Shown("Help_Controller.main1_image"));
+    Call("Help_Controller.PressKey_Main(2)");
+    EXPECT_FALSE(Shown("Help_Controller.main2_image"));
+    Call("Help_Controller.PressKey_Main(3)");
+    EXPECT_FALSE(Shown("Help_Controller.Main_Help_group"));
+    EXPECT_EQ(Obj("Help_Controller.main1_image")->activeSelf(), true);
+    EXPECT_EQ(Obj("Help_Controller.main2_image")->activeSelf(), true);
+
+    Call("Help_Controller.PressKey(2)");
+    Call("Help_Controller.PressKey_condition(1)");
+    EXPECT_FALSE(Shown("Help_Controller.condition1_image"));
+    Call("Help_Controller.PressKey_condition(2)");
+    EXPECT_FALSE(Shown("Help_Controller.condition_Help_group"));
+    EXPECT_TRUE(Obj("Help_Controller.condition1_image")->activeSelf());
+
+    Call("Help_Controller.PressKey(3)");
+    Call("Help_Controller.PressKey_recommend(2)");  // not a key
+    EXPECT_TRUE(Shown("Help_Controller.recommend_Help_group"));
+    Call("Help_Controller.PressKey_recommend(1)");
+    EXPECT_FALSE(Shown("Help_Controller.recommend_Help_group"));
+    Call("Help_Controller.PressKey(4)");
+    EXPECT_TRUE(Shown("Help_Controller.QnA_image"));
+    Call("Help_Controller.PressKey_QnA(0)");
+    EXPECT_FALSE(Shown("Help_Controller.QnA_image"));
+    Call("Help_Controller.PressKey(0)");
+    EXPECT_FALSE(Shown("Help_Controller.Help_Menu"));
+}
+
+TEST_F(NavigationTest, ScreenGetsSixteenByNineAtItsWidth) {
+    EXPECT_TRUE(backend.neverSleep);
+    for (auto [w, h] : std::vector<std::pair<int, int>>{{1080, 603}, {1280, 720}, {1920, 1080}, {1366, 765}}) {
+        backend.width = w;
+        backend.height = 2000;
+        Boot();
+        EXPECT_EQ(backend.width, w);
+        EXPECT_EQ(backend.height, h) << w;
+    }
+}
+
+}  // namespace
