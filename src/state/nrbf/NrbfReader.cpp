@@ -1,7 +1,9 @@
 #include "state/nrbf/NrbfReader.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 
@@ -32,6 +34,7 @@ const ClassSchema* KnownClass(std::string_view name) {
         &ClassSchema::Of<SettingData>(),      &ClassSchema::Of<LevelData>(),
         &ClassSchema::Of<LineData>(),         &ClassSchema::Of<EntireData>(),
     };
+    static_assert(std::size(all) > 0);
     for (const ClassSchema* s : all)
         if (s->name == name) return s;
     return nullptr;
@@ -100,9 +103,11 @@ struct Value {
 
 // The member layout of a class as one stream describes it, matched to the known record.
 struct ClassMeta {
+    static constexpr size_t kMaxFields = 16;  // more than any record has
     const ClassSchema* schema = nullptr;
-    std::vector<MemberType> types;        // per stream member
-    std::vector<int16_t> memberOfField;   // per known field: its stream member, or -1
+    uint32_t firstType = 0;  // the stream members' types, in the parser's memberTypes_
+    uint32_t count = 0;
+    std::array<int16_t, kMaxFields> memberOfField{};  // per known field: its stream member, or -1
 };
 
 struct Obj {
@@ -121,7 +126,15 @@ struct Obj {
 class Parser {
 public:
     explicit Parser(std::string_view data)
-        : begin_(reinterpret_cast<const uint8_t*>(data.data())), p_(begin_), end_(begin_ + data.size()) {}
+        : begin_(reinterpret_cast<const uint8_t*>(data.data())), p_(begin_), end_(begin_ + data.size()) {
+        // Writers number objects from 1 up, about one id for every few bytes; those small ids
+        // are looked up in a plain table, any others in a map.
+        dense_.assign(std::min<size_t>(data.size() / 4 + 16, size_t{1} << 16), kNone);
+        objs_.reserve(data.size() / 24 + 4);
+        metas_.reserve(16);
+        memberTypes_.reserve(128);
+        members_.reserve(data.size() / 8 + 4);
+    }
 
     void Run() {
         Header();
@@ -161,8 +174,8 @@ public:
         return {reinterpret_cast<const char*>(begin_) + offset, n};
     }
     const Obj* Find(int32_t id) const {
-        auto it = index_.find(id);
-        return it == index_.end() || it->second == kLibrary ? nullptr : &objs_[it->second];
+        const uint32_t i = Lookup(id);
+        return i == kNone || i == kLibrary ? nullptr : &objs_[i];
     }
     uint32_t IndexOf(const Obj& o) const { return static_cast<uint32_t>(&o - objs_.data()); }
     size_t ObjectCount() const { return objs_.size(); }
@@ -170,11 +183,20 @@ public:
     int32_t rootId = 0;
     std::vector<Obj> objs_;
     std::vector<ClassMeta> metas_;
+    std::vector<MemberType> memberTypes_;
     std::vector<Value> members_;
     std::vector<std::vector<Value>> elements_;
 
 private:
     static constexpr uint32_t kLibrary = UINT32_MAX;
+    static constexpr uint32_t kNone = UINT32_MAX - 1;
+
+    // What an id names: an object's index, kLibrary, or kNone.
+    uint32_t Lookup(int32_t id) const {
+        if (id > 0 && static_cast<size_t>(id) < dense_.size()) return dense_[static_cast<size_t>(id)];
+        auto it = index_.find(id);
+        return it == index_.end() ? kNone : it->second;
+    }
 
     struct Frame {
         uint32_t obj;
@@ -182,7 +204,7 @@ private:
         uint32_t count;
     };
 
-    [[noreturn]] void Fail(const std::string& why) const {
+    [[noreturn, gnu::cold, gnu::noinline]] void Fail(const std::string& why) const {
         throw NrbfError(why + " (at byte " + std::to_string(p_ - begin_) + ")");
     }
     static std::string Describe(uint8_t t) {
@@ -252,12 +274,17 @@ private:
             int32_t id = I32();
             Text();  // any library name is accepted
             Define(id, kLibrary);
+            lastLibrary_ = id;
         }
     }
 
     void Define(int32_t id, uint32_t what) {
         if (id == 0) Fail("id 0");
-        if (!index_.emplace(id, what).second) Fail("id " + std::to_string(id) + " defined twice");
+        if (Lookup(id) != kNone) Fail("id " + std::to_string(id) + " defined twice");
+        if (id > 0 && static_cast<size_t>(id) < dense_.size())
+            dense_[static_cast<size_t>(id)] = what;
+        else
+            index_.emplace(id, what);
     }
 
     uint32_t AddObject(const Obj& o) {
@@ -338,31 +365,48 @@ private:
         ClassMeta meta;
         meta.schema = KnownClass(name);
         if (!meta.schema) Fail("unknown class '" + std::string(name) + "'");
+        if (meta.schema->members.size() > ClassMeta::kMaxFields) throw std::logic_error("record with too many fields");
+        meta.firstType = static_cast<uint32_t>(memberTypes_.size());
+        meta.memberOfField.fill(-1);
+        // The layout every writer we know uses, byte for byte: nothing more to check.
+        if (lastLibrary_ != 0) {
+            const std::string& layout = meta.schema->Layout(lastLibrary_);
+            if (Left() >= layout.size() && std::memcmp(p_, layout.data(), layout.size()) == 0) {
+                p_ += layout.size();
+                meta.count = static_cast<uint32_t>(meta.schema->members.size());
+                for (size_t i = 0; i < meta.schema->members.size(); ++i) {
+                    memberTypes_.push_back(meta.schema->members[i].type);
+                    meta.memberOfField[i] = static_cast<int16_t>(i);
+                }
+                o.kind = ObjKind::Class;
+                o.meta = static_cast<uint32_t>(metas_.size());
+                metas_.push_back(meta);
+                return AddClassObject(o, meta.count);
+            }
+        }
         const int32_t count = Count("member count");
         if (count > kMaxMembers) Fail("class " + std::string(name) + " with " + std::to_string(count) + " members");
         if (static_cast<size_t>(count) * 2 > Left()) Fail("member count longer than the data left");
-        std::vector<std::string_view> names(static_cast<size_t>(count));
+        std::array<std::string_view, kMaxMembers> names;
         for (int32_t i = 0; i < count; ++i) {
             names[i] = Text();
             for (int32_t j = 0; j < i; ++j)
                 if (names[j] == names[i]) Fail("member '" + std::string(names[i]) + "' listed twice in " + std::string(name));
         }
-        std::vector<BinaryType> kinds(static_cast<size_t>(count));
-        for (auto& k : kinds) {
+        std::array<BinaryType, kMaxMembers> kinds;
+        for (int32_t i = 0; i < count; ++i) {
             uint8_t b = U8();
             if (b > static_cast<uint8_t>(BinaryType::PrimitiveArray)) Fail("member kind " + std::to_string(b));
-            k = static_cast<BinaryType>(b);
+            kinds[i] = static_cast<BinaryType>(b);
         }
-        meta.types.reserve(kinds.size());
-        for (BinaryType k : kinds) meta.types.push_back(ReadMemberInfo(k));
+        meta.count = static_cast<uint32_t>(count);
+        for (int32_t i = 0; i < count; ++i) memberTypes_.push_back(ReadMemberInfo(kinds[i]));
         const int32_t library = I32();
-        auto lib = index_.find(library);
-        if (lib == index_.end() || lib->second != kLibrary)
+        if (Lookup(library) != kLibrary)
             Fail("class " + std::string(name) + " names library " + std::to_string(library) + ", which is not defined");
 
-        meta.memberOfField.assign(meta.schema->members.size(), -1);
         for (int32_t i = 0; i < count; ++i) {
-            const MemberType& got = meta.types[i];
+            const MemberType& got = memberTypes_[meta.firstType + static_cast<uint32_t>(i)];
             const int field = meta.schema->Find(names[i]);
             if (field >= 0) {
                 const MemberType& want = meta.schema->members[field].type;
@@ -404,7 +448,7 @@ private:
                     Fail("class id form refers to id " + std::to_string(metaId) + ", which is no earlier class record");
                 o.kind = ObjKind::Class;
                 o.meta = m->meta;
-                return AddClassObject(o, static_cast<uint32_t>(metas_[o.meta].types.size()));
+                return AddClassObject(o, metas_[o.meta].count);
             }
             case RecordType::BinaryObjectString: {
                 o.id = I32();
@@ -426,7 +470,14 @@ private:
                     Fail("array of " + std::to_string(n) + " elements, longer than the data left");
                 o.first = static_cast<uint32_t>(p_ - begin_);
                 o.length = static_cast<uint32_t>(n);
-                if (o.prim == PrimitiveType::Boolean || o.prim == PrimitiveType::DateTime) {
+                if (o.prim == PrimitiveType::Boolean) {
+                    uint8_t any = 0;
+                    for (int32_t i = 0; i < n; ++i) any |= p_[i];
+                    if (any > 1)
+                        for (int32_t i = 0; i < n; ++i)
+                            if (p_[i] > 1) p_ += i, Fail("boolean value " + std::to_string(p_[0]));
+                    p_ += n;
+                } else if (o.prim == PrimitiveType::DateTime) {
                     for (int32_t i = 0; i < n; ++i) Primitive(o.prim);
                 } else {
                     p_ += static_cast<size_t>(n) * static_cast<size_t>(size);
@@ -479,7 +530,7 @@ private:
     void ReadMember(size_t frame) {
         const Obj& o = objs_[stack_[frame].obj];
         const uint32_t slot = o.first + stack_[frame].next;
-        const MemberType t = metas_[o.meta].types[stack_[frame].next];
+        const MemberType t = memberTypes_[metas_[o.meta].firstType + stack_[frame].next];
         const std::string_view owner = metas_[o.meta].schema->name;
         ++stack_[frame].next;
         if (t.binary == BinaryType::Primitive) {
@@ -570,8 +621,7 @@ private:
         for (const auto& list : elements_)
             for (const Value& v : list) check(v);
         for (int32_t lib : memberLibraries_) {
-            auto it = index_.find(lib);
-            if (it == index_.end() || it->second != kLibrary)
+            if (Lookup(lib) != kLibrary)
                 Fail("a member type names library " + std::to_string(lib) + ", which is not defined");
         }
     }
@@ -580,6 +630,8 @@ private:
     const uint8_t* p_;
     const uint8_t* end_;
     std::vector<Frame> stack_;
+    std::vector<uint32_t> dense_;
+    int32_t lastLibrary_ = 0;
     std::unordered_map<int32_t, uint32_t> index_;
     std::vector<int32_t> memberLibraries_;
 };
@@ -689,7 +741,8 @@ private:
             return;
         }
         Spend(o->length);
-        auto& a = out.emplace();
+        auto& a = out ? *out : out.emplace();
+        a.clear();
         a.reserve(o->length);
         for (const Value& e : p_.elements_[o->first]) {
             if (e.tag == Value::Tag::NullRun) {
@@ -709,11 +762,14 @@ private:
         }
         if (o->prim != want.primitive) Mismatch(cls, member, PrimitiveName(o->prim) + "[]", want);
         Spend(o->length);
-        auto& a = out.emplace(o->length);
         const std::string_view bytes = p_.Bytes(o->first, static_cast<uint32_t>(o->length * sizeof(T)));
+        // The blank record's constructor made most arrays already, mostly at the saved length.
+        auto& a = out ? *out : out.emplace();
         if constexpr (std::is_same_v<T, bool>) {
+            a.resize(o->length);
             for (size_t i = 0; i < bytes.size(); ++i) a[i] = bytes[i] != 0;
         } else {
+            a.resize(o->length);
             std::memcpy(a.data(), bytes.data(), bytes.size());
         }
     }

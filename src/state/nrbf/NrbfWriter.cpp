@@ -20,7 +20,10 @@ namespace {
 // texts are written in place where first met.
 class GraphWriter {
 public:
-    explicit GraphWriter(std::string_view library) : library_(library) { out_.reserve(8192); }
+    explicit GraphWriter(std::string_view library) : library_(library) {
+        out_.reserve(8192);
+        queue_.reserve(256);
+    }
 
     template <class Root>
     std::string Run(const Root& root) {
@@ -190,27 +193,7 @@ private:
     }
     void ClassInfo(const ClassSchema& schema, int32_t library) {
         Text(schema.name);
-        I32(Length(schema.members.size()));
-        for (const auto& m : schema.members) Text(m.name);
-        for (const auto& m : schema.members) Byte(static_cast<uint8_t>(m.type.binary));
-        for (const auto& m : schema.members) {
-            switch (m.type.binary) {
-                case BinaryType::Primitive:
-                case BinaryType::PrimitiveArray:
-                    Byte(static_cast<uint8_t>(m.type.primitive));
-                    break;
-                case BinaryType::Class:
-                    if (m.type.classArray)
-                        Text(std::string(m.type.className) + "[]");
-                    else
-                        Text(m.type.className);
-                    I32(library);
-                    break;
-                default:
-                    break;
-            }
-        }
-        I32(library);
+        out_.append(schema.Layout(library));
     }
 
     template <class T>
@@ -221,7 +204,10 @@ private:
         I32(Length(a.size()));
         Byte(static_cast<uint8_t>(type));
         if constexpr (std::is_same_v<T, bool>) {
-            for (bool b : a) Byte(b ? 1 : 0);
+            const size_t at = out_.size();
+            out_.resize(at + a.size());
+            char* w = out_.data() + at;
+            for (bool b : a) *w++ = b ? 1 : 0;
         } else {
             Raw(a.data(), a.size() * sizeof(T));
         }

@@ -37,6 +37,7 @@ inline size_t Utf8Sequence(const unsigned char* p, const unsigned char* end) {
 inline bool ValidUtf8(std::string_view s) {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const auto* end = p + s.size();
+    while (p < end && *p < 0x80) ++p;  // names and most texts are plain ASCII
     while (p < end) {
         const size_t n = Utf8Sequence(p, end);
         if (!n) return false;
