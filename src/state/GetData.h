@@ -1,0 +1,14 @@
+#pragma once
+#include "platform/Behaviour.h"
+
+class DataManager;
+
+// The start-up manager: when the scene is created, before any start step, it loads both
+// save files (or sets up a new game) and runs the one-time legacy conversion and balance
+// revision that the state may still need.
+class GetData : public engine::Behaviour {
+public:
+    DataManager* dataManager = nullptr;
+
+    void Awake() override;
+};

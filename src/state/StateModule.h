@@ -1,0 +1,6 @@
+#pragma once
+#include "scene/SceneContext.h"
+
+// The game state's part of the scene: the start-up manager, the general and line state
+// managers and the auto-save loop, bound to the holders of the records.
+void CreateStateModule(SceneContext& ctx);
