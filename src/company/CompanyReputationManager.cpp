@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "economy/AssetInfoUpdater.h"
 #include "economy/LargeVariable.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -50,7 +51,10 @@ void CompanyReputationManager::CalculateReputation() {
     } else {
         percentage = static_cast<int>(p) + 100;
     }
+    bool changed = companyData->additionalPercentage != percentage;
     companyData->additionalPercentage = percentage;
+    // The percentage multiplies the income per second: keep its text in step.
+    if (changed && AssetInfoUpdater::instance) AssetInfoUpdater::instance->UpdateTimeMoneyText();
     RenewPassengerBase();
 }
 

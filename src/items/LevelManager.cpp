@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/AssetInfoUpdater.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
@@ -78,6 +79,8 @@ void LevelManager::LevelUp(int value) {
     int r = RequiredExp();
     expSliderQueue.push_back({static_cast<float>(r), 0.0f, static_cast<float>(r)});
     levelData->level += 1;
+    // The level multiplies the income per second: its text must not keep the old amount.
+    if (AssetInfoUpdater::instance) AssetInfoUpdater::instance->UpdateTimeMoneyText();
     if (levelUpAni) {
         if (auto* state = (*levelUpAni)[levelUpAni->defaultClip]) state->time = 0;
         levelUpAni->Play();

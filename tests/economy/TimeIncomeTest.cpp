@@ -103,6 +103,16 @@ TEST_F(TimeIncomeTest, OverflowSkipsThePassButNotTheLoop) {
     EXPECT_EQ(Money().lowUnit, 2100u);
 }
 
+TEST_F(TimeIncomeTest, IncomeTextFollowsTheLevelAndTheReputation) {
+    Start(1000, 0, 0);
+    EXPECT_EQ(info->showTimePerMoneyText->text, "초당 1,000$");
+    for (int i = 0; i < 30; ++i) touch->TouchIncome();  // level 2: x 1.0081
+    ASSERT_EQ(level->Level(), 2);
+    EXPECT_EQ(info->showTimePerMoneyText->text, "초당 1,008$");
+    company->ReputationValue(5000);  // 150 %
+    EXPECT_EQ(info->showTimePerMoneyText->text, "초당 1,512$");
+}
+
 TEST_F(TimeIncomeTest, PlayTimeCarriesIntoHours) {
     Build();
     play->playData->playTimeHour = 0;
