@@ -14,6 +14,7 @@
 #include "shell/ButtonColor_Controller.h"
 #include "shell/ColorUpdater.h"
 #include "shell/MessageManager.h"
+#include "shell/UpdateDisplay.h"
 
 namespace {
 const std::vector<std::string> kDefaultNames = {"신입", "D급", "C급", "B급", "A급", "S급", "S+급", "대단한", "훌륭한", "경험 많은"};
@@ -73,6 +74,18 @@ void DriversManager::LoadSettings() {
 
 void DriversManager::Start() {
     LoadSettings();
+    // The panels are the menu frames of the main screen.
+    auto& root = engine::Engine::Get().root();
+    if (!Driver_Menu) Driver_Menu = root.Find("Canvas/Panels/HireDriver");
+    if (!condition_Driver_Menu) condition_Driver_Menu = root.Find("Canvas/Panels/DriverCondition");
+    if (hireUpdateDisplay) {
+        hireUpdateDisplay->onEnable.push_back([this] { TextInfo(); });
+        if (buttonColor_Controller) {
+            ButtonColor_Controller* bc = buttonColor_Controller;
+            hireUpdateDisplay->onEnable.push_back([bc] { bc->SetDriver(); });
+            hireUpdateDisplay->onEnableUpdate.push_back([bc] { bc->SetDriver(); });
+        }
+    }
     if (!driverData) driverData = std::make_shared<DriverData>();
     // Every scene start (a launch, or the restart after a cloud load) prices from the base.
     price_Drivers = stanardPrice;
@@ -160,6 +173,8 @@ void DriversManager::PressKey(int nKey) {
     switch (nKey) {
         case 2:
             if (colorUpdater && buttonColor_Controller) {
+                // One loop per open panel: a second press must not leave the first running.
+                colorUpdater->StopUpdateButtonColor();
                 ButtonColor_Controller* bc = buttonColor_Controller;
                 colorUpdater->StartUpdateButtonColor([bc] { bc->SetDriver(); });
             }
@@ -229,6 +244,8 @@ void DriversManager::TextInfo() {
             t->text = "최대 승객 수: +" + money2 + money1 + "명";
         }
         if (auto* t = At(numofDrivers_text, j)) t->text = std::to_string(Count(j)) + "명";
+        if (auto* t = At(gradeName_text, j)) t->text = GradeName(j);
+        if (auto* t = At(statusName_text, j)) t->text = GradeName(j);
     }
     if (Salary_text) {
         std::uint64_t low = SalaryPay_Controller::totalPayLow, high = SalaryPay_Controller::totalPayHigh;

@@ -16,6 +16,7 @@ class ColorUpdater;
 class AssetInfoUpdater;
 class SalaryPay_Controller;
 class ContinuousPurchase;
+class UpdateDisplay;
 
 // Drivers in eleven grades: hiring (each hire raises the passenger limit and the next hire's
 // price), the current price and bonus tables, and the hire and status panels' texts.
@@ -93,12 +94,17 @@ public:
     std::vector<engine::Text*> price_text;
     std::vector<engine::Text*> pay_text;
     std::vector<engine::Text*> passenger_text;
+    // Grade names on the hire and the status panel.
+    std::vector<engine::Text*> gradeName_text;
+    std::vector<engine::Text*> statusName_text;
     MessageManager* messageManager = nullptr;
     ButtonColor_Controller* buttonColor_Controller = nullptr;
     ColorUpdater* colorUpdater = nullptr;
     AssetInfoUpdater* AddMoney = nullptr;
     SalaryPay_Controller* salaryPay_Controller = nullptr;
     engine::GameObject* Driver_Menu = nullptr;
+    // The hire panel's refresh: texts when it shows, button colours every 0.1 s while shown.
+    UpdateDisplay* hireUpdateDisplay = nullptr;
 
     // Current prices and bonuses, read by the colouring, the salary and promotion.
     static inline Table price_Drivers = kDefaultPrice;

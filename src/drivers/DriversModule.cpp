@@ -9,6 +9,7 @@
 #include "shell/ButtonColor_Controller.h"
 #include "shell/ColorUpdater.h"
 #include "shell/MessageManager.h"
+#include "shell/UpdateDisplay.h"
 
 void CreateDriversModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;
@@ -24,6 +25,29 @@ void CreateDriversModule(SceneContext& ctx) {
     salary->driversManager = dm;
     elevate->drivers_Manager = dm;
     elevate->salaryPay_Controller = salary;
+
+    reg.FieldSlot("DriversManager", -1, "Salary_text", dm->Salary_text);
+    reg.FieldList("DriversManager", -1, "numofDrivers_text", dm->numofDrivers_text);
+    reg.FieldList("DriversManager", -1, "price_text", dm->price_text);
+    reg.FieldList("DriversManager", -1, "pay_text", dm->pay_text);
+    reg.FieldList("DriversManager", -1, "passenger_text", dm->passenger_text);
+    reg.FieldList("DriversManager", -1, "gradeName_text", dm->gradeName_text);
+    reg.FieldList("DriversManager", -1, "statusName_text", dm->statusName_text);
+    reg.FieldSlot("DriversManager", -1, "hireUpdateDisplay", dm->hireUpdateDisplay);
+    reg.FieldList("ButtonColor_Controller", -1, "drivers", colours->drivers);
+    reg.FieldSlot("SalaryPay_Controller", -1, "timeleft_Text", salary->timeleft_Text);
+    reg.FieldSlot("DriversElevateManager", -1, "ElevateDriversCheck_Menu", elevate->ElevateDriversCheck_Menu);
+    reg.FieldSlot("DriversElevateManager", -1, "driverRank_text", elevate->driverRank_text);
+    reg.FieldSlot("DriversElevateManager", -1, "numOfElevate_text", elevate->numOfElevate_text);
+    reg.FieldSlot("DriversElevateManager", -1, "elevatePrice_text", elevate->elevatePrice_text);
+    reg.FieldSlot("DriversElevateManager", -1, "addPay_text", elevate->addPay_text);
+    reg.FieldSlot("DriversElevateManager", -1, "addPS_text", elevate->addPS_text);
+    reg.FieldList("DriversElevateManager", -1, "elevateButtons", elevate->elevateButtons);
+    reg.FieldSlot("condition_VehicleBase_button", -1, "Busan_Menu", nav->Busan_Menu);
+    reg.FieldSlot("condition_VehicleBase_button", -1, "Daegu_Menu", nav->Daegu_Menu);
+    reg.FieldSlot("condition_VehicleBase_button", -1, "MP2_Menu", nav->MP2_Menu);
+    reg.FieldSlot("condition_VehicleBase_button", -1, "OtherLines_ani", nav->OtherLines_ani);
+    reg.FieldSlot("condition_VehicleBase_button", -1, "other_text", nav->other_text);
 
     reg.Method("DriversManager", -1, "PressKey_Hire", dm, &DriversManager::PressKey_Hire);
     reg.Method("DriversManager", -1, "StartPurchase", dm, &DriversManager::StartPurchase);

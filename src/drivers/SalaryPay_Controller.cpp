@@ -25,6 +25,7 @@ void SalaryPay_Controller::Start() {
         setSalaryTimer(kPeriod);
     }
     CalculateSalary();
+    ShowTimeLeft();
     StartCoroutine(SalaryTimer());
 }
 
@@ -57,8 +58,12 @@ engine::Routine SalaryPay_Controller::SalaryTimer() {
             setSalaryTimer(kPeriod);
             PaySalary();
         }
-        if (timeleft_Text) timeleft_Text->text = "남은 월급 지급시간: " + std::to_string(salaryTimer()) + "초";
+        ShowTimeLeft();
     }
+}
+
+void SalaryPay_Controller::ShowTimeLeft() {
+    if (timeleft_Text) timeleft_Text->text = "남은 월급 지급시간: " + std::to_string(salaryTimer()) + "초";
 }
 
 void SalaryPay_Controller::PaySalary() {

@@ -31,4 +31,5 @@ public:
 
 private:
     engine::Routine SalaryTimer();
+    void ShowTimeLeft();
 };

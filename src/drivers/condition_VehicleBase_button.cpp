@@ -1,10 +1,17 @@
 #include "drivers/condition_VehicleBase_button.h"
 
+#include "platform/Engine.h"
+
 namespace {
 void Show(engine::GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
 }  // namespace
+
+void condition_VehicleBase_button::Start() {
+    // The status panel itself is the main screen's menu frame.
+    if (!condition_vechicle_Menu) condition_vechicle_Menu = engine::Engine::Get().root().Find("Canvas/Panels/ConditionVehicleBase");
+}
 
 void condition_VehicleBase_button::PressKey(int nKey) {
     switch (nKey) {

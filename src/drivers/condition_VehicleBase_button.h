@@ -15,6 +15,7 @@ public:
     engine::Animation* OtherLines_ani = nullptr;
     engine::Text* other_text = nullptr;
 
+    void Start() override;
     void PressKey(int nKey);
     void DownMenu();
     bool IsDowned() const { return isdowned; }

@@ -3,19 +3,10 @@
 #include <string>
 
 #include "platform/Engine.h"
-#if __has_include("shell/EventTriggerEx.h")
 #include "shell/EventTriggerEx.h"
-#define METRO_HAS_SCROLL_FLAG 1
-#endif
 #include "shell/MessageManager.h"
 
-bool ContinuousPurchase::Scrolling() {
-#ifdef METRO_HAS_SCROLL_FLAG
-    return EventTriggerEx::isScroll;
-#else
-    return false;
-#endif
-}
+bool ContinuousPurchase::Scrolling() { return EventTriggerEx::isScroll; }
 
 void ContinuousPurchase::StartPurchase(PurchaseFunction purchaseFunc) {
     if (!purchaseFunc) return;

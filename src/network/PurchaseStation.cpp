@@ -45,7 +45,11 @@ std::string PurchaseStation::StationName(int slot) const {
 }
 
 void PurchaseStation::MarkOwnedColour(int slot) {
-    if (auto* img = At(stationImgs, slot); img && buttonColorManager) img->color = buttonColorManager->lineColor;
+    if (!buttonColorManager) return;
+    if (auto* img = At(stationImgs, slot)) img->color = buttonColorManager->lineColor;
+    // The station list shows the same ownership as the map.
+    if (idvContents)
+        if (auto* b = At(idvEasyPurchaseButtons, slot)) b->color = buttonColorManager->lineColor;
 }
 
 void PurchaseStation::LoadColor() {
@@ -168,8 +172,6 @@ void PurchaseStation::IDVBuyStation() {
         } else {
             LineCollection::Set(lineCollection->lineData->hasStation, targetIndex, true);
             MarkOwnedColour(targetIndex);
-            if (idvContents && buttonColorManager)
-                if (auto* b = At(idvEasyPurchaseButtons, targetIndex)) b->color = buttonColorManager->lineColor;
             AddStationCount();
             Toast(messageManager, StationName(targetIndex) + "역을 구매하였습니다.", 1);
             OptionalHandler::SaveAll();

@@ -1,5 +1,6 @@
 #include "network/ContinuousPurchase.h"
 #include "network/NetworkFixture.h"
+#include "shell/EventTriggerEx.h"
 
 namespace {
 
@@ -74,6 +75,36 @@ TEST_F(HoldToBuy, HoldingTheTrainButtonBuysTrainsUntilTheBasesAreFull) {
     Trains(Line::Line1)->StopPurchase();
     EXPECT_EQ(D(Line::Line1).numOfTrain, 10);
     EXPECT_EQ(LastToast(), "차량기지에 보관할 수 있는 공간이 부족합니다.");
+}
+
+}  // namespace
+
+namespace {
+
+class HoldToBuyScroll : public HoldToBuy {
+protected:
+    void TearDown() override {
+        EventTriggerEx::isScroll = false;
+        HoldToBuy::TearDown();
+    }
+};
+
+// A hold that turns into a scroll of the list buys nothing, then or on release.
+TEST_F(HoldToBuyScroll, AHoldThatBecomesAScrollStopsWithoutBuying) {
+    cp->StartPurchase([this] { ++bought; });
+    Wait(0.3);
+    EXPECT_EQ(bought, 1);
+    EventTriggerEx::isScroll = true;
+    Wait(1);
+    EventTriggerEx::isScroll = false;
+    Wait(1);
+    cp->StopPurchase();
+    EXPECT_EQ(bought, 1);
+    // A short press that scrolled is no tap either.
+    cp->StartPurchase([this] { ++bought; });
+    EventTriggerEx::isScroll = true;
+    cp->StopPurchase();
+    EXPECT_EQ(bought, 1);
 }
 
 }  // namespace
