@@ -9,6 +9,16 @@ const std::string& PickSprite(const std::vector<std::string>& sprites, int index
 }
 }  // namespace
 
+void TouchMoneyImageControl::StopAdEffect() {
+    if (!adEffectAni) return;
+    adEffectAni->Stop();
+    // Back to the clip's first pose, so a glow stopped halfway does not stay on the crowd.
+    if (auto* state = (*adEffectAni)[adEffectAni->defaultClip]) {
+        state->time = 0;
+        adEffectAni->Sample(adEffectAni->defaultClip);
+    }
+}
+
 void TouchMoneyImageControl::Start() { StartCoroutine(ChangeImageLoop()); }
 
 int TouchMoneyImageControl::GetNextIndex() {
@@ -22,12 +32,12 @@ float TouchMoneyImageControl::ChangeImage() {
     if (f < 100) {
         wait = 1.2f;
         if (peopleImage) peopleImage->sprite = PickSprite(lessPeopleSprite, GetNextIndex());
-        if (adEffectAni) adEffectAni->Stop();
+        StopAdEffect();
         if (peopleImage) peopleImage->color = engine::Color::White();
     } else if (f < 140) {
         wait = 0.8f;
         if (peopleImage) peopleImage->sprite = PickSprite(manyPeopleSprite, GetNextIndex());
-        if (adEffectAni) adEffectAni->Stop();
+        StopAdEffect();
         if (peopleImage) peopleImage->color = engine::Color::White();
     } else {
         // Only while a colour card multiplies the factor.

@@ -24,5 +24,6 @@ public:
 
 private:
     int GetNextIndex();
+    void StopAdEffect();
     engine::Routine ChangeImageLoop();
 };

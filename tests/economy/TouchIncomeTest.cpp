@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyFixture.h"
+#include "economy/TouchMoneyImageControl.h"
+#include "platform/Image.h"
 
 namespace {
 
@@ -164,6 +166,39 @@ TEST_F(TouchIncomeTest, HundredEqualIntervalsWarnAndOneDifferentRestartsTheRun) 
     Wait(0.1);
     touch->TouchIncome();
     EXPECT_TRUE(Warned());
+}
+
+TEST(CrowdPictureTest, FollowsTheRandomFactor) {
+    engine::NullBackend backend;
+    engine::Engine::Get().Init(engine::ClockMode::Virtual, &backend, "", METRO_SOURCE_DATA_DIR, 1, 0);
+    auto* obj = engine::Engine::Get().root().AddChild("Crowd");
+    auto* crowd = obj->AddComponent<TouchMoneyImageControl>();
+    crowd->peopleImage = obj->AddComponent<engine::Image>();
+    crowd->adEffectAni = obj->AddComponent<engine::Animation>();
+    engine::AnimationClip glow;
+    glow.name = "Glow";
+    crowd->adEffectAni->AddClip(glow);
+    crowd->lessPeopleSprite = {"few0", "few1"};
+    crowd->manyPeopleSprite = {"many0", "many1"};
+    struct Case {
+        uint64_t factor;
+        float wait;
+        const char* sprite;
+        bool glowing;
+    };
+    const Case cases[] = {
+        {70, 1.2f, "few1", false},   {99, 1.2f, "few0", false},  {100, 0.8f, "many1", false},
+        {139, 0.8f, "many0", false}, {140, 0.5f, "many1", true}, {260, 0.5f, "many0", true},
+        {130, 0.8f, "many1", false},
+    };
+    for (const auto& c : cases) {
+        TouchEarning::passengerRandomFactor = c.factor;
+        EXPECT_EQ(crowd->ChangeImage(), c.wait) << c.factor;
+        EXPECT_EQ(crowd->peopleImage->sprite, c.sprite) << c.factor;
+        EXPECT_EQ(crowd->adEffectAni->isPlaying(), c.glowing) << c.factor;
+    }
+    TouchEarning::passengerRandomFactor = 0;
+    engine::Engine::Get().DestroyScene();
 }
 
 }  // namespace
