@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -45,6 +46,7 @@ struct Options {
     bool closeWhenIdle = false;
     uint32_t seed = 1;
     double sampleMinutes = 10;
+    std::string resources;  // the game's data folder; empty: the built-in one
 };
 
 double Value(const LargeVariable& v) { return static_cast<double>(v.highUnit) * 1e16 + static_cast<double>(v.lowUnit); }
@@ -55,6 +57,14 @@ T* FindIn(GameObject& o) {
     for (auto& ch : o.children())
         if (auto* c = FindIn<T>(*ch)) return c;
     return nullptr;
+}
+
+std::string Duration(double s) {
+    char b[64];
+    if (s < 3600) std::snprintf(b, sizeof b, "%.1f min", s / 60);
+    else if (s < 86400 * 2) std::snprintf(b, sizeof b, "%.1f h", s / 3600);
+    else std::snprintf(b, sizeof b, "%.1f d", s / 86400);
+    return b;
 }
 
 // What the player can buy now or save for: its price, how much more money per second it
@@ -126,15 +136,22 @@ public:
         return prev && prev->lineData && prev->lineData->numOfTrain >= 100;
     }
 
-    // The cheapest driver hire per passenger of room, or -1.
+    // The driver grade to hire: the one with the most room among those that cost at most a
+    // twentieth of the money (a player does not hire newcomers by the million), else the one
+    // with the most room per money. -1 when there is none.
     int BestDriver(double& price, double& room) {
         int best = -1;
-        double bestRatio = 0;
-        for (int g = 0; g < DriversManager::kGrades; ++g) {
+        double bestRatio = 0, money = Money();
+        for (int g = DriversManager::kGrades - 1; g >= 0; --g) {
             double p = static_cast<double>(DriversManager::price_Drivers[static_cast<size_t>(g)]) *
                        (g >= DriversManager::kFirstLargeGrade ? 1e16 : 1.0);
             double r = static_cast<double>(DriversManager::passenger_Drivers[static_cast<size_t>(g)]);
             if (p <= 0 || r <= 0) continue;
+            if (p <= money / 20) {
+                price = p;
+                room = r;
+                return g;
+            }
             if (best < 0 || r / p > bestRatio) {
                 best = g;
                 bestRatio = r / p;
@@ -223,7 +240,14 @@ public:
                     t.what = (open ? "train " : "open line ") + L;
                     double room = RoomPrice(trainPassengers);
                     t.price = trainPrice + extra + room + ticketPrice + (!open && extra > 0 ? 9 * extra : 0);
-                    t.gain = trainPassengers * pv;
+                    // Opening a line unlocks a run of trains far better than the old line's: count
+                    // the first ten of them.
+                    t.gain = trainPassengers * pv * (open ? 1 : 10);
+                    // Trains toward the next line's gate also earn a share of what that line's
+                    // first train will bring: a player aims for the next line.
+                    if (open && d.numOfTrain < 100 && i + 1 < kLineCount && !TicketOpen(lm, i + 1))
+                        if (LineCollection* next = lm->Collection(static_cast<Line>(i + 1)); next && next->priceData)
+                            t.gain += static_cast<double>(next->priceData->GetTrainPassenger(0)) * pv / (100 - d.numOfTrain);
                     t.buy = [this, L, i, ticket, baseCall, trainPassengers, open] {
                         LineCollection* c = Lines()->Collection(static_cast<Line>(i));
                         if (!open) {
@@ -329,19 +353,29 @@ public:
         return out;
     }
 
-    // Buys the best value for money while it can afford it.
+    // Buys the best value for money while it can afford it. A purchase the game refuses is
+    // noted once and left out for the rest of this round.
     void Shop() {
+        std::set<std::string> refused;
         for (int round = 0; round < 400; ++round) {
             auto cands = Candidates();
             Candidate* best = nullptr;
             for (auto& c : cands)
-                if (c.gain > 0 && c.price > 0 && (!best || c.gain / c.price > best->gain / best->price)) best = &c;
+                if (c.gain > 0 && c.price > 0 && !refused.count(c.what) && (!best || c.gain / c.price > best->gain / best->price))
+                    best = &c;
             if (!best || Money() < best->price) return;
-            if (!best->buy()) return;
+            if (!best->buy()) {
+                refused.insert(best->what);
+                if (reported.insert(best->what).second)
+                    std::cerr << "metro-sim: the game refused '" << best->what << "' at " << Duration(Engine::Get().time())
+                              << " (price " << best->price << ", money " << Money() << ")\n";
+                continue;
+            }
             ++purchases;
             if (firstTrain < 0 && TotalTrains() > 0) firstTrain = Engine::Get().time();
         }
     }
+    std::set<std::string> reported;
 
     int TotalTrains() {
         int n = 0;
@@ -367,13 +401,6 @@ std::string Num(double v) {
     return b;
 }
 
-std::string Duration(double s) {
-    char b[64];
-    if (s < 3600) std::snprintf(b, sizeof b, "%.1f min", s / 60);
-    else if (s < 86400 * 2) std::snprintf(b, sizeof b, "%.1f h", s / 3600);
-    else std::snprintf(b, sizeof b, "%.1f d", s / 86400);
-    return b;
-}
 
 void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const std::vector<std::pair<int, double>>& opened,
               const Options& opt) {
@@ -438,7 +465,8 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
 }
 
 void Usage() {
-    std::cerr << "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n";
+    std::cerr << "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n"
+                 "                 [--resources DATA_DIR] [--sample-minutes M]\n";
     std::exit(2);
 }
 
@@ -467,6 +495,7 @@ int main(int argc, char** argv) {
         else if (a == "--touch-hours") opt.touchHours = std::min(24.0, number(0));
         else if (a == "--touch-rate") opt.touchRate = number(0);
         else if (a == "--seed") opt.seed = static_cast<uint32_t>(number(0));
+        else if (a == "--resources") opt.resources = next();
         else if (a == "--sample-minutes") opt.sampleMinutes = std::max(1.0, number(1));
         else if (a == "--idle") {
             std::string m = next();
@@ -489,7 +518,7 @@ int main(int argc, char** argv) {
     go.clock = ClockMode::Virtual;
     go.backend = &backend;
     go.dataDir = dataDir;
-    go.resourceDir = Game::DefaultResourceDir();
+    go.resourceDir = opt.resources.empty() ? Game::DefaultResourceDir() : opt.resources;
     go.seed = opt.seed;
     go.localStartTicks = TicksFromCivil(2026, 1, 1, 9, 0, 0);
     game.Boot(go);
@@ -497,6 +526,19 @@ int main(int argc, char** argv) {
     if (!MyAsset::instance || !LineManager::instance) {
         std::cerr << "metro-sim: the scene has no assets or lines\n";
         return 1;
+    }
+
+    // Until the start-up manager is in the scene, the sim makes the first start's state itself,
+    // as that manager would: line 1's three stations, its train room and its opened sections,
+    // and the reputation a new company starts with.
+    if (!reg.HasHandler("DataManager.SaveAll")) {
+        std::cerr << "metro-sim: no start-up manager in the scene; applying the first-start state\n";
+        if (LineCollection* l1 = LineManager::instance->Collection(Line::Line1); l1 && l1->lineData) {
+            for (int slot : {24, 33, 75}) LineCollection::Set(l1->lineData->hasStation, slot, true);
+            if (l1->lineData->limitTrain == 0) l1->lineData->limitTrain = 10;
+            for (int sec : {1, 2, 4}) LineCollection::Set(l1->lineData->sectionExpanded, sec, true);
+        }
+        if (CompanyReputationManager::instance) CompanyReputationManager::instance->ReputationValue(500);
     }
 
     Player player(opt);
