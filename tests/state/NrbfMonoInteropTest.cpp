@@ -69,7 +69,7 @@ std::string FirstDifference(const std::string& a, const std::string& b) {
            std::to_string(i);
 }
 
-class NrbfMonoInterop : public ::testing::TestWithParam<std::tuple<Interop, const char*>> {
+class NrbfMonoInterop : public ::testing::TestWithParam<std::tuple<Interop, std::string>> {
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(MonoPeer::Build()); }
     std::string Folder(const std::string& what) {
@@ -82,7 +82,7 @@ protected:
 
 TEST_P(NrbfMonoInterop, BothDirectionsAgree) {
     const auto& [c, tz] = GetParam();
-    const std::string dir = Folder(std::string(c.name) + "-" + (std::string(tz) == "UTC" ? "utc" : "seoul"));
+    const std::string dir = Folder(std::string(c.name) + "-" + (tz == "UTC" ? "utc" : "seoul"));
     MonoPeer::Call(std::string("write ") + c.name + " " + dir, tz);
     int files = 0;
     for (const char* file : {"generalData.dat", "dataInfo.dat", "entire.dat"}) {
@@ -112,10 +112,10 @@ TEST_P(NrbfMonoInterop, BothDirectionsAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NrbfMonoInterop,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values("UTC", "Asia/Seoul")),
+                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(std::string("UTC"), std::string("Asia/Seoul"))),
                          [](const auto& info) {
                              std::string n = std::string(std::get<0>(info.param).name) +
-                                             (std::string(std::get<1>(info.param)) == "UTC" ? "_utc" : "_seoul");
+                                             (std::get<1>(info.param) == "UTC" ? "_utc" : "_seoul");
                              for (char& ch : n)
                                  if (ch == '-') ch = '_';
                              return n;
