@@ -69,6 +69,20 @@ void CreateStationSceneModule(SceneContext& ctx) {
         LineCollection* c = l ? Collection(*l) : nullptr;
         return c && c->isExpanded();
     };
+    // The train purchase rows of the first region carry a lock picture per line.
+    locks->findSceneObjects = [](trainImageLock_Manager& m) {
+        auto& r = engine::Registry::Get();
+        auto object = [&r](const std::string& ref) -> engine::GameObject* {
+            int element = -1;
+            std::string err;
+            const engine::Registry::Field* f = r.FindField(ref, &element, &err);
+            return f ? f->object(element) : nullptr;
+        };
+        if (!m.buyTrain_Menu) m.buyTrain_Menu = object("MenuActiver.buyTrainRegionMenus[0]");
+        if (m.lockImage_train.empty())
+            for (int line = 1; line <= 8; ++line)
+                m.lockImage_train.push_back(object("PurchaseTrainManager[" + std::to_string(line) + "].trainImgLockObj"));
+    };
     train->passengerRandomFactor = [] { return TouchEarning::passengerRandomFactor; };
     // The waiting-crowd picture may be a manager or placed by a layout: looked up once, lazily.
     auto imageControl = std::make_shared<TouchMoneyImageControl*>(nullptr);

@@ -2,7 +2,10 @@
 
 #include "platform/Engine.h"
 
-void trainImageLock_Manager::Start() { StartCoroutine(Watch()); }
+void trainImageLock_Manager::Start() {
+    if (findSceneObjects && (!buyTrain_Menu || lockImage_train.empty())) findSceneObjects(*this);
+    StartCoroutine(Watch());
+}
 
 void trainImageLock_Manager::UpdateLocks() {
     if (!isExpanded) return;

@@ -14,6 +14,8 @@ public:
 
     // Whether the line with this index has an opened section; wired to the line registry.
     std::function<bool(int line)> isExpanded;
+    // Finds the menu and the lock pictures in the built scene when no layout bound them.
+    std::function<void(trainImageLock_Manager&)> findSceneObjects;
 
     void Start() override;
     // One look at the lines (the loop's step).
