@@ -70,13 +70,71 @@ void SceneRenderer::Draw() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
     SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderClear(renderer_);
     SDL_Rect area = GameArea();
+    items_.clear();
     for (auto& c : engine::Engine::Get().root().children()) Visit(*c, {}, {}, 1.0f, {}, area);
+
+    // What a solid window drawn later hides need not be drawn: each item is drawn only outside
+    // the largest solid rectangle above it (up to four clipped bands), or not at all.
+    std::vector<SDL_Rect> hiddenBy(items_.size(), SDL_Rect{0, 0, 0, 0});
+    SDL_Rect best{0, 0, 0, 0};
+    for (size_t i = items_.size(); i-- > 0;) {
+        hiddenBy[i] = best;
+        SDL_Rect occ = Occluder(items_[i]);
+        if (static_cast<long>(occ.w) * occ.h > static_cast<long>(best.w) * best.h) best = occ;
+    }
+    for (size_t i = 0; i < items_.size(); ++i) {
+        Item& it = items_[i];
+        SDL_Rect vis = Intersect(it.px, it.clip);
+        const SDL_Rect& occ = hiddenBy[i];
+        if (occ.w <= 0 || !SDL_HasIntersection(&vis, &occ)) {
+            DrawItem(it, it.clip);
+            continue;
+        }
+        SDL_Rect inner = Intersect(vis, occ);
+        if (SDL_RectEquals(&inner, &vis)) continue;  // wholly behind the window
+        const SDL_Rect& c = it.clip;
+        SDL_Rect bands[4] = {
+            {c.x, c.y, c.w, occ.y - c.y},
+            {c.x, occ.y + occ.h, c.w, c.y + c.h - (occ.y + occ.h)},
+            {c.x, occ.y, occ.x - c.x, occ.h},
+            {occ.x + occ.w, occ.y, c.x + c.w - (occ.x + occ.w), occ.h},
+        };
+        for (auto& b : bands) {
+            SDL_Rect band = Intersect(b, c);
+            if (band.w <= 0 || band.h <= 0 || !SDL_HasIntersection(&band, &vis)) continue;
+            DrawItem(it, band);
+        }
+    }
+    items_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
     textures_.EndFrame();
     texts_.EndFrame();
+}
+
+SDL_Rect SceneRenderer::Occluder(const Item& it) const {
+    auto* img = it.o->GetComponent<engine::Image>();
+    if (!img || !img->enabled || !img->sprite.empty() || it.o->rect.rotation != 0) return {0, 0, 0, 0};
+    if (img->fillMethod != engine::Image::FillMethod::None && img->fillAmount < 1) return {0, 0, 0, 0};
+    if (Ch(img->color.a * it.a * it.tint.a) < 255) return {0, 0, 0, 0};
+    // Inside its rounded corners the rectangle is solid.
+    int r = static_cast<int>(std::ceil(img->cornerRadius * s_ * std::max(std::abs(it.xf.sx), std::abs(it.xf.sy))));
+    SDL_Rect in{it.px.x + r, it.px.y + r, it.px.w - 2 * r, it.px.h - 2 * r};
+    if (in.w <= 0 || in.h <= 0) return {0, 0, 0, 0};
+    return Intersect(in, it.clip);
+}
+
+void SceneRenderer::DrawItem(const Item& it, const SDL_Rect& clip) {
+    SetClip(clip);
+    scaleX_ = it.xf.sx;
+    scaleY_ = it.xf.sy;
+    engine::GameObject& o = *it.o;
+    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) DrawImage(*img, o, it.px, it.a, it.tint);
+    if (o.GetComponent<engine::Slider>()) DrawSlider(o, it.px, it.a, it.tint);
+    DrawText(o, it.local, it.xf, it.px, it.a, it.tint);
 }
 
 void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout::Xform& parentXf,
@@ -100,13 +158,9 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
     }
 
     SDL_Rect visible = Intersect(px, clip);
-    bool onScreen = visible.w > 0 && visible.h > 0;
-    if (onScreen) {
-        SetClip(clip);
-        if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) DrawImage(*img, o, px, a, tint);
-        if (o.GetComponent<engine::Slider>()) DrawSlider(o, px, a, tint);
-        DrawText(o, local, xf, px, a, tint);
-    }
+    bool draws = o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>() ||
+                 o.GetComponent<engine::InputField>() || o.GetComponent<engine::Slider>();
+    if (draws && visible.w > 0 && visible.h > 0) items_.push_back({&o, local, xf, px, clip, a, tint});
     if (auto* s = o.GetComponent<engine::ScrollRect>(); s && s->enabled) {
         clip = Intersect(clip, px);
         if (clip.w <= 0 || clip.h <= 0) return;
@@ -118,9 +172,17 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
     radius = std::min(radius, std::min(r.w, r.h) / 2);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    if (radius <= 0) {
+    // Solid fills need no blending (much cheaper on renderers without a graphics card).
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    if (radius <= 0 && !(c.a < 255 && cacheShapes_ && r.w * r.h > 4096)) {
         SDL_RenderFillRect(renderer_, &r);
         return;
+    }
+    if (c.a < 255 && cacheShapes_) {
+        if (SDL_Texture* t = textures_.Rounded(r.w, r.h, radius, c)) {
+            SDL_RenderCopy(renderer_, t, nullptr, &r);
+            return;
+        }
     }
     SDL_Texture* disc = textures_.Disc(radius);
     SDL_SetTextureColorMod(disc, c.r, c.g, c.b);
@@ -176,6 +238,8 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
     float fill = img.fillMethod == engine::Image::FillMethod::None ? 1.0f : std::clamp(img.fillAmount, 0.0f, 1.0f);
     if (fill <= 0) return;
     if (img.sprite.empty()) {
+        // Shapes that a clip scales or fades change every frame: those are filled directly.
+        cacheShapes_ = std::abs(scaleX_ - 1.0f) < 1e-4f && std::abs(scaleY_ - 1.0f) < 1e-4f && alpha > 0.999f;
         int radius = static_cast<int>(std::lround(img.cornerRadius * s_));
         if (img.fillMethod == engine::Image::FillMethod::Radial) {
             FillRadial(px, fill, c, nullptr);
@@ -212,7 +276,10 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
     SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->tex, c.a);
     if (img.fillMethod == engine::Image::FillMethod::Radial) {
-        FillRadial(dst, fill, SDL_Color{c.r, c.g, c.b, c.a}, t->tex);
+        if (!t->tex || t->w <= 0 || t->h <= 0) return;
+        SDL_Rect full{dst.x + t->trim.x * dst.w / t->w, dst.y + t->trim.y * dst.h / t->h, t->trim.w * dst.w / t->w,
+                      t->trim.h * dst.h / t->h};
+        FillRadial(full, fill, SDL_Color{c.r, c.g, c.b, c.a}, t->tex);
         return;
     }
     SDL_Rect src{0, 0, t->w, t->h};
@@ -229,17 +296,32 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
             dst.h = dh;
         }
     }
+    if (!t->tex || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    SDL_SetTextureBlendMode(t->tex, t->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (o.rect.rotation != 0) {
-        SDL_Point center{static_cast<int>(o.rect.pivot.x * dst.w), static_cast<int>((1 - o.rect.pivot.y) * dst.h)};
-        SDL_RenderCopyEx(renderer_, t->tex, &src, &dst, -o.rect.rotation, &center, SDL_FLIP_NONE);
-    } else {
-        SDL_RenderCopy(renderer_, t->tex, &src, &dst);
+        // Rotated pictures are small (signs, icons): draw the whole texture turned about the pivot.
+        SDL_Rect full{dst.x + static_cast<int>(t->trim.x * static_cast<float>(dst.w) / src.w),
+                      dst.y + static_cast<int>(t->trim.y * static_cast<float>(dst.h) / src.h),
+                      static_cast<int>(t->trim.w * static_cast<float>(dst.w) / src.w),
+                      static_cast<int>(t->trim.h * static_cast<float>(dst.h) / src.h)};
+        SDL_Point center{static_cast<int>(o.rect.pivot.x * dst.w) - (full.x - dst.x),
+                         static_cast<int>((1 - o.rect.pivot.y) * dst.h) - (full.y - dst.y)};
+        SDL_RenderCopyEx(renderer_, t->tex, nullptr, &full, -o.rect.rotation, &center, SDL_FLIP_NONE);
+        return;
     }
+    // Only the visible part of the picture is in the texture: map it into the destination.
+    SDL_Rect part;
+    if (!SDL_IntersectRect(&src, &t->trim, &part)) return;
+    float kx = static_cast<float>(dst.w) / src.w, ky = static_cast<float>(dst.h) / src.h;
+    SDL_FRect fd{dst.x + (part.x - src.x) * kx, dst.y + (part.y - src.y) * ky, part.w * kx, part.h * ky};
+    SDL_Rect ts{part.x - t->trim.x, part.y - t->trim.y, part.w, part.h};
+    SDL_RenderCopyF(renderer_, t->tex, &ts, &fd);
 }
 
 void SceneRenderer::DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint) {
     auto* s = o.GetComponent<engine::Slider>();
     if (!s || !s->enabled) return;
+    cacheShapes_ = false;
     float range = s->maxValue - s->minValue;
     float frac = range != 0 ? std::clamp((s->value() - s->minValue) / range, 0.0f, 1.0f) : 0.0f;
     auto* img = o.GetComponent<engine::Image>();
@@ -326,6 +408,7 @@ void SceneRenderer::DrawText(engine::GameObject& o, const RectLayout::Rect& loca
         if (col == 1 && !b) cxp = static_cast<int>(areaX + areaW / 2);
         int ch = static_cast<int>(style.px * 1.1f * ky);
         SDL_Rect bar{cxp + 1, static_cast<int>(y + bh - ch), std::max(2, static_cast<int>(2 * s_)), ch};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer_, Ch(st.color.r), Ch(st.color.g), Ch(st.color.b), Ch(alpha));
         SDL_RenderFillRect(renderer_, &bar);
     }

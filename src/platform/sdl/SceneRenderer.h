@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/RectLayout.h"
@@ -42,6 +43,17 @@ private:
     struct Tint {
         float r = 1, g = 1, b = 1, a = 1;
     };
+    // One object to draw, as the walk over the scene found it.
+    struct Item {
+        engine::GameObject* o;
+        engine::RectLayout::Rect local;
+        engine::RectLayout::Xform xf;
+        SDL_Rect px, clip;
+        float a;
+        Tint tint;
+    };
+    SDL_Rect Occluder(const Item& it) const;
+    void DrawItem(const Item& it, const SDL_Rect& clip);
     void Visit(engine::GameObject& o, const engine::RectLayout::Rect& parentLocal, const engine::RectLayout::Xform& parentXf,
                float alpha, Tint tint, SDL_Rect clip);
     void DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
@@ -58,6 +70,9 @@ private:
     int outW_ = 1280, outH_ = 720;
     float s_ = 1, ox_ = 0, oy_ = 0;
     SDL_Rect currentClip_{0, 0, 0, 0};
+    float scaleX_ = 1, scaleY_ = 1;  // the object being drawn: scaled by a clip or not
+    bool cacheShapes_ = false;
+    std::vector<Item> items_;
 };
 
 }  // namespace sdlfront

@@ -22,6 +22,47 @@ TextureCache::~TextureCache() {
     for (auto& [k, list] : pictures_)
         for (auto& t : list) SDL_DestroyTexture(t.tex);
     for (auto& [r, t] : discs_) SDL_DestroyTexture(t);
+    for (auto& [k, sh] : shapes_) SDL_DestroyTexture(sh.tex);
+}
+
+SDL_Texture* TextureCache::Rounded(int w, int h, int r, SDL_Color c) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    r = std::clamp(r, 0, std::min(w, h) / 2);
+    uint64_t key = (static_cast<uint64_t>(w) << 48) | (static_cast<uint64_t>(h) << 32) | (static_cast<uint64_t>(r) << 24) |
+                   (static_cast<uint64_t>(c.r) << 16) | (static_cast<uint64_t>(c.g) << 8) | c.b;
+    key ^= static_cast<uint64_t>(c.a) * 0x9E3779B97F4A7C15ull;
+    auto it = shapes_.find(key);
+    if (it != shapes_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.tex;
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    uint32_t rgb = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < w; ++x) {
+            // Coverage is partial only inside the corner squares.
+            int cx = x < r ? r : (x >= w - r ? w - r : -1);
+            int cy = y < r ? r : (y >= h - r ? h - r : -1);
+            int cover = 16;
+            if (cx >= 0 && cy >= 0) {
+                cover = 0;
+                for (int sy = 0; sy < 4; ++sy)
+                    for (int sx = 0; sx < 4; ++sx) {
+                        double fx = x + (sx + 0.5) / 4 - cx, fy = y + (sy + 0.5) / 4 - cy;
+                        if (fx * fx + fy * fy <= static_cast<double>(r) * r) ++cover;
+                    }
+            }
+            uint32_t a = static_cast<uint32_t>(c.a) * static_cast<uint32_t>(cover) / 16;
+            row[x] = (a << 24) | rgb;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    shapes_[key] = {t, frame_};
+    return t;
 }
 
 bool TextureCache::NaturalSize(const std::string& sprite, int& w, int& h) {
@@ -63,6 +104,42 @@ SDL_Surface* TextureCache::Load(const std::string& sprite, int w, int h) {
     return s;
 }
 
+SDL_Surface* TextureCache::Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque) {
+    // Big pictures (platform front, crowds, overlays) are mostly see-through: drawing only their
+    // visible part saves most of the fill rate.
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return s;
+    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+    opaque = true;
+    SDL_LockSurface(argb);
+    for (int y = 0; y < argb->h; ++y) {
+        auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < argb->w; ++x) {
+            uint32_t a = row[x] >> 24;
+            if (a != 255) opaque = false;
+            if (a == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    SDL_UnlockSurface(argb);
+    if (x1 < 0) {
+        if (argb != s) SDL_FreeSurface(argb);
+        return nullptr;
+    }
+    trim = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    if (trim.w == argb->w && trim.h == argb->h) return argb;
+    SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, trim.w, trim.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (cut) {
+        SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(argb, &trim, cut, nullptr);
+    }
+    if (argb != s) SDL_FreeSurface(argb);
+    return cut;
+}
+
 const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wantW, int wantH) {
     if (sprite.empty() || failed_.count(sprite)) return nullptr;
     int nw, nh;
@@ -93,10 +170,20 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
             return nullptr;
         }
         Tex t;
-        t.tex = SDL_CreateTextureFromSurface(renderer_, s);
         t.w = s->w;
         t.h = s->h;
+        SDL_Surface* cut = Trim(s, t.trim, t.opaque);
+        t.tex = cut ? SDL_CreateTextureFromSurface(renderer_, cut) : nullptr;
+        if (cut && cut != s) SDL_FreeSurface(cut);
         SDL_FreeSurface(s);
+        if (!cut) {
+            // Wholly transparent: keep an entry so it is not loaded again, draw nothing.
+            t.trim = {0, 0, 0, 0};
+            list.push_back(t);
+            best = &list.back();
+            best->lastUsed = frame_;
+            return best;
+        }
         if (!t.tex) {
             failed_.insert(sprite);
             return nullptr;
@@ -142,6 +229,14 @@ SDL_Texture* TextureCache::Disc(int r) {
 void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 120 != 0) return;
+    for (auto it = shapes_.begin(); it != shapes_.end();) {
+        if (frame_ - it->second.lastUsed > 240) {
+            SDL_DestroyTexture(it->second.tex);
+            it = shapes_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto& [k, list] : pictures_) {
         if (list.size() <= 1) continue;
         // Keep the most recent variant; drop others unused for ten seconds.
@@ -157,7 +252,7 @@ void TextureCache::EndFrame() {
 }
 
 size_t TextureCache::Count() const {
-    size_t n = discs_.size();
+    size_t n = discs_.size() + shapes_.size();
     for (auto& [k, l] : pictures_) n += l.size();
     return n;
 }

@@ -16,7 +16,9 @@ class TextureCache {
 public:
     struct Tex {
         SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;
+        int w = 0, h = 0;        // the whole rasterised picture
+        SDL_Rect trim{0, 0, 0, 0};  // the part with any visible pixel; the texture holds only that
+        bool opaque = false;     // no see-through pixel at all: drawn without blending
         uint64_t lastUsed = 0;
     };
     TextureCache(SDL_Renderer* renderer, std::string artDir);
@@ -30,18 +32,28 @@ public:
     bool NaturalSize(const std::string& sprite, int& w, int& h);
     // A white disc of the radius, 2r x 2r, with soft edges.
     SDL_Texture* Disc(int radius);
+    // A see-through rounded rectangle of exactly w x h pixels in one colour, kept while drawn:
+    // one blended copy is far cheaper than blending a fill pixel by pixel.
+    SDL_Texture* Rounded(int w, int h, int radius, SDL_Color c);
     // Frees textures nobody drew for a while.
     void EndFrame();
     size_t Count() const;
 
 private:
     SDL_Surface* Load(const std::string& sprite, int w, int h);
+    // The visible part of a surface (null when nothing is visible); may return `s` itself.
+    static SDL_Surface* Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque);
     SDL_Renderer* renderer_;
     std::string artDir_;
     std::map<std::string, std::vector<Tex>> pictures_;
     std::map<std::string, std::pair<int, int>> natural_;
     std::set<std::string> failed_;
     std::map<int, SDL_Texture*> discs_;
+    struct Shape {
+        SDL_Texture* tex = nullptr;
+        uint64_t lastUsed = 0;
+    };
+    std::map<uint64_t, Shape> shapes_;
     uint64_t frame_ = 0;
 };
 

@@ -1,0 +1,124 @@
+// Frame cost of drawing the main screen and the heaviest panels, offscreen with SDL's software
+// renderer at 1280 x 720: 600 frames each, median against the 16.7 ms budget of 60 fps.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/NullBackend.h"
+#include "platform/Registry.h"
+#include "platform/sdl/SceneRenderer.h"
+#include "scene/Game.h"
+
+namespace {
+
+struct View {
+    const char* name;
+    std::vector<std::string> calls;  // handlers run before drawing
+    std::vector<std::string> shows;  // objects shown (paths under Canvas)
+};
+
+void RenderFrames(benchmark::State& state, const View& view) {
+    // SDL's software renderer into a surface: the worst case (a machine without a graphics
+    // card) and no display needed. METRO_BENCH_RENDERER=accelerated takes the machine's own
+    // renderer through an offscreen window instead.
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdlr = nullptr;
+    SDL_Surface* target = nullptr;
+    const char* want = SDL_getenv("METRO_BENCH_RENDERER");
+    if (want && std::string(want) == "accelerated") {
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+        if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+            window = SDL_CreateWindow("bench", 0, 0, 1280, 720, SDL_WINDOW_HIDDEN);
+            if (window) sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        }
+    }
+    if (!sdlr) {
+        target = SDL_CreateRGBSurfaceWithFormat(0, 1280, 720, 32, SDL_PIXELFORMAT_ARGB8888);
+        sdlr = SDL_CreateSoftwareRenderer(target);
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdlr, &info);
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+
+    engine::NullBackend backend;
+    auto dir = std::filesystem::temp_directory_path() / "metro-render-bench";
+    std::filesystem::remove_all(dir);
+    Game game;
+    Game::Options opt;
+    opt.backend = &backend;
+    opt.dataDir = dir.string();
+    opt.resourceDir = Game::DefaultResourceDir();
+    game.Boot(opt);
+    auto& eng = engine::Engine::Get();
+    eng.trace = nullptr;
+    for (auto& c : view.calls) engine::Registry::Get().Invoke(c);
+    for (auto& p : view.shows)
+        if (auto* o = eng.root().Find("Canvas/" + p)) o->SetActive(true);
+
+    auto renderer = std::make_unique<sdlfront::SceneRenderer>(sdlr, opt.resourceDir);
+    renderer->SetOutputSize(1280, 720);
+    // Warm the picture and text caches, as the first second of play does.
+    for (int i = 0; i < 60; ++i) {
+        eng.RunFrame(eng.frameStep);
+        renderer->Draw();
+    }
+    std::vector<double> ms;
+    for (auto _ : state) {
+        ms.clear();
+        for (int i = 0; i < 600; ++i) {
+            eng.RunFrame(eng.frameStep);  // clips and routines move the scene as in play
+            auto t0 = std::chrono::steady_clock::now();
+            renderer->Draw();
+            SDL_RenderFlush(sdlr);
+            // The frame is only done when its pixels are: wait for the renderer as a present would.
+            Uint32 px;
+            SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(sdlr, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+            auto t1 = std::chrono::steady_clock::now();
+            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        }
+    }
+    std::sort(ms.begin(), ms.end());
+    double median = ms[ms.size() / 2];
+    state.counters["median_ms"] = median;
+    state.counters["budget_pct"] = median / (1000.0 / 60.0) * 100.0;
+    std::printf("render %-14s (%s) median %.3f ms per frame, %.1f %% of the 16.7 ms budget (p90 %.3f ms)\n", view.name,
+                info.name ? info.name : "?", median, median / (1000.0 / 60.0) * 100.0, ms[ms.size() * 9 / 10]);
+
+    renderer.reset();
+    eng.DestroyScene();
+    engine::Registry::Get().Clear();
+    SDL_DestroyRenderer(sdlr);
+    if (target) SDL_FreeSurface(target);
+    if (window) SDL_DestroyWindow(window);
+    std::filesystem::remove_all(dir);
+}
+
+const View kMain{"main screen", {}, {}};
+const View kStationList{"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}};
+const View kMap{"network map", {}, {"Popups/NetworkMap"}};
+const View kBoard{"status board", {"StatusBoardManager.SetStatusBoard()"}, {}};
+
+void BM_RenderMainScreen(benchmark::State& s) { RenderFrames(s, kMain); }
+void BM_RenderStationList(benchmark::State& s) { RenderFrames(s, kStationList); }
+void BM_RenderNetworkMap(benchmark::State& s) { RenderFrames(s, kMap); }
+void BM_RenderStatusBoard(benchmark::State& s) { RenderFrames(s, kBoard); }
+
+}  // namespace
+
+BENCHMARK(BM_RenderMainScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStationList)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderNetworkMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderStatusBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
