@@ -40,9 +40,9 @@ public:
     // Trains the line before must run for this line's tickets to be on sale.
     static constexpr int kTrainsBeforeNextLine = 100;
 
-    // The player's backup-recommendation setting; on when nobody answers (a new game's
-    // setting is on until the player turns it off).
-    static inline std::function<bool()> backupRecommend;
+    // The player's backup-recommendation setting (the settings manager answers through
+    // buttonOption's property); on when nobody answers, as a new game's setting is.
+    std::function<bool()> backupRecommend;
 
     void Start() override;
 

@@ -10,11 +10,6 @@ protected:
     void SetUp() override {
         NetworkFixture::SetUp();
         for (int i = 0; i < kLineCount; ++i) ClearLine(static_cast<Line>(i));
-        ExpandPurchase::backupRecommend = nullptr;
-    }
-    void TearDown() override {
-        ExpandPurchase::backupRecommend = nullptr;
-        NetworkFixture::TearDown();
     }
     int Confirmations() {
         int n = 0;
@@ -74,7 +69,7 @@ TEST_F(ExpansionTicket, BackupRecommendationOnlyForTheFirstTicketAndWhenOn) {
     EXPECT_TRUE(L(Line::Line1)->SectionExpanded(0));
     EXPECT_TRUE(L(Line::Line1)->SectionExpanded(3));
 
-    ExpandPurchase::backupRecommend = [] { return false; };
+    Tickets(Line::Line4)->backupRecommend = [] { return false; };
     Buy(Line::Line4, 0);
     EXPECT_EQ(Confirmations(), 1);
     EXPECT_TRUE(L(Line::Line4)->SectionExpanded(0));
