@@ -42,7 +42,8 @@ struct Options {
     std::fprintf(code ? stderr : stdout,
                  "usage: metro [--data-dir DIR] [--size WxH]\n"
                  "       metro --screenshot FILE.png [--after SECONDS] [--data-dir DIR] [--size WxH]\n"
-                 "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--back] [--seed N]\n");
+                 "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--hide Layer/Path]...\n"
+                 "             [--back] [--seed N]\n");
     std::exit(code);
 }
 
@@ -63,6 +64,7 @@ Options Parse(int argc, char** argv) {
             if (*end || o.after < 0 || o.after > 86400) Usage(2);
         } else if (a == "--call") o.calls.push_back(next());
         else if (a == "--show") o.shows.push_back(next());
+        else if (a == "--hide") o.shows.push_back("-" + next());
         else if (a == "--back") o.back = true;
         else if (a == "--seed") o.seed = static_cast<uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
         else if (a == "--size") {
@@ -176,9 +178,11 @@ int main(int argc, char** argv) {
             std::string err = Registry::Get().Invoke(c);
             if (!err.empty()) std::fprintf(stderr, "metro: --call %s: %s\n", c.c_str(), err.c_str());
         }
-        for (auto& path : opt.shows) {
-            if (GameObject* o = eng.root().Find("Canvas/" + path)) o->SetActive(true);
-            else std::fprintf(stderr, "metro: --show: no object Canvas/%s\n", path.c_str());
+        for (auto& entry : opt.shows) {
+            bool hide = entry[0] == '-';
+            std::string path = hide ? entry.substr(1) : entry;
+            if (GameObject* o = eng.root().Find("Canvas/" + path)) o->SetActive(!hide);
+            else std::fprintf(stderr, "metro: --show/--hide: no object Canvas/%s\n", path.c_str());
         }
         if (opt.back) {
             eng.backKeyHeld = true;

@@ -1,12 +1,14 @@
 // Frame cost of drawing the main screen and the heaviest panels, offscreen with SDL's software
-// renderer at 1280 x 720: 600 frames each, median against the 16.7 ms budget of 60 fps.
+// renderer at 1280 x 720: 600 frames each, median against the 16.7 ms budget of 60 fps. The
+// time is the drawing thread's own CPU time (the renderer draws on it), so a busy machine does
+// not inflate it.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -21,6 +23,13 @@
 #include "scene/Game.h"
 
 namespace {
+
+// Time this thread spent, so other work on a busy machine does not count as drawing.
+double ThreadSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 struct View {
     const char* name;
@@ -79,15 +88,14 @@ void RenderFrames(benchmark::State& state, const View& view) {
         ms.clear();
         for (int i = 0; i < 600; ++i) {
             eng.RunFrame(eng.frameStep);  // clips and routines move the scene as in play
-            auto t0 = std::chrono::steady_clock::now();
+            double t0 = ThreadSeconds();
             renderer->Draw();
             SDL_RenderFlush(sdlr);
             // The frame is only done when its pixels are: wait for the renderer as a present would.
             Uint32 px;
             SDL_Rect one{0, 0, 1, 1};
             SDL_RenderReadPixels(sdlr, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
-            auto t1 = std::chrono::steady_clock::now();
-            ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+            ms.push_back((ThreadSeconds() - t0) * 1000.0);
         }
     }
     std::sort(ms.begin(), ms.end());

@@ -273,14 +273,21 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
     }
     const TextureCache::Tex* t = textures_.Picture(img.sprite, std::abs(dst.w), std::abs(dst.h));
     if (!t) return;
-    SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->tex, c.a);
+    if (t->tex) {
+        SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(t->tex, c.a);
+    }
     if (img.fillMethod == engine::Image::FillMethod::Radial) {
-        if (!t->tex || t->w <= 0 || t->h <= 0) return;
+        if (!t->tex || t->w <= 0 || t->h <= 0) return;  // big tiled pictures are never radial
         SDL_Rect full{dst.x + t->trim.x * dst.w / t->w, dst.y + t->trim.y * dst.h / t->h, t->trim.w * dst.w / t->w,
                       t->trim.h * dst.h / t->h};
         FillRadial(full, fill, SDL_Color{c.r, c.g, c.b, c.a}, t->tex);
         return;
+    }
+    // Within a pixel of the texture's size: copy it pixel for pixel.
+    if (std::abs(t->w - dst.w) <= 1 && std::abs(t->h - dst.h) <= 1) {
+        dst.w = t->w;
+        dst.h = t->h;
     }
     SDL_Rect src{0, 0, t->w, t->h};
     if (fill < 1) {
@@ -296,7 +303,30 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
             dst.h = dh;
         }
     }
-    if (!t->tex || src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (src.w <= 0 || src.h <= 0 || dst.w <= 0 || dst.h <= 0) return;
+    if (!t->tiles.empty()) {
+        // Tile edges map to whole pixels computed the same way on both sides: no seams.
+        float kx = static_cast<float>(dst.w) / src.w, ky = static_cast<float>(dst.h) / src.h;
+        auto mapX = [&](int x) { return dst.x + static_cast<int>(std::lround((x - src.x) * kx)); };
+        auto mapY = [&](int y) { return dst.y + static_cast<int>(std::lround((y - src.y) * ky)); };
+        for (auto& tile : t->tiles) {
+            SDL_Rect part;
+            if (!SDL_IntersectRect(&src, &tile.rect, &part)) continue;
+            SDL_Rect d{mapX(part.x), mapY(part.y), 0, 0};
+            d.w = mapX(part.x + part.w) - d.x;
+            d.h = mapY(part.y + part.h) - d.y;
+            if (d.w <= 0 || d.h <= 0) continue;
+            SDL_Rect vis;
+            if (!SDL_IntersectRect(&d, &currentClip_, &vis)) continue;
+            SDL_Rect ts{part.x - tile.rect.x, part.y - tile.rect.y, part.w, part.h};
+            SDL_SetTextureColorMod(tile.tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tile.tex, c.a);
+            SDL_SetTextureBlendMode(tile.tex, tile.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderCopy(renderer_, tile.tex, &ts, &d);
+        }
+        return;
+    }
+    if (!t->tex) return;
     SDL_SetTextureBlendMode(t->tex, t->opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (o.rect.rotation != 0) {
         // Rotated pictures are small (signs, icons): draw the whole texture turned about the pivot.

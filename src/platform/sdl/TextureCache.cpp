@@ -20,7 +20,7 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::string artDir) : rendere
 
 TextureCache::~TextureCache() {
     for (auto& [k, list] : pictures_)
-        for (auto& t : list) SDL_DestroyTexture(t.tex);
+        for (auto& t : list) Free(t);
     for (auto& [r, t] : discs_) SDL_DestroyTexture(t);
     for (auto& [k, sh] : shapes_) SDL_DestroyTexture(sh.tex);
 }
@@ -104,17 +104,12 @@ SDL_Surface* TextureCache::Load(const std::string& sprite, int w, int h) {
     return s;
 }
 
-SDL_Surface* TextureCache::Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque) {
-    // Big pictures (platform front, crowds, overlays) are mostly see-through: drawing only their
-    // visible part saves most of the fill rate.
-    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return s;
-    int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
+bool TextureCache::Scan(SDL_Surface* argb, const SDL_Rect& area, SDL_Rect& trim, bool& opaque) {
+    int x0 = area.x + area.w, y0 = area.y + area.h, x1 = -1, y1 = -1;
     opaque = true;
-    SDL_LockSurface(argb);
-    for (int y = 0; y < argb->h; ++y) {
+    for (int y = area.y; y < area.y + area.h; ++y) {
         auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
-        for (int x = 0; x < argb->w; ++x) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
             uint32_t a = row[x] >> 24;
             if (a != 255) opaque = false;
             if (a == 0) continue;
@@ -124,12 +119,21 @@ SDL_Surface* TextureCache::Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque) {
             y1 = std::max(y1, y);
         }
     }
-    SDL_UnlockSurface(argb);
-    if (x1 < 0) {
+    if (x1 < 0) return false;
+    trim = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return true;
+}
+
+SDL_Surface* TextureCache::Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque) {
+    // Big pictures (platform front, crowds, overlays) are mostly see-through: drawing only their
+    // visible part saves most of the fill rate.
+    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return s;
+    SDL_Rect all{0, 0, argb->w, argb->h};
+    if (!Scan(argb, all, trim, opaque)) {
         if (argb != s) SDL_FreeSurface(argb);
         return nullptr;
     }
-    trim = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
     if (trim.w == argb->w && trim.h == argb->h) return argb;
     SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, trim.w, trim.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (cut) {
@@ -140,6 +144,37 @@ SDL_Surface* TextureCache::Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque) {
     return cut;
 }
 
+void TextureCache::MakeTiles(SDL_Surface* argb, Tex& t) {
+    const int kTile = 128;
+    SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
+    for (int ty = 0; ty < argb->h; ty += kTile)
+        for (int tx = 0; tx < argb->w; tx += kTile) {
+            SDL_Rect area{tx, ty, std::min(kTile, argb->w - tx), std::min(kTile, argb->h - ty)};
+            SDL_Rect trim;
+            bool opaque;
+            if (!Scan(argb, area, trim, opaque)) continue;
+            SDL_Surface* cut = SDL_CreateRGBSurfaceWithFormat(0, trim.w, trim.h, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!cut) continue;
+            SDL_BlitSurface(argb, &trim, cut, nullptr);
+            Tex::Tile tile;
+            tile.tex = SDL_CreateTextureFromSurface(renderer_, cut);
+            SDL_FreeSurface(cut);
+            if (!tile.tex) continue;
+            tile.rect = trim;
+            tile.opaque = opaque;
+            SDL_SetTextureBlendMode(tile.tex, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(tile.tex, SDL_ScaleModeLinear);
+            t.tiles.push_back(tile);
+        }
+}
+
+void TextureCache::Free(Tex& t) {
+    if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& tile : t.tiles) SDL_DestroyTexture(tile.tex);
+    t.tex = nullptr;
+    t.tiles.clear();
+}
+
 const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wantW, int wantH) {
     if (sprite.empty() || failed_.count(sprite)) return nullptr;
     int nw, nh;
@@ -148,21 +183,51 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
         std::fprintf(stderr, "metro: cannot read picture %s\n", sprite.c_str());
         return nullptr;
     }
+    auto& list = pictures_[sprite];
+    // A texture of the drawn size is copied pixel for pixel, far cheaper than a scaled copy.
+    for (auto& t : list)
+        if (std::abs(t.w - wantW) <= 1 && std::abs(t.h - wantH) <= 1) {
+            t.lastUsed = frame_;
+            return &t;
+        }
     // The raster scale that gives enough pixels both ways, in steps of 1/8.
     double k = std::max(static_cast<double>(std::max(wantW, 1)) / nw, static_cast<double>(std::max(wantH, 1)) / nh);
-    k = std::max(1.0 / 16, std::ceil(k * 8) / 8);
+    double kq = std::max(1.0 / 16, std::ceil(k * 8) / 8);
     double limit = static_cast<double>(kMaxSide) / std::max(nw, nh);
-    k = std::min(k, limit);
-    auto& list = pictures_[sprite];
+    kq = std::min(kq, limit);
     Tex* best = nullptr;
     for (auto& t : list) {
         double tk = static_cast<double>(t.w) / nw;
         if (tk + 1e-6 >= k * 0.97 && tk <= k * 2.0 + 1e-6 && (!best || t.w < best->w)) best = &t;
     }
-    if (!best && !IsSvg(sprite) && !list.empty()) best = &list.front();  // bitmaps have one size
-    if (!best) {
-        int rw = std::max(1, static_cast<int>(std::lround(nw * k)));
-        int rh = std::max(1, static_cast<int>(std::lround(nh * k)));
+    if (!IsSvg(sprite) && !list.empty()) {  // bitmaps have one size
+        list.front().lastUsed = frame_;
+        return &list.front();
+    }
+    // While a clip scales the picture, reuse what there is rather than rasterise every frame.
+    bool animating = lastMade_.count(sprite) && frame_ - lastMade_[sprite] < 15;
+    if (best && animating) {
+        best->lastUsed = frame_;
+        return best;
+    }
+    if (list.size() >= 6) {
+        // Too many sizes: forget the one drawn longest ago.
+        auto old = std::min_element(list.begin(), list.end(), [](const Tex& a, const Tex& b) { return a.lastUsed < b.lastUsed; });
+        Free(*old);
+        list.erase(old);
+        best = nullptr;
+    }
+    {
+        // Same shape as the picture: rasterise at the drawn size itself; otherwise big enough.
+        bool sameShape = std::abs(static_cast<double>(wantW) / std::max(wantH, 1) - static_cast<double>(nw) / nh) <
+                         0.02 * nw / nh;
+        int rw = sameShape && IsSvg(sprite) ? std::max(1, wantW) : std::max(1, static_cast<int>(std::lround(nw * kq)));
+        int rh = sameShape && IsSvg(sprite) ? std::max(1, wantH) : std::max(1, static_cast<int>(std::lround(nh * kq)));
+        if (std::max(rw, rh) > kMaxSide) {
+            rw = std::max(1, static_cast<int>(nw * limit));
+            rh = std::max(1, static_cast<int>(nh * limit));
+        }
+        lastMade_[sprite] = frame_;
         SDL_Surface* s = Load(sprite, rw, rh);
         if (!s) {
             failed_.insert(sprite);
@@ -172,6 +237,17 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
         Tex t;
         t.w = s->w;
         t.h = s->h;
+        if (static_cast<long>(s->w) * s->h > 256L * 256) {
+            SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (argb) MakeTiles(argb, t);
+            if (argb && argb != s) SDL_FreeSurface(argb);
+            SDL_FreeSurface(s);
+            t.trim = {0, 0, t.w, t.h};
+            list.push_back(std::move(t));
+            best = &list.back();
+            best->lastUsed = frame_;
+            return best;
+        }
         SDL_Surface* cut = Trim(s, t.trim, t.opaque);
         t.tex = cut ? SDL_CreateTextureFromSurface(renderer_, cut) : nullptr;
         if (cut && cut != s) SDL_FreeSurface(cut);
@@ -244,7 +320,7 @@ void TextureCache::EndFrame() {
         uint64_t keepStamp = newest->lastUsed;
         list.erase(std::remove_if(list.begin(), list.end(), [&](Tex& t) {
                        bool drop = t.lastUsed != keepStamp && frame_ - t.lastUsed > 600;
-                       if (drop) SDL_DestroyTexture(t.tex);
+                       if (drop) Free(t);
                        return drop;
                    }),
                    list.end());

@@ -19,6 +19,14 @@ public:
         int w = 0, h = 0;        // the whole rasterised picture
         SDL_Rect trim{0, 0, 0, 0};  // the part with any visible pixel; the texture holds only that
         bool opaque = false;     // no see-through pixel at all: drawn without blending
+        // Big pictures come in tiles instead (tex is null): empty tiles are left out and solid
+        // ones drawn without blending, which is most of the cost of a full-screen layer.
+        struct Tile {
+            SDL_Texture* tex = nullptr;
+            SDL_Rect rect{0, 0, 0, 0};  // in the whole picture's pixels
+            bool opaque = false;
+        };
+        std::vector<Tile> tiles;
         uint64_t lastUsed = 0;
     };
     TextureCache(SDL_Renderer* renderer, std::string artDir);
@@ -43,11 +51,16 @@ private:
     SDL_Surface* Load(const std::string& sprite, int w, int h);
     // The visible part of a surface (null when nothing is visible); may return `s` itself.
     static SDL_Surface* Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque);
+    // Where `area` of an ARGB surface has visible pixels; false when none.
+    static bool Scan(SDL_Surface* argb, const SDL_Rect& area, SDL_Rect& trim, bool& opaque);
+    void MakeTiles(SDL_Surface* argb, Tex& t);
+    static void Free(Tex& t);
     SDL_Renderer* renderer_;
     std::string artDir_;
     std::map<std::string, std::vector<Tex>> pictures_;
     std::map<std::string, std::pair<int, int>> natural_;
     std::set<std::string> failed_;
+    std::map<std::string, uint64_t> lastMade_;  // frame a size of the picture was last rasterised
     std::map<int, SDL_Texture*> discs_;
     struct Shape {
         SDL_Texture* tex = nullptr;
