@@ -67,6 +67,10 @@ std::string Duration(double s) {
     return b;
 }
 
+// Time of the simulated player: the game's clock plus the spans the game was closed.
+double closedSeconds = 0;
+double SimTime() { return Engine::Get().time() + closedSeconds; }
+
 // What the player can buy now or save for: its price, how much more money per second it
 // brings (averaged over the day), and how to buy it.
 struct Candidate {
@@ -254,7 +258,7 @@ public:
                             Run("ExpandPurchase[" + L + "].OpenSection(" + std::to_string(ticket) + ")");
                             Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                             if (!c->isExpanded()) return false;
-                            opened.push_back({i, Engine::Get().time()});
+                            opened.push_back({i, SimTime()});
                         }
                         if (c->lineData->numOfTrain >= c->lineData->limitTrain) {
                             int before = c->lineData->limitTrain;
@@ -294,7 +298,7 @@ public:
                             Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                             if (!c->SectionExpanded(si)) return false;
                             if (std::none_of(opened.begin(), opened.end(), [i](auto& e) { return e.first == i; }))
-                                opened.push_back({i, Engine::Get().time()});
+                                opened.push_back({i, SimTime()});
                         }
                         c->CheckHasAllStations();
                         if (!c->HasAllStations(si)) {
@@ -367,12 +371,12 @@ public:
             if (!best->buy()) {
                 refused.insert(best->what);
                 if (reported.insert(best->what).second)
-                    std::cerr << "metro-sim: the game refused '" << best->what << "' at " << Duration(Engine::Get().time())
+                    std::cerr << "metro-sim: the game refused '" << best->what << "' at " << Duration(SimTime())
                               << " (price " << best->price << ", money " << Money() << ")\n";
                 continue;
             }
             ++purchases;
-            if (firstTrain < 0 && TotalTrains() > 0) firstTrain = Engine::Get().time();
+            if (firstTrain < 0 && TotalTrains() > 0) firstTrain = SimTime();
         }
     }
     std::set<std::string> reported;
@@ -423,7 +427,8 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
         o << "<line x1=\"" << L << "\" x2=\"" << W - R << "\" y1=\"" << y << "\" y2=\"" << y << "\" stroke=\"#E3E7EE\"/>"
           << "<text x=\"" << L - 8 << "\" y=\"" << y + 4 << "\" text-anchor=\"end\">1e" << e << "</text>\n";
     }
-    for (int d = 0; d <= static_cast<int>(days); ++d)
+    const int dayStep = std::max(1, static_cast<int>(std::ceil(days / 15)));
+    for (int d = 0; d <= static_cast<int>(days); d += dayStep)
         o << "<line x1=\"" << X(d * 86400.0) << "\" x2=\"" << X(d * 86400.0) << "\" y1=\"" << T << "\" y2=\"" << H - 60
           << "\" stroke=\"#F0F2F6\"/><text x=\"" << X(d * 86400.0) << "\" y=\"" << H - 40 << "\" text-anchor=\"middle\">" << d
           << "</text>\n";
@@ -521,7 +526,12 @@ int main(int argc, char** argv) {
     go.resourceDir = opt.resources.empty() ? Game::DefaultResourceDir() : opt.resources;
     go.seed = opt.seed;
     go.localStartTicks = TicksFromCivil(2026, 1, 1, 9, 0, 0);
-    game.Boot(go);
+    try {
+        game.Boot(go);
+    } catch (const std::exception& e) {
+        std::cerr << "metro-sim: the game does not start: " << e.what() << "\n";
+        return 1;
+    }
     auto& reg = Registry::Get();
     if (!MyAsset::instance || !LineManager::instance) {
         std::cerr << "metro-sim: the scene has no assets or lines\n";
@@ -556,7 +566,7 @@ int main(int argc, char** argv) {
                 trains += c->lineData->numOfTrain;
             }
         auto* rep = CompanyReputationManager::instance;
-        samples.push_back({eng.time(), player.Money(), player.TouchMoney() * player.TouchRate() + player.TimeIncome(),
+        samples.push_back({SimTime(), player.Money(), player.TouchMoney() * player.TouchRate() + player.TimeIncome(),
                            player.TimeIncome(), player.Passengers(), player.Limit(), open, trains,
                            rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100});
     };
@@ -567,8 +577,13 @@ int main(int argc, char** argv) {
     const bool canTouch = reg.HasHandler(touchKey);
     if (!canTouch) std::cerr << "metro-sim: no touch handler; the player only waits\n";
 
-    while (eng.time() < end) {
-        double dayTime = std::fmod(eng.time(), 86400.0);
+    if (opt.closeWhenIdle && !reg.HasHandler("DataManager.SaveAll")) {
+        // Closing without a save to come back to would start a new game every day.
+        std::cerr << "metro-sim: the scene cannot save; the game stays open while idle\n";
+        opt.closeWhenIdle = false;
+    }
+    while (SimTime() < end) {
+        double dayTime = std::fmod(SimTime(), 86400.0);
         if (dayTime < active) {
             // Playing: touches at the rate with a little spread (a steady beat is what the macro
             // watch looks for), shopping every few seconds.
@@ -579,35 +594,34 @@ int main(int argc, char** argv) {
             }
             eng.Advance(spread(jitter) / rate);
             if (!game.HandleRequests()) break;
-            if (eng.time() >= nextShop) {
+            if (SimTime() >= nextShop) {
                 player.Shop();
-                nextShop = eng.time() + 5;
+                nextShop = SimTime() + 5;
             }
         } else {
-            double until = std::min(end, eng.time() - dayTime + 86400.0);
-            if (opt.closeWhenIdle && reg.HasHandler("DataManager.SaveAll")) {
+            double until = std::min(end, SimTime() - dayTime + 86400.0);
+            if (opt.closeWhenIdle) {
+                // Closed until the next session: saved, gone, and started again later, which
+                // pays the offline revenue.
                 reg.Invoke("DataManager.SaveAll()");
+                double span = until - SimTime();
                 eng.DestroyScene();
-                eng.ShiftLocalClock(static_cast<int64_t>(std::llround((until - eng.time()) * 1e7)));
-                // The virtual game clock stands still while the game is closed; only the local clock moves.
-                double skipped = until - eng.time();
+                eng.ShiftLocalClock(static_cast<int64_t>(std::llround(span * 1e7)));
+                closedSeconds += span;
                 game.Rebuild();
-                eng.Advance(0);
-                (void)skipped;
-                // Keep the chart's time axis in game days: account the closed span as passed.
-                while (eng.time() < until) eng.Advance(std::min(600.0, until - eng.time()));
+                sample();
             } else {
-                while (eng.time() < until) {
-                    eng.Advance(std::min(opt.sampleMinutes * 60, until - eng.time()));
+                while (SimTime() < until) {
+                    eng.Advance(std::min(opt.sampleMinutes * 60, until - SimTime()));
                     if (!game.HandleRequests()) break;
-                    if (eng.time() >= nextSample) {
+                    if (SimTime() >= nextSample) {
                         sample();
                         nextSample += opt.sampleMinutes * 60;
                     }
                 }
             }
         }
-        if (eng.time() >= nextSample) {
+        if (SimTime() >= nextSample) {
             sample();
             nextSample += opt.sampleMinutes * 60;
         }

@@ -3,7 +3,7 @@ metro-sim --resources. Usage: propose-lines.py Q OUT [CONN_DIV] [LINE1_BASE] [LI
 Q: price growth per line (line i's prices x Q^i); CONN_DIV: connection income of lines 2+ divided by it;
 LINE1_BASE: line 1's uTotalTouch; LINE1_FACTOR: line 1's train price factors times it;
 LINE2_TICKET: line 2's ticket price (it opens every section at once); LATE_Q: a further growth per line
-from Busan4 (index 12) on. Every other file is linked."""
+from BusanKH (index 13) on. Every other file is linked."""
 import json, os, sys, shutil
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 q = float(sys.argv[1]); out = sys.argv[2]; conn_div = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
