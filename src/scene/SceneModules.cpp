@@ -1,7 +1,9 @@
 #include "scene/SceneModules.h"
 
 #include "company/CompanyModule.h"
+#include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
+#include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
 #include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
@@ -16,6 +18,8 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"economy", &CreateEconomyModule},
         {"company", &CreateCompanyModule},
         {"income", &CreateIncomeModule},
+        {"network", &CreateNetworkModule},
+        {"drivers", &CreateDriversModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
     };
