@@ -8,6 +8,10 @@ using engine::Input;
 using engine::Touch;
 using engine::Vector2;
 
+void MapController::Awake() {
+    if (imageTransform && !imageTransform->GetComponent<WheelTarget>()) imageTransform->AddComponent<WheelTarget>(this);
+}
+
 void MapController::StartMove() {
     isMove = true;
     // One loop at a time: a second press while held must not double the pan speed.

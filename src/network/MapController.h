@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/PointerHandler.h"
 
 // Pan and zoom of the network map: one finger (or the mouse) drags it, two fingers pinch it,
 // the mouse wheel and the zoom buttons step it; the scale stays within [minSize, maxSize].
@@ -23,6 +24,19 @@ public:
     void WheelZoom(float notches);
 
     bool isMoving() const { return isMove; }
+
+    // Put on the map picture so the mouse wheel over it zooms.
+    class WheelTarget : public engine::Component, public engine::PointerHandler {
+    public:
+        explicit WheelTarget(MapController* owner) : owner(owner) {}
+        unsigned HandledKinds() const override { return Scroll; }
+        void OnScroll(engine::PointerEventData& e) override { owner->WheelZoom(e.scrollDelta.y); }
+
+    private:
+        MapController* owner;
+    };
+
+    void Awake() override;
 
 private:
     engine::Routine MoveMap();

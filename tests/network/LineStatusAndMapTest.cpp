@@ -114,7 +114,16 @@ TEST_F(NetworkMap, PanPinchClampAndReset) {
     engine::Engine::Get().RunFrame(1.0 / 60);
     EXPECT_FALSE(map->isMoving());
 
-    // The wheel steps are clamped the same way.
+    // The wheel over the map steps the scale, clamped the same way.
+    auto* wheel = map->imageTransform->GetComponent<MapController::WheelTarget>();
+    ASSERT_NE(wheel, nullptr);
+    engine::PointerEventData e;
+    e.scrollDelta = {0, 2};
+    wheel->OnScroll(e);
+    EXPECT_FLOAT_EQ(Rect().localScale.x, 3.0f);
+    e.scrollDelta = {0, -9};
+    wheel->OnScroll(e);
+    EXPECT_FLOAT_EQ(Rect().localScale.x, 2.5f);
     for (int k = 0; k < 40; ++k) Call("MapController.WheelZoom(1)");
     EXPECT_FLOAT_EQ(Rect().localScale.x, 7.5f);
     Call("MapController.ResetMap()");
