@@ -91,7 +91,17 @@ int main(int argc, char** argv) {
     opt.resourceDir = Game::DefaultResourceDir();
     opt.seed = seed;
     opt.localStartTicks = start;
-    game.Boot(opt);
+    // A damaged data folder of the game (a line file, say) is named, not a crash.
+    auto guarded = [](auto&& step) {
+        try {
+            step();
+        } catch (const std::exception& e) {
+            std::cout.flush();
+            std::cerr << "metro-headless: the game cannot start: " << e.what() << "\n";
+            std::exit(1);
+        }
+    };
+    guarded([&] { game.Boot(opt); });
     auto& reg = Registry::Get();
 
     std::string line;
@@ -122,7 +132,9 @@ int main(int argc, char** argv) {
             double s;
             if (!ParseSeconds(rest, s)) Fail(lineNo, "wait needs seconds, got '" + rest + "'");
             eng.Advance(s);
-            if (!game.HandleRequests()) break;
+            bool running = true;
+            guarded([&] { running = game.HandleRequests(); });
+            if (!running) break;
         } else if (cmd == "touch") {
             std::istringstream ts(rest);
             long long n = 0;
@@ -170,14 +182,14 @@ int main(int argc, char** argv) {
             std::string err = reg.Invoke("DataManager.SaveAll()");
             if (!err.empty()) Fail(lineNo, err);
         } else if (cmd == "restart") {
-            game.Rebuild();
+            guarded([&] { game.Rebuild(); });
         } else if (cmd == "away") {
             double s;
             if (!ParseSeconds(rest, s)) Fail(lineNo, "away needs seconds, got '" + rest + "'");
             // Closed without saving: the scene goes, the clock moves on, the game starts again.
             eng.DestroyScene();
             eng.ShiftLocalClock(static_cast<int64_t>(std::llround(s * 1e7)));
-            game.Rebuild();
+            guarded([&] { game.Rebuild(); });
         } else if (cmd == "quit") {
             break;
         } else {

@@ -42,6 +42,13 @@ json Substitute(const json& j, int i) {
     return j;
 }
 
+// A member array without copying it (layouts are large); empty when absent.
+const json& Members(const json& node, const char* key) {
+    static const json empty = json::array();
+    auto it = node.find(key);
+    return it != node.end() && it->is_array() ? *it : empty;
+}
+
 Vector2 Vec(const json& j, Vector2 fallback) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return fallback;
     return {j[0].get<float>(), j[1].get<float>()};
@@ -185,7 +192,7 @@ void LayoutLoader::LoadFile(const std::string& file, GameObject* canvas) {
             return;
         }
     }
-    for (auto& n : j.value("nodes", json::array())) Build(n, parent, where);
+    for (auto& n : Members(j, "nodes")) Build(n, parent, where);
 }
 
 std::function<void()> LayoutLoader::Action(const std::string& expr, const std::string& where) {
@@ -370,7 +377,7 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
         if (!s->clip.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/sounds/" + s->clip))
             Error(where, "missing sound sounds/" + s->clip);
     }
-    for (auto& b : node.value("behaviours", json::array())) {
+    for (auto& b : Members(node, "behaviours")) {
         std::string cls = b.is_string() ? b.get<std::string>() : b.value("class", "");
         auto* make = ComponentFactory::Get().Find(cls);
         if (!make) {
@@ -380,7 +387,7 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
         (*make)(obj, b.is_object() ? b : json::object());
     }
 
-    for (auto& c : node.value("children", json::array())) Build(c, obj, whereIn);
+    for (auto& c : Members(node, "children")) Build(c, obj, whereIn);
     if (node.contains("scroll")) {
         auto& j = node["scroll"];
         auto* s = obj->AddComponent<ScrollRect>();
