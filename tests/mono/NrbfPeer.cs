@@ -331,33 +331,39 @@ public static class NrbfPeer {
         stdout.Flush();
     }
 
+    // Nanoseconds per call of `op`, the best of five rounds of n/5 calls each (after a warm-up),
+    // so that a busy machine disturbs the figures less.
+    static double Time(int n, Action op) {
+        for (int i = 0; i < 50; i++) op();
+        int round = Math.Max(1, n / 5);
+        double best = double.MaxValue;
+        for (int r = 0; r < 5; r++) {
+            var w = Stopwatch.StartNew();
+            for (int i = 0; i < round; i++) op();
+            best = Math.Min(best, w.Elapsed.TotalMilliseconds * 1e6 / round);
+        }
+        return best;
+    }
+
     static void Bench(string dir, int n) {
         var f = new BinaryFormatter();
         string[] files = { "generalData.dat", "dataInfo.dat", "entire.dat" };
         foreach (string name in files) {
             byte[] bytes = File.ReadAllBytes(Path.Combine(dir, name));
-            object graph = null;
-            for (int i = 0; i < 50; i++) graph = f.Deserialize(new MemoryStream(bytes));
-            var w = Stopwatch.StartNew();
-            for (int i = 0; i < n; i++) graph = f.Deserialize(new MemoryStream(bytes));
-            double read = w.Elapsed.TotalMilliseconds * 1e6 / n;
-            for (int i = 0; i < 50; i++) f.Serialize(new MemoryStream(), graph);
-            w = Stopwatch.StartNew();
-            for (int i = 0; i < n; i++) f.Serialize(new MemoryStream(bytes.Length), graph);
-            double write = w.Elapsed.TotalMilliseconds * 1e6 / n;
+            object graph = f.Deserialize(new MemoryStream(bytes));
+            double read = Time(n, () => f.Deserialize(new MemoryStream(bytes)));
+            double write = Time(n, () => f.Serialize(new MemoryStream(bytes.Length), graph));
             Console.WriteLine("{0} read_ns {1:F0} write_ns {2:F0} bytes {3}", name, read, write, bytes.Length);
             if (name == "entire.dat") {
-                string text = null;
-                w = Stopwatch.StartNew();
-                for (int i = 0; i < n; i++) {
+                var ms0 = new MemoryStream();
+                f.Serialize(ms0, graph);
+                string text = Convert.ToBase64String(ms0.ToArray());
+                double enc = Time(n, () => {
                     var ms = new MemoryStream(bytes.Length);
                     f.Serialize(ms, graph);
-                    text = Convert.ToBase64String(ms.ToArray());
-                }
-                double enc = w.Elapsed.TotalMilliseconds * 1e6 / n;
-                w = Stopwatch.StartNew();
-                for (int i = 0; i < n; i++) graph = f.Deserialize(new MemoryStream(Convert.FromBase64String(text)));
-                double dec = w.Elapsed.TotalMilliseconds * 1e6 / n;
+                    Convert.ToBase64String(ms.ToArray());
+                });
+                double dec = Time(n, () => f.Deserialize(new MemoryStream(Convert.FromBase64String(text))));
                 Console.WriteLine("cloud-text encode_ns {0:F0} decode_ns {1:F0} chars {2}", enc, dec, text.Length);
             }
         }

@@ -125,15 +125,26 @@ struct Obj {
 // framing, the class layouts against the known records and each slot's record kinds.
 class Parser {
 public:
-    explicit Parser(std::string_view data)
-        : begin_(reinterpret_cast<const uint8_t*>(data.data())), p_(begin_), end_(begin_ + data.size()) {
+    // Starts over on a new stream. The tables keep their memory from one read to the next (a
+    // save is read several times a session), unless a big stream made them much larger.
+    void Reset(std::string_view data) {
+        begin_ = p_ = reinterpret_cast<const uint8_t*>(data.data());
+        end_ = begin_ + data.size();
+        rootId = 0;
+        lastLibrary_ = 0;
+        if (objs_.capacity() > (size_t{1} << 16)) *this = Parser();
+        objs_.clear();
+        metas_.clear();
+        memberTypes_.clear();
+        members_.clear();
+        for (size_t i = 0; i < elementLists_; ++i) elements_[i].clear();
+        elementLists_ = 0;
+        stack_.clear();
+        index_.clear();
+        memberLibraries_.clear();
         // Writers number objects from 1 up, about one id for every few bytes; those small ids
         // are looked up in a plain table, any others in a map.
         dense_.assign(std::min<size_t>(data.size() / 4 + 16, size_t{1} << 16), kNone);
-        objs_.reserve(data.size() / 24 + 4);
-        metas_.reserve(16);
-        memberTypes_.reserve(128);
-        members_.reserve(data.size() / 8 + 4);
     }
 
     void Run() {
@@ -185,7 +196,8 @@ public:
     std::vector<ClassMeta> metas_;
     std::vector<MemberType> memberTypes_;
     std::vector<Value> members_;
-    std::vector<std::vector<Value>> elements_;
+    std::vector<std::vector<Value>> elements_;  // the first elementLists_ are this stream's
+    size_t elementLists_ = 0;
 
 private:
     static constexpr uint32_t kLibrary = UINT32_MAX;
@@ -513,10 +525,11 @@ private:
     }
 
     uint32_t AddArray(Obj o, int32_t n) {
-        o.first = static_cast<uint32_t>(elements_.size());
+        o.first = static_cast<uint32_t>(elementLists_);
         o.length = static_cast<uint32_t>(n);
         const uint32_t i = AddObject(o);
-        elements_.emplace_back().reserve(std::min<size_t>(static_cast<size_t>(n), 64));
+        if (elementLists_ == elements_.size()) elements_.emplace_back();
+        elements_[elementLists_++].reserve(std::min<size_t>(static_cast<size_t>(n), 64));
         if (n) stack_.push_back({i, 0, static_cast<uint32_t>(n)});
         return i;
     }
@@ -618,17 +631,17 @@ private:
                 Fail("reference to id " + std::to_string(v.ref()) + ", which names no object");
         };
         for (const Value& v : members_) check(v);
-        for (const auto& list : elements_)
-            for (const Value& v : list) check(v);
+        for (size_t i = 0; i < elementLists_; ++i)
+            for (const Value& v : elements_[i]) check(v);
         for (int32_t lib : memberLibraries_) {
             if (Lookup(lib) != kLibrary)
                 Fail("a member type names library " + std::to_string(lib) + ", which is not defined");
         }
     }
 
-    const uint8_t* begin_;
-    const uint8_t* p_;
-    const uint8_t* end_;
+    const uint8_t* begin_ = nullptr;
+    const uint8_t* p_ = nullptr;
+    const uint8_t* end_ = nullptr;
     std::vector<Frame> stack_;
     std::vector<uint32_t> dense_;
     int32_t lastLibrary_ = 0;
@@ -652,8 +665,12 @@ std::shared_ptr<R> Blank() {
 // deep and never contain themselves, so this recursion is bounded by the types, not the stream.
 class Builder {
 public:
-    Builder(const Parser& p, size_t streamBytes)
-        : p_(p), budget_(kExpansionSlack + 2 * streamBytes), built_(p.ObjectCount()), state_(p.ObjectCount()) {}
+    Builder(const Parser& p, size_t streamBytes, std::vector<std::shared_ptr<void>>& built, std::vector<uint8_t>& state)
+        : p_(p), budget_(kExpansionSlack + 2 * streamBytes), built_(built), state_(state) {
+        built_.assign(p.ObjectCount(), nullptr);
+        state_.assign(p.ObjectCount(), 0);
+    }
+    ~Builder() { built_.clear(); }  // the records belong to the caller alone
 
     template <class R>
     std::shared_ptr<R> Root() {
@@ -766,8 +783,15 @@ private:
         // The blank record's constructor made most arrays already, mostly at the saved length.
         auto& a = out ? *out : out.emplace();
         if constexpr (std::is_same_v<T, bool>) {
-            a.resize(o->length);
-            for (size_t i = 0; i < bytes.size(); ++i) a[i] = bytes[i] != 0;
+            // Most flags of a line are all set or all clear; those fill word by word.
+            if (!std::memchr(bytes.data(), 0, bytes.size())) {
+                a.assign(bytes.size(), true);
+            } else if (!std::memchr(bytes.data(), 1, bytes.size())) {
+                a.assign(bytes.size(), false);
+            } else {
+                a.resize(o->length);
+                for (size_t i = 0; i < bytes.size(); ++i) a[i] = bytes[i] != 0;
+            }
         } else {
             a.resize(o->length);
             std::memcpy(a.data(), bytes.data(), bytes.size());
@@ -831,33 +855,36 @@ private:
 
     const Parser& p_;
     size_t budget_;
-    std::vector<std::shared_ptr<void>> built_;
-    std::vector<uint8_t> state_;
+    std::vector<std::shared_ptr<void>>& built_;
+    std::vector<uint8_t>& state_;
 };
 
-Parser Parse(std::string_view bytes) {
+// One read: both passes, with tables kept per thread between reads.
+template <class Build>
+auto Read(std::string_view bytes, Build build) {
     if (bytes.size() > NrbfReader::kMaxStreamBytes)
         throw NrbfError("stream of " + std::to_string(bytes.size()) + " bytes is larger than any save");
-    Parser p(bytes);
-    p.Run();
-    return p;
+    thread_local Parser parser;
+    thread_local std::vector<std::shared_ptr<void>> built;
+    thread_local std::vector<uint8_t> state;
+    parser.Reset(bytes);
+    parser.Run();
+    Builder builder(parser, bytes.size(), built, state);
+    return build(builder);
 }
 
 }  // namespace
 
 std::shared_ptr<GeneralData> NrbfReader::ReadGeneralData(std::string_view bytes) {
-    Parser p = Parse(bytes);
-    return Builder(p, bytes.size()).Root<GeneralData>();
+    return Read(bytes, [](Builder& b) { return b.Root<GeneralData>(); });
 }
 
 std::vector<std::shared_ptr<LineData>> NrbfReader::ReadLineDataArray(std::string_view bytes) {
-    Parser p = Parse(bytes);
-    return Builder(p, bytes.size()).LineArrayRoot();
+    return Read(bytes, [](Builder& b) { return b.LineArrayRoot(); });
 }
 
 EntireData NrbfReader::ReadEntireData(std::string_view bytes) {
-    Parser p = Parse(bytes);
-    return std::move(*Builder(p, bytes.size()).Root<EntireData>());
+    return Read(bytes, [](Builder& b) { return std::move(*b.Root<EntireData>()); });
 }
 
 }  // namespace nrbf
