@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <memory>
 #include <random>
 #include <string>
@@ -87,6 +88,26 @@ int64_t LocalNowTicks() {
                           local.tm_sec);
 }
 
+// Whether the renderer's OpenGL driver is a processor-only one (Mesa's llvmpipe and the like).
+bool IsSoftwareGl(SDL_Renderer* r) {
+    const char* force = SDL_getenv("METRO_RENDERER");
+    if (force && std::string(force) == "accelerated") return false;
+    if (force && std::string(force) == "software") return true;
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto glGetString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!glGetString) return false;
+    const unsigned char* what = glGetString(0x1F01);  // GL_RENDERER
+    if (!what) return false;
+    std::string driver = reinterpret_cast<const char*>(what);
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
+        if (driver.find(soft) != std::string::npos) return true;
+    return false;
+}
+
 bool SavePng(SDL_Renderer* r, const SDL_Rect& area, const std::string& file) {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return false;
@@ -135,6 +156,12 @@ int main(int argc, char** argv) {
     }
     SDL_SetWindowMinimumSize(window, 480, 270);
     SDL_Renderer* sdlr = SDL_CreateRenderer(window, -1, shot ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (sdlr && !shot && IsSoftwareGl(sdlr)) {
+        // A graphics driver that rasterises on the processor is slower than SDL's own software
+        // renderer for this game's 2D drawing (and keeps several cores busy).
+        SDL_DestroyRenderer(sdlr);
+        sdlr = nullptr;
+    }
     if (!sdlr) sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlr) {
         std::fprintf(stderr, "metro: cannot draw: %s\n", SDL_GetError());
@@ -209,6 +236,11 @@ int main(int argc, char** argv) {
     eng.onRender = [&] { renderer->Draw(); };
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
+    // METRO_SHOW_FPS=1 prints the frame rate and the time a frame takes, every two seconds.
+    bool showFps = SDL_getenv("METRO_SHOW_FPS") != nullptr;
+    int fpsFrames = 0;
+    double fpsWork = 0;
+    auto fpsStart = last;
     bool running = true;
     while (running) {
         EventSystem::Get().BeginFrame();
@@ -236,6 +268,17 @@ int main(int argc, char** argv) {
         // Hold the frame rate the game asked for, whether or not the display syncs.
         double budget = 1.0 / backend.targetFrameRate();
         double spent = std::chrono::duration<double>(clock::now() - now).count();
+        if (showFps) {
+            ++fpsFrames;
+            fpsWork += spent;
+            double span = std::chrono::duration<double>(clock::now() - fpsStart).count();
+            if (span >= 2) {
+                std::fprintf(stderr, "metro: %.1f fps, %.2f ms per frame\n", fpsFrames / span, fpsWork / fpsFrames * 1000);
+                fpsFrames = 0;
+                fpsWork = 0;
+                fpsStart = clock::now();
+            }
+        }
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
     eng.DestroyScene();
