@@ -86,6 +86,8 @@ bool DataManager::SaveData() {
         engine::Debug::Log("save failed: " + error);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("save failed: ") + e.what());
+    } catch (...) {
+        engine::Debug::Log("save failed");
     }
     return false;
 }

@@ -44,6 +44,8 @@ bool LineDataManager::SaveData() {
         engine::Debug::Log("save failed: " + error);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("save failed: ") + e.what());
+    } catch (...) {
+        engine::Debug::Log("save failed");
     }
     return false;
 }

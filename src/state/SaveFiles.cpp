@@ -111,8 +111,8 @@ std::string Encode(const Root& root, const std::string& path, std::string& bytes
         return {};
     } catch (const nrbf::NrbfError& e) {
         return path + ": " + e.what();
-    } catch (const std::bad_alloc&) {
-        return path + ": out of memory";
+    } catch (const std::exception& e) {
+        return path + ": " + (dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what());
     }
 }
 
@@ -145,9 +145,9 @@ Result Load(const std::string& path, Read read) {
     } catch (const nrbf::NrbfError& e) {
         r.status = SaveFiles::Status::Unreadable;
         r.error = path + ": " + e.what();
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception& e) {
         r.status = SaveFiles::Status::Unreadable;
-        r.error = path + ": out of memory";
+        r.error = path + ": " + (dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what());
     }
     return r;
 }

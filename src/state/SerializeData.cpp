@@ -1,5 +1,7 @@
 #include "state/SerializeData.h"
 
+#include <new>
+
 #include "state/Base64.h"
 #include "state/nrbf/NrbfError.h"
 #include "state/nrbf/NrbfReader.h"
@@ -19,8 +21,8 @@ std::optional<EntireData> SerializeData::GetDeSerialization(std::string_view tex
         return nrbf::NrbfReader::ReadEntireData(*bytes);
     } catch (const nrbf::NrbfError& e) {
         if (error) *error = e.what();
-    } catch (const std::bad_alloc&) {
-        if (error) *error = "out of memory";
+    } catch (const std::exception& e) {
+        if (error) *error = dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what();
     }
     return std::nullopt;
 }
