@@ -55,7 +55,7 @@ void PlayerPrefs::DeleteKey(const std::string& key) { values_.erase(key); Save()
 void PlayerPrefs::Save() {
     if (file_.empty()) return;
     nlohmann::json j = nlohmann::json::object();
-    for (auto& [k, v] : values_) std::visit([&](auto& x) { j[k] = x; }, v);
+    for (auto& kv : values_) std::visit([&](auto& x) { j[kv.first] = x; }, kv.second);
     std::string err = FileSystem::WriteAtomic(file_, j.dump(1));
     if (!err.empty()) Debug::Log("preferences not saved: " + err);
 }

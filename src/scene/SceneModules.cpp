@@ -8,11 +8,13 @@
 #include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
+#include "state/StateModule.h"
 
 // Adding a subsystem is adding its module here. The order is the start order: the
 // start-up manager first, then what others read at their start, then the rest.
 const std::vector<SceneModule>& AllSceneModules() {
     static const std::vector<SceneModule> modules = {
+        {"state", &CreateStateModule},
         {"messages", &CreateMessageModule},
         {"navigation", &CreateNavigationModule},
         {"economy", &CreateEconomyModule},
