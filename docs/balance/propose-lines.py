@@ -3,7 +3,7 @@ metro-sim --resources. Usage: propose-lines.py Q OUT [CONN_DIV] [LINE1_BASE] [LI
 Q: price growth per line (line i's prices x Q^i); CONN_DIV: connection income of lines 2+ divided by it;
 LINE1_BASE: line 1's uTotalTouch; LINE1_FACTOR: line 1's train price factors times it;
 LINE2_TICKET: line 2's ticket price (it opens every section at once); LATE_Q: a further growth per line
-from BusanKH (index 13) on. Every other file is linked."""
+from BusanKH (index 13) on; EXTRA: "i:f,i:f" a further factor for single lines. Every other file is linked."""
 import json, os, sys, shutil
 SRC = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 q = float(sys.argv[1]); out = sys.argv[2]; conn_div = float(sys.argv[3]) if len(sys.argv) > 3 else 1.0
@@ -19,6 +19,9 @@ for i, e in enumerate(E):
     j = json.load(open(f"{SRC}/lines/{e}.json", encoding="utf-8"))
     p = j["priceData"]; k = q ** i if i else (float(sys.argv[5]) if len(sys.argv) > 5 else 1.0)
     if len(sys.argv) > 7 and i > 12: k *= float(sys.argv[7]) ** (i - 12)
+    if len(sys.argv) > 8 and sys.argv[8]:
+        extra = dict((int(a), float(b)) for a, b in (x.split(":") for x in sys.argv[8].split(",")))
+        k *= extra.get(i, 1.0)
     p["trainPriceFactors"] = [f * k for f in p["trainPriceFactors"]]
     if i == 0: p["uTotalTouch"] = first_base
     vals = [p[s] for s in SCAL] + [v for t in TABLES for v in p[t]]
