@@ -30,6 +30,8 @@ TEST(NavigationScreenshot, DesktopGameDrawsTheMainScreenUnderXvfb) {
     int rc = std::system(cmd.c_str());
     std::ifstream log(dir / "log.txt");
     std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+    // A machine that cannot start an X server at all has nothing to show the game on.
+    if (rc != 0 && logText.find("Xvfb failed to start") != std::string::npos) GTEST_SKIP() << logText;
     ASSERT_EQ(rc, 0) << logText;
     ASSERT_TRUE(fs::exists(png)) << logText;
     // The PNG header holds the size; a drawn screen compresses far worse than a blank one.
