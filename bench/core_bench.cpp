@@ -36,9 +36,13 @@ public:
 
 SilentBackend backend;
 
-// A fresh game in its own data folder, on the virtual clock.
+// A fresh game in its own data folder, on the virtual clock. The folder lies in memory where the
+// machine has one: a day of auto-saves is 8640 saves, and the disk's flushes would be timed
+// instead of the game.
 void BootGame(Game& game) {
-    auto dir = std::filesystem::temp_directory_path() / "metro-core-bench";
+    std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
+                                                                         : std::filesystem::temp_directory_path();
+    auto dir = base / "metro-core-bench";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     engine::Engine::Get().trace = nullptr;
@@ -121,14 +125,20 @@ void BM_ArrangeUnitMixed(benchmark::State& state) {
 BENCHMARK(BM_ArrangeUnitMixed);
 
 // A whole day of game time with every loop of the scene running; the rate is game seconds
-// per wall second.
+// per wall second. With range 0 the auto-save is stopped, to tell the game's own time from
+// the 8640 saves' file work.
 void BM_HeadlessDay(benchmark::State& state) {
     constexpr double kDay = 24 * 60 * 60;
+    const bool saves = state.range(0) != 0;
     for (auto _ : state) {
         state.PauseTiming();
         Game game;
         BootGame(game);
         MidGame();
+        if (!saves)
+            if (auto* autoSave = engine::Engine::Get().root().Find("Managers/AutoSaveManager"))
+                for (auto& c : autoSave->components())
+                    if (auto* b = dynamic_cast<engine::Behaviour*>(c.get())) b->StopAllCoroutines();
         state.ResumeTiming();
         engine::Engine::Get().Advance(kDay);
         game.HandleRequests();
@@ -136,9 +146,10 @@ void BM_HeadlessDay(benchmark::State& state) {
         engine::Engine::Get().DestroyScene();
         state.ResumeTiming();
     }
+    std::filesystem::remove_all(std::filesystem::path(engine::Engine::Get().dataDir()));
     state.counters["game_s_per_s"] = benchmark::Counter(kDay * static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessDay)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_HeadlessDay)->ArgName("saves")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
