@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "company/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
@@ -510,7 +512,11 @@ int main(int argc, char** argv) {
     }
     if (opt.out.empty()) Usage();
     std::filesystem::create_directories(opt.out);
+    // The game saves every 10 seconds of game time: keep its folder in memory where the machine
+    // offers it, so a run of weeks does not wait for the disk.
     std::string dataDir = opt.out + "/.sim-data";
+    if (std::filesystem::is_directory("/dev/shm"))
+        dataDir = "/dev/shm/metro-sim-" + std::to_string(static_cast<long>(::getpid()));
     std::filesystem::remove_all(dataDir);
     std::filesystem::create_directories(dataDir);
 
