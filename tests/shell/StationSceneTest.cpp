@@ -180,3 +180,20 @@ TEST_F(StationScene, TrainLocksGoForOpenedLinesWhileTheMenuIsShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The look is part of the saved play record: it is there again after a restart.
+TEST_F(StationScene, LookSurvivesARestart) {
+    if (!engine::Registry::Get().HasHandler("DataManager.SaveAll")) GTEST_SKIP() << "no persistence in the scene";
+    Call("BackgroundImageManager.ChangeBackground(1)");
+    Call("DataManager.SaveAll()");
+    Boot();
+    auto* again = Manager<BackgroundImageManager>("BackgroundImageManager");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->backgroundType(), 1);
+    EXPECT_EQ(again->backgroundBackImage->sprite, "station/station_back_screendoor.svg");
+    EXPECT_EQ(Query("TrainBackgroundManager.trainDoorAnimations[1]"), "active");
+}
+
+}  // namespace
