@@ -224,7 +224,9 @@ def dialogs():
             n["rect"] = at(0, 120, 580, 44)
         if n.get("name", "").startswith("Button"):
             n["rect"]["pos"][1] = -170
-    return [conn, door, expand]
+    sound = {"name": "PurchaseSound", "rect": at(0, 0, 1, 1), "audio": {"clip": "purchase.wav"},
+             "bind": binds("LineConnection", "purchaseSound") + binds("SetupScreenDoor", "purchaseSound") + binds("ExpandTrain", "purchaseSound")}
+    return [conn, door, expand, sound]
 
 
 # ------------------------------------------------------------------ map and line status

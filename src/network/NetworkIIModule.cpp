@@ -39,6 +39,7 @@ void RegisterConnection(engine::Registry& reg, int i, LineConnection* c) {
     reg.FieldList(k, i, "sectionPriceTexts", c->sectionPriceTexts);
     reg.FieldSlot(k, i, "lineMenu", c->lineMenu);
     reg.FieldSlot(k, i, "connectionUpdateDisplay", c->connectionUpdateDisplay);
+    reg.FieldSlot(k, i, "purchaseSound", c->purchaseSound);
     reg.Method(k, i, "SetLineMenu", c, &LineConnection::SetLineMenu);
     reg.Method(k, i, "OpenConnectionCheck", c, &LineConnection::OpenConnectionCheck);
     reg.Method(k, i, "ConnectLine", c, &LineConnection::ConnectLine);
@@ -56,6 +57,7 @@ void RegisterExpandTrain(engine::Registry& reg, int i, ExpandTrain* e) {
     reg.FieldSlot(k, i, "expandAmountInputField", e->expandAmountInputField);
     reg.FieldSlot(k, i, "lineMenu", e->lineMenu);
     reg.FieldSlot(k, i, "guide", e->guide);
+    reg.FieldSlot(k, i, "purchaseSound", e->purchaseSound);
     reg.Method(k, i, "SetLineMenu", e, &ExpandTrain::SetLineMenu);
     reg.Method(k, i, "SetUpgradeType", e, &ExpandTrain::SetUpgradeType);
     reg.Method(k, i, "SetExpandAmount", e, &ExpandTrain::SetExpandAmount);
@@ -75,6 +77,7 @@ void RegisterScreenDoor(engine::Registry& reg, int i, SetupScreenDoor* d) {
     reg.FieldList(k, i, "sectionPriceTexts", d->sectionPriceTexts);
     reg.FieldSlot(k, i, "lineMenu", d->lineMenu);
     reg.FieldSlot(k, i, "screenDoorUpdateDisplay", d->screenDoorUpdateDisplay);
+    reg.FieldSlot(k, i, "purchaseSound", d->purchaseSound);
     reg.Method(k, i, "SetLineMenu", d, &SetupScreenDoor::SetLineMenu);
     reg.Method(k, i, "OpenCheck", d, &SetupScreenDoor::OpenCheck);
     reg.Method(k, i, "ScreenDoorPurchase", d, &SetupScreenDoor::ScreenDoorPurchase);
