@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <new>
 
 #include "state/nrbf/NrbfError.h"
@@ -116,13 +117,49 @@ std::string Encode(const Root& root, const std::string& path, std::string& bytes
     }
 }
 
+// What was last written to each save file, so an unchanged file (the line file between
+// purchases) is not rewritten every ten seconds. The file on disk must still be the one we
+// wrote: same inode, size and modification time.
+struct Written {
+    std::string bytes;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec mtime {};
+};
+std::map<std::string, Written>& LastWritten() {
+    static std::map<std::string, Written> m;
+    return m;
+}
+
+bool Unchanged(const std::string& path, const std::string& bytes) {
+    auto it = LastWritten().find(path);
+    if (it == LastWritten().end() || it->second.bytes != bytes) return false;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return false;
+    const Written& w = it->second;
+    return st.st_ino == w.inode && st.st_size == w.size && st.st_mtim.tv_sec == w.mtime.tv_sec &&
+           st.st_mtim.tv_nsec == w.mtime.tv_nsec;
+}
+
+void Remember(const std::string& path, std::string bytes) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        LastWritten().erase(path);
+        return;
+    }
+    LastWritten()[path] = Written{std::move(bytes), st.st_ino, st.st_size, st.st_mtim};
+}
+
 template <class Root>
 std::string Save(const Root& root, const std::string& path) {
     std::string bytes;
     std::string error = Encode(root, path, bytes);
+    if (error.empty() && Unchanged(path, bytes)) return {};
     Pending pending;
     if (error.empty()) error = WriteTemp(path, bytes, pending);
     if (error.empty()) error = Commit(pending);
+    if (error.empty()) Remember(path, std::move(bytes));
+    else LastWritten().erase(path);
     return error;
 }
 
@@ -175,17 +212,25 @@ std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<st
     std::string generalBytes, lineBytes;
     std::string error = Encode(general, generalPath_, generalBytes);
     if (error.empty()) error = Encode(lines, linePath_, lineBytes);
+    if (!error.empty()) return error;
+    const bool linesUnchanged = Unchanged(linePath_, lineBytes);
     Pending g, l;
-    if (error.empty()) error = WriteTemp(generalPath_, generalBytes, g);
-    if (error.empty()) {
+    error = WriteTemp(generalPath_, generalBytes, g);
+    if (error.empty() && !linesUnchanged) {
         error = WriteTemp(linePath_, lineBytes, l);
         if (!error.empty()) ::unlink(g.temp.c_str());
     }
     if (error.empty()) {
         error = Commit(g);
-        if (!error.empty()) ::unlink(l.temp.c_str());
+        if (!error.empty() && !linesUnchanged) ::unlink(l.temp.c_str());
     }
-    if (error.empty()) error = Commit(l);
+    if (error.empty() && !linesUnchanged) error = Commit(l);
+    LastWritten().erase(generalPath_);
+    if (!linesUnchanged) LastWritten().erase(linePath_);
+    if (error.empty()) {
+        Remember(generalPath_, std::move(generalBytes));
+        if (!linesUnchanged) Remember(linePath_, std::move(lineBytes));
+    }
     return error;
 }
 

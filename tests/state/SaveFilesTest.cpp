@@ -1,6 +1,8 @@
 // The two save files on disk: what a load finds, and saves that never leave a broken file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "MonoPeer.h"
@@ -111,6 +113,38 @@ TEST_F(SaveFilesTest, KeepAsideNeverReplacesAnEarlierKeptFile) {
     std::string error;
     EXPECT_EQ(SaveFiles::KeepAside(files.generalPath(), &error), "");
     EXPECT_NE(error.find("cannot keep aside"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// An unchanged line file is not rewritten on every auto-save, but one that was removed or
+// replaced behind our back is written again.
+TEST_F(SaveFilesTest, UnchangedFilesAreNotRewrittenUnlessTheyChangedOnDisk) {
+    SaveFiles files(dir);
+    GeneralData general;
+    ASSERT_EQ(files.SaveBoth(general, SampleLines(3)), "");
+    const auto inode = [](const std::string& p) {
+        struct stat st {};
+        ::stat(p.c_str(), &st);
+        return st.st_ino;
+    };
+    const auto lineInode = inode(files.linePath());
+    const auto generalInode = inode(files.generalPath());
+    general.levelData->level = 3;
+    ASSERT_EQ(files.SaveBoth(general, SampleLines(3)), "");
+    EXPECT_EQ(inode(files.linePath()), lineInode);
+    EXPECT_NE(inode(files.generalPath()), generalInode);
+    EXPECT_EQ(files.LoadGeneral().data->levelData->level, 3);
+
+    fs::remove(files.linePath());
+    ASSERT_EQ(files.SaveBoth(general, SampleLines(3)), "");
+    EXPECT_EQ(files.LoadLines().data.size(), 3u);
+
+    WriteBytes(files.linePath(), "damaged by hand");
+    ASSERT_EQ(files.SaveLines(SampleLines(3)), "");
+    EXPECT_EQ(files.LoadLines().status, SaveFiles::Status::Loaded);
 }
 
 }  // namespace
