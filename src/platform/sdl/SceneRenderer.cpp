@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -76,43 +77,52 @@ void SceneRenderer::Draw() {
     items_.clear();
     for (auto& c : engine::Engine::Get().root().children()) Visit(*c, {}, {}, 1.0f, {}, area);
 
-    // What a solid window drawn later hides need not be drawn: each item is drawn only outside
-    // the largest solid rectangle above it (up to four clipped bands), or not at all.
-    std::vector<SDL_Rect> hiddenBy(items_.size(), SDL_Rect{0, 0, 0, 0});
-    SDL_Rect best{0, 0, 0, 0};
+    // What solid rectangles drawn later hide need not be drawn: each item is drawn only outside
+    // the (up to three) largest solid rectangles above it, in clipped bands, or not at all.
+    constexpr size_t kOccluders = 3;
+    std::vector<std::array<SDL_Rect, kOccluders>> hiddenBy(items_.size());
+    std::array<SDL_Rect, kOccluders> best{};
+    auto areaOf = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
     for (size_t i = items_.size(); i-- > 0;) {
         hiddenBy[i] = best;
         SDL_Rect occ = Occluder(items_[i]);
-        if (static_cast<long>(occ.w) * occ.h > static_cast<long>(best.w) * best.h) best = occ;
+        if (areaOf(occ) <= areaOf(best[kOccluders - 1])) continue;
+        best[kOccluders - 1] = occ;
+        std::sort(best.begin(), best.end(), [&](const SDL_Rect& a, const SDL_Rect& b) { return areaOf(a) > areaOf(b); });
     }
-    for (size_t i = 0; i < items_.size(); ++i) {
-        Item& it = items_[i];
-        SDL_Rect vis = Intersect(it.px, it.clip);
-        const SDL_Rect& occ = hiddenBy[i];
-        if (occ.w <= 0 || !SDL_HasIntersection(&vis, &occ)) {
-            DrawItem(it, it.clip);
-            continue;
-        }
-        SDL_Rect inner = Intersect(vis, occ);
-        if (SDL_RectEquals(&inner, &vis)) continue;  // wholly behind the window
-        const SDL_Rect& c = it.clip;
-        SDL_Rect bands[4] = {
-            {c.x, c.y, c.w, occ.y - c.y},
-            {c.x, occ.y + occ.h, c.w, c.y + c.h - (occ.y + occ.h)},
-            {c.x, occ.y, occ.x - c.x, occ.h},
-            {occ.x + occ.w, occ.y, c.x + c.w - (occ.x + occ.w), occ.h},
-        };
-        for (auto& b : bands) {
-            SDL_Rect band = Intersect(b, c);
-            if (band.w <= 0 || band.h <= 0 || !SDL_HasIntersection(&band, &vis)) continue;
-            DrawItem(it, band);
-        }
-    }
+    for (size_t i = 0; i < items_.size(); ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), kOccluders);
     items_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
     textures_.EndFrame();
     texts_.EndFrame();
+}
+
+void SceneRenderer::DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_Rect* occ, size_t n) {
+    SDL_Rect vis = Intersect(it.px, clip);
+    if (vis.w <= 0 || vis.h <= 0) return;
+    if (n == 0) {
+        DrawItem(it, clip);
+        return;
+    }
+    const SDL_Rect& o = occ[0];
+    if (o.w <= 0 || !SDL_HasIntersection(&vis, &o)) {
+        DrawOutside(it, clip, occ + 1, n - 1);
+        return;
+    }
+    SDL_Rect inner = Intersect(vis, o);
+    if (SDL_RectEquals(&inner, &vis)) return;  // wholly hidden
+    const SDL_Rect& c = clip;
+    SDL_Rect bands[4] = {
+        {c.x, c.y, c.w, o.y - c.y},
+        {c.x, o.y + o.h, c.w, c.y + c.h - (o.y + o.h)},
+        {c.x, o.y, o.x - c.x, o.h},
+        {o.x + o.w, o.y, c.x + c.w - (o.x + o.w), o.h},
+    };
+    for (auto& b : bands) {
+        SDL_Rect band = Intersect(b, c);
+        if (band.w > 0 && band.h > 0) DrawOutside(it, band, occ + 1, n - 1);
+    }
 }
 
 SDL_Rect SceneRenderer::Occluder(const Item& it) const {
@@ -174,13 +184,35 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // Solid fills need no blending (much cheaper on renderers without a graphics card).
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (radius <= 0 && !(c.a < 255 && cacheShapes_ && r.w * r.h > 4096)) {
+    if (radius <= 0 && !(cacheShapes_ && r.w * r.h > 1024)) {
         SDL_RenderFillRect(renderer_, &r);
         return;
     }
-    if (c.a < 255 && cacheShapes_) {
+    if (cacheShapes_) {
+        // A kept texture of the shape: copying is several times cheaper than filling, and a
+        // solid shape is copied without blending except at its rounded corners.
         if (SDL_Texture* t = textures_.Rounded(r.w, r.h, radius, c)) {
-            SDL_RenderCopy(renderer_, t, nullptr, &r);
+            if (c.a < 255) {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_RenderCopy(renderer_, t, nullptr, &r);
+                return;
+            }
+            int d = radius;
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+            SDL_Rect solid[3] = {{d, 0, r.w - 2 * d, r.h}, {0, d, d, r.h - 2 * d}, {r.w - d, d, d, r.h - 2 * d}};
+            for (auto& p : solid) {
+                if (p.w <= 0 || p.h <= 0) continue;
+                SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
+                SDL_RenderCopy(renderer_, t, &p, &dst);
+            }
+            if (d > 0) {
+                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+                SDL_Rect corners[4] = {{0, 0, d, d}, {r.w - d, 0, d, d}, {0, r.h - d, d, d}, {r.w - d, r.h - d, d, d}};
+                for (auto& p : corners) {
+                    SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
+                    SDL_RenderCopy(renderer_, t, &p, &dst);
+                }
+            }
             return;
         }
     }

@@ -54,6 +54,8 @@ private:
     };
     SDL_Rect Occluder(const Item& it) const;
     void DrawItem(const Item& it, const SDL_Rect& clip);
+    // Draws the item inside `clip` but outside the n rectangles (split into clipped bands).
+    void DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_Rect* occ, size_t n);
     void Visit(engine::GameObject& o, const engine::RectLayout::Rect& parentLocal, const engine::RectLayout::Xform& parentXf,
                float alpha, Tint tint, SDL_Rect clip);
     void DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);

@@ -145,7 +145,7 @@ SDL_Surface* TextureCache::Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque) {
 }
 
 void TextureCache::MakeTiles(SDL_Surface* argb, Tex& t) {
-    const int kTile = 128;
+    const int kTile = 256;  // fewer copies; each has a fixed cost in the software renderer
     SDL_SetSurfaceBlendMode(argb, SDL_BLENDMODE_NONE);
     for (int ty = 0; ty < argb->h; ty += kTile)
         for (int tx = 0; tx < argb->w; tx += kTile) {
