@@ -249,7 +249,15 @@ int main(int argc, char** argv) {
             if (!input.Handle(e)) running = false;
             if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitOutput();
         }
-        if (!running) break;
+        if (!running) {
+            // Closing the window is how a desktop player stops: keep what the last seconds earned.
+            auto& reg = Registry::Get();
+            if (reg.HasHandler("DataManager.SaveAll")) {
+                std::string err = reg.Invoke("DataManager.SaveAll()");
+                if (!err.empty()) std::fprintf(stderr, "metro: saving on close: %s\n", err.c_str());
+            }
+            break;
+        }
         auto now = clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
         last = now;

@@ -259,6 +259,11 @@ const TextRenderer::Block* TextRenderer::Get(const std::string& text, const Styl
 
 void TextRenderer::EndFrame() {
     ++frame_;
+    // Each window size opens fonts of new pixel sizes; only the current ones are needed.
+    if (fonts_.size() > 48) {
+        for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+        fonts_.clear();
+    }
     if (frame_ % 60 != 0 || blocks_.size() < 64) return;
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (frame_ - it->second.lastUsed > 120) {
