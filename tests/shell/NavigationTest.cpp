@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <set>
 
 #include "platform/Animation.h"
 #include "platform/Button.h"
@@ -120,6 +122,20 @@ TEST_F(NavigationTest, SaveButtonShowsItsToastForASecond) {
     Wait(1.05);
     // Gone after its second (another toast may have taken its place meanwhile).
     EXPECT_NE(Query("MessageManager.Normal_Message"), "게임이 저장되었습니다.");
+}
+
+TEST_F(NavigationTest, SaveButtonAndExitConfirmWriteBothSaveFiles) {
+    if (!Registry::Get().HasHandler("DataManager.SaveAll")) GTEST_SKIP() << "no save manager in the scene yet";
+    namespace fs = std::filesystem;
+    auto files = [&] { return fs::exists(dataDir + "/generalData.dat") && fs::exists(dataDir + "/dataInfo.dat"); };
+    fs::remove(dataDir + "/generalData.dat");
+    fs::remove(dataDir + "/dataInfo.dat");
+    Call("ButtonController.PressKey(2)");
+    EXPECT_TRUE(files());
+    fs::remove(dataDir + "/generalData.dat");
+    fs::remove(dataDir + "/dataInfo.dat");
+    Call("button_Exit.PressKey(1)");
+    EXPECT_TRUE(files());
 }
 
 TEST_F(NavigationTest, OptionAndHelpButtonsShowTheirMenusWithTheButtonSound) {
