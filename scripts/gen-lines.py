@@ -416,6 +416,7 @@ def main():
         if "shared_offset" in line:
             doc["_why"]["stations"] = (f"slots {line['shared_offset']} on are the {line['shared_from']} "
                                        "line's stations, bought together by section")
+        pace(doc, L)
         write_json(os.path.join(ROOT, "data", "lines", line["enum"] + ".json"), doc)
         write_json(os.path.join(ROOT, "data", "Json", line["enum"] + ".json"),
                    {"stations": [{"name": s} for s in stations]})
@@ -455,6 +456,57 @@ def progress(plan, touches_per_second=5.0, revenue=1.5):
         h = touches / touches_per_second / 3600
         hours += h
         print(f"{L:>2} {touches:>10.0f} {h:>7.2f} {hours:>8.1f} {passengers:>11.3g}")
+
+
+# Pacing pass, tuned with metro-sim (docs/balance): the touch-based prices above make every line
+# cost about an hour of play, so all 26 opened in four days. Line i's prices grow by PACE_GROWTH^i
+# (and PACE_LATE_GROWTH^(i-12) from BusanKH on), connection income of later lines is divided so
+# idle hours do not buy whole lines, and line 1's first train is cheap enough for the first minute.
+PACE_GROWTH = 1.13
+PACE_LATE_GROWTH = 1.06
+PACE_CONNECT_INCOME_DIV = 10
+PACE_LINE1_TRAIN_BASE = 25
+PACE_LINE1_FACTOR = 0.5
+PACE_LINE2_TICKET = 40_000_000
+PACE_STATE = {"expand": 0}
+
+
+def pace(doc, L):
+    p = doc["priceData"]
+    k = PACE_GROWTH ** L if L else PACE_LINE1_FACTOR
+    if L > 12:
+        k *= PACE_LATE_GROWTH ** (L - 12)
+    p["trainPriceFactors"] = [f * k for f in p["trainPriceFactors"]]
+    if L == 0:
+        p["uTotalTouch"] = PACE_LINE1_TRAIN_BASE
+    scalars = ["basePrice", "basePriceEx", "basePriceAdd", "basePriceExAdd", "stationPrice", "trainExpandPrice"]
+    tables = ["expandPrice", "connectPrice", "screenDoorPrice"]
+    values = [p[s] for s in scalars] + [v for t in tables for v in p[t]]
+    if not p["isLargeUnit"] and max(values) * k > 5e18:
+        # Too big for plain units once paced: the tables move to units of 10^16.
+        p["isLargeUnit"] = True
+        doc["_why"]["isLargeUnit"] = "paced prices pass 5 x 10^18"
+        for s_ in scalars:
+            p[s_] = max(1, round(p[s_] * k / UNIT)) if p[s_] else 0
+        for t in tables:
+            p[t] = [max(1, round(v * k / UNIT)) if v else 0 for v in p[t]]
+    else:
+        for s_ in scalars:
+            p[s_] = (max(1, round(p[s_] * k)) if p["isLargeUnit"] else round(p[s_] * k)) if p[s_] else 0
+        for t in tables:
+            p[t] = [(max(1, round(v * k)) if p["isLargeUnit"] else round(v * k)) if v else 0 for v in p[t]]
+        if not p["isLargeUnit"] and p["trainExpandPrice"] > BALANCE["expand_price_plain_max"]:
+            # Lengthening is one 64-bit product of price x trains x steps: a plain price stays
+            # near 10^16 and only creeps up until the line's tables move to units of 10^16.
+            p["trainExpandPrice"] = max(BALANCE["expand_price_plain_max"], PACE_STATE["expand"] * 102 // 100)
+    if not p["isLargeUnit"]:
+        PACE_STATE["expand"] = p["trainExpandPrice"]
+    if L == 1:
+        p["expandPrice"] = [PACE_LINE2_TICKET] * len(p["expandPrice"])
+    if L > 0:
+        p["connectTimeMoney"] = [max(1, round(v / PACE_CONNECT_INCOME_DIV)) for v in p["connectTimeMoney"]]
+    doc["_why"]["pacing"] = (f"prices x {PACE_GROWTH}^{L}" + (f" x {PACE_LATE_GROWTH}^{L - 12}" if L > 12 else "")
+                             + ", tuned with metro-sim (docs/balance)")
 
 
 def write_json(path, obj):

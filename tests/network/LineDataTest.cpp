@@ -257,10 +257,11 @@ TEST(LineDataTest, TrainPriceWorkedValues) {
         EXPECT_EQ(price.lowUnit, c.low) << c.what;
         EXPECT_EQ(price.highUnit, c.high) << c.what;
     }
-    // Line 1's first two trains.
+    // Line 1's first two trains: the first within a minute of touching at 1$ a touch, and both
+    // within the tutorial's grant of 1300.
     const PriceData& one = L(Line::Line1).priceData;
-    EXPECT_EQ(one.GetTrainPrice(0).lowUnit, 1000u);
-    EXPECT_EQ(one.GetTrainPrice(1).lowUnit, 1729u);
+    EXPECT_EQ(one.GetTrainPrice(0).lowUnit, 125u);
+    EXPECT_EQ(one.GetTrainPrice(1).lowUnit, 432u);
 }
 
 TEST(LineDataTest, PassengerAndVehicleBaseFormulas) {

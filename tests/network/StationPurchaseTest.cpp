@@ -135,12 +135,12 @@ TEST_F(StationPurchase, SingleStationDialogTexts) {
     ps->stationPrice_text = sectionPrice;
     ps->IDVOpenCheck(0);
     EXPECT_EQ(name->text, "소요산역");
-    EXPECT_EQ(price->text, "가격: 500$");
+    EXPECT_EQ(price->text, "가격: 250$");
     EXPECT_EQ(ps->TargetSection(), 0);
     ps->IDVOpenCheck(96);
     EXPECT_EQ(ps->TargetSection(), static_cast<int>(P(Line::Line1).Sections().size()) - 1);
     ps->OpenCheck(2);
-    EXPECT_EQ(sectionPrice->text, "가격: 각 500$ 씩");
+    EXPECT_EQ(sectionPrice->text, "가격: 각 250$ 씩");
 }
 
 TEST_F(StationPurchase, StationListIsLaidOutOnceWithItsHeight) {

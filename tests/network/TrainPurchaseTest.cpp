@@ -146,10 +146,10 @@ TEST_F(TrainPurchase, PanelTexts) {
     t->CheckTrain();
     t->UpdateTrainStatusText();
     t->CheckVehicleBase();
-    EXPECT_EQ(price->text, "가격: 1,000$");
+    EXPECT_EQ(price->text, "가격: 125$");
     EXPECT_EQ(passengers->text, "승객 수 +50명");
     EXPECT_EQ(status->text, "1호선: 0/10개");
-    EXPECT_EQ(basePrice->text, "가격: 3만$");
+    EXPECT_EQ(basePrice->text, "가격: 1만5000$");
 }
 
 TEST_F(TrainPurchase, ButtonColoursFollowMoneyRoomAndLimit) {
@@ -161,10 +161,10 @@ TEST_F(TrainPurchase, ButtonColoursFollowMoneyRoomAndLimit) {
     colours->buyTrainImg = train;
     colours->vehicleBaseImg = base;
     const engine::Color grey = engine::Color::Gray();
-    SetMoney(999);
+    SetMoney(124);
     colours->SetTrainColor();
     EXPECT_EQ(train->color, grey);
-    SetMoney(1000);
+    SetMoney(125);
     colours->SetTrainColor();
     EXPECT_EQ(train->color, colours->lineColor);
     SetPassengers(60, 100);  // 60 + 50 passes the limit
