@@ -198,7 +198,18 @@ int main(int argc, char** argv) {
     go.resourceDir = resources;
     go.seed = opt.seed ? opt.seed : (shot ? 1u : static_cast<uint32_t>(std::random_device{}()));
     go.localStartTicks = LocalNowTicks();
-    game.Boot(go);
+    // A damaged game data folder (a line file, say) is named to the player, not a crash.
+    auto startFailed = [&](const std::exception& e) {
+        std::string msg = std::string("게임을 시작할 수 없습니다.\n") + e.what();
+        std::fprintf(stderr, "metro: cannot start: %s\n", e.what());
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Metro", msg.c_str(), window);
+        return 1;
+    };
+    try {
+        game.Boot(go);
+    } catch (const std::exception& e) {
+        return startFailed(e);
+    }
 
     if (shot) {
         for (auto& c : opt.calls) {
@@ -266,7 +277,13 @@ int main(int argc, char** argv) {
         eng.RunFrame(dt);
         SDL_RenderPresent(sdlr);
         bool reload = eng.reloadRequested;
-        if (!game.HandleRequests()) break;
+        bool running = true;
+        try {
+            running = game.HandleRequests();
+        } catch (const std::exception& e) {
+            return startFailed(e);
+        }
+        if (!running) break;
         if (reload) {
             EventSystem::Get().Reset();
             if (audio) audio->Forget();
