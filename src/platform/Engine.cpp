@@ -74,6 +74,7 @@ void Engine::DestroyScene() {
     playing_.clear();
     nextWake_ = std::numeric_limits<double>::infinity();
     eofWaiting_ = false;
+    predicateWaiting_ = false;
     root_ = std::make_unique<GameObject>("Scene");
 }
 
@@ -175,6 +176,8 @@ size_t Engine::RoutineCount() const {
 
 void Engine::ResumePhase(bool endOfFrame) {
     uint64_t phaseStart = ++phase_;
+    // Most frames nothing is due: the notes kept while routines suspend say so without a scan.
+    if (endOfFrame ? !eofWaiting_ && !predicateWaiting_ : nextWake_ > time_ + kTimeEps) return;
     // Index loop: routines started during this phase are appended and wait for the next one.
     size_t count = entries_.size();
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
@@ -192,7 +195,10 @@ void Engine::ResumePhase(bool endOfFrame) {
         uint64_t id = e->id;
         Step(*e);
         auto it = byId_.find(id);
-        if (it != byId_.end() && it->second->dead) Kill(*it->second);
+        if (it != byId_.end()) {
+            if (it->second->dead) Kill(*it->second);
+            else NoteWait(*it->second);
+        }
         if (entries_.empty()) return;  // the scene was destroyed by a routine
     }
 }
@@ -202,6 +208,7 @@ void Engine::Compact() {
     // clock can skip idle frames without scanning again.
     nextWake_ = std::numeric_limits<double>::infinity();
     eofWaiting_ = false;
+    predicateWaiting_ = false;
     size_t out = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
@@ -218,6 +225,7 @@ void Engine::NoteWait(const Entry& e) {
     auto& p = e.stack.back().promise();
     if (p.wait == WaitKind::Seconds) nextWake_ = std::min(nextWake_, p.wakeTime);
     else if (p.wait == WaitKind::EndOfFrame) eofWaiting_ = true;
+    else if (p.wait == WaitKind::Predicate) predicateWaiting_ = true;
 }
 
 bool Engine::NeedsEveryFrame() const { return !playing_.empty() || eofWaiting_; }

@@ -131,6 +131,7 @@ private:
     std::vector<Animation*> playing_;
     double nextWake_ = 1e300;
     bool eofWaiting_ = false;
+    bool predicateWaiting_ = false;
 
     ClockMode mode_ = ClockMode::Virtual;
     double time_ = 0;
