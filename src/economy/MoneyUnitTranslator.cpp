@@ -2,33 +2,13 @@
 
 #include "platform/Decimal.h"
 #include "platform/OverflowException.h"
+#include "platform/PowersOfTen.h"
 
 namespace {
 
 __extension__ typedef unsigned __int128 uint128;
 
 constexpr uint128 kLimit96 = static_cast<uint128>(1) << 96;
-
-constexpr std::uint64_t kPow10[20] = {1ULL,
-                                      10ULL,
-                                      100ULL,
-                                      1000ULL,
-                                      10000ULL,
-                                      100000ULL,
-                                      1000000ULL,
-                                      10000000ULL,
-                                      100000000ULL,
-                                      1000000000ULL,
-                                      10000000000ULL,
-                                      100000000000ULL,
-                                      1000000000000ULL,
-                                      10000000000000ULL,
-                                      100000000000000ULL,
-                                      1000000000000000ULL,
-                                      10000000000000000ULL,
-                                      100000000000000000ULL,
-                                      1000000000000000000ULL,
-                                      10000000000000000000ULL};
 
 // n / d for n whose high half is below d: one hardware division for quotient and remainder.
 inline std::uint64_t DivNarrow(uint128 n, std::uint64_t d, std::uint64_t& rem) {
