@@ -98,6 +98,29 @@ void RenderFrames(benchmark::State& state, const View& view) {
             ms.push_back((ThreadSeconds() - t0) * 1000.0);
         }
     }
+    // The kept layer must not change the picture: the same frame drawn with it and without.
+    auto grab = [&](std::vector<Uint32>& px) {
+        px.assign(1280 * 720, 0);
+        renderer->Draw();
+        SDL_RenderFlush(sdlr);
+        SDL_RenderReadPixels(sdlr, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), 1280 * 4);
+    };
+    auto check = [&](const char* what) {
+        std::vector<Uint32> kept, direct;
+        grab(kept);
+        state.counters[std::string("kept_items_") + what] = static_cast<double>(renderer->keptItems());
+        renderer->SetKeepLayer(false);
+        grab(direct);
+        renderer->SetKeepLayer(true);
+        long differ = 0;
+        for (size_t i = 0; i < kept.size(); ++i) differ += kept[i] != direct[i];
+        state.counters[std::string("layer_px_differ_") + what] = static_cast<double>(differ);
+        if (differ > 0) state.SkipWithError("the kept layer draws other pixels than direct drawing");
+    };
+    check("moving");  // as the scene was last moved: part of it may be kept
+    for (int i = 0; i < 8; ++i) renderer->Draw();
+    check("still");  // nothing moved for a while: the whole scene is kept
+
     std::sort(ms.begin(), ms.end());
     double median = ms[ms.size() / 2];
     state.counters["median_ms"] = median;

@@ -67,7 +67,80 @@ void SceneRenderer::SetClip(const SDL_Rect& clip) {
     SDL_RenderSetClipRect(renderer_, &clip);
 }
 
+SceneRenderer::~SceneRenderer() {
+    if (layer_.tex) SDL_DestroyTexture(layer_.tex);
+}
+
+void SceneRenderer::Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out) const {
+    out.assign(n, {});
+    std::array<SDL_Rect, 3> best{};
+    auto areaOf = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
+    for (size_t i = n; i-- > 0;) {
+        out[i] = best;
+        SDL_Rect occ = Occluder(items_[i]);
+        if (areaOf(occ) <= areaOf(best.back())) continue;
+        best.back() = occ;
+        std::sort(best.begin(), best.end(), [&](const SDL_Rect& a, const SDL_Rect& b) { return areaOf(a) > areaOf(b); });
+    }
+}
+
+SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
+    ItemKey k;
+    const engine::GameObject& o = *it.o;
+    k.o = &o;
+    k.rects = {it.px.x, it.px.y, it.px.w, it.px.h, it.clip.x, it.clip.y, it.clip.w, it.clip.h};
+    k.lw = it.local.w;
+    k.lh = it.local.h;
+    k.sx = it.xf.sx;
+    k.sy = it.xf.sy;
+    k.a = it.a;
+    k.tint[0] = it.tint.r, k.tint[1] = it.tint.g, k.tint[2] = it.tint.b, k.tint[3] = it.tint.a;
+    k.rotation = o.rect.rotation;
+    k.pivotX = o.rect.pivot.x;
+    k.pivotY = o.rect.pivot.y;
+    k.hasImage = o.GetComponent<engine::Image>() != nullptr;  // moves a label's inset
+    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) {
+        k.imageOn = true;
+        k.imgColor[0] = img->color.r, k.imgColor[1] = img->color.g, k.imgColor[2] = img->color.b, k.imgColor[3] = img->color.a;
+        k.fillAmount = img->fillAmount;
+        k.fillMethod = static_cast<int>(img->fillMethod);
+        k.cornerRadius = img->cornerRadius;
+        k.preserveAspect = img->preserveAspect;
+        k.sprite = img->sprite;
+    }
+    if (auto* t = o.GetComponent<engine::Text>(); t && t->enabled) {
+        k.hasText = true;
+        k.text = t->text;
+        k.textColor[0] = t->color.r, k.textColor[1] = t->color.g, k.textColor[2] = t->color.b, k.textColor[3] = t->color.a;
+        k.fontSize = t->fontSize;
+        k.alignment = static_cast<int>(t->alignment);
+        k.bold = t->bold;
+        k.wrap = t->wrap;
+        k.outline = t->outline;
+    }
+    if (auto* f = o.GetComponent<engine::InputField>()) {
+        k.hasField = true;
+        k.fieldText = f->text;
+        k.placeholder = f->placeholder;
+        k.composition = f->composition;
+        k.focused = f->focused;
+        k.caret = f->focused && caretOn_;
+    }
+    if (auto* sl = o.GetComponent<engine::Slider>(); sl && sl->enabled) {
+        k.hasSlider = true;
+        k.value = sl->value();
+        k.minValue = sl->minValue;
+        k.maxValue = sl->maxValue;
+        k.fillColor[0] = sl->fillColor.r, k.fillColor[1] = sl->fillColor.g, k.fillColor[2] = sl->fillColor.b,
+        k.fillColor[3] = sl->fillColor.a;
+        k.sliderInteractable = sl->interactable;
+    }
+    return k;
+}
+
 void SceneRenderer::Draw() {
+    ++frame_;
+    caretOn_ = (SDL_GetTicks() / 530) % 2 == 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
     SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
@@ -77,25 +150,106 @@ void SceneRenderer::Draw() {
     items_.clear();
     for (auto& c : engine::Engine::Get().root().children()) Visit(*c, {}, {}, 1.0f, {}, area);
 
+    std::vector<ItemKey> keys;
+    keys.reserve(items_.size());
+    for (auto& it : items_) keys.push_back(KeyOf(it));
+    size_t kept = UseLayer(keys);
+    kept_ = kept;
+    lastKeys_ = std::move(keys);
+
     // What solid rectangles drawn later hide need not be drawn: each item is drawn only outside
     // the (up to three) largest solid rectangles above it, in clipped bands, or not at all.
-    constexpr size_t kOccluders = 3;
-    std::vector<std::array<SDL_Rect, kOccluders>> hiddenBy(items_.size());
-    std::array<SDL_Rect, kOccluders> best{};
-    auto areaOf = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
-    for (size_t i = items_.size(); i-- > 0;) {
-        hiddenBy[i] = best;
-        SDL_Rect occ = Occluder(items_[i]);
-        if (areaOf(occ) <= areaOf(best[kOccluders - 1])) continue;
-        best[kOccluders - 1] = occ;
-        std::sort(best.begin(), best.end(), [&](const SDL_Rect& a, const SDL_Rect& b) { return areaOf(a) > areaOf(b); });
+    std::vector<std::array<SDL_Rect, 3>> hiddenBy;
+    Hidden(items_.size(), hiddenBy);
+    if (kept > 0) {
+        // The kept layer stands in for the first `kept` items, hidden where they would be.
+        SDL_Rect all{0, 0, outW_, outH_};
+        Item layer{nullptr, {}, {}, all, all, 1.0f, {}};
+        DrawOutside(layer, all, hiddenBy[kept - 1].data(), 3);
     }
-    for (size_t i = 0; i < items_.size(); ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), kOccluders);
+    for (size_t i = kept; i < items_.size(); ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), 3);
     items_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
     textures_.EndFrame();
     texts_.EndFrame();
+}
+
+size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
+    // Items unchanged for a few frames in a row, counted from the bottom.
+    constexpr int kSteadyFrames = 4;
+    std::vector<int> stable(keys.size(), 0);
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (i < lastKeys_.size() && keys[i] == lastKeys_[i]) stable[i] = (i < stableFor_.size() ? stableFor_[i] : 0) + 1;
+    stableFor_ = std::move(stable);
+    size_t steady = 0;
+    while (steady < keys.size() && stableFor_[steady] >= kSteadyFrames) ++steady;
+
+    auto& L = layer_;
+    if (!keepLayer_) {
+        L.valid = false;
+        return 0;
+    }
+    bool fits = L.valid && L.w == outW_ && L.h == outH_ && L.keys.size() <= keys.size() &&
+                std::equal(L.keys.begin(), L.keys.end(), keys.begin());
+    if (!fits) L.valid = false;
+    // One item alone is as cheap to draw as the layer is to copy.
+    if (steady < 2 || frame_ < noLayerUntil_) return fits ? L.keys.size() : 0;
+    if (fits && steady <= L.keys.size()) return L.keys.size();
+    bool keep = BuildLayer(steady);
+    if (!L.valid) return 0;
+    L.keys.assign(keys.begin(), keys.begin() + static_cast<long>(steady));
+    // Drawn right for this frame, but the next ones may differ: build it again later.
+    if (!keep) L.valid = false;
+    return steady;
+}
+
+bool SceneRenderer::BuildLayer(size_t n) {
+    auto& L = layer_;
+    L.valid = false;
+    if (!SDL_RenderTargetSupported(renderer_)) {
+        noLayerUntil_ = UINT64_MAX;
+        return false;
+    }
+    if (!L.tex || L.w != outW_ || L.h != outH_) {
+        if (L.tex) SDL_DestroyTexture(L.tex);
+        // The window's own format: blending into it gives the same pixels as drawing directly.
+        SDL_Window* win = SDL_RenderGetWindow(renderer_);
+        Uint32 format = win ? SDL_GetWindowPixelFormat(win) : SDL_PIXELFORMAT_UNKNOWN;
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        L.tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+        L.w = outW_;
+        L.h = outH_;
+        if (!L.tex) {
+            noLayerUntil_ = UINT64_MAX;
+            return false;
+        }
+        SDL_SetTextureScaleMode(L.tex, SDL_ScaleModeNearest);
+    }
+    if (SDL_SetRenderTarget(renderer_, L.tex) != 0) {
+        noLayerUntil_ = UINT64_MAX;
+        return false;
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {0, 0, 0, 0};
+    SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderClear(renderer_);
+    uint64_t subs = textures_.substitutes();
+    // Only the layer's own items hide parts of it: what lies above may change.
+    std::vector<std::array<SDL_Rect, 3>> hiddenBy;
+    Hidden(n, hiddenBy);
+    for (size_t i = 0; i < n; ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), 3);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {0, 0, 0, 0};
+    L.valid = true;
+    if (textures_.substitutes() == subs) return true;
+    // A picture is still being scaled and will be rasterised anew: use this layer for this
+    // frame only, and wait until the pictures settle.
+    noLayerUntil_ = frame_ + 20;
+    return false;
 }
 
 void SceneRenderer::DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_Rect* occ, size_t n) {
@@ -139,6 +293,11 @@ SDL_Rect SceneRenderer::Occluder(const Item& it) const {
 
 void SceneRenderer::DrawItem(const Item& it, const SDL_Rect& clip) {
     SetClip(clip);
+    if (!it.o) {
+        SDL_SetTextureBlendMode(layer_.tex, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer_, layer_.tex, &clip, &clip);
+        return;
+    }
     scaleX_ = it.xf.sx;
     scaleY_ = it.xf.sy;
     engine::GameObject& o = *it.o;
@@ -430,7 +589,7 @@ void SceneRenderer::DrawText(engine::GameObject& o, const RectLayout::Rect& loca
         content = field->text;
         if (field->focused) {
             if (!field->composition.empty()) content += "<color=#4A98E6>" + field->composition + "</color>";
-            caret = (SDL_GetTicks() / 530) % 2 == 0;
+            caret = caretOn_;
         } else if (content.empty()) {
             content = field->placeholder;
             color.a *= 0.45f;

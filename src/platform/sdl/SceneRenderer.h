@@ -1,6 +1,8 @@
 #pragma once
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +27,9 @@ namespace sdlfront {
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, const std::string& resourceDir);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     // Fits the canvas into an output of w x h pixels.
     void SetOutputSize(int w, int h);
@@ -36,6 +41,11 @@ public:
     SDL_Rect GameArea() const;
     float scale() const { return s_; }
 
+    // Off: every item is drawn every frame (to check the kept layer draws the same pixels).
+    void SetKeepLayer(bool on) { keepLayer_ = on; }
+    // How many items the last frame copied from the kept layer instead of drawing them.
+    size_t keptItems() const { return kept_; }
+
     TextureCache& textures() { return textures_; }
     TextRenderer& texts() { return texts_; }
 
@@ -44,6 +54,7 @@ private:
         float r = 1, g = 1, b = 1, a = 1;
     };
     // One object to draw, as the walk over the scene found it.
+    // An object is null for the kept picture of the items below (see Layer).
     struct Item {
         engine::GameObject* o;
         engine::RectLayout::Rect local;
@@ -52,6 +63,45 @@ private:
         float a;
         Tint tint;
     };
+    // Everything that decides an item's pixels: two frames with equal keys draw it alike.
+    struct ItemKey {
+        const engine::GameObject* o = nullptr;
+        std::array<int, 8> rects{};  // px and clip
+        float lw = 0, lh = 0, sx = 1, sy = 1, a = 1;
+        float tint[4]{};
+        float rotation = 0, pivotX = 0, pivotY = 0;
+        bool hasImage = false, imageOn = false, hasText = false, hasField = false, hasSlider = false;
+        float imgColor[4]{}, fillAmount = 1, cornerRadius = 0;
+        int fillMethod = 0;
+        bool preserveAspect = false;
+        std::string sprite, text;
+        float textColor[4]{};
+        int fontSize = 0, alignment = 0;
+        bool bold = false, wrap = false, outline = false;
+        std::string fieldText, placeholder, composition;
+        bool focused = false, caret = false;
+        float value = 0, minValue = 0, maxValue = 0, fillColor[4]{};
+        bool sliderInteractable = false;
+        bool operator==(const ItemKey&) const = default;
+    };
+    // The items at the bottom of the list that have not changed for a few frames, drawn once
+    // into a texture of the whole output and copied while they stay the same. Under a panel
+    // this holds the main screen and the panel's see-through shade, so neither the screen's
+    // pictures nor the shade's blending are paid every frame.
+    struct Layer {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        std::vector<ItemKey> keys;  // of the items it holds, bottom first
+        bool valid = false;
+    };
+    ItemKey KeyOf(const Item& it) const;
+    // How many items from the bottom the kept layer stands for this frame (0: none), rebuilt as needed.
+    size_t UseLayer(const std::vector<ItemKey>& keys);
+    // Draws the first n items into the layer; false if it may not be kept for later frames.
+    bool BuildLayer(size_t n);
+    // For each of the first n items, the (up to three) largest solid rectangles among those
+    // items drawn after it: what they hide need not be drawn.
+    void Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out) const;
     SDL_Rect Occluder(const Item& it) const;
     void DrawItem(const Item& it, const SDL_Rect& clip);
     // Draws the item inside `clip` but outside the n rectangles (split into clipped bands).
@@ -75,6 +125,13 @@ private:
     float scaleX_ = 1, scaleY_ = 1;  // the object being drawn: scaled by a clip or not
     bool cacheShapes_ = false;
     std::vector<Item> items_;
+    bool caretOn_ = false;  // this frame's caret blink phase
+    Layer layer_;
+    bool keepLayer_ = true;
+    size_t kept_ = 0;
+    std::vector<ItemKey> lastKeys_;
+    std::vector<int> stableFor_;  // frames each item's key has not changed
+    uint64_t frame_ = 0, noLayerUntil_ = 0;
 };
 
 }  // namespace sdlfront

@@ -207,6 +207,7 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
     // While a clip scales the picture, reuse what there is rather than rasterise every frame.
     bool animating = lastMade_.count(sprite) && frame_ - lastMade_[sprite] < 15;
     if (best && animating) {
+        ++substitutes_;
         best->lastUsed = frame_;
         return best;
     }

@@ -46,6 +46,9 @@ public:
     // Frees textures nobody drew for a while.
     void EndFrame();
     size_t Count() const;
+    // How many times a picture was drawn from a texture of another size while it was being
+    // scaled: such a frame may look slightly different from the next ones.
+    uint64_t substitutes() const { return substitutes_; }
 
 private:
     SDL_Surface* Load(const std::string& sprite, int w, int h);
@@ -68,6 +71,7 @@ private:
     };
     std::map<uint64_t, Shape> shapes_;
     uint64_t frame_ = 0;
+    uint64_t substitutes_ = 0;
 };
 
 }  // namespace sdlfront
