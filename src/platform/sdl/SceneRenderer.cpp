@@ -88,7 +88,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
     ItemKey k;
     const engine::GameObject& o = *it.o;
     k.o = &o;
-    k.rects = {it.px.x, it.px.y, it.px.w, it.px.h, it.clip.x, it.clip.y, it.clip.w, it.clip.h};
+    k.rects = {it.px.x,     it.px.y,     it.px.w,     it.px.h,     it.clip.x,   it.clip.y,
+               it.clip.w,   it.clip.h,   it.bounds.x, it.bounds.y, it.bounds.w, it.bounds.h};
     k.lw = it.local.w;
     k.lh = it.local.h;
     k.sx = it.xf.sx;
@@ -149,6 +150,7 @@ void SceneRenderer::Draw() {
     SDL_Rect area = GameArea();
     items_.clear();
     for (auto& c : engine::Engine::Get().root().children()) Visit(*c, {}, {}, 1.0f, {}, area);
+    for (auto& it : items_) it.bounds = Bounds(it);
 
     std::vector<ItemKey> keys;
     keys.reserve(items_.size());
@@ -164,7 +166,7 @@ void SceneRenderer::Draw() {
     if (kept > 0) {
         // The kept layer stands in for the first `kept` items, hidden where they would be.
         SDL_Rect all{0, 0, outW_, outH_};
-        Item layer{nullptr, {}, {}, all, all, 1.0f, {}};
+        Item layer{nullptr, {}, {}, all, all, 1.0f, {}, {}, all};
         DrawOutside(layer, all, hiddenBy[kept - 1].data(), 3);
     }
     for (size_t i = kept; i < items_.size(); ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), 3);
@@ -190,6 +192,45 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
         L.valid = false;
         return 0;
     }
+    if (L.valid && L.w == outW_ && L.h == outH_ && frame_ >= noLayerUntil_) {
+        // Few pixels changed: draw the layer anew only there, and keep all items in it.
+        std::vector<SDL_Rect> damage;
+        SDL_Rect all{0, 0, outW_, outH_};
+        auto add = [&](const std::array<int, 12>& r) {
+            SDL_Rect d = Intersect({r[8], r[9], r[10], r[11]}, all);
+            if (d.w <= 0 || d.h <= 0) return;
+            for (size_t j = 0; j < damage.size();) {
+                if (SDL_HasIntersection(&damage[j], &d)) {
+                    SDL_UnionRect(&damage[j], &d, &d);
+                    damage.erase(damage.begin() + static_cast<long>(j));
+                    j = 0;
+                } else {
+                    ++j;
+                }
+            }
+            damage.push_back(d);
+        };
+        size_t n = L.keys.size(), m = keys.size();
+        for (size_t i = 0; i < std::max(n, m); ++i) {
+            if (i < n && i < m && L.keys[i] == keys[i]) continue;
+            if (i < n) add(L.keys[i].rects);
+            if (i < m) add(keys[i].rects);
+        }
+        if (damage.empty()) return n;
+        if (damage.size() > 12) {
+            for (size_t j = 1; j < damage.size(); ++j) SDL_UnionRect(&damage[0], &damage[j], &damage[0]);
+            damage.resize(1);
+        }
+        long changed = 0;
+        for (auto& d : damage) changed += static_cast<long>(d.w) * d.h;
+        if (changed * 2 <= static_cast<long>(outW_) * outH_) {
+            bool keep = UpdateLayer(damage, m);
+            if (!L.valid) return 0;
+            L.keys = keys;
+            if (!keep) L.valid = false;
+            return m;
+        }
+    }
     bool fits = L.valid && L.w == outW_ && L.h == outH_ && L.keys.size() <= keys.size() &&
                 std::equal(L.keys.begin(), L.keys.end(), keys.begin());
     if (!fits) L.valid = false;
@@ -204,7 +245,7 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
     return steady;
 }
 
-bool SceneRenderer::BuildLayer(size_t n) {
+bool SceneRenderer::SwitchToLayer() {
     auto& L = layer_;
     L.valid = false;
     if (!SDL_RenderTargetSupported(renderer_)) {
@@ -215,7 +256,7 @@ bool SceneRenderer::BuildLayer(size_t n) {
         if (L.tex) SDL_DestroyTexture(L.tex);
         // The window's own format: blending into it gives the same pixels as drawing directly.
         SDL_Window* win = SDL_RenderGetWindow(renderer_);
-        Uint32 format = win ? SDL_GetWindowPixelFormat(win) : SDL_PIXELFORMAT_UNKNOWN;
+        Uint32 format = win ? SDL_GetWindowPixelFormat(win) : static_cast<Uint32>(SDL_PIXELFORMAT_UNKNOWN);
         if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
         L.tex = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
         L.w = outW_;
@@ -232,6 +273,19 @@ bool SceneRenderer::BuildLayer(size_t n) {
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
+    return true;
+}
+
+void SceneRenderer::SwitchBack() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    currentClip_ = {0, 0, 0, 0};
+    layer_.valid = true;
+}
+
+bool SceneRenderer::BuildLayer(size_t n) {
+    if (!SwitchToLayer()) return false;
     SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderClear(renderer_);
@@ -240,11 +294,7 @@ bool SceneRenderer::BuildLayer(size_t n) {
     std::vector<std::array<SDL_Rect, 3>> hiddenBy;
     Hidden(n, hiddenBy);
     for (size_t i = 0; i < n; ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), 3);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    currentClip_ = {0, 0, 0, 0};
-    L.valid = true;
+    SwitchBack();
     if (textures_.substitutes() == subs) return true;
     // A picture is still being scaled and will be rasterised anew: use this layer for this
     // frame only, and wait until the pictures settle.
@@ -252,8 +302,51 @@ bool SceneRenderer::BuildLayer(size_t n) {
     return false;
 }
 
+bool SceneRenderer::UpdateLayer(const std::vector<SDL_Rect>& damage, size_t n) {
+    if (!SwitchToLayer()) return false;
+    uint64_t subs = textures_.substitutes();
+    std::vector<std::array<SDL_Rect, 3>> hiddenBy;
+    Hidden(n, hiddenBy);
+    for (auto& d : damage) {
+        SetClip(d);
+        SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &d);
+        for (size_t i = 0; i < n; ++i) {
+            SDL_Rect c = Intersect(items_[i].clip, d);
+            if (c.w > 0 && c.h > 0) DrawOutside(items_[i], c, hiddenBy[i].data(), 3);
+        }
+    }
+    SwitchBack();
+    if (textures_.substitutes() == subs) return true;
+    noLayerUntil_ = frame_ + 20;
+    return false;
+}
+
+SDL_Rect SceneRenderer::Bounds(const Item& it) const {
+    // Pictures may come out a pixel larger than their rectangle; a slider's knob and a
+    // turned picture reach further; a label may be wider than its box.
+    const SDL_Rect& px = it.px;
+    SDL_Rect b{px.x - 2, px.y - 2, px.w + 4, px.h + 4};
+    auto join = [&](const SDL_Rect& r) {
+        if (r.w > 0 && r.h > 0) SDL_UnionRect(&b, &r, &b);
+    };
+    if (auto* sl = it.o->GetComponent<engine::Slider>(); sl && sl->enabled) {
+        int d = std::abs(px.h) + static_cast<int>(8 * s_) + 4;
+        b = {px.x - d, px.y - d, px.w + 2 * d, px.h + 2 * d};
+    }
+    if (it.o->rect.rotation != 0) {
+        int r = static_cast<int>(std::hypot(px.w, px.h)) + 4;
+        int cx = px.x + static_cast<int>(it.o->rect.pivot.x * px.w), cy = px.y + static_cast<int>((1 - it.o->rect.pivot.y) * px.h);
+        join({cx - r, cy - r, 2 * r, 2 * r});
+    }
+    if (it.text.block) join({it.text.dst.x - 1, it.text.dst.y - 1, it.text.dst.w + 2, it.text.dst.h + 2});
+    if (it.text.caret) join({it.text.bar.x - 1, it.text.bar.y - 1, it.text.bar.w + 2, it.text.bar.h + 2});
+    return Intersect(b, it.clip);
+}
+
 void SceneRenderer::DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_Rect* occ, size_t n) {
-    SDL_Rect vis = Intersect(it.px, clip);
+    SDL_Rect vis = Intersect(it.bounds, clip);
     if (vis.w <= 0 || vis.h <= 0) return;
     if (n == 0) {
         DrawItem(it, clip);
@@ -303,7 +396,7 @@ void SceneRenderer::DrawItem(const Item& it, const SDL_Rect& clip) {
     engine::GameObject& o = *it.o;
     if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) DrawImage(*img, o, it.px, it.a, it.tint);
     if (o.GetComponent<engine::Slider>()) DrawSlider(o, it.px, it.a, it.tint);
-    DrawText(o, it.local, it.xf, it.px, it.a, it.tint);
+    DrawText(it.text, it.a, it.tint);
 }
 
 void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout::Xform& parentXf,
@@ -329,7 +422,7 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
     SDL_Rect visible = Intersect(px, clip);
     bool draws = o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>() ||
                  o.GetComponent<engine::InputField>() || o.GetComponent<engine::Slider>();
-    if (draws && visible.w > 0 && visible.h > 0) items_.push_back({&o, local, xf, px, clip, a, tint});
+    if (draws && visible.w > 0 && visible.h > 0) items_.push_back({&o, local, xf, px, clip, a, tint, PlaceText(o, local, xf, px), px});
     if (auto* s = o.GetComponent<engine::ScrollRect>(); s && s->enabled) {
         clip = Intersect(clip, px);
         if (clip.w <= 0 || clip.h <= 0) return;
@@ -575,11 +668,12 @@ void SceneRenderer::DrawSlider(const engine::GameObject& o, const SDL_Rect& px, 
     }
 }
 
-void SceneRenderer::DrawText(engine::GameObject& o, const RectLayout::Rect& local, const RectLayout::Xform& xf,
-                             const SDL_Rect& px, float alpha, Tint tint) {
+SceneRenderer::TextPlace SceneRenderer::PlaceText(engine::GameObject& o, const RectLayout::Rect& local,
+                                                 const RectLayout::Xform& xf, const SDL_Rect& px) {
+    TextPlace out;
     auto* text = o.GetComponent<engine::Text>();
     auto* field = o.GetComponent<engine::InputField>();
-    if ((!text || !text->enabled) && !field) return;
+    if ((!text || !text->enabled) && !field) return out;
     engine::Text fallbackStyle;
     const engine::Text& st = text ? *text : fallbackStyle;
     std::string content = text ? text->text : std::string();
@@ -595,7 +689,7 @@ void SceneRenderer::DrawText(engine::GameObject& o, const RectLayout::Rect& loca
             color.a *= 0.45f;
         }
     }
-    if (content.empty() && !caret) return;
+    if (content.empty() && !caret) return out;
 
     bool inset = o.GetComponent<engine::Image>() != nullptr;
     float insetUnits = inset ? kTextInset : 0;
@@ -618,20 +712,29 @@ void SceneRenderer::DrawText(engine::GameObject& o, const RectLayout::Rect& loca
     int bh = b ? static_cast<int>(std::lround(b->h * ky)) : static_cast<int>(style.px * 1.2f * ky);
     float x = col == 0 ? areaX : col == 1 ? areaX + (areaW - bw) / 2 : areaX + areaW - bw;
     float y = row == 0 ? px.y : row == 1 ? px.y + (px.h - bh) / 2.0f : px.y + px.h - bh;
-    if (b) {
-        SDL_Rect dst{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), bw, bh};
-        SDL_SetTextureColorMod(b->tex, Ch(tint.r), Ch(tint.g), Ch(tint.b));
-        SDL_SetTextureAlphaMod(b->tex, Ch(alpha * tint.a));
-        SDL_RenderCopy(renderer_, b->tex, nullptr, &dst);
-    }
+    out.block = b;
+    if (b) out.dst = {static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), bw, bh};
     if (caret) {
         int cxp = static_cast<int>(std::lround(x + (b ? b->lastLineW * kx : 0)));
         if (col == 1 && !b) cxp = static_cast<int>(areaX + areaW / 2);
         int ch = static_cast<int>(style.px * 1.1f * ky);
-        SDL_Rect bar{cxp + 1, static_cast<int>(y + bh - ch), std::max(2, static_cast<int>(2 * s_)), ch};
+        out.caret = true;
+        out.bar = {cxp + 1, static_cast<int>(y + bh - ch), std::max(2, static_cast<int>(2 * s_)), ch};
+        out.caretColor = st.color;
+    }
+    return out;
+}
+
+void SceneRenderer::DrawText(const TextPlace& t, float alpha, Tint tint) {
+    if (t.block) {
+        SDL_SetTextureColorMod(t.block->tex, Ch(tint.r), Ch(tint.g), Ch(tint.b));
+        SDL_SetTextureAlphaMod(t.block->tex, Ch(alpha * tint.a));
+        SDL_RenderCopy(renderer_, t.block->tex, nullptr, &t.dst);
+    }
+    if (t.caret) {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer_, Ch(st.color.r), Ch(st.color.g), Ch(st.color.b), Ch(alpha));
-        SDL_RenderFillRect(renderer_, &bar);
+        SDL_SetRenderDrawColor(renderer_, Ch(t.caretColor.r), Ch(t.caretColor.g), Ch(t.caretColor.b), Ch(alpha));
+        SDL_RenderFillRect(renderer_, &t.bar);
     }
 }
 

@@ -54,6 +54,14 @@ private:
         float r = 1, g = 1, b = 1, a = 1;
     };
     // One object to draw, as the walk over the scene found it.
+    // Where a label goes, worked out once a frame.
+    struct TextPlace {
+        const TextRenderer::Block* block = nullptr;
+        SDL_Rect dst{0, 0, 0, 0};
+        bool caret = false;
+        SDL_Rect bar{0, 0, 0, 0};
+        engine::Color caretColor;
+    };
     // An object is null for the kept picture of the items below (see Layer).
     struct Item {
         engine::GameObject* o;
@@ -62,11 +70,13 @@ private:
         SDL_Rect px, clip;
         float a;
         Tint tint;
+        TextPlace text;
+        SDL_Rect bounds;  // what it may paint (its label can stick out), within its clip
     };
     // Everything that decides an item's pixels: two frames with equal keys draw it alike.
     struct ItemKey {
         const engine::GameObject* o = nullptr;
-        std::array<int, 8> rects{};  // px and clip
+        std::array<int, 12> rects{};  // px, clip and bounds
         float lw = 0, lh = 0, sx = 1, sy = 1, a = 1;
         float tint[4]{};
         float rotation = 0, pivotX = 0, pivotY = 0;
@@ -99,6 +109,11 @@ private:
     size_t UseLayer(const std::vector<ItemKey>& keys);
     // Draws the first n items into the layer; false if it may not be kept for later frames.
     bool BuildLayer(size_t n);
+    // Draws the first n items anew inside the rectangles only, the rest of the layer staying.
+    bool UpdateLayer(const std::vector<SDL_Rect>& damage, size_t n);
+    bool SwitchToLayer();
+    void SwitchBack();
+    SDL_Rect Bounds(const Item& it) const;
     // For each of the first n items, the (up to three) largest solid rectangles among those
     // items drawn after it: what they hide need not be drawn.
     void Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out) const;
@@ -109,8 +124,9 @@ private:
     void Visit(engine::GameObject& o, const engine::RectLayout::Rect& parentLocal, const engine::RectLayout::Xform& parentXf,
                float alpha, Tint tint, SDL_Rect clip);
     void DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
-    void DrawText(engine::GameObject& o, const engine::RectLayout::Rect& local, const engine::RectLayout::Xform& xf,
-                  const SDL_Rect& px, float alpha, Tint tint);
+    TextPlace PlaceText(engine::GameObject& o, const engine::RectLayout::Rect& local, const engine::RectLayout::Xform& xf,
+                        const SDL_Rect& px);
+    void DrawText(const TextPlace& t, float alpha, Tint tint);
     void DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
     void FillRounded(SDL_Rect r, int radius, SDL_Color c);
     void FillRadial(const SDL_Rect& r, float amount, SDL_Color c, SDL_Texture* tex);
