@@ -35,6 +35,9 @@ struct View {
     const char* name;
     std::vector<std::string> calls;  // handlers run before drawing
     std::vector<std::string> shows;  // objects shown (paths under Canvas)
+    // After the timing: handlers run one by one, each followed by a second of play, and the
+    // picture checked against direct drawing (opening, zooming and closing redraw a lot).
+    std::vector<std::string> then;
 };
 
 void RenderFrames(benchmark::State& state, const View& view) {
@@ -121,12 +124,43 @@ void RenderFrames(benchmark::State& state, const View& view) {
     for (int i = 0; i < 8; ++i) renderer->Draw();
     check("still");  // nothing moved for a while: the whole scene is kept
 
+    // Frames where every item is drawn (while a panel opens, say, most of the screen changes).
+    renderer->SetKeepLayer(false);
+    std::vector<double> direct;
+    for (int i = 0; i < 120; ++i) {
+        eng.RunFrame(eng.frameStep);
+        double t0 = ThreadSeconds();
+        renderer->Draw();
+        SDL_RenderFlush(sdlr);
+        Uint32 px;
+        SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(sdlr, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+        direct.push_back((ThreadSeconds() - t0) * 1000.0);
+    }
+    renderer->SetKeepLayer(true);
+    std::sort(direct.begin(), direct.end());
+    double directMedian = direct[direct.size() / 2];
+    state.counters["all_drawn_median_ms"] = directMedian;
+
+    for (size_t i = 0; i < view.then.size(); ++i) {
+        engine::Registry::Get().Invoke(view.then[i]);
+        for (int f = 0; f < 60; ++f) {
+            eng.RunFrame(eng.frameStep);
+            renderer->Draw();
+            // Half way through the clips as well as after them.
+            if (f == 8) check(("then" + std::to_string(i) + "_during").c_str());
+        }
+        check(("then" + std::to_string(i)).c_str());
+    }
+
     std::sort(ms.begin(), ms.end());
     double median = ms[ms.size() / 2];
     state.counters["median_ms"] = median;
     state.counters["budget_pct"] = median / (1000.0 / 60.0) * 100.0;
-    std::printf("render %-14s (%s) median %.3f ms per frame, %.1f %% of the 16.7 ms budget (p90 %.3f ms)\n", view.name,
-                info.name ? info.name : "?", median, median / (1000.0 / 60.0) * 100.0, ms[ms.size() * 9 / 10]);
+    std::printf("render %-14s (%s) median %.3f ms per frame, %.1f %% of the 16.7 ms budget (p90 %.3f ms; "
+                "all drawn %.3f ms, %.1f %%)\n",
+                view.name, info.name ? info.name : "?", median, median / (1000.0 / 60.0) * 100.0, ms[ms.size() * 9 / 10],
+                directMedian, directMedian / (1000.0 / 60.0) * 100.0);
 
     renderer.reset();
     eng.DestroyScene();
@@ -137,10 +171,10 @@ void RenderFrames(benchmark::State& state, const View& view) {
     std::filesystem::remove_all(dir);
 }
 
-const View kMain{"main screen", {}, {}};
-const View kStationList{"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}};
-const View kMap{"network map", {}, {"Popups/NetworkMap"}};
-const View kBoard{"status board", {"StatusBoardManager.SetStatusBoard()"}, {}};
+const View kMain{"main screen", {}, {}, {"MenuActiver.OpenMenu(3)", "MenuActiver.CloseMenu(3)"}};
+const View kStationList{"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}, {}};
+const View kMap{"network map", {}, {"Popups/NetworkMap"}, {"MapController.WheelZoom(1)", "MapController.WheelZoom(-2)"}};
+const View kBoard{"status board", {"StatusBoardManager.SetStatusBoard()"}, {}, {"StatusBoardManager.SetStatusBoard()"}};
 
 void BM_RenderMainScreen(benchmark::State& s) { RenderFrames(s, kMain); }
 void BM_RenderStationList(benchmark::State& s) { RenderFrames(s, kStationList); }

@@ -61,7 +61,7 @@ SDL_Texture* TextureCache::Rounded(int w, int h, int r, SDL_Color c) {
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    shapes_[key] = {t, frame_};
+    shapes_[key] = {t, frame_, static_cast<long>(w) * h};
     return t;
 }
 
@@ -306,8 +306,13 @@ SDL_Texture* TextureCache::Disc(int r) {
 void TextureCache::EndFrame() {
     ++frame_;
     if (frame_ % 120 != 0) return;
-    for (auto it = shapes_.begin(); it != shapes_.end();) {
+    // Shapes kept in the renderer's still layer are not drawn for a while but are needed again
+    // as soon as something near them changes: forget unused ones only when they add up.
+    long pixels = 0;
+    for (auto& [k, sh] : shapes_) pixels += sh.pixels;
+    for (auto it = shapes_.begin(); it != shapes_.end() && pixels > 8L * 1024 * 1024;) {
         if (frame_ - it->second.lastUsed > 240) {
+            pixels -= it->second.pixels;
             SDL_DestroyTexture(it->second.tex);
             it = shapes_.erase(it);
         } else {

@@ -68,6 +68,7 @@ private:
     struct Shape {
         SDL_Texture* tex = nullptr;
         uint64_t lastUsed = 0;
+        long pixels = 0;
     };
     std::map<uint64_t, Shape> shapes_;
     uint64_t frame_ = 0;
