@@ -38,6 +38,7 @@ struct View {
     // After the timing: handlers run one by one, each followed by a second of play, and the
     // picture checked against direct drawing (opening, zooming and closing redraw a lot).
     std::vector<std::string> then;
+    const char* drag = nullptr;  // an object moved a little every frame, as a finger drags it
 };
 
 void RenderFrames(benchmark::State& state, const View& view) {
@@ -89,7 +90,9 @@ void RenderFrames(benchmark::State& state, const View& view) {
     std::vector<double> ms;
     for (auto _ : state) {
         ms.clear();
+        engine::GameObject* dragged = view.drag ? eng.root().Find(std::string("Canvas/") + view.drag) : nullptr;
         for (int i = 0; i < 600; ++i) {
+            if (dragged) dragged->rect.anchoredPosition.x += (i / 60) % 2 ? -2.0f : 2.0f;
             eng.RunFrame(eng.frameStep);  // clips and routines move the scene as in play
             double t0 = ThreadSeconds();
             renderer->Draw();
@@ -174,12 +177,14 @@ void RenderFrames(benchmark::State& state, const View& view) {
 const View kMain{"main screen", {}, {}, {"MenuActiver.OpenMenu(3)", "MenuActiver.CloseMenu(3)"}};
 const View kStationList{"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}, {}};
 const View kMap{"network map", {}, {"Popups/NetworkMap"}, {"MapController.WheelZoom(1)", "MapController.WheelZoom(-2)"}};
+const View kMapDrag{"map dragged", {}, {"Popups/NetworkMap"}, {}, "Popups/NetworkMap/Window/MapView/Content/Map"};
 const View kBoard{"status board", {"StatusBoardManager.SetStatusBoard()"}, {}, {"StatusBoardManager.SetStatusBoard()"}};
 
 void BM_RenderMainScreen(benchmark::State& s) { RenderFrames(s, kMain); }
 void BM_RenderStationList(benchmark::State& s) { RenderFrames(s, kStationList); }
 void BM_RenderNetworkMap(benchmark::State& s) { RenderFrames(s, kMap); }
 void BM_RenderStatusBoard(benchmark::State& s) { RenderFrames(s, kBoard); }
+void BM_RenderNetworkMapDragged(benchmark::State& s) { RenderFrames(s, kMapDrag); }
 
 }  // namespace
 
@@ -187,3 +192,4 @@ BENCHMARK(BM_RenderMainScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderStationList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderNetworkMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderStatusBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderNetworkMapDragged)->Iterations(1)->Unit(benchmark::kMillisecond);

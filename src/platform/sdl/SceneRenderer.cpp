@@ -194,27 +194,33 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
     }
     if (L.valid && L.w == outW_ && L.h == outH_ && frame_ >= noLayerUntil_) {
         // Few pixels changed: draw the layer anew only there, and keep all items in it.
-        std::vector<SDL_Rect> damage;
+        // What is redrawn, and of that what will likely change again: items joining the
+        // layer that have stood still a while are drawn into it once and then cost nothing.
+        std::vector<SDL_Rect> damage, moving;
         SDL_Rect all{0, 0, outW_, outH_};
-        auto add = [&](const std::array<int, 12>& r) {
+        auto add = [&](std::vector<SDL_Rect>& list, const std::array<int, 12>& r) {
             SDL_Rect d = Intersect({r[8], r[9], r[10], r[11]}, all);
             if (d.w <= 0 || d.h <= 0) return;
-            for (size_t j = 0; j < damage.size();) {
-                if (SDL_HasIntersection(&damage[j], &d)) {
-                    SDL_UnionRect(&damage[j], &d, &d);
-                    damage.erase(damage.begin() + static_cast<long>(j));
+            for (size_t j = 0; j < list.size();) {
+                if (SDL_HasIntersection(&list[j], &d)) {
+                    SDL_UnionRect(&list[j], &d, &d);
+                    list.erase(list.begin() + static_cast<long>(j));
                     j = 0;
                 } else {
                     ++j;
                 }
             }
-            damage.push_back(d);
+            list.push_back(d);
         };
         size_t n = L.keys.size(), m = keys.size();
         for (size_t i = 0; i < std::max(n, m); ++i) {
             if (i < n && i < m && L.keys[i] == keys[i]) continue;
-            if (i < n) add(L.keys[i].rects);
-            if (i < m) add(keys[i].rects);
+            bool joinsSteady = i >= n && stableFor_[i] >= kSteadyFrames;
+            if (i < n) add(damage, L.keys[i].rects), add(moving, L.keys[i].rects);
+            if (i < m) {
+                add(damage, keys[i].rects);
+                if (!joinsSteady) add(moving, keys[i].rects);
+            }
         }
         if (damage.empty()) return n;
         if (damage.size() > 12) {
@@ -222,7 +228,7 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
             damage.resize(1);
         }
         long changed = 0;
-        for (auto& d : damage) changed += static_cast<long>(d.w) * d.h;
+        for (auto& d : moving) changed += static_cast<long>(d.w) * d.h;
         if (changed * 2 <= static_cast<long>(outW_) * outH_) {
             bool keep = UpdateLayer(damage, m);
             if (!L.valid) return 0;
