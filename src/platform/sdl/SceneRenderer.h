@@ -24,6 +24,8 @@ namespace sdlfront {
 // output at 16:9, images (colour, picture, fill amount, rounded corners), texts, sliders,
 // text fields with caret and IME composition, pressed and disabled buttons, and scroll views
 // clipped to their rectangles. Also maps window pixels to canvas units for input.
+// What stays still is kept as one picture of the whole output and copied each frame; only
+// where something changed is it drawn again.
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, const std::string& resourceDir);
