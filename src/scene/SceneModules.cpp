@@ -24,6 +24,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"drivers", &CreateDriversModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
+        {"status board", &CreateStatusBoardLinesModule},
     };
     return modules;
 }

@@ -2,6 +2,9 @@
 
 #include "shell/ColorUpdater.h"
 #include "shell/MessageManager.h"
+#include "shell/StatusBoardLines.h"
+#include "shell/UpdateDisplay.h"
+#include "network/LineStatus.h"
 
 void CreateMessageModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;
@@ -20,4 +23,16 @@ void CreateMessageModule(SceneContext& ctx) {
     reg.Method("MessageManager", -1, "ShowPopupMessage", mm, &MessageManager::ShowPopupMessage);
     reg.Method("MessageManager", -1, "ClosePopupMessage", mm, &MessageManager::ClosePopupMessage);
     reg.Method("MessageManager", -1, "CommonCheckResult", mm, &MessageManager::CommonCheckResult);
+}
+
+void CreateStatusBoardLinesModule(SceneContext& ctx) {
+    auto& reg = *ctx.registry;
+    auto* board = ctx.CreateManager<StatusBoardLines>("StatusBoardLines");
+    reg.FieldList("StatusBoardLines", -1, "progressSliders", board->progressSliders);
+    reg.FieldList("StatusBoardLines", -1, "progressTexts", board->progressTexts);
+    reg.FieldList("StatusBoardLines", -1, "trainTexts", board->trainTexts);
+    reg.FieldSlot("StatusBoardLines", -1, "updateDisplay", board->updateDisplay);
+    // The per-line status managers, in line order as the network module made them.
+    for (auto* b : ctx.startOrder)
+        if (auto* s = dynamic_cast<LineStatus*>(b)) board->lineStatus.push_back(s);
 }
