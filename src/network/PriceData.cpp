@@ -25,38 +25,18 @@ int WrapAdd(int n, int k) {
 
 }  // namespace
 
-PriceData::PriceData(Values v)
-    : trainPriceFactors(v.trainPriceFactors),
-      trainPassenger(v.trainPassenger),
-      trainPassengerAdd(v.trainPassengerAdd),
-      totalTouch(v.totalTouch),
-      uTotalTouch(v.uTotalTouch),
-      basePrice(v.basePrice),
-      basePriceEx(v.basePriceEx),
-      basePriceAdd(v.basePriceAdd),
-      basePriceExAdd(v.basePriceExAdd),
-      stationPrice(v.stationPrice),
-      sections(std::move(v.sections)),
-      expandPrice(std::move(v.expandPrice)),
-      connectPrice(std::move(v.connectPrice)),
-      connectTimeMoney(std::move(v.connectTimeMoney)),
-      connectTMLargeUnit(v.connectTMLargeUnit),
-      trainExpandPrice(v.trainExpandPrice),
-      trainExpandPassenger(v.trainExpandPassenger),
-      screenDoorPrice(std::move(v.screenDoorPrice)),
-      screenDoorReputation(std::move(v.screenDoorReputation)),
-      isLargeUnit(v.isLargeUnit) {}
+PriceData::PriceData(Values v) : v_(std::move(v)) {}
 
 std::uint64_t PriceData::GetTrainPassenger(int numOfTrain) const {
-    return trainPassenger + Wide(numOfTrain) * trainPassengerAdd;
+    return v_.trainPassenger + Wide(numOfTrain) * v_.trainPassengerAdd;
 }
 
 std::uint64_t PriceData::GetVehicleBasePrice(int numOfBase) const {
-    return basePrice + Wide(numOfBase) * basePriceAdd;
+    return v_.basePrice + Wide(numOfBase) * v_.basePriceAdd;
 }
 
 std::uint64_t PriceData::GetVehicleBaseExPrice(int numOfBaseEx) const {
-    return basePriceEx + Wide(numOfBaseEx) * basePriceExAdd;
+    return v_.basePriceEx + Wide(numOfBaseEx) * v_.basePriceExAdd;
 }
 
 std::uint64_t PriceData::FloatToUnsigned(float value) {
@@ -70,32 +50,32 @@ std::uint64_t PriceData::FloatToUnsigned(float value) {
 }
 
 void PriceData::GetTrainPrice(int numOfTrain, LargeVariable& price) const {
-    const float a = trainPriceFactors[0];
-    const float b = trainPriceFactors[1];
-    const float c = trainPriceFactors[2];
+    const float a = v_.trainPriceFactors[0];
+    const float b = v_.trainPriceFactors[1];
+    const float c = v_.trainPriceFactors[2];
     const float t = F32(static_cast<float>(WrapAdd(numOfTrain, 1)));
     // m = b*t + a*t*t + c, left to right.
     const float m = F32(F32(F32(b * t) + F32(F32(a * t) * t)) + c);
 
     // Passengers the running trains already bring: the series trainPassenger, +add, ...
     const std::uint64_t sum =
-        MoneyUnitTranslator::GetSumOfIncreasing(Wide(numOfTrain), trainPassenger, trainPassengerAdd);
+        MoneyUnitTranslator::GetSumOfIncreasing(Wide(numOfTrain), v_.trainPassenger, v_.trainPassengerAdd);
 
-    if (uTotalTouch != 0) {
-        const float base = F32(static_cast<float>(uTotalTouch + sum));
+    if (v_.uTotalTouch != 0) {
+        const float base = F32(static_cast<float>(v_.uTotalTouch + sum));
         price.lowUnit = FloatToUnsigned(F32(base * m));
         price.highUnit = 0;
         return;
     }
 
     const float unit = F32(static_cast<float>(MoneyUnitTranslator::criteria));
-    const float p = F32(static_cast<float>(trainPassenger));
-    const float d = F32(static_cast<float>(trainPassengerAdd));
+    const float p = F32(static_cast<float>(v_.trainPassenger));
+    const float d = F32(static_cast<float>(v_.trainPassengerAdd));
     const float n = F32(static_cast<float>(numOfTrain));
     const float nm1 = F32(static_cast<float>(WrapAdd(numOfTrain, -1)));
     // Y = (totalTouch + (2P/F + (n-1)D/F) * n * 0.5) * m
     const float perTrain = F32(F32(F32(2.0f * p) / unit) + F32(F32(nm1 * d) / unit));
-    const float y = F32(F32(totalTouch + F32(F32(perTrain * n) * 0.5f)) * m);
+    const float y = F32(F32(v_.totalTouch + F32(F32(perTrain * n) * 0.5f)) * m);
     const std::uint64_t high = FloatToUnsigned(y);
     const float fraction = F32(y - F32(static_cast<float>(high)));
     price.highUnit = high;
@@ -109,9 +89,9 @@ LargeVariable PriceData::GetTrainPrice(int numOfTrain) const {
 }
 
 LargeVariable PriceData::TableAmount(std::uint64_t value) const {
-    return isLargeUnit ? LargeVariable(0, value) : LargeVariable(value, 0);
+    return v_.isLargeUnit ? LargeVariable(0, value) : LargeVariable(value, 0);
 }
 
 LargeVariable PriceData::ConnectIncomeAmount(std::uint64_t value) const {
-    return connectTMLargeUnit ? LargeVariable(0, value) : LargeVariable(value, 0);
+    return v_.connectTMLargeUnit ? LargeVariable(0, value) : LargeVariable(value, 0);
 }

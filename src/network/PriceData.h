@@ -38,27 +38,27 @@ public:
     PriceData() = default;
     explicit PriceData(Values values);
 
-    const std::array<float, 3>& TrainPriceFactors() const { return trainPriceFactors; }
-    std::uint64_t TrainPassenger() const { return trainPassenger; }
-    std::uint64_t TrainPassengerAdd() const { return trainPassengerAdd; }
-    float TotalTouch() const { return totalTouch; }
-    std::uint64_t UTotalTouch() const { return uTotalTouch; }
-    std::uint64_t BasePrice() const { return basePrice; }
-    std::uint64_t BasePriceEx() const { return basePriceEx; }
-    std::uint64_t BasePriceAdd() const { return basePriceAdd; }
-    std::uint64_t BasePriceExAdd() const { return basePriceExAdd; }
-    std::uint64_t StationPrice() const { return stationPrice; }
-    const std::vector<Section>& Sections() const { return sections; }
-    const std::vector<std::uint64_t>& ExpandPrice() const { return expandPrice; }
-    const std::vector<std::uint64_t>& ConnectPrice() const { return connectPrice; }
-    const std::vector<std::uint64_t>& ConnectTimeMoney() const { return connectTimeMoney; }
-    bool ConnectTMLargeUnit() const { return connectTMLargeUnit; }
-    std::uint64_t TrainExpandPrice() const { return trainExpandPrice; }
+    const std::array<float, 3>& TrainPriceFactors() const { return v_.trainPriceFactors; }
+    std::uint64_t TrainPassenger() const { return v_.trainPassenger; }
+    std::uint64_t TrainPassengerAdd() const { return v_.trainPassengerAdd; }
+    float TotalTouch() const { return v_.totalTouch; }
+    std::uint64_t UTotalTouch() const { return v_.uTotalTouch; }
+    std::uint64_t BasePrice() const { return v_.basePrice; }
+    std::uint64_t BasePriceEx() const { return v_.basePriceEx; }
+    std::uint64_t BasePriceAdd() const { return v_.basePriceAdd; }
+    std::uint64_t BasePriceExAdd() const { return v_.basePriceExAdd; }
+    std::uint64_t StationPrice() const { return v_.stationPrice; }
+    const std::vector<Section>& Sections() const { return v_.sections; }
+    const std::vector<std::uint64_t>& ExpandPrice() const { return v_.expandPrice; }
+    const std::vector<std::uint64_t>& ConnectPrice() const { return v_.connectPrice; }
+    const std::vector<std::uint64_t>& ConnectTimeMoney() const { return v_.connectTimeMoney; }
+    bool ConnectTMLargeUnit() const { return v_.connectTMLargeUnit; }
+    std::uint64_t TrainExpandPrice() const { return v_.trainExpandPrice; }
     // Spelled as the game has always spelled it.
-    std::uint64_t TrainExapndPassenger() const { return trainExpandPassenger; }
-    const std::vector<std::uint64_t>& ScreenDoorPrice() const { return screenDoorPrice; }
-    const std::vector<std::int32_t>& ScreenDoorReputation() const { return screenDoorReputation; }
-    bool IsLargeUnit() const { return isLargeUnit; }
+    std::uint64_t TrainExapndPassenger() const { return v_.trainExpandPassenger; }
+    const std::vector<std::uint64_t>& ScreenDoorPrice() const { return v_.screenDoorPrice; }
+    const std::vector<std::int32_t>& ScreenDoorReputation() const { return v_.screenDoorReputation; }
+    bool IsLargeUnit() const { return v_.isLargeUnit; }
 
     // Passengers the train taking the line from numOfTrain to numOfTrain + 1 trains brings
     // (64-bit wrapping arithmetic).
@@ -84,24 +84,5 @@ public:
     static std::uint64_t FloatToUnsigned(float value);
 
 private:
-    std::array<float, 3> trainPriceFactors{};
-    std::uint64_t trainPassenger = 0;
-    std::uint64_t trainPassengerAdd = 0;
-    float totalTouch = 0;
-    std::uint64_t uTotalTouch = 0;
-    std::uint64_t basePrice = 0;
-    std::uint64_t basePriceEx = 0;
-    std::uint64_t basePriceAdd = 0;
-    std::uint64_t basePriceExAdd = 0;
-    std::uint64_t stationPrice = 0;
-    std::vector<Section> sections;
-    std::vector<std::uint64_t> expandPrice;
-    std::vector<std::uint64_t> connectPrice;
-    std::vector<std::uint64_t> connectTimeMoney;
-    bool connectTMLargeUnit = false;
-    std::uint64_t trainExpandPrice = 0;
-    std::uint64_t trainExpandPassenger = 0;
-    std::vector<std::uint64_t> screenDoorPrice;
-    std::vector<std::int32_t> screenDoorReputation;
-    bool isLargeUnit = false;
+    Values v_;
 };
