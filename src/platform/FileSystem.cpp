@@ -20,43 +20,52 @@ std::optional<std::string> FileSystem::ReadAll(const std::string& path) {
     return ss.str();
 }
 
-std::string FileSystem::WriteAtomic(const std::string& path, std::string_view bytes) {
-    std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + tmp + ": " + std::strerror(errno);
+namespace {
+std::string Errno(const std::string& path, const char* what) {
+    return path + ": " + what + ": " + std::strerror(errno);
+}
+}  // namespace
+
+std::string FileSystem::WriteTemp(const std::string& path, std::string_view bytes) {
+    const std::string temp = path + ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return Errno(temp, "cannot create");
+    std::string error;
     size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            std::string err = "cannot write " + tmp + ": " + std::strerror(errno);
-            ::close(fd);
-            ::unlink(tmp.c_str());
-            return err;
-        }
-        done += static_cast<size_t>(n);
+    while (done < bytes.size() && error.empty()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR) error = Errno(temp, "cannot write");
+        if (n > 0) done += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0) {
-        std::string err = "cannot flush " + tmp + ": " + std::strerror(errno);
-        ::close(fd);
-        ::unlink(tmp.c_str());
-        return err;
+    if (error.empty() && ::fsync(fd) != 0) error = Errno(temp, "cannot flush to disk");
+    if (::close(fd) != 0 && error.empty()) error = Errno(temp, "cannot close");
+    if (!error.empty()) ::unlink(temp.c_str());
+    return error;
+}
+
+std::string FileSystem::CommitTemp(const std::string& path) {
+    const std::string temp = path + ".tmp";
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        std::string error = Errno(path, "cannot replace");
+        ::unlink(temp.c_str());
+        return error;
     }
-    ::close(fd);
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        std::string err = "cannot replace " + path + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return err;
-    }
-    // Make the rename itself durable.
+    // Make the rename itself survive a power cut.
     std::string dir = std::filesystem::path(path).parent_path().string();
     if (dir.empty()) dir = ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
     return {};
+}
+
+void FileSystem::DiscardTemp(const std::string& path) { ::unlink((path + ".tmp").c_str()); }
+
+std::string FileSystem::WriteAtomic(const std::string& path, std::string_view bytes) {
+    std::string error = WriteTemp(path, bytes);
+    return error.empty() ? CommitTemp(path) : error;
 }
 
 bool FileSystem::Exists(const std::string& path) {

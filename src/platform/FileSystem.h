@@ -12,6 +12,12 @@ struct FileSystem {
     // Writes a temporary file beside `path`, flushes it to disk and renames it over `path`,
     // so a crash never leaves a half-written file. Returns an error text, empty on success.
     static std::string WriteAtomic(const std::string& path, std::string_view bytes);
+    // The two halves of WriteAtomic, for writers that replace several files together:
+    // WriteTemp leaves "<path>.tmp" written and flushed (or nothing, on failure);
+    // CommitTemp renames it over `path` and makes the rename durable.
+    static std::string WriteTemp(const std::string& path, std::string_view bytes);
+    static std::string CommitTemp(const std::string& path);
+    static void DiscardTemp(const std::string& path);
     static bool Exists(const std::string& path);
     static bool CreateDirectories(const std::string& path);
 };

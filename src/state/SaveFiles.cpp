@@ -11,6 +11,7 @@
 #include <map>
 #include <new>
 
+#include "platform/FileSystem.h"
 #include "state/nrbf/NrbfError.h"
 #include "state/nrbf/NrbfReader.h"
 #include "state/nrbf/NrbfWriter.h"
@@ -65,46 +66,6 @@ bool ReadFile(const std::string& path, std::string& out, bool& missing, std::str
     return true;
 }
 
-// A written and flushed temporary file waiting to be renamed over its target.
-struct Pending {
-    std::string target;
-    std::string temp;
-};
-
-std::string WriteTemp(const std::string& target, const std::string& bytes, Pending& pending) {
-    pending = {target, target + ".tmp"};
-    const int fd = ::open(pending.temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return Errno(pending.temp, "cannot create");
-    std::string error;
-    size_t done = 0;
-    while (done < bytes.size() && error.empty()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno != EINTR) error = Errno(pending.temp, "cannot write");
-        if (n > 0) done += static_cast<size_t>(n);
-    }
-    if (error.empty() && ::fsync(fd) != 0) error = Errno(pending.temp, "cannot flush to disk");
-    if (::close(fd) != 0 && error.empty()) error = Errno(pending.temp, "cannot close");
-    if (!error.empty()) ::unlink(pending.temp.c_str());
-    return error;
-}
-
-std::string Commit(const Pending& pending) {
-    if (::rename(pending.temp.c_str(), pending.target.c_str()) != 0) {
-        std::string error = Errno(pending.target, "cannot replace");
-        ::unlink(pending.temp.c_str());
-        return error;
-    }
-    // Make the rename itself survive a power cut.
-    const auto slash = pending.target.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : pending.target.substr(0, slash);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return {};
-}
-
 template <class Root>
 std::string Encode(const Root& root, const std::string& path, std::string& bytes) {
     try {
@@ -155,9 +116,7 @@ std::string Save(const Root& root, const std::string& path) {
     std::string bytes;
     std::string error = Encode(root, path, bytes);
     if (error.empty() && Unchanged(path, bytes)) return {};
-    Pending pending;
-    if (error.empty()) error = WriteTemp(path, bytes, pending);
-    if (error.empty()) error = Commit(pending);
+    if (error.empty()) error = engine::FileSystem::WriteAtomic(path, bytes);
     if (error.empty()) Remember(path, std::move(bytes));
     else LastWritten().erase(path);
     return error;
@@ -213,18 +172,19 @@ std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<st
     std::string error = Encode(general, generalPath_, generalBytes);
     if (error.empty()) error = Encode(lines, linePath_, lineBytes);
     if (!error.empty()) return error;
+    using engine::FileSystem;
     const bool linesUnchanged = Unchanged(linePath_, lineBytes);
-    Pending g, l;
-    error = WriteTemp(generalPath_, generalBytes, g);
+    // Neither file is replaced until both are written and flushed.
+    error = FileSystem::WriteTemp(generalPath_, generalBytes);
     if (error.empty() && !linesUnchanged) {
-        error = WriteTemp(linePath_, lineBytes, l);
-        if (!error.empty()) ::unlink(g.temp.c_str());
+        error = FileSystem::WriteTemp(linePath_, lineBytes);
+        if (!error.empty()) FileSystem::DiscardTemp(generalPath_);
     }
     if (error.empty()) {
-        error = Commit(g);
-        if (!error.empty() && !linesUnchanged) ::unlink(l.temp.c_str());
+        error = FileSystem::CommitTemp(generalPath_);
+        if (!error.empty() && !linesUnchanged) FileSystem::DiscardTemp(linePath_);
     }
-    if (error.empty() && !linesUnchanged) error = Commit(l);
+    if (error.empty() && !linesUnchanged) error = FileSystem::CommitTemp(linePath_);
     LastWritten().erase(generalPath_);
     if (!linesUnchanged) LastWritten().erase(linePath_);
     if (error.empty()) {
