@@ -1,6 +1,7 @@
 #include "scene/Game.h"
 
 #include <functional>
+#include <stdexcept>
 
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -13,6 +14,14 @@ using namespace engine;
 std::string Game::DefaultResourceDir() { return METRO_SOURCE_DATA_DIR; }
 
 void Game::Boot(const Options& options) {
+    // One copy of the game per data folder: two would save over each other's progress.
+    if (!options.dataDir.empty() && (!lock_ || lock_->folder() != options.dataDir)) {
+        lock_.reset();
+        FileSystem::CreateDirectories(options.dataDir);
+        std::string error;
+        lock_ = FolderLock::Take(options.dataDir, &error);
+        if (!lock_) throw std::runtime_error(error);
+    }
     options_ = options;
     Engine::Get().Init(options.clock, options.backend, options.dataDir, options.resourceDir, options.seed,
                        options.localStartTicks);

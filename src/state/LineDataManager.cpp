@@ -1,6 +1,7 @@
 #include "state/LineDataManager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "network/LineCollection.h"
@@ -69,6 +70,9 @@ void LineDataManager::LoadData() {
             break;
         case SaveFiles::Status::Missing:
             break;
+        case SaveFiles::Status::Unreachable:
+            engine::Debug::Log("save unreachable: " + loaded.error);
+            throw std::runtime_error("저장 파일에 접근할 수 없습니다. 새 게임으로 덮어쓰지 않습니다: " + loaded.error);
         case SaveFiles::Status::Unreadable: {
             // The lines go on with their own records and the next save writes those: keep what
             // the player had first.

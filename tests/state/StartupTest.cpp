@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "support/FileSizeLimit.h"
 #include "MonoPeer.h"
 #include "SampleStates.h"
 #include "network/LineCollection.h"
@@ -238,15 +239,18 @@ TEST_F(StartupTest, AutoSaveEveryTenSecondsSurvivesAFailedSave) {
     // The general file cannot be written: logged, both files stay as they were, the loop goes on.
     data->Held<LevelData>()->level = 5;
     lineManager->lineCollections[0]->lineData->numOfTrain = 9;
-    fs::create_directory(Files().generalPath() + ".tmp");
     traces.clear();
-    engine::Engine::Get().Advance(10.0);
+    {
+        FileSizeLimit full(200);
+        engine::Engine::Get().Advance(10.0);
+    }
+    EXPECT_FALSE(data->lastSaveError().empty());
     EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& t) { return t.rfind("log: save failed: ", 0) == 0; }));
     EXPECT_EQ(ReadBytes(Files().generalPath()), general);
     EXPECT_EQ(ReadBytes(Files().linePath()), lineFile);
 
-    fs::remove(Files().generalPath() + ".tmp");
     engine::Engine::Get().Advance(10.0);
+    EXPECT_EQ(data->lastSaveError(), "");
     EXPECT_EQ(Files().LoadGeneral().data->levelData->level, 5);
     EXPECT_EQ(Files().LoadLines().data[0]->numOfTrain, 9);
 }
