@@ -7,6 +7,7 @@
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
+#include "platform/Registry.h"
 
 namespace {
 float At(const std::vector<float>& v, int i) {
@@ -158,4 +159,11 @@ void LevelManager::Start() {
         levelExpSlider->SetValueWithoutNotify(static_cast<float>(levelData->exp));
     }
     UpdateLevelInfo();
+}
+
+void LevelManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("LevelManager", index, "levelExpSlider", levelExpSlider);
+    reg.FieldSlot("LevelManager", index, "levelInfoText", levelInfoText);
+    reg.FieldSlot("LevelManager", index, "levelUpAni", levelUpAni);
+    reg.Method("LevelManager", index, "AddExp", this, &LevelManager::AddExp);
 }

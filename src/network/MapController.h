@@ -3,10 +3,16 @@
 #include "platform/GameObject.h"
 #include "platform/PointerHandler.h"
 
+namespace engine {
+class Registry;
+}
+
 // Pan and zoom of the network map: one finger (or the mouse) drags it, two fingers pinch it,
 // the mouse wheel and the zoom buttons step it; the scale stays within [minSize, maxSize].
 class MapController : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* imageTransform = nullptr;  // the map picture; its rect is moved and scaled
     engine::GameObject* mapMenu = nullptr;         // the map window
     float minSize = 2.5f;

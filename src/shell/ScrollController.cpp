@@ -1,4 +1,5 @@
 #include "shell/ScrollController.h"
+#include "platform/Registry.h"
 
 void ScrollController::Start() {
     // The flag outlives a scene reload; the new scroll views must follow it.
@@ -17,4 +18,11 @@ void ScrollController::PressKey(int nKey) {
     if (nKey != 0) return;
     isScoll = isScoll == 0 ? 1 : 0;
     Apply();
+}
+
+void ScrollController::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ScrollController", index, "Onoff_text", Onoff_text);
+    reg.FieldList("ScrollController", index, "Scrolls_main", Scrolls_main);
+    reg.FieldList("ScrollController", index, "Scrolls_assets", Scrolls_assets);
+    reg.Method("ScrollController", index, "PressKey", this, &ScrollController::PressKey);
 }

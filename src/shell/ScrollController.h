@@ -5,10 +5,16 @@
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 // The scroll switch: turns vertical scrolling of the side menus off (for players who
 // scroll by accident) and on again. Not saved.
 class ScrollController : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Text* Onoff_text = nullptr;
     std::vector<engine::ScrollRect*> Scrolls_main;
     std::vector<engine::ScrollRect*> Scrolls_assets;
