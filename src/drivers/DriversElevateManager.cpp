@@ -6,7 +6,7 @@
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/TouchMoneyManager.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"
@@ -102,7 +102,7 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
             messageManager->ShowMessage("돈이 부족합니다.", 1);
         }
         Reset();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
     } else if (nKey == 0) {
         Reset();
     } else {

@@ -13,7 +13,7 @@
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "network/PurchaseTrainManager.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -128,7 +128,7 @@ void ExpandTrain::ExpandTrainProcess(bool apply) {
             if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
             if (messageManager) messageManager->ShowMessage("차량 " + std::to_string(expandAmount) + "대를 확장하였습니다.", 1);
             SetTrainExpandText();
-            OptionalHandler::SaveAll();
+            if (DataManager::instance) DataManager::instance->SaveAll();
             if (totalPrice != 0 && purchaseSound) purchaseSound->PlayOneShot();
         }
     }

@@ -9,7 +9,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -92,7 +92,7 @@ void LineConnection::ConnectLine() {
                 if (MyAsset::instance) MyAsset::instance->TimeEarningOperator(income.lowUnit, income.highUnit, true);
                 if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
                 if (buttonColorManager) buttonColorManager->SetColorConnection(s);
-                OptionalHandler::SaveAll();
+                if (DataManager::instance) DataManager::instance->SaveAll();
                 if (purchaseSound) purchaseSound->PlayOneShot();
             }
         }

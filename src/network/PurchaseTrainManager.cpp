@@ -8,7 +8,8 @@
 #include "network/ButtonColorManager.h"
 #include "network/ContinuousPurchase.h"
 #include "network/LineCollection.h"
-#include "network/OptionalHandler.h"
+#include "network/ExpandTrain.h"
+#include "state/DataManager.h"
 #include "network/PriceData.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -49,10 +50,10 @@ void PurchaseTrainManager::PurchaseTrain() {
         if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
         // The new train runs with four cars.
         if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += 1;
-        OptionalHandler::Call("ExpandTrain[" + std::to_string(LineIndex(lineCollection->line)) + "].SetTrainExpandText()");
+        if (expandTrain) expandTrain->SetTrainExpandText();
         CheckTrain();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
         if (buttonColorManager) buttonColorManager->SetTrainColor();
     } else if (n < d.limitTrain) {
         if (PlayManager::instance) PlayManager::instance->LackOfPassengerLimit();
@@ -90,7 +91,7 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         d.numOfBase += 1;
         CheckVehicleBase();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
         Toast(lineName + " 차량기지를 구입하셨습니다.");
     } else {
         if (d.numOfBase <= 0) {
@@ -109,7 +110,7 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         d.numOfBaseEx += 1;
         CheckVehicleBase();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
         Toast(lineName + " 차량기지를 확장하셨습니다.");
     }
     if (buttonColorManager) buttonColorManager->SetVehicleBaseColor();

@@ -20,6 +20,9 @@ void Game::Boot(const Options& options) {
 }
 
 namespace {
+// Handlers the hosts call by name: the headless runner's touch and save, the simulator.
+constexpr const char* kHostHandlers[] = {"DataManager.SaveAll", "TouchEarning.TouchIncome"};
+
 void CollectBehaviours(GameObject& o, std::vector<Behaviour*>& out) {
     for (auto& c : o.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
@@ -52,7 +55,20 @@ void Game::Rebuild() {
     LayoutLoader loader(reg);
     loader.LoadAll(options_.resourceDir, ctx.canvas);
     layoutErrors_ = loader.errors();
-    for (auto& e : layoutErrors_) Debug::Log("layout: " + e);
+
+    // Checked once, here: a miswired scene does not start.
+    for (auto& p : ctx.problems) layoutErrors_.push_back("wiring: " + p);
+    for (auto& key : reg.Unbound()) layoutErrors_.push_back("wiring: no layout binds " + key);
+    for (const char* h : kHostHandlers)
+        if (!reg.HasHandler(h)) layoutErrors_.push_back(std::string("wiring: handler ") + h + " is not registered");
+    if (!layoutErrors_.empty()) {
+        std::string all;
+        for (auto& e : layoutErrors_) {
+            Debug::Log("layout: " + e);
+            all += "\n" + e;
+        }
+        throw StartError("the scene is miswired or a layout is broken:" + all);
+    }
 
     // 3. Creation step: managers in module order (the start-up manager is first and the only
     //    one that touches the game state), then the behaviours the layouts placed.
