@@ -1,5 +1,6 @@
 #include "scene/Game.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/FileSystem.h"
@@ -10,7 +11,17 @@
 
 using namespace engine;
 
-std::string Game::DefaultResourceDir() { return METRO_SOURCE_DATA_DIR; }
+std::string Game::DefaultResourceDir() {
+    // Beside the executable: share/metro of an installed prefix (bin/metro), or the build
+    // folder's link to the checkout's data (build/metro, build/data).
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "data";
+    const std::filesystem::path dir = exe.parent_path();
+    for (const auto& candidate : {dir / ".." / "share" / "metro", dir / "data"})
+        if (std::filesystem::is_directory(candidate / "layouts", ec)) return candidate.lexically_normal().string();
+    return (dir / "data").string();
+}
 
 void Game::Boot(const Options& options) {
     options_ = options;

@@ -39,6 +39,7 @@ public:
     // references nothing points at); Rebuild throws StartError when there are any.
     const std::vector<std::string>& layoutErrors() const { return layoutErrors_; }
 
+    // The game's data folder found from the executable's own place; `--resources DIR` overrides.
     static std::string DefaultResourceDir();
 
 private:
