@@ -1,22 +1,28 @@
 #!/usr/bin/env python3
 """Writes the layouts of the station scene and the network panels (connections, screen doors,
 train lengthening, their dialogs, the map with the line status list, the section help) from the
-line data, so 26 lines x their sections stay in step with data/lines. Run from the repository root."""
+line data, so 26 lines x their sections stay in step with data/lines:
+
+    python3 scripts/gen-network2-layouts.py [--out DIR]
+"""
 import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAY = os.path.join(ROOT, "data", "layouts")
-ENUM = ["Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9", "Busan1", "Busan2",
-        "Busan3", "Busan4", "BusanKH", "BusanDH", "Daegu1", "Daegu2", "Daegu3", "Bundang", "SinBundang",
-        "SuinBundang", "Incheon1", "Incheon2", "GyeonguiJungang", "Gyeongchun", "Gyeonggang"]
-LINES = [json.load(open(os.path.join(ROOT, "data", "lines", e + ".json"), encoding="utf-8")) for e in ENUM]
+import metro_lines
+
+ROOT = metro_lines.ROOT
+LAY = metro_lines.out_dir(sys.argv, os.path.join(ROOT, "data", "layouts"))
+ENUM = metro_lines.ENUMS
+LINES = [metro_lines.line_file(e) for e in ENUM]
+GENERATED = "python3 scripts/gen-network2-layouts.py"
 INK, MUTED = "#2E3A59FF", "#6B7894FF"
 
 
 def write(name, about, parent, nodes):
+    os.makedirs(LAY, exist_ok=True)
     with open(os.path.join(LAY, name), "w", encoding="utf-8") as f:
-        f.write(Compact({"_about": about, "parent": parent, "nodes": nodes}) + "\n")
+        f.write(Compact({"_generated": GENERATED, "_about": about, "parent": parent, "nodes": nodes}) + "\n")
 
 
 def Compact(doc, indent=0):
@@ -302,7 +308,7 @@ def help_pages():
     return [menu] + pages
 
 
-REGIONS = [range(0, 9), range(9, 15), range(15, 18), range(18, 26)]
+REGIONS = [members for _, members in metro_lines.REGIONS]
 
 
 def region_rows(kind, r):
