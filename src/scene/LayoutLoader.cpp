@@ -24,37 +24,48 @@ std::string IndexName(const json& node) {
     return it != node.end() && it->is_string() ? it->get<std::string>() : "i";
 }
 
-// Replaces {var} and {var1} (index + 1) in every string of a repeated node. A repeat inside it
-// that uses the same name keeps its own placeholders.
-json Substitute(const json& j, const std::string& var, int i) {
+// Replaces {var} and {var1} (index + 1) in every string of a repeated node, and {var.key} with
+// the key of the copy's entry when the repeat runs over a list; a string that is only
+// "{var.key}" takes the entry's value as it is (a number, a list...). A repeat inside it that
+// uses the same name keeps its own placeholders.
+json Substitute(const json& j, const std::string& var, int i, const json& entry) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        const std::string a = "{" + var + "}", b = "{" + var + "1}";
-        for (auto [pat, val] : {std::pair<std::string, int>{a, i}, {b, i + 1}}) {
+        if (entry.is_object() && s.size() > var.size() + 3 && s.front() == '{' && s.back() == '}' &&
+            s.compare(1, var.size() + 1, var + ".") == 0) {
+            auto it = entry.find(s.substr(var.size() + 2, s.size() - var.size() - 3));
+            if (it != entry.end()) return *it;
+        }
+        std::vector<std::pair<std::string, std::string>> subs = {{"{" + var + "}", std::to_string(i)},
+                                                                 {"{" + var + "1}", std::to_string(i + 1)}};
+        if (entry.is_object())
+            for (auto& [k, v] : entry.items())
+                subs.emplace_back("{" + var + "." + k + "}", v.is_string() ? v.get<std::string>() : v.dump());
+        for (auto& [pat, val] : subs) {
             size_t pos = 0;
             while ((pos = s.find(pat, pos)) != std::string::npos) {
-                s.replace(pos, pat.size(), std::to_string(val));
-                pos += std::to_string(val).size();
+                s.replace(pos, pat.size(), val);
+                pos += val.size();
             }
         }
         return s;
     }
     if (j.is_array()) {
         json out = json::array();
-        for (auto& e : j) out.push_back(Substitute(e, var, i));
+        for (auto& e : j) out.push_back(Substitute(e, var, i, entry));
         return out;
     }
     if (j.is_object()) {
         if (j.contains("repeat") && IndexName(j) == var) return j;
         json out = json::object();
-        for (auto& [k, v] : j.items()) out[k] = Substitute(v, var, i);
+        for (auto& [k, v] : j.items()) out[k] = Substitute(v, var, i, entry);
         return out;
     }
     return j;
 }
 
 // What a layout may say, and of which kind: anything else is an error naming the node.
-enum class Kind { Number, String, Bool, Vec2, Object, Strings, Array, Text, Integer };
+enum class Kind { Number, String, Bool, Vec2, Object, Strings, Array, Text, Integer, Repeat };
 
 const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
     static const std::map<std::string, std::map<std::string, Kind>> schemas = {
@@ -64,7 +75,7 @@ const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
           {"text", Kind::Text}, {"button", Kind::Object}, {"slider", Kind::Object}, {"input", Kind::Object},
           {"animation", Kind::Object}, {"audio", Kind::Object}, {"behaviours", Kind::Array},
           {"children", Kind::Array}, {"scroll", Kind::Object}, {"bind", Kind::Strings}, {"active", Kind::Bool},
-          {"prefab", Kind::String}, {"repeat", Kind::Integer}, {"index", Kind::String}}},
+          {"prefab", Kind::String}, {"repeat", Kind::Repeat}, {"index", Kind::String}}},
         {"rect",
          {{"anchor", Kind::String}, {"anchorMin", Kind::Vec2}, {"anchorMax", Kind::Vec2}, {"pivot", Kind::Vec2},
           {"pos", Kind::Vec2}, {"size", Kind::Vec2}, {"scale", Kind::Vec2}, {"rotation", Kind::Number}}},
@@ -100,6 +111,7 @@ bool IsKind(const json& v, Kind k) {
     case Kind::Array: return v.is_array();
     case Kind::Vec2: return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
     case Kind::Text: return v.is_string() || v.is_object();
+    case Kind::Repeat: return v.is_number_integer() || v.is_array();
     case Kind::Strings:
         if (v.is_string()) return true;
         if (!v.is_array()) return false;
@@ -120,6 +132,7 @@ const char* KindName(Kind k) {
     case Kind::Array: return "a list";
     case Kind::Vec2: return "two numbers";
     case Kind::Text: return "a text or an object";
+    case Kind::Repeat: return "a whole number or a list";
     case Kind::Strings: return "a text or a list of texts";
     }
     return "?";
@@ -335,21 +348,23 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
     }
     if (nodeIn.contains("repeat")) {
         const std::string where = whereIn + ":" + parent->Path() + "/" + nodeIn.value("name", "Node") + " (repeat)";
-        if (!nodeIn["repeat"].is_number_integer() || nodeIn["repeat"].get<int>() < 0) {
-            Error(where, "repeat must be a whole number");
+        const json& times = nodeIn["repeat"];
+        if (!(times.is_number_integer() && times.get<int>() >= 0) && !times.is_array()) {
+            Error(where, "repeat must be a whole number or a list");
             return nullptr;
         }
         if (nodeIn.contains("index") && !nodeIn["index"].is_string()) {
             Error(where, "index must be a text");
             return nullptr;
         }
-        const int n = nodeIn["repeat"].get<int>();
+        const int n = times.is_array() ? static_cast<int>(times.size()) : times.get<int>();
         const std::string var = IndexName(nodeIn);
         GameObject* last = nullptr;
         json base = nodeIn;
         base.erase("repeat");
         base.erase("index");
-        for (int i = 0; i < n; ++i) last = Build(Substitute(base, var, i), parent, whereIn);
+        for (int i = 0; i < n; ++i)
+            last = Build(Substitute(base, var, i, times.is_array() ? times[static_cast<size_t>(i)] : json()), parent, whereIn);
         return last;
     }
     try {

@@ -123,6 +123,28 @@ TEST_F(LayoutRepeat, NestedRepeatUsesBothIndices) {
     }
 }
 
+// A repeat over a list makes one copy per entry; "{i.key}" alone takes the entry's value as it
+// is (a number for a position, a list for an inner repeat), inside a text it is written out.
+TEST_F(LayoutRepeat, RepeatOverAListUsesTheEntries) {
+    engine::Registry reg;
+    LayoutLoader loader(reg);
+    json node = json::parse(R"({"repeat": [{"title": "A", "x": 10, "cells": [{"n": 1}, {"n": 2}]},
+                                           {"title": "B", "x": -5, "cells": []}],
+        "name": "Panel{i}", "rect": {"pos": ["{i.x}", 0]}, "text": "{i.title}: {i.x}",
+        "children": [{"repeat": "{i.cells}", "index": "c", "name": "Cell{c}-{c.n}"}]})");
+    engine::GameObject* canvas = Root().AddChild("Canvas");
+    loader.Build(node, canvas, "test");
+    EXPECT_TRUE(loader.errors().empty());
+    auto* a = canvas->Find("Panel0");
+    auto* b = canvas->Find("Panel1");
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->rect.anchoredPosition.x, 10);
+    EXPECT_EQ(b->rect.anchoredPosition.x, -5);
+    EXPECT_EQ(a->GetComponent<engine::Text>()->text, "A: 10");
+    EXPECT_NE(a->Find("Cell1-2"), nullptr);
+    EXPECT_TRUE(b->children().empty());
+}
+
 // A manager a link needs that the scene does not have is a fault naming the reference.
 TEST(SceneWiring, MissingManagerIsNamed) {
     SceneContext ctx;
