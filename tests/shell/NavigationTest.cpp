@@ -63,6 +63,18 @@ TEST_F(NavigationTest, BackKeyHeldOpensTheExitPanelAtMostOncePerPauseAndAFrame) 
     EXPECT_FALSE(Shown("ButtonController.Exit"));
 }
 
+// A tap of Escape pressed and released in one batch of events, before the frame runs.
+TEST_F(NavigationTest, QuickBackKeyTapBetweenFramesOpensTheExitPanel) {
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_TRUE(Shown("ButtonController.Exit"));
+    // Only that frame saw it: the panel closed again does not reopen.
+    Call("button_Exit.PressKey(2)");
+    Wait(1);
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+}
+
 TEST_F(NavigationTest, BackKeyHidesTheOptionMenuAndShowsTheDrawnQuestion) {
     Call("ButtonController.PressKey(3)");
     EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
