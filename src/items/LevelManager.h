@@ -67,6 +67,7 @@ private:
     void LevelUp(int value);
     void UpdateLevelInfo();
     void StartNextBarMove();
+    void QueueBarMove(ExpSliderItem item);
     engine::Routine MoveExpSlider(ExpSliderItem item);
 
     std::deque<ExpSliderItem> expSliderQueue;

@@ -12,6 +12,14 @@ void ScrollController::Apply() {
     for (auto* list : {&Scrolls_main, &Scrolls_assets})
         for (auto* s : *list)
             if (s) s->vertical = on;
+    for (auto* b : pageButtons)
+        if (b) b->SetActive(!on);
+}
+
+void ScrollController::Page(int list, int direction) {
+    if (list != 0 && list != 1) return;
+    for (auto* s : list == 0 ? Scrolls_main : Scrolls_assets)
+        if (s) s->Page(direction);
 }
 
 void ScrollController::PressKey(int nKey) {
@@ -25,4 +33,6 @@ void ScrollController::Register(engine::Registry& reg, int index) {
     reg.FieldList("ScrollController", index, "Scrolls_main", Scrolls_main);
     reg.FieldList("ScrollController", index, "Scrolls_assets", Scrolls_assets);
     reg.Method("ScrollController", index, "PressKey", this, &ScrollController::PressKey);
+    reg.FieldList("ScrollController", index, "pageButtons", pageButtons);
+    reg.Method("ScrollController", index, "Page", this, &ScrollController::Page);
 }

@@ -18,10 +18,14 @@ public:
     engine::Text* Onoff_text = nullptr;
     std::vector<engine::ScrollRect*> Scrolls_main;
     std::vector<engine::ScrollRect*> Scrolls_assets;
+    // Page buttons of the side menus, shown only while scrolling is off.
+    std::vector<engine::GameObject*> pageButtons;
     static inline int isScoll = 0;  // 1 while scrolling is off
 
     void Start() override;
     void PressKey(int nKey);
+    // Pages the main (list 0) or asset (list 1) menu up (-1) or down (+1).
+    void Page(int list, int direction);
 
 private:
     void Apply();
