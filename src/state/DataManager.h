@@ -6,6 +6,10 @@
 #include "platform/Behaviour.h"
 #include "state/GeneralData.h"
 
+namespace engine {
+class Registry;
+}
+
 class MyAsset;
 class CompanyReputationManager;
 class RentManager;
@@ -26,6 +30,8 @@ class LineDataManager;
 // start a new game over it.
 class DataManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static inline DataManager* instance = nullptr;
 
     DataManager();
