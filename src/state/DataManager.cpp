@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "state/LineDataManager.h"
 #include "state/SaveFiles.h"
 #include "platform/Registry.h"
@@ -110,11 +111,12 @@ bool DataManager::Save() {
     if (error.empty()) {
         if (!saveError_.empty()) engine::Debug::Log("saving works again");
         saveError_.clear();
-        return true;
+    } else {
+        engine::Debug::Log("save failed: " + error);
+        saveError_ = error;
     }
-    engine::Debug::Log("save failed: " + error);
-    saveError_ = error;
-    return false;
+    if (saveWarning && saveWarning->activeSelf() == error.empty()) saveWarning->SetActive(!error.empty());
+    return error.empty();
 }
 
 std::shared_ptr<GeneralData> DataManager::AssembleGeneralData() {
@@ -134,4 +136,5 @@ void DataManager::Register(engine::Registry& reg, int index) {
     reg.Method("DataManager", index, "SaveAll", this, &DataManager::SaveAll);
     reg.Method("DataManager", index, "SaveData", this, &DataManager::SaveData);
     reg.Method("DataManager", index, "LoadAll", this, &DataManager::LoadAll);
+    reg.FieldSlot("DataManager", index, "saveWarning", saveWarning);
 }

@@ -50,6 +50,8 @@ public:
     SettingManager* setting = nullptr;
     LevelManager* levelManager = nullptr;
     LineDataManager* lineDataManager = nullptr;
+    // The banner shown while saves keep failing; hidden again by the first save that works.
+    engine::GameObject* saveWarning = nullptr;
 
     // The general file, then the line file.
     void LoadAll();
