@@ -8,6 +8,7 @@
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
+#include "state/DataManager.h"
 #include "state/SaveFiles.h"
 
 namespace {
@@ -39,14 +40,14 @@ void LineDataManager::SetLineData(const std::vector<std::shared_ptr<LineData>>& 
 }
 
 bool LineDataManager::SaveData() {
+    // The line file is only ever written together with the general file of the same moment.
+    if (DataManager::instance) return DataManager::instance->SaveAll();
     try {
         const std::string error = SaveFiles(engine::Application::persistentDataPath()).SaveLines(AssembleLineData());
         if (error.empty()) return true;
         engine::Debug::Log("save failed: " + error);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("save failed: ") + e.what());
-    } catch (...) {
-        engine::Debug::Log("save failed");
     }
     return false;
 }
