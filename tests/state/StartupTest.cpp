@@ -2,6 +2,9 @@
 // failing saves do to the game, and the auto-save loop.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -272,6 +275,36 @@ TEST_F(StartupTest, RealClockSaveTimeIsTheLocalTimeMonoSees) {
     ::tzset();
     EXPECT_EQ(Files().LoadGeneral().data->playData->recentConnectedTime.kind, DateTime::Kind::Local);
     EXPECT_LT(std::llabs(mono - ours), 30 * 10'000'000LL) << "ours " << ours << ", Mono " << mono;
+}
+
+// Too many open files is not a damaged save: the start stops, and nothing is set aside or
+// saved over it.
+TEST_F(StartupTest, ASaveThatCannotBeOpenedNowStopsTheStartAndIsLeftAlone) {
+    Build();
+    Start();
+    data->Held<LevelData>()->level = 42;
+    ASSERT_TRUE(data->SaveAll());
+    const std::string general = ReadBytes(Files().generalPath());
+    Build();
+    rlimit old{};
+    ::getrlimit(RLIMIT_NOFILE, &old);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit none = old;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);  // no new descriptor opens
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    bool threw = false;
+    try {
+        Start();
+    } catch (const std::runtime_error& e) {
+        threw = std::string(e.what()).find("Too many open files") != std::string::npos;
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_TRUE(threw);
+    EXPECT_FALSE(Traced("log: Data file does not exist."));
+    EXPECT_EQ(ReadBytes(Files().generalPath()), general);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
 }
 
 }  // namespace
