@@ -293,14 +293,15 @@ TEST_F(StartupTest, ASaveThatCannotBeOpenedNowStopsTheStartAndIsLeftAlone) {
     rlimit none = old;
     none.rlim_cur = static_cast<rlim_t>(lowestFree);  // no new descriptor opens
     ::setrlimit(RLIMIT_NOFILE, &none);
-    bool threw = false;
+    std::string refusal;
     try {
         Start();
     } catch (const std::runtime_error& e) {
-        threw = std::string(e.what()).find("Too many open files") != std::string::npos;
+        ::setrlimit(RLIMIT_NOFILE, &old);  // the sanitizers' checks open files too
+        refusal = e.what();
     }
     ::setrlimit(RLIMIT_NOFILE, &old);
-    EXPECT_TRUE(threw);
+    EXPECT_NE(refusal.find("Too many open files"), std::string::npos) << refusal;
     EXPECT_FALSE(Traced("log: Data file does not exist."));
     EXPECT_EQ(ReadBytes(Files().generalPath()), general);
     for (const auto& e : fs::directory_iterator(dir))
