@@ -79,13 +79,26 @@ def stripe(color):
     return node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [14, 112]}, image={"color": color, "radius": 7, "raycast": False})
 
 
-def row(line, k, children):
-    return {"prefab": "row", "name": "Row" + line["enum"], "rect": {"pos": [0, -124 * k]},
-            "children": [stripe(line["color"])] + children}
+def row(children):
+    """A region menu's row of one line, written once and repeated over the region's lines
+    ({r}: the row, {r.key}: its line's entry)."""
+    return {"prefab": "row", "name": "Row{r.enum}", "rect": {"pos": [0, "{r.y}"]},
+            "children": [stripe("{r.color}")] + children}
 
 
-def line_name(line, y=16):
-    return node("Name", {"anchor": "left", "pos": [34, y], "size": [210, 40]}, text=text(line["name"], 26, bold=True, wrap=False))
+def region_entries(lines, region, extra=None):
+    entries = []
+    for k, i in enumerate(REGIONS[region][1]):
+        line = lines[i]
+        e = {"line": i, "enum": line["enum"], "name": line["name"], "color": line["color"], "y": -124 * k}
+        if extra:
+            e.update(extra(line))
+        entries.append(e)
+    return entries
+
+
+def line_name(y=16):
+    return node("Name", {"anchor": "left", "pos": [34, y], "size": [210, 40]}, text=text("{r.name}", 26, bold=True, wrap=False))
 
 
 def hint(t, x=34, y=-22, w=220):
@@ -100,92 +113,84 @@ def previous_name(lines, line):
 
 
 def train_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
-        p = "PurchaseTrainManager[%d]" % i
-        nodes.append(row(line, k, [
-            line_name(line),
-            hint("길게 누르면 연속 구매"),
-            node("Price", {"anchor": "left", "pos": [270, 18], "size": [440, 34]}, bind=p + ".trainPrice_text", text=text("", 22)),
-            node("Passengers", {"anchor": "left", "pos": [270, -20], "size": [440, 34]}, bind=p + ".trainPassenger_text",
-                 text=text("", 20, MUTED)),
-            {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 72]},
-             "bind": "ButtonColorManager[%d].buyTrainImg" % i, "text": dict(TINTED_LABEL, text="열차 구매"),
-             "button": {"onDown": p + ".StartPurchase()", "onUp": p + ".StopPurchase()"}, "behaviours": ["EventTriggerEx"]},
-            node("Lock", {"anchor": "right", "pos": [0, 0], "size": [720, 112]}, active=False, bind=p + ".trainImgLockObj",
-                 image={"color": "#2E3A59F2", "radius": 18},
-                 children=[
-                     node("Icon", {"anchor": "left", "pos": [40, 0], "size": [44, 44]},
-                          image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
-                     node("Text", {"anchor": "left", "pos": [100, 0], "size": [580, 40]},
-                          text=text(line["name"] + " 확장권을 구입하면 열차를 살 수 있습니다.", 20, WHITE, bold=True)),
-                 ]),
-        ]))
-        nodes[-1]["behaviours"] = ["UpdateDisplay"]
-        nodes[-1]["bind"] = [p + ".trainPurchaseUpdateDisplay", "ButtonColorManager[%d].buyTrainUpdateDisplay" % i]
-    return nodes
+    p = "PurchaseTrainManager[{r.line}]"
+    r = row([
+        line_name(),
+        hint("길게 누르면 연속 구매"),
+        node("Price", {"anchor": "left", "pos": [270, 18], "size": [440, 34]}, bind=p + ".trainPrice_text", text=text("", 22)),
+        node("Passengers", {"anchor": "left", "pos": [270, -20], "size": [440, 34]}, bind=p + ".trainPassenger_text",
+             text=text("", 20, MUTED)),
+        {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 72]},
+         "bind": "ButtonColorManager[{r.line}].buyTrainImg", "text": dict(TINTED_LABEL, text="열차 구매"),
+         "button": {"onDown": p + ".StartPurchase()", "onUp": p + ".StopPurchase()"}, "behaviours": ["EventTriggerEx"]},
+        node("Lock", {"anchor": "right", "pos": [0, 0], "size": [720, 112]}, active=False, bind=p + ".trainImgLockObj",
+             image={"color": "#2E3A59F2", "radius": 18},
+             children=[
+                 node("Icon", {"anchor": "left", "pos": [40, 0], "size": [44, 44]},
+                      image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
+                 node("Text", {"anchor": "left", "pos": [100, 0], "size": [580, 40]},
+                      text=text("{r.name} 확장권을 구입하면 열차를 살 수 있습니다.", 20, WHITE, bold=True)),
+             ]),
+    ])
+    r["behaviours"] = ["UpdateDisplay"]
+    r["bind"] = [p + ".trainPurchaseUpdateDisplay", "ButtonColorManager[{r.line}].buyTrainUpdateDisplay"]
+    return [dict({"repeat": region_entries(lines, region), "index": "r"}, **r)]
 
 
 def base_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
-        p = "PurchaseTrainManager[%d]" % i
-        c = "ButtonColorManager[%d]" % i
-        children = [line_name(line), hint("기지마다 확장 3회까지")]
-        for y, label, field, img, arg, verb in [(26, "차량기지 · 열차 +10대", "basePrice_text", "vehicleBaseImg", "false", "기지 구매"),
-                                                 (-26, "기지 확장 · 열차 +5대", "baseExPrice_text", "vehicleBaseExImg", "true", "기지 확장")]:
-            tag = "Base" if arg == "false" else "Expansion"
-            children += [
-                node(tag + "Label", {"anchor": "left", "pos": [250, y], "size": [220, 34]}, text=text(label, 18, MUTED)),
-                node(tag + "Price", {"anchor": "left", "pos": [470, y], "size": [320, 34]}, bind=p + "." + field, text=text("", 20)),
-                {"prefab": "button_buy", "name": tag + "Buy", "rect": {"anchor": "right", "pos": [-24, y], "size": [160, 46]},
-                 "bind": c + "." + img, "text": dict(TINTED_LABEL, text=verb, size=20),
-                 "button": {"onClick": "%s.PurchaseVehicleBase(%s)" % (p, arg)}, "behaviours": ["EventTriggerEx"]},
-            ]
-        r = row(line, k, children)
-        r["behaviours"] = ["UpdateDisplay"]
-        r["bind"] = [p + ".vehicleBaseUpdateDisplay", c + ".vehicleBaseUpdateDiaplay"]
-        nodes.append(r)
-    return nodes
+    p = "PurchaseTrainManager[{r.line}]"
+    c = "ButtonColorManager[{r.line}]"
+    children = [line_name(), hint("기지마다 확장 3회까지")]
+    for y, label, field, img, arg, verb in [(26, "차량기지 · 열차 +10대", "basePrice_text", "vehicleBaseImg", "false", "기지 구매"),
+                                             (-26, "기지 확장 · 열차 +5대", "baseExPrice_text", "vehicleBaseExImg", "true", "기지 확장")]:
+        tag = "Base" if arg == "false" else "Expansion"
+        children += [
+            node(tag + "Label", {"anchor": "left", "pos": [250, y], "size": [220, 34]}, text=text(label, 18, MUTED)),
+            node(tag + "Price", {"anchor": "left", "pos": [470, y], "size": [320, 34]}, bind=p + "." + field, text=text("", 20)),
+            {"prefab": "button_buy", "name": tag + "Buy", "rect": {"anchor": "right", "pos": [-24, y], "size": [160, 46]},
+             "bind": c + "." + img, "text": dict(TINTED_LABEL, text=verb, size=20),
+             "button": {"onClick": "%s.PurchaseVehicleBase(%s)" % (p, arg)}, "behaviours": ["EventTriggerEx"]},
+        ]
+    r = row(children)
+    r["behaviours"] = ["UpdateDisplay"]
+    r["bind"] = [p + ".vehicleBaseUpdateDisplay", c + ".vehicleBaseUpdateDiaplay"]
+    return [dict({"repeat": region_entries(lines, region), "index": "r"}, **r)]
 
 
 def station_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
-        ends = "%s ↔ %s" % (line["stations"][0], line["stations"][-1]) if line["stations"] else ""
-        nodes.append(row(line, k, [
-            line_name(line),
-            hint("역 %d개 · 구간 %d개" % (line["slots"], len(line["sections"]))),
-            node("Ends", {"anchor": "left", "pos": [270, 0], "size": [440, 34]}, text=text(ends, 22)),
-            {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
-             "text": {"text": "노선도 열기"}, "button": {"onClick": "PurchaseStation[%d].SetLineMenu(true)" % i},
-             "behaviours": ["EventTriggerEx"]},
-        ]))
-    return nodes
+    def extra(line):
+        return {"hint": "역 %d개 · 구간 %d개" % (line["slots"], len(line["sections"])),
+                "ends": "%s ↔ %s" % (line["stations"][0], line["stations"][-1]) if line["stations"] else ""}
+    r = row([
+        line_name(),
+        hint("{r.hint}"),
+        node("Ends", {"anchor": "left", "pos": [270, 0], "size": [440, 34]}, text=text("{r.ends}", 22)),
+        {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
+         "text": {"text": "노선도 열기"}, "button": {"onClick": "PurchaseStation[{r.line}].SetLineMenu(true)"},
+         "behaviours": ["EventTriggerEx"]},
+    ])
+    return [dict({"repeat": region_entries(lines, region, extra), "index": "r"}, **r)]
 
 
 def ticket_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
+    def extra(line):
+        i = line["index"]
         if i == 0:
             note = "구간을 열면 그 구간의 역을 살 수 있습니다."
         elif i == 1:
             note = "확장권 한 장으로 모든 구간이 열립니다. %s 열차 100대부터 판매" % previous_name(lines, line)
         else:
             note = "%s 열차가 100대 이상이면 판매합니다." % previous_name(lines, line)
-        nodes.append(row(line, k, [
-            line_name(line),
-            hint("구간 %d개" % len(line["sections"])),
-            node("Note", {"anchor": "left", "pos": [270, 0], "size": [460, 60]}, text=text(note, 20)),
-            {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
-             "text": {"text": "확장권 보기"}, "button": {"onClick": "ExpandPurchase[%d].SetLineMenu(true)" % i},
-             "behaviours": ["EventTriggerEx"]},
-        ]))
-    return nodes
+        return {"hint": "구간 %d개" % len(line["sections"]), "note": note}
+    r = row([
+        line_name(),
+        hint("{r.hint}"),
+        node("Note", {"anchor": "left", "pos": [270, 0], "size": [460, 60]}, text=text("{r.note}", 20)),
+        {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
+         "text": {"text": "확장권 보기"}, "button": {"onClick": "ExpandPurchase[{r.line}].SetLineMenu(true)"},
+         "behaviours": ["EventTriggerEx"]},
+    ])
+    return [dict({"repeat": region_entries(lines, region, extra), "index": "r"}, **r)]
 
 
 # ------------------------------------------------------------------ station map and list
