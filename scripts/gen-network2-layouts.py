@@ -319,19 +319,21 @@ def region_rows(kind, r):
     cls, frame, what = {"connect": ("LineConnection", "LineConnectRegion", "구간 연결"),
                         "expand": ("ExpandTrain", "TrainExpandRegion", "열차 확장"),
                         "door": ("SetupScreenDoor", "ScreendoorRegion", "스크린도어")}[kind]
-    rows = []
+    entries = []
     for k, i in enumerate(REGIONS[r]):
         line = LINES[i]
         secs = len(line["priceData"]["sections"])
         note = {"connect": "구간 %d개 · 모든 역을 산 구간을 연결합니다" % secs,
                 "expand": "열차를 2량씩 늘려 승객을 늘립니다",
                 "door": "구간 %d개 · 설치하면 고객 만족도가 오릅니다" % secs}[kind]
-        rows.append({"prefab": "row", "name": "Line%d" % i, "rect": {"pos": [0, -124 * k]}, "children": [
-            {"name": "Badge", "rect": at(-450, 0, 40, 40), "image": {"color": line["lineColor"] + "FF", "radius": 20, "raycast": False}},
-            {"prefab": "heading", "name": "Name", "rect": at(-200, 16, 440, 40), "text": {"text": line["lineName"]}},
-            {"prefab": "label_small", "name": "Note", "rect": at(-200, -22, 440, 28), "text": {"text": note}},
-            {"prefab": "button", "name": "Open", "rect": at(370, 0, 200, 64), "text": {"text": what},
-             "behaviours": ["EventTriggerEx"], "button": {"onClick": "%s[%d].SetLineMenu(true)" % (cls, i)}}]})
+        entries.append({"line": i, "y": -124 * k, "color": line["lineColor"] + "FF", "name": line["lineName"], "note": note})
+    # One row written once, repeated over the region's lines ({r}: the row, {r.key}: its line).
+    rows = [{"repeat": entries, "index": "r", "prefab": "row", "name": "Line{r.line}", "rect": {"pos": [0, "{r.y}"]}, "children": [
+        {"name": "Badge", "rect": at(-450, 0, 40, 40), "image": {"color": "{r.color}", "radius": 20, "raycast": False}},
+        {"prefab": "heading", "name": "Name", "rect": at(-200, 16, 440, 40), "text": {"text": "{r.name}"}},
+        {"prefab": "label_small", "name": "Note", "rect": at(-200, -22, 440, 28), "text": {"text": "{r.note}"}},
+        {"prefab": "button", "name": "Open", "rect": at(370, 0, 200, 64), "text": {"text": what},
+         "behaviours": ["EventTriggerEx"], "button": {"onClick": "%s[{r.line}].SetLineMenu(true)" % cls}}]}]
     return frame + "%d/Window/List/Content" % r, rows
 
 
