@@ -241,27 +241,26 @@ def dialogs():
 
 # ------------------------------------------------------------------ map and line status
 def map_window():
-    rows = []
-    for i, line in enumerate(LINES):
-        col = line["lineColor"] + "FF"
-        st = lambda k: "LineStatus[%d].statusTexts[%d]" % (i, k)
-        row = {"name": "Row%d" % i, "rect": {"anchor": "top", "pivot": [0.5, 1], "pos": [0, -8 - 122 * i], "size": [400, 114]},
-               "image": {"color": "#F2F5FAFF", "radius": 16}, "behaviours": ["UpdateDisplay"],
-               "bind": "LineStatus[%d].statusUpdateDisplay" % i, "children": [
-            {"name": "Badge", "rect": at(-176, 36, 24, 24), "image": {"color": col, "radius": 12, "raycast": False}},
-            {"name": "Name", "rect": at(-70, 36, 180, 32), "text": text(line["lineName"], 22, INK, "MiddleLeft", True, wrap=False)},
-            {"prefab": "progress_bar", "name": "Progress", "bind": ["LineStatus[%d].progressSlider" % i, "LineStatus[%d].progressSliderFillImg" % i],
-             "rect": at(112, 36, 150, 18)},
-            {"name": "IncomeLabel", "rect": at(-150, 6, 80, 26), "text": text("연결 수익", 16, MUTED, "MiddleLeft")},
-            {"name": "Income", "bind": st(0), "rect": at(-40, 6, 140, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
-            {"name": "PassengerLabel", "rect": at(60, 6, 60, 26), "text": text("승객", 16, MUTED, "MiddleLeft")},
-            {"name": "Passengers", "bind": st(1), "rect": at(140, 6, 110, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
-        ]}
-        for k, cap in enumerate(["열차", "구간", "연결", "증차", "도어"]):
-            x = -156 + 78 * k
-            row["children"].append({"name": "Cap%d" % k, "rect": at(x + 4, -22, 70, 22), "text": text(cap, 15, MUTED)})
-            row["children"].append({"name": "Val%d" % k, "bind": st(2 + k), "rect": at(x + 4, -44, 70, 24), "text": text("", 18, INK, "center", True)})
-        rows.append(row)
+    # One status row written once, repeated over the lines ({i}: the line, {i.key}: its entry),
+    # with its five counts repeated inside ({k}).
+    st = "LineStatus[{i}].statusTexts"
+    counts = [{"cap": cap, "x": -156 + 78 * k + 4, "text": 2 + k} for k, cap in enumerate(["열차", "구간", "연결", "증차", "도어"])]
+    rows = [{"repeat": [{"name": l["lineName"], "color": l["lineColor"] + "FF", "y": -8 - 122 * i} for i, l in enumerate(LINES)],
+             "name": "Row{i}", "rect": {"anchor": "top", "pivot": [0.5, 1], "pos": [0, "{i.y}"], "size": [400, 114]},
+             "image": {"color": "#F2F5FAFF", "radius": 16}, "behaviours": ["UpdateDisplay"],
+             "bind": "LineStatus[{i}].statusUpdateDisplay", "children": [
+        {"name": "Badge", "rect": at(-176, 36, 24, 24), "image": {"color": "{i.color}", "radius": 12, "raycast": False}},
+        {"name": "Name", "rect": at(-70, 36, 180, 32), "text": text("{i.name}", 22, INK, "MiddleLeft", True, wrap=False)},
+        {"prefab": "progress_bar", "name": "Progress", "bind": ["LineStatus[{i}].progressSlider", "LineStatus[{i}].progressSliderFillImg"],
+         "rect": at(112, 36, 150, 18)},
+        {"name": "IncomeLabel", "rect": at(-150, 6, 80, 26), "text": text("연결 수익", 16, MUTED, "MiddleLeft")},
+        {"name": "Income", "bind": st + "[0]", "rect": at(-40, 6, 140, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
+        {"name": "PassengerLabel", "rect": at(60, 6, 60, 26), "text": text("승객", 16, MUTED, "MiddleLeft")},
+        {"name": "Passengers", "bind": st + "[1]", "rect": at(140, 6, 110, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
+        {"repeat": counts, "index": "k", "name": "Cap{k}", "rect": at("{k.x}", -22, 70, 22), "text": text("{k.cap}", 15, MUTED)},
+        {"repeat": counts, "index": "k", "name": "Val{k}", "bind": st + "[{k.text}]", "rect": at("{k.x}", -44, 70, 24),
+         "text": text("", 18, INK, "center", True)},
+    ]}]
     content_h = 16 + 122 * len(LINES)
     status = {"name": "Status", "rect": at(300, -38, 420, 500), "image": {"color": "#E6EBF2FF", "radius": 18},
               "children": [{"name": "List", "rect": {"anchor": "stretch", "size": [-12, -12]}, "image": {"color": "#00000000"},
