@@ -535,18 +535,19 @@ def promotion_dialog():
 
 
 def status_cards(lines, region, top):
-    cards = []
+    """The region's train status cards, written once and repeated over its lines."""
+    entries = []
     for k, i in enumerate(REGIONS[region][1]):
         c, r = k % 3, k // 3
-        cards.append({"prefab": "panel", "name": "Line" + lines[i]["enum"],
-                      "rect": {"anchor": "topleft", "pivot": [0, 1], "pos": [4 + c * 330, top - r * 84], "size": [318, 74]},
-                      "children": [
-                          node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [12, 74]},
-                               image={"color": lines[i]["color"], "radius": 6, "raycast": False}),
-                          node("Status", {"anchor": "left", "pos": [26, 0], "size": [284, 40]},
-                               bind="PurchaseTrainManager[%d].trainStatus_text" % i, text=text("", 22, INK, bold=True, wrap=False)),
-                      ]})
-    return cards
+        entries.append({"line": i, "enum": lines[i]["enum"], "color": lines[i]["color"], "x": 4 + c * 330, "y": top - r * 84})
+    return [{"repeat": entries, "index": "c", "prefab": "panel", "name": "Line{c.enum}",
+             "rect": {"anchor": "topleft", "pivot": [0, 1], "pos": ["{c.x}", "{c.y}"], "size": [318, 74]},
+             "children": [
+                 node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [12, 74]},
+                      image={"color": "{c.color}", "radius": 6, "raycast": False}),
+                 node("Status", {"anchor": "left", "pos": [26, 0], "size": [284, 40]},
+                      bind="PurchaseTrainManager[{c.line}].trainStatus_text", text=text("", 22, INK, bold=True, wrap=False)),
+             ]}]
 
 
 def train_status(lines):
