@@ -47,6 +47,11 @@ public:
     LineManager* lineManager = nullptr;
     LineDataManager* lineDataManager = nullptr;
     engine::AudioSource* purchaseSound = nullptr;
+    // The dialogs' buy buttons and their notes: they say whether the purchase can happen now
+    // (locked, owned, short of money) and what a whole section costs in all.
+    engine::Image* checkBuyImg = nullptr;
+    engine::Text* checkNote_text = nullptr;
+    engine::Image* idvCheckBuyImg = nullptr;
 
     // Names as read from the designer data; set by the network module before the start step.
     StationNameData loadedNames;
@@ -70,6 +75,7 @@ public:
 
 private:
     void LayOutList();
+    void ShowSectionState(int section);
     void MarkOwnedColour(int slot);
     std::string PriceText(const char* prefix, const char* suffix) const;
 
