@@ -114,7 +114,7 @@ def train_rows(lines, region):
              "bind": "ButtonColorManager[%d].buyTrainImg" % i, "text": dict(TINTED_LABEL, text="열차 구매"),
              "button": {"onDown": p + ".StartPurchase()", "onUp": p + ".StopPurchase()"}, "behaviours": ["EventTriggerEx"]},
             node("Lock", {"anchor": "right", "pos": [0, 0], "size": [720, 112]}, active=False, bind=p + ".trainImgLockObj",
-                 image={"color": "#2E3A59F2", "radius": 18},
+                 image={"color": "#2E3A59FF", "radius": 18},
                  children=[
                      node("Icon", {"anchor": "left", "pos": [40, 0], "size": [44, 44]},
                           image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
@@ -383,7 +383,7 @@ def ticket_panel(lines, line):
         ]
         if i > 0:
             children.append(node("LessTrain", {"anchor": "stretch", "size": [0, 0]}, active=False,
-                                 bind="%s.LessTrainImages[%d]" % (e, s), image={"color": "#2E3A59F7", "radius": 18},
+                                 bind="%s.LessTrainImages[%d]" % (e, s), image={"color": "#2E3A59FF", "radius": 18},
                                  children=[node("Icon", {"anchor": "left", "pos": [18, 0], "size": [40, 40]},
                                                 image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
                                            node("Text", {"anchor": "stretch", "pos": [28, 0], "size": [-80, 0]},

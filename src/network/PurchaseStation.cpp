@@ -110,6 +110,17 @@ void PurchaseStation::OpenCheck(int section) {
     if (checkPurchase) checkPurchase->SetActive(true);
 }
 
+std::optional<LargeVariable> PurchaseStation::StationNeed() const {
+    if (!lineCollection || !priceData) return std::nullopt;
+    const auto& sections = priceData->Sections();
+    for (size_t s = 0; s < sections.size(); ++s) {
+        if (!lineCollection->SectionExpanded(static_cast<int>(s))) continue;
+        for (int i = sections[s].from; i <= sections[s].to && i < lineCollection->StationSlots(); ++i)
+            if (!lineCollection->HasStation(i)) return priceData->TableAmount(priceData->StationPrice());
+    }
+    return std::nullopt;
+}
+
 void PurchaseStation::ShowSectionState(int section) {
     using S = PurchaseLook::State;
     if (!lineCollection || !priceData) return;

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/LargeVariable.h"
 #include "network/StationNameData.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
@@ -66,6 +68,9 @@ public:
     void IDVBuyStation();
     void IDVCancelPurchase();
     void LoadColor();
+
+    // The price of a station while some station of an opened section is missing, else nothing.
+    std::optional<LargeVariable> StationNeed() const;
 
     int TargetSection() const { return targetSection; }
     int TargetIndex() const { return targetIndex; }
