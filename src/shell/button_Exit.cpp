@@ -1,7 +1,8 @@
 #include "shell/button_Exit.h"
 
+#include "cloud/GameServiceManager.h"
 #include "platform/Engine.h"
-#include "platform/Registry.h"
+#include "state/DataManager.h"
 
 std::string button_Exit::QuestionFor(int r) {
     if (r <= 20) return "게임을 종료하실 겁니까? 정말로요?";
@@ -17,20 +18,11 @@ void button_Exit::Random_Text() {
 }
 
 void button_Exit::PressKey(int nKey) {
-    auto& reg = engine::Registry::Get();
     if (nKey == 1) {
-        // Saving and the game-services sign-out belong to their managers; until they are in the
-        // scene the game just quits.
-        if (reg.HasHandler("DataManager.SaveAll")) {
-            std::string err = reg.Invoke("DataManager.SaveAll()");
-            if (!err.empty()) engine::Debug::Log("exit: " + err);
-        }
-        if (reg.HasHandler("GameServiceManager.QuitGame")) {
-            std::string err = reg.Invoke("GameServiceManager.QuitGame()");
-            if (err.empty()) return;
-            engine::Debug::Log("exit: " + err);
-        }
-        engine::Application::Quit();
+        if (DataManager::instance) DataManager::instance->SaveAll();
+        // The sign-out goes first; the game services close the game once it is through.
+        if (GameServiceManager::instance) GameServiceManager::instance->QuitGame();
+        else engine::Application::Quit();
     } else if (nKey == 2) {
         if (_Main_Menu) _Main_Menu->SetActive(true);
         if (_Exit) _Exit->SetActive(false);

@@ -9,6 +9,9 @@
 #include "scene/Game.h"
 #include "shell/MessageManager.h"
 #include "state/AutoSaveManager.h"
+#include "state/BalanceReviser.h"
+#include "state/Compensation_Manager.h"
+#include "state/DataConverter.h"
 #include "state/DataManager.h"
 #include "state/GetData.h"
 #include "state/LineDataManager.h"
@@ -58,7 +61,16 @@ void CreateStateModule(SceneContext& ctx) {
     auto* dm = ctx.CreateManager<DataManager>("DataManager");
     auto* ldm = ctx.CreateManager<LineDataManager>("LineDataManager");
     auto* autoSave = ctx.CreateManager<AutoSaveManager>("AutoSaveManager");
+    auto* converter = ctx.CreateManager<DataConverter>("DataConverter");
+    auto* reviser = ctx.CreateManager<BalanceReviser>("BalanceReviser");
+    auto* compensation = ctx.CreateManager<Compensation_Manager>("Compensation_Manager");
     getData->dataManager = dm;
+    getData->dataConverter = converter;
+    getData->balanceReviser = reviser;
+    converter->dataManager = dm;
+    reviser->dataManager = dm;
+    converter->Register(reg);
+    reviser->Register(reg);
     dm->lineDataManager = ldm;
     autoSave->lineDataManager = ldm;
 
@@ -66,7 +78,7 @@ void CreateStateModule(SceneContext& ctx) {
     reg.Method("DataManager", -1, "SaveData", dm, &DataManager::SaveData);
     reg.Method("DataManager", -1, "LoadAll", dm, &DataManager::LoadAll);
 
-    ctx.links.push_back([&ctx, dm, ldm] {
+    ctx.links.push_back([&ctx, dm, ldm, converter, reviser, compensation] {
         Bind(dm, dm->myAsset, ctx.Find<MyAsset>(), &MyAsset::myAssetData);
         Bind(dm, dm->company_Reputation_Controller, ctx.Find<CompanyReputationManager>(),
              &CompanyReputationManager::companyData);
@@ -92,6 +104,11 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->setting, ctx.Find<SettingManager>(), &SettingManager::settingData);
 #endif
         ldm->lineManager = ctx.Find<LineManager>();
+        converter->lineManager = ldm->lineManager;
+        reviser->lineManager = ldm->lineManager;
+        reviser->driversManager = ctx.Find<DriversManager>();
+        reviser->companyReputationManager = ctx.Find<CompanyReputationManager>();
+        compensation->lineManager = ldm->lineManager;
         ldm->messageManager = ctx.Find<MessageManager>();
     });
 
