@@ -14,12 +14,29 @@ void Compensation_Manager::Start() {
     RecoverExpandTrain();
 }
 
+bool Compensation_Manager::NeedsRepair() const {
+    for (const LineCollection* lc : lineManager->lineCollections) {
+        if (!lc || !lc->lineData) continue;
+        const LineData& line = *lc->lineData;
+        if (!line.trainExpandStatus || line.trainExpandStatus->size() < 4) return true;
+        int64_t sum = 0;
+        for (size_t k = 0; k < 4; ++k) {
+            if ((*line.trainExpandStatus)[k] < 0) return true;
+            sum += (*line.trainExpandStatus)[k];
+        }
+        if (sum != std::max(line.numOfTrain, 0)) return true;
+    }
+    return false;
+}
+
 void Compensation_Manager::RecoverExpandTrain() {
     if (!lineManager) return;
-    std::string error;
-    if (SaveBackup::Write(engine::Application::persistentDataPath(), "compensation",
-                          engine::Engine::Get().LocalNowTicks(), &error).empty() && !error.empty())
-        engine::Debug::Log("train length repair: the save files could not be backed up: " + error);
+    if (NeedsRepair()) {
+        std::string error;
+        if (SaveBackup::Write(engine::Application::persistentDataPath(), "compensation",
+                              engine::Engine::Get().LocalNowTicks(), &error).empty() && !error.empty())
+            engine::Debug::Log("train length repair: the save files could not be backed up: " + error);
+    }
     for (LineCollection* lc : lineManager->lineCollections) {
         if (!lc || !lc->lineData) continue;
         LineData& line = *lc->lineData;

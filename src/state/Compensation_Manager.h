@@ -17,4 +17,5 @@ public:
 
 private:
     void RecoverExpandTrain();
+    bool NeedsRepair() const;
 };
