@@ -2,6 +2,7 @@
 
 #include "cloud/GameServiceManager.h"
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 #include "state/DataManager.h"
 
 std::string button_Exit::QuestionFor(int r) {
@@ -27,4 +28,11 @@ void button_Exit::PressKey(int nKey) {
         if (_Main_Menu) _Main_Menu->SetActive(true);
         if (_Exit) _Exit->SetActive(false);
     }
+}
+
+void button_Exit::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("button_Exit", index, "_Main_Menu", _Main_Menu);
+    reg.FieldSlot("button_Exit", index, "_Exit", _Exit);
+    reg.Method("button_Exit", index, "PressKey", this, &button_Exit::PressKey);
+    reg.AddHandler("button_Exit", index, "Random_Text", 0, [](const std::vector<engine::Arg>&) { Random_Text(); });
 }
