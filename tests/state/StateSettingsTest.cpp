@@ -25,3 +25,14 @@ TEST(StateSettingsData, BadEntriesAreNamedAndLeaveNoKeysAndTheBuiltInRatios) {
     EXPECT_TRUE(s.integrityKeys.empty());
     EXPECT_EQ(s.moneyReductionRatio, StateSettings().moneyReductionRatio);
 }
+
+#include "state/Md5.h"
+
+// The check texts of the old entries are only as good as the digest.
+TEST(Md5Digest, MatchesTheKnownDigests) {
+    EXPECT_EQ(Md5::Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+    EXPECT_EQ(Md5::Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(Md5::Hex("The quick brown fox jumps over the lazy dog"), "9e107d9d372bb6826bd81d3542a419d6");
+    EXPECT_EQ(Md5::Hex(std::string(64, 'a')), "014842d480b571495a4a0363793f7367");
+    EXPECT_EQ(Md5::Hex("int_소금_key_42"), Md5::Hex(std::string("int_\xec\x86\x8c\xea\xb8\x88_key_42")));
+}
