@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "cloud/GameServiceManager.h"
 #include "platform/Engine.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
@@ -70,7 +71,8 @@ bool ParseSeconds(const std::string& s, double& out, double most = kMaxWaitSecon
 }
 
 void Usage() {
-    std::cerr << "usage: metro-headless --data-dir DIR [--resources DIR] [--seed 0-4294967295] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+    std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed 0-4294967295] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]
+";
     std::exit(2);
 }
 
@@ -84,6 +86,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
         else if (a == "--resources" && i + 1 < argc) resources = argv[++i];
+        else if (a == "--cloud-dir" && i + 1 < argc) GameServiceManager::cloudFolderOption = argv[++i];
         else if (a == "--seed" && i + 1 < argc) {
             if (!ParseSeed(argv[++i], seed)) Fail(0, std::string("bad --seed '") + argv[i] + "': a number from 0 to 4294967295");
         } else if (a == "--time" && i + 1 < argc) {
