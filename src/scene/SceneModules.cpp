@@ -3,6 +3,7 @@
 #include "company/CompanyModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
+#include "items/ItemsModule.h"
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
 #include "shell/NavigationModule.h"
@@ -22,6 +23,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"income", &CreateIncomeModule},
         {"network", &CreateNetworkModule},
         {"drivers", &CreateDriversModule},
+        {"items", &CreateItemsModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},

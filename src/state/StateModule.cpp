@@ -4,6 +4,7 @@
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
+#include "items/ItemManager.h"
 #include "items/LevelManager.h"
 #include "network/LineManager.h"
 #include "scene/Game.h"
@@ -19,10 +20,6 @@
 #if __has_include("rent/RentManager.h")
 #include "rent/RentManager.h"
 #define METRO_STATE_RENT 1
-#endif
-#if __has_include("items/ItemManager.h")
-#include "items/ItemManager.h"
-#define METRO_STATE_ITEMS 1
 #endif
 #if __has_include("events/EventManager.h")
 #include "events/EventManager.h"
@@ -76,9 +73,7 @@ void CreateStateModule(SceneContext& ctx) {
 #ifdef METRO_STATE_RENT
         Bind(dm, dm->rent, ctx.Find<RentManager>(), &RentManager::rentData);
 #endif
-#ifdef METRO_STATE_ITEMS
         Bind(dm, dm->itemManager, ctx.Find<ItemManager>(), &ItemManager::itemData);
-#endif
 #ifdef METRO_STATE_EVENTS
         Bind(dm, dm->event_Manager, ctx.Find<EventManager>(), &EventManager::eventData);
 #endif

@@ -1,0 +1,259 @@
+#!/usr/bin/env python3
+"""Writes the layouts of the item cards, the events, the peddler and the advertisements
+(data/layouts/91_*.json ... 97_*.json). Run it again after changing the panels here.
+
+    scripts/gen-reward-layouts.py [OUT_DIR]
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data", "layouts")
+MADE_BY = "Made by scripts/gen-reward-layouts.py; edit the script, not this file."
+
+INK = "#2E3A59FF"
+MUTED = "#6B7894FF"
+CARD = "#F2F5FAFF"
+
+
+def tl(x, y, w, h):
+    """A rect placed by its top-left corner, y measured down from the parent's top."""
+    return {"anchor": "topleft", "pivot": [0, 1], "pos": [x, -y], "size": [w, h]}
+
+
+def centre(x, y, w, h):
+    return {"anchor": "center", "pos": [x, y], "size": [w, h]}
+
+
+def text(s, size=22, color=INK, align="center", bold=False, wrap=True):
+    t = {"text": s, "size": size, "color": color, "align": align}
+    if bold:
+        t["bold"] = True
+    if not wrap:
+        t["wrap"] = False
+    return t
+
+
+def label(name, rect, s, bind=None, **kw):
+    n = {"name": name, "rect": rect, "text": text(s, **kw)}
+    if bind:
+        n["bind"] = bind
+    return n
+
+
+def button(name, rect, s, on_click, prefab="button", bind=None, size=22):
+    n = {"prefab": prefab, "name": name, "rect": rect, "text": {"text": s, "size": size},
+         "button": {"onClick": on_click}}
+    if bind:
+        n["bind"] = bind
+    return n
+
+
+def window(name, title, close, children, size=(1040, 600), bind=None, active=False, shade=True,
+           title_color=None):
+    bar = {"prefab": "title_bar", "children": [{"prefab": "title", "text": {"text": title}}]}
+    base = {"prefab": "title_bar_base"}
+    if title_color:
+        bar["image"] = {"color": title_color, "radius": 28, "raycast": False}
+        base["image"] = {"color": title_color, "raycast": False}
+    win = {"prefab": "window", "name": "Window", "rect": {"size": list(size)},
+           "children": [base, bar, {"prefab": "close_button", "button": {"onClick": close}}] + children}
+    n = {"name": name, "active": active, "rect": {"anchor": "stretch", "size": [0, 0]},
+         "image": {"color": "#101828B3" if shade else "#10182800"}, "children": [win]}
+    if bind:
+        n["bind"] = bind
+    return n
+
+
+def write(file, about, parent, nodes):
+    doc = {"_about": about + " " + MADE_BY, "parent": parent, "nodes": nodes}
+    with open(os.path.join(OUT, file), "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+
+# ---------------------------------------------------------------- item cards
+
+def card_tile(family, i, x, y):
+    """One card of the card panel: picture, name, count held and the use button."""
+    fam = "color" if family == 0 else "rare"
+    use = "UseColorCard" if family == 0 else "UseRareCard"
+    return {"name": f"{fam.capitalize()}Card{i}", "rect": tl(x, y, 150, 184),
+            "image": {"color": CARD, "radius": 16},
+            "children": [
+                {"name": "Picture", "bind": f"ItemManager.{fam}CardImgs[{i}]", "rect": tl(41, 6, 68, 92),
+                 "image": {"sprite": "cards/card_back.svg", "preserveAspect": True, "raycast": False}},
+                label("Name", tl(4, 100, 142, 24), "", bind=f"ItemManager.{fam}CardNameTexts[{i}]",
+                      size=18, bold=True, wrap=False),
+                label("Amount", tl(4, 123, 142, 22), "0개", bind=f"ItemManager.{fam}CardAmountTexts[{i}]",
+                      size=18, color=MUTED, wrap=False),
+                button("Use", tl(25, 148, 100, 30), "사용", f"ItemManager.{use}({i})",
+                       bind=f"ItemManager.{fam}CardButtons[{i}]", size=18),
+            ]}
+
+
+def pack_strip(family, x):
+    fam = "color" if family == 0 else "rare"
+    name = "컬러 카드팩" if family == 0 else "레어 카드팩"
+    sprite = "cards/pack_color.svg" if family == 0 else "cards/pack_rare.svg"
+    return {"name": f"{fam.capitalize()}Packs", "rect": tl(x, 536, 470, 56),
+            "image": {"color": CARD, "radius": 16},
+            "children": [
+                {"name": "Icon", "rect": tl(10, 4, 36, 48),
+                 "image": {"sprite": sprite, "preserveAspect": True, "raycast": False}},
+                label("Name", tl(56, 8, 150, 40), name, size=20, bold=True, align="MiddleLeft", wrap=False),
+                label("Amount", tl(206, 8, 110, 40), "0개", bind=f"ItemManager.{fam}PackAmountText[0]",
+                      size=20, align="MiddleLeft", wrap=False),
+                button("Open", tl(330, 8, 130, 40), "열기", f"ItemManager.SetMenuOn({3 + family})",
+                       prefab="button_success", size=20),
+            ]}
+
+
+def card_menu():
+    kids = [
+        label("PointTitle", tl(40, 92, 200, 40), "카드 포인트", size=22, bold=True, align="MiddleLeft"),
+        label("Points", tl(190, 92, 260, 40), "0P", bind="ItemManager.cardPointText", size=26, bold=True,
+              color="#229C8AFF", align="MiddleLeft", wrap=False),
+        button("Shop", tl(620, 90, 180, 46), "카드 상점", "ItemManager.SetMenuOn(1)", prefab="button_accent",
+               size=20),
+        button("Help", tl(816, 90, 180, 46), "카드 설명", "ItemManager.SetMenuOn(5)", prefab="button_secondary",
+               size=20),
+        label("ColorLabel", tl(22, 150, 60, 184), "컬러\n카드", size=20, bold=True, color="#E8944AFF"),
+        label("RareLabel", tl(22, 344, 60, 184), "레어\n카드", size=20, bold=True, color="#B06FE0FF"),
+    ]
+    kids += [card_tile(0, i, 90 + i * 156, 150) for i in range(5)]
+    kids += [card_tile(1, i, 90 + i * 156, 344) for i in range(6)]
+    kids += [pack_strip(0, 40), pack_strip(1, 530)]
+    menu = window("CardPack", "아이템 카드", "ItemManager.SetMenuOff(0)", kids, bind="ItemManager.cardPackMenu")
+    timer = {"name": "CardTimer", "active": False, "rect": tl(18, 106, 64, 90),
+             "bind": "ItemManager.cardTimer",
+             "image": {"sprite": "cards/card_back.svg", "color": "#FFFFFF59", "preserveAspect": True,
+                       "raycast": False},
+             "children": [{"name": "Fill", "bind": "ItemManager.cardTimerImg", "rect": tl(0, 0, 64, 90),
+                           "image": {"sprite": "cards/card_back.svg", "preserveAspect": True, "raycast": False,
+                                     "fillMethod": "radial", "fill": 0}}]}
+    shortcut = {"name": "Cards", "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [-42, 0], "size": [84, 84]},
+                "image": {"sprite": "icons/icon_cards.svg", "preserveAspect": True},
+                "button": {"onClick": "ItemManager.SetMenuOn(0)"},
+                "children": [label("Label", {"anchor": "bottom", "pivot": [0.5, 1], "pos": [0, 8], "size": [100, 26]},
+                                   "카드", size=18, bold=True, color="#FFFFFFFF", wrap=False)]}
+    shortcut["children"][0]["text"]["outline"] = True
+    write("91_cards.json", "The item card panel.", "Panels", [menu])
+    HUD.append(timer)
+    SHORTCUTS.append(shortcut)
+
+
+def offer(family, i, x):
+    fam = "Color" if family == 0 else "Rare"
+    sprite = "cards/pack_color.svg" if family == 0 else "cards/pack_rare.svg"
+    return {"name": f"Offer{i}", "rect": tl(x, 150, 300, 300), "image": {"color": CARD, "radius": 18},
+            "children": [
+                {"name": "Pack", "rect": tl(95, 14, 110, 146),
+                 "image": {"sprite": sprite, "preserveAspect": True, "raycast": False}},
+                label("Amount", tl(0, 166, 300, 34), "", bind=f"ItemManager.{fam.lower()}OfferAmountTexts[{i}]",
+                      size=24, bold=True),
+                label("Price", tl(0, 202, 300, 30), "", bind=f"ItemManager.{fam.lower()}OfferPriceTexts[{i}]",
+                      size=20, color=MUTED),
+                button("Buy", tl(50, 240, 200, 48), "구매", f"ItemManager.Open{fam}PackPurchaseCheck({i})",
+                       prefab="button_accent", size=20),
+            ]}
+
+
+def shop():
+    pages = []
+    for family in (0, 1):
+        fam = "color" if family == 0 else "rare"
+        page = {"name": "ColorPage" if family == 0 else "RarePage", "active": False,
+                "bind": f"ItemManager.purchaseTypeObjs[{family}]", "rect": {"anchor": "stretch", "size": [0, 0]},
+                "children": [offer(family, i, 40 + i * 330) for i in range(3)] + [
+                    label("Held", tl(40, 470, 960, 34), "", bind=f"ItemManager.{fam}PackAmountText[1]", size=22,
+                          color=MUTED)]}
+        pages.append(page)
+    tabs = [button("ColorTab", tl(40, 92, 220, 46), "컬러 카드팩", "ItemManager.SetMenuOn(1)", size=20),
+            button("RareTab", tl(276, 92, 220, 46), "레어 카드팩", "ItemManager.SetMenuOn(2)", size=20),
+            label("Points", tl(560, 92, 440, 46), "0P", bind="ItemManager.shopPointText", size=22, bold=True,
+                  color="#229C8AFF", align="MiddleRight", wrap=False)]
+    menu = window("CardShop", "카드 상점", "ItemManager.SetMenuOff(1)", tabs + pages,
+                  bind="ItemManager.purchaseMenu", shade=False)
+    check = window("PurchaseCheck", "카드팩 구매", "ItemManager.PurchasePack(false)", [
+        label("Product", tl(60, 100, 520, 36), "", bind="ItemManager.productText", size=24, align="MiddleLeft"),
+        label("Amount", tl(60, 140, 520, 36), "", bind="ItemManager.amountText", size=24, align="MiddleLeft"),
+        label("Price", tl(60, 180, 520, 36), "", bind="ItemManager.priceText", size=24, bold=True,
+              align="MiddleLeft"),
+        button("Confirm", tl(80, 260, 220, 64), "구매", "ItemManager.PurchasePack(true)", prefab="button_success",
+               size=24),
+        button("Cancel", tl(340, 260, 220, 64), "취소", "ItemManager.PurchasePack(false)",
+               prefab="button_secondary", size=24),
+    ], size=(640, 360), bind="ItemManager.purchaseCheckMenu")
+    help_menu = window("CardHelp", "카드 설명", "ItemManager.SetMenuOff(5)", [
+        label("Rules", tl(40, 92, 960, 84),
+              "카드 포인트로 카드팩을 사서 열면 카드가 한 장 나옵니다. 카드는 한 번에 한 장만 쓸 수 있고, "
+              "쓰는 동안 왼쪽 위의 타이머가 찹니다. 게임을 끄면 쓰던 카드는 사라집니다.",
+              size=20, align="UpperLeft"),
+        label("Cards", tl(40, 180, 960, 400), "", bind="ItemManager.cardHelpText", size=19, align="UpperLeft"),
+    ], bind="ItemManager.cardHelpMenu", shade=False)
+    return [menu, check, help_menu]
+
+
+def pack_panel(family):
+    fam = "color" if family == 0 else "rare"
+    Fam = fam.capitalize()
+    open_call = f"ItemManager.Open{Fam}Pack()"
+    closed = "cards/pack_color.svg" if family == 0 else "cards/pack_rare.svg"
+    opened = "cards/pack_color_open.svg" if family == 0 else "cards/pack_rare_open.svg"
+    title = "컬러 카드팩 열기" if family == 0 else "레어 카드팩 열기"
+    kids = [
+        {"name": "Stage", "rect": tl(40, 96, 960, 400), "image": {"color": "#1E2638FF", "radius": 24},
+         "bind": f"ItemManager.{fam}PackOpenAni[0]",
+         "animation": {"clips": ["CardPackOpen"]},
+         "children": [
+             {"name": "Pack", "rect": centre(-220, 0, 240, 320),
+              "children": [
+                  {"name": "Closed", "bind": f"ItemManager.{fam}CardPackOpenImgs[0]", "rect": centre(0, 0, 240, 320),
+                   "image": {"sprite": closed, "preserveAspect": True}, "button": {"onClick": open_call},
+                   "children": []},
+                  {"name": "Opening", "active": False, "bind": f"ItemManager.{fam}CardPackOpenImgs[1]",
+                   "rect": centre(0, 0, 240, 320), "image": {"sprite": opened, "preserveAspect": True,
+                                                             "raycast": False}}]},
+             {"name": "Result", "rect": centre(200, 30, 200, 280), "bind": f"ItemManager.{fam}PackOpenAni[1]",
+              "animation": {"clips": ["CardReveal"]},
+              "children": [{"name": "Card", "active": False, "bind": f"ItemManager.{fam}ResultCardImg",
+                            "rect": centre(0, 0, 200, 280),
+                            "image": {"sprite": "cards/card_back.svg", "preserveAspect": True, "raycast": False}}]},
+             label("Desc", centre(200, -160, 440, 64), "", bind=f"ItemManager.{fam}ResultDescText", size=20,
+                   bold=True, color="#FFFFFFFF"),
+         ]},
+        label("Held", tl(40, 520, 480, 52), "", bind=f"ItemManager.{fam}PackAmountText[2]", size=22,
+              align="MiddleLeft"),
+        button("Open", tl(560, 516, 200, 60), "열기", open_call, prefab="button_success",
+               bind=f"ItemManager.{fam}OpenButtons[0]"),
+        button("Back", tl(780, 516, 200, 60), "닫기", f"ItemManager.SetMenuOff({3 + family})",
+               prefab="button_secondary"),
+    ]
+    panel = window(f"Open{Fam}Pack", title, f"ItemManager.SetMenuOff({3 + family})", kids,
+                   bind=f"ItemManager.openCardPackMenus[{family}]", shade=False,
+                   title_color="#E8944AFF" if family == 0 else "#8652A1FF")
+    # The closed pack itself is the second open button.
+    panel["children"][0]["children"][3]["children"][0]["children"][0]["bind"] = [
+        f"ItemManager.{fam}CardPackOpenImgs[0]", f"ItemManager.{fam}OpenButtons[1]"]
+    return panel
+
+
+def packs():
+    audio = {"name": "CardAudio", "rect": tl(0, 0, 0, 0), "bind": "ItemManager.cardPackAudio",
+             "audio": {"clip": "card_pack_open.wav"},
+             "children": [{"name": "Purchase", "rect": tl(0, 0, 0, 0), "bind": "ItemManager.purchaseAudio",
+                           "audio": {"clip": "purchase.wav"}}]}
+    return [pack_panel(0), pack_panel(1), audio]
+
+
+HUD = []
+SHORTCUTS = []
+
+if __name__ == "__main__":
+    card_menu()
+    write("92_card_popups.json", "The card shop with its two pages, the buy confirmation, the card help and the "
+          "two pack-opening panels.", "Popups", shop() + packs())
+    write("93_reward_hud.json", "Over the station: the running card's timer and the advertisement banner.", "HUD", HUD)
+    write("94_shortcuts.json", "The round shortcuts to the cards and the events.", "Menus/Shortcuts", SHORTCUTS)
