@@ -248,12 +248,84 @@ def packs():
     return [pack_panel(0), pack_panel(1), audio]
 
 
+# ---------------------------------------------------------------- advertisements
+
+def ad_panel():
+    offers = [("동영상 광고", "광고 서비스 1의 보상형 동영상", "AdNetworkManager.ShowRewardVideo()"),
+              ("동영상 광고 플러스", "광고 서비스 2의 보상형 동영상", "VideoAdHelper.ShowRewardedAd()"),
+              ("보상형 전면 광고", "광고 서비스 1의 보상형 전면 광고", "AdNetworkManager.ShowRewardedInterstitialAd()")]
+    nodes = [label("Intro", tl(24, 8, 944, 60),
+                   "광고를 끝까지 보면 카드 포인트 100P를 받습니다. 다섯 번째 광고마다 150P!\n"
+                   "광고를 본 버튼은 잠시 쉬었다가 다시 쓸 수 있습니다.", size=20, align="MiddleLeft")]
+    for i, (title, note, call) in enumerate(offers):
+        x = 24 + i * 320
+        nodes.append({"name": f"Offer{i}", "rect": tl(x, 84, 300, 372), "image": {"color": CARD, "radius": 18},
+                      "children": [
+                          {"name": "Icon", "rect": tl(100, 20, 100, 100),
+                           "image": {"sprite": "icons/icon_ad.svg", "preserveAspect": True, "raycast": False}},
+                          label("Title", tl(0, 130, 300, 36), title, size=24, bold=True),
+                          label("Note", tl(10, 168, 280, 30), note, size=18, color=MUTED),
+                          label("Reward", tl(0, 204, 300, 34), "+100P", size=26, bold=True, color="#229C8AFF"),
+                          button("Watch", tl(40, 264, 220, 64), "광고 보기", call, bind=f"VideoAdHelper.adButtons[{i}]",
+                                 size=24),
+                          {"name": "CoolTime", "active": False, "bind": f"VideoAdHelper.coolTimeObjs[{i}]",
+                           "rect": tl(40, 264, 220, 64), "image": {"color": "#808080FF", "radius": 18},
+                           "children": [label("Text", {"anchor": "stretch", "size": [0, 0]}, "",
+                                              bind=f"VideoAdHelper.coolTimeTexts[{i}]", size=24, bold=True,
+                                              color="#FFFFFFFF")]},
+                      ]})
+    write("96_ad_panel.json", "The advertisement panel: three reward buttons with their cool-downs.",
+          "Panels/AD/Window/Content", nodes)
+
+
+def ad_banner():
+    HUD.append({"name": "AdBanner", "active": False, "bind": "AdStandIn.banner",
+                "rect": {"anchor": "topright", "pivot": [1, 1], "pos": [-10, -106], "size": [320, 50]},
+                "image": {"color": "#FFF4D6FF", "radius": 10},
+                "children": [
+                    {"name": "Tag", "rect": tl(6, 9, 44, 32), "image": {"color": "#F07AAEFF", "radius": 8},
+                     "text": text("광고", size=16, color="#FFFFFFFF", bold=True)},
+                    label("Copy", tl(56, 4, 222, 42), "카드팩으로 수익을 몇 배로!", size=17, bold=True,
+                          align="MiddleLeft", wrap=False),
+                    {"name": "Close", "rect": tl(282, 9, 32, 32), "image": {"sprite": "icons/icon_close.svg",
+                                                                           "preserveAspect": True},
+                     "button": {"onClick": "AdNetworkManager.DisableAd()"}},
+                ]})
+
+
+def ad_screen():
+    """The stand-in services' own advertisement: plainly marked as one, with a countdown."""
+    return {"name": "AdScreen", "active": False, "bind": "AdStandIn.screen",
+            "rect": {"anchor": "stretch", "size": [0, 0]}, "image": {"color": "#1E2638FF"},
+            "children": [
+                {"name": "Tag", "rect": tl(32, 28, 120, 56), "image": {"color": "#F07AAEFF", "radius": 14},
+                 "text": text("광고", size=30, color="#FFFFFFFF", bold=True)},
+                label("Note", tl(170, 28, 700, 56), "게임 안의 광고 자리입니다 · 외부 광고는 나오지 않습니다",
+                      size=20, color="#9AA6B8FF", align="MiddleLeft", wrap=False),
+                {"name": "Picture", "rect": centre(0, 90, 480, 300),
+                 "image": {"sprite": "depot/vehicle_base.svg", "preserveAspect": True, "raycast": False}},
+                label("Copy", centre(0, -100, 1000, 60), "메트로 — 오늘도 안전 운행! 노선을 늘리고 역을 키워 보세요.",
+                      size=30, bold=True, color="#FFFFFFFF"),
+                label("Countdown", centre(0, -170, 800, 44), "", bind="AdStandIn.countdownText", size=26,
+                      color="#FFC83DFF"),
+                {"prefab": "button_secondary", "name": "Close", "bind": ["AdStandIn.closeButton", "AdStandIn.closeText"],
+                 "rect": {"anchor": "topright", "pivot": [1, 1], "pos": [-32, -28], "size": [180, 56]},
+                 "text": {"text": "건너뛰기", "size": 22}, "button": {"onClick": "AdStandIn.Close()"}},
+            ]}
+
+
 HUD = []
 SHORTCUTS = []
+POPUPS = []
 
 if __name__ == "__main__":
     card_menu()
     write("92_card_popups.json", "The card shop with its two pages, the buy confirmation, the card help and the "
           "two pack-opening panels.", "Popups", shop() + packs())
+    ad_banner()
+    ad_panel()
+    POPUPS.append(ad_screen())
+    write("95_event_popups.json", "The event and report menus, the peddler's panel and, above them, the in-house "
+          "advertisement screen.", "Popups", POPUPS)
     write("93_reward_hud.json", "Over the station: the running card's timer and the advertisement banner.", "HUD", HUD)
     write("94_shortcuts.json", "The round shortcuts to the cards and the events.", "Menus/Shortcuts", SHORTCUTS)

@@ -3,6 +3,7 @@
 #include "company/CompanyModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
+#include "events/EventsModule.h"
 #include "items/ItemsModule.h"
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
@@ -24,6 +25,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"network", &CreateNetworkModule},
         {"drivers", &CreateDriversModule},
         {"items", &CreateItemsModule},
+        {"events", &CreateEventsModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},
