@@ -52,13 +52,14 @@ def button(name, rect, s, on_click, prefab="button", bind=None, size=22):
 
 def window(name, title, close, children, size=(1040, 600), bind=None, active=False, shade=True,
            title_color=None):
+    """A modal window with its title bar; `close` None leaves out the close button."""
     bar = {"prefab": "title_bar", "children": [{"prefab": "title", "text": {"text": title}}]}
     base = {"prefab": "title_bar_base"}
     if title_color:
         bar["image"] = {"color": title_color, "radius": 28, "raycast": False}
         base["image"] = {"color": title_color, "raycast": False}
-    win = {"prefab": "window", "name": "Window", "rect": {"size": list(size)},
-           "children": [base, bar, {"prefab": "close_button", "button": {"onClick": close}}] + children}
+    top = [base, bar] + ([{"prefab": "close_button", "button": {"onClick": close}}] if close else [])
+    win = {"prefab": "window", "name": "Window", "rect": {"size": list(size)}, "children": top + children}
     n = {"name": name, "active": active, "rect": {"anchor": "stretch", "size": [0, 0]},
          "image": {"color": "#101828B3" if shade else "#10182800"}, "children": [win]}
     if bind:
@@ -314,6 +315,103 @@ def ad_screen():
             ]}
 
 
+# ---------------------------------------------------------------- events and the peddler
+
+def event_row(i, title, note, action, call):
+    return {"name": f"Event{i}", "rect": tl(40, 96 + i * 120, 960, 108), "image": {"color": CARD, "radius": 18},
+            "children": [
+                {"name": "Icon", "rect": tl(20, 20, 68, 68),
+                 "image": {"sprite": "icons/icon_event.svg" if i < 3 else "icons/icon_help.svg",
+                           "preserveAspect": True, "raycast": False}},
+                label("Title", tl(108, 14, 560, 40), title, size=24, bold=True, align="MiddleLeft"),
+                label("Note", tl(108, 54, 600, 40), note, size=19, color=MUTED, align="MiddleLeft"),
+                button("Go", tl(720, 22, 220, 64), action, call, prefab="button_success" if i < 3 else "button"),
+            ]}
+
+
+def event_menus():
+    rows = [event_row(0, "커뮤니티 페이지 방문", "게임의 커뮤니티 페이지를 둘러보면 카드 포인트 350P (한 번)", "방문하기",
+                      "EventManager.PressKey(2)"),
+            event_row(1, "설문조사 참여", "게임에 대한 의견을 들려주시면 카드 포인트 600P (한 번)", "참여하기",
+                      "EventManager.PressKey(3)"),
+            event_row(2, "업데이트 설문조사", "이번 업데이트가 어땠는지 알려주시면 카드 포인트 600P (한 번)", "참여하기",
+                      "EventManager.PressKey(4)"),
+            event_row(3, "문제 신고", "버그나 불편한 점을 알려주세요", "신고하기", "EventManager.SetReportMenu(0)")]
+    POPUPS.append(window("Event", "이벤트", "EventManager.PressKey(1)", rows, bind="EventManager.Event_Menu"))
+    POPUPS.append(window("Report", "문제 신고", "EventManager.SetReportMenu(1)", [
+        label("Text", tl(40, 96, 560, 130),
+              "신고 양식이 브라우저에서 열립니다. 어떤 화면에서 무엇을 했을 때 문제가 생겼는지 적어 주시면 "
+              "빨리 고칠 수 있습니다.", size=21),
+        button("Open", tl(70, 262, 240, 64), "신고 양식 열기", "EventManager.SetReportMenu(2)", size=22),
+        button("Back", tl(330, 262, 240, 64), "닫기", "EventManager.SetReportMenu(1)", prefab="button_secondary",
+               size=22),
+    ], size=(640, 360), bind="EventManager.reportMenu", shade=False))
+    SHORTCUTS.append({"name": "Events", "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [-134, 0],
+                                                "size": [84, 84]},
+                      "image": {"sprite": "icons/icon_event.svg", "preserveAspect": True},
+                      "button": {"onClick": "EventManager.PressKey(0)"},
+                      "children": [dict(label("Label", {"anchor": "bottom", "pivot": [0.5, 1], "pos": [0, 8],
+                                                          "size": [100, 26]}, "이벤트", size=18, bold=True,
+                                                    color="#FFFFFFFF", wrap=False))]})
+    SHORTCUTS[-1]["children"][0]["text"]["outline"] = True
+
+
+def peddler_panel():
+    """A compact panel high on the screen, so the peddler walking along the platform stays in view."""
+    opening = {"name": "Opening", "bind": "PeddlerEvent_Manager.G920_Menu", "rect": {"anchor": "stretch", "size": [0, 0]},
+               "children": [
+                   {"name": "Peddler", "rect": tl(40, 92, 180, 236),
+                    "image": {"sprite": "characters/peddler.svg", "preserveAspect": True, "raycast": False}},
+                   label("Text", tl(250, 100, 460, 170),
+                         "열차에 허가받지 않은 잡상인이 탔습니다!\n세 열차 중 어디에 탔는지 맞히면 보상을 받습니다.",
+                         size=22, align="MiddleLeft"),
+                   button("Hunt", tl(250, 300, 210, 64), "잡으러 가기", "PeddlerEvent_Manager.PressKey_homebutton(0)",
+                          prefab="button_accent", size=22),
+                   button("Let", tl(480, 300, 210, 64), "그냥 두기", "PeddlerEvent_Manager.PressKey_homebutton(1)",
+                          prefab="button_secondary", size=22),
+               ]}
+    trains = []
+    for i in range(3):
+        x = 40 + i * 230
+        # The picture stays when the buttons go at the first choice; the peddler shows in front of his train.
+        trains.append({"name": f"TrainPicture{i + 1}", "rect": tl(x, 128, 200, 176),
+                       "image": {"color": CARD, "radius": 22, "raycast": False},
+                       "children": [{"name": "Face", "rect": tl(35, 6, 130, 130),
+                                     "image": {"sprite": "characters/train_face.svg", "preserveAspect": True,
+                                               "raycast": False}},
+                                    label("Name", tl(0, 138, 200, 34), f"{i + 1}번 열차", size=21, bold=True)]})
+        trains.append({"name": f"Train{i + 1}", "bind": f"PeddlerEvent_Manager.Train_button[{i}]",
+                       "rect": tl(x, 128, 200, 176), "image": {"color": "#4A98E600", "radius": 22},
+                       "button": {"onClick": f"PeddlerEvent_Manager.PressKey_select({i + 1})"}})
+        trains.append({"name": f"Peddler{i + 1}", "active": False, "bind": f"PeddlerEvent_Manager.peddler_image[{i}]",
+                       "rect": tl(x + 56, 132, 88, 116),
+                       "image": {"sprite": "characters/peddler.svg", "preserveAspect": True, "raycast": False}})
+    select = {"name": "Select", "active": False, "bind": "PeddlerEvent_Manager.Select_Menu",
+              "rect": {"anchor": "stretch", "size": [0, 0]},
+              "children": [label("Question", tl(30, 86, 680, 36), "잡상인은 어느 열차에 있을까요?", size=22,
+                                 bold=True)] + trains + [
+                  label("Result", tl(20, 306, 700, 40), "", bind="PeddlerEvent_Manager.Result_text", size=20,
+                        bold=True),
+                  button("Close", tl(265, 348, 210, 60), "닫기", "PeddlerEvent_Manager.PressKey_select(0)",
+                         bind="PeddlerEvent_Manager.close_button", prefab="button_success")]}
+    select["children"][-1]["active"] = False
+    audio = {"name": "Audio", "rect": tl(0, 0, 0, 0), "bind": "PeddlerEvent_Manager.homeButtonAudio",
+             "audio": {"clip": "peddler.wav"}}
+    panel = window("Peddler", "잡상인 출현!", None, [opening, select, audio], size=(740, 420),
+                   bind="PeddlerEvent_Manager.PeddlerEvent_Menu", title_color="#E8944AFF", shade=False)
+    panel["children"][0]["rect"]["pos"] = [0, 120]
+    POPUPS.append(panel)
+
+
+def station_peddler():
+    """The peddler crossing the platform while his event is open."""
+    write("97_station_peddler.json", "The peddler walking through the station scene.", "Station", [
+        {"name": "Peddler", "bind": "PeddlerEvent_Manager.peddlerWalkAni",
+         "rect": {"anchor": "bottomleft", "pivot": [0.5, 0], "pos": [1400, 40], "size": [150, 197]},
+         "image": {"sprite": "characters/peddler.svg", "preserveAspect": True, "raycast": False},
+         "animation": {"clips": ["PeddlerWalk"]}}])
+
+
 HUD = []
 SHORTCUTS = []
 POPUPS = []
@@ -324,6 +422,9 @@ if __name__ == "__main__":
           "two pack-opening panels.", "Popups", shop() + packs())
     ad_banner()
     ad_panel()
+    event_menus()
+    peddler_panel()
+    station_peddler()
     POPUPS.append(ad_screen())
     write("95_event_popups.json", "The event and report menus, the peddler's panel and, above them, the in-house "
           "advertisement screen.", "Popups", POPUPS)

@@ -1,9 +1,12 @@
 #include "events/EventsModule.h"
 
 #include "events/AdNetworkManager.h"
+#include "events/EventManager.h"
 #include "events/EventSettings.h"
+#include "events/PeddlerEvent_Manager.h"
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
+#include "network/LineManager.h"
 #include "platform/AdStandIn.h"
 #include "platform/BuildSettings.h"
 #include "platform/Engine.h"
@@ -35,7 +38,25 @@ void CreateEventsModule(SceneContext& ctx) {
     video->Initialize(build_settings::kAdGameId, build_settings::kAdPlacementId, s.testMode);
     video->Register(reg);
 
-    ctx.links.push_back([&ctx, ads, video] {
+    auto* events = ctx.CreateManager<EventManager>("EventManager");
+    events->links = {build_settings::kLinkSocial, build_settings::kLinkSurvey, build_settings::kLinkUpdateSurvey,
+                     build_settings::kLinkReport};
+    events->Register(reg);
+
+    auto* peddler = ctx.CreateManager<PeddlerEvent_Manager>("PeddlerEvent_Manager");
+    peddler->clearTime = s.clearTime;
+    // The stored switch; the settings panel writes the same record.
+    peddler->PeddlerEventGameActive = [] {
+        return !DataManager::instance || DataManager::instance->Held<SettingData>()->peddlerEventGameActive;
+    };
+    peddler->Register(reg);
+
+    ctx.links.push_back([&ctx, ads, video, events, peddler] {
+        auto* items = ctx.Find<ItemManager>();
+        events->messageManager = ctx.Find<MessageManager>();
+        events->itemManager = items;
+        events->lineManager = ctx.Find<LineManager>();
+        if (items) items->postponeEvents.push_back([peddler](int seconds) { peddler->eventOccurTimer += static_cast<float>(seconds); });
         auto* mm = ctx.Find<MessageManager>();
         ads->messageManager = mm;
         ads->videoAdHelper = video;

@@ -4,6 +4,7 @@
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
+#include "events/EventManager.h"
 #include "items/ItemManager.h"
 #include "items/LevelManager.h"
 #include "network/LineManager.h"
@@ -20,10 +21,6 @@
 #if __has_include("rent/RentManager.h")
 #include "rent/RentManager.h"
 #define METRO_STATE_RENT 1
-#endif
-#if __has_include("events/EventManager.h")
-#include "events/EventManager.h"
-#define METRO_STATE_EVENTS 1
 #endif
 #if __has_include("bank/BankManager.h")
 #include "bank/BankManager.h"
@@ -74,9 +71,7 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->rent, ctx.Find<RentManager>(), &RentManager::rentData);
 #endif
         Bind(dm, dm->itemManager, ctx.Find<ItemManager>(), &ItemManager::itemData);
-#ifdef METRO_STATE_EVENTS
         Bind(dm, dm->event_Manager, ctx.Find<EventManager>(), &EventManager::eventData);
-#endif
 #ifdef METRO_STATE_BANK
         Bind(dm, dm->bankManager, ctx.Find<BankManager>(), &BankManager::bankData);
 #endif
