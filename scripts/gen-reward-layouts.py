@@ -280,15 +280,17 @@ def ad_panel():
 
 
 def ad_banner():
+    """The first service's banner, top right under the top bar, as far right as it goes so the
+    station name on the board stays readable."""
     HUD.append({"name": "AdBanner", "active": False, "bind": "AdStandIn.banner",
-                "rect": {"anchor": "topright", "pivot": [1, 1], "pos": [-10, -106], "size": [320, 50]},
+                "rect": {"anchor": "topright", "pivot": [1, 1], "pos": [-6, -104], "size": [268, 44]},
                 "image": {"color": "#FFF4D6FF", "radius": 10},
                 "children": [
-                    {"name": "Tag", "rect": tl(6, 9, 44, 32), "image": {"color": "#F07AAEFF", "radius": 8},
-                     "text": text("광고", size=16, color="#FFFFFFFF", bold=True)},
-                    label("Copy", tl(56, 4, 222, 42), "카드팩으로 수익을 몇 배로!", size=17, bold=True,
+                    {"name": "Tag", "rect": tl(6, 7, 58, 30), "image": {"color": "#F07AAEFF", "radius": 8},
+                     "text": text("광고", size=16, color="#FFFFFFFF", bold=True, wrap=False)},
+                    label("Copy", tl(70, 2, 160, 40), "카드팩으로 수익 UP!", size=16, bold=True,
                           align="MiddleLeft", wrap=False),
-                    {"name": "Close", "rect": tl(282, 9, 32, 32), "image": {"sprite": "icons/icon_close.svg",
+                    {"name": "Close", "rect": tl(234, 8, 28, 28), "image": {"sprite": "icons/icon_close.svg",
                                                                            "preserveAspect": True},
                      "button": {"onClick": "AdNetworkManager.DisableAd()"}},
                 ]})

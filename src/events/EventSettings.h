@@ -5,7 +5,7 @@
 // The designer values of the events and rewards (data/events.json); a missing or unusable
 // entry keeps its built-in value and is named in the log.
 struct EventSettings {
-    int coolTime = 300;           // seconds an advertisement button rests
+    int coolTime = 600;           // seconds an advertisement button rests
     bool testMode = false;        // the services' test advertisements
     float adLoadSeconds = 1.0f;   // the stand-in services' load time
     int adSeconds = 5;            // length of the in-house advertisement

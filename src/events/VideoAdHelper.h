@@ -27,7 +27,7 @@ public:
     std::vector<engine::Text*> coolTimeTexts;
     std::vector<engine::Button*> adButtons;
     std::vector<engine::GameObject*> coolTimeObjs;
-    int coolTime = 300;
+    int coolTime = 600;
 
     void Register(engine::Registry& reg, int index = -1);
 

@@ -55,7 +55,7 @@ TEST_F(RewardedAds, FirstServiceVideoCoolsDownFromTheShowAndPaysAtTheEnd) {
     ASSERT_TRUE(ads->RewardedVideoLoaded());
     ads->ShowRewardVideo();
     EXPECT_FALSE(Ready(0));
-    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "300초");
+    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "600초");
     EXPECT_TRUE(helper->coolTimeObjs[0]->activeSelf());
     EXPECT_EQ(Query("AdStandIn.screen"), "active");
     Wait(4.5);
@@ -65,10 +65,10 @@ TEST_F(RewardedAds, FirstServiceVideoCoolsDownFromTheShowAndPaysAtTheEnd) {
     EXPECT_EQ(Watched(), 1);
     Wait(2.5);
     EXPECT_EQ(Query("AdStandIn.screen"), "inactive");
-    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "292초");
+    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "592초");
     Wait(1.5);
     EXPECT_TRUE(ads->RewardedVideoLoaded());  // reloaded after the closing
-    Wait(300);
+    Wait(600);
     EXPECT_TRUE(Ready(0));
     EXPECT_FALSE(helper->coolTimeObjs[0]->activeSelf());
     EXPECT_EQ(Watched(), 1);
