@@ -2,15 +2,15 @@
 """Writes the layouts of the item cards, the events, the peddler and the advertisements
 (data/layouts/91_*.json ... 97_*.json). Run it again after changing the panels here.
 
-    scripts/gen-reward-layouts.py [OUT_DIR]
+    python3 scripts/gen-reward-layouts.py [--out DIR]
 """
 import json
 import os
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "data", "layouts")
-MADE_BY = "Made by scripts/gen-reward-layouts.py; edit the script, not this file."
+OUT = sys.argv[2] if len(sys.argv) > 2 and sys.argv[1] == "--out" else os.path.join(ROOT, "data", "layouts")
+COMMAND = "python3 scripts/gen-reward-layouts.py"
 
 INK = "#2E3A59FF"
 MUTED = "#6B7894FF"
@@ -68,7 +68,8 @@ def window(name, title, close, children, size=(1040, 600), bind=None, active=Fal
 
 
 def write(file, about, parent, nodes):
-    doc = {"_about": about + " " + MADE_BY, "parent": parent, "nodes": nodes}
+    doc = {"_generated": COMMAND, "_about": about, "parent": parent, "nodes": nodes}
+    os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, file), "w", encoding="utf-8") as f:
         json.dump(doc, f, ensure_ascii=False, indent=1)
         f.write("\n")
