@@ -233,32 +233,40 @@ void ItemManager::PostponeEvents(int seconds) {
         if (postpone) postpone(seconds);
 }
 
-void ItemManager::UseColorCard(int card) {
-    if (card < 0 || static_cast<size_t>(card) >= colorCardAbilities.size()) return;
+const CardAbility* ItemManager::TakeCard(bool colour, int card) {
+    const auto& cards = colour ? colorCardAbilities : rareCardAbilities;
+    if (card < 0 || static_cast<size_t>(card) >= cards.size()) return nullptr;
     // The buttons are off while a card runs; a call from elsewhere must not stack two cards.
     if (itemActived) {
-        engine::Debug::Log("UseColorCard refused: a card is already running");
-        return;
+        engine::Debug::Log(std::string(colour ? "UseColorCard" : "UseRareCard") + " refused: a card is already running");
+        return nullptr;
     }
-    const CardAbility& a = colorCardAbilities[static_cast<size_t>(card)];
-    auto& held = ColorCardAmounts();
+    const CardAbility& a = cards[static_cast<size_t>(card)];
+    auto& held = colour ? ColorCardAmounts() : RareCardAmounts();
     if (held[static_cast<size_t>(card)] <= 0) {
         if (messageManager) messageManager->ShowMessage(a.name + "를 보유하고 있지 않습니다.", 1);
-        return;
+        return nullptr;
     }
     held[static_cast<size_t>(card)] -= 1;
-    UpdateColorCardText();
+    if (colour) UpdateColorCardText();
+    else UpdateRareCardText();
     itemActived = true;
     ShowTimer(a.cardSprite);
+    return &a;
+}
+
+void ItemManager::UseColorCard(int card) {
+    const CardAbility* a = TakeCard(true, card);
+    if (!a) return;
     priorPassengerRandomFactor = TouchEarning::passengerRandomFactor;
-    TouchEarning::passengerRandomFactor *= static_cast<std::uint64_t>(a.ability.at(0));
-    colorCardTMFactor = static_cast<std::uint64_t>(a.ability.at(1));
-    PostponeEvents(a.duration);
+    TouchEarning::passengerRandomFactor *= static_cast<std::uint64_t>(a->ability.at(0));
+    colorCardTMFactor = static_cast<std::uint64_t>(a->ability.at(1));
+    PostponeEvents(a->duration);
     if (auto* crm = companyReputationManager ? companyReputationManager : CompanyReputationManager::instance)
         crm->RenewPassengerRandom();
     if (assetInfoUpdater) assetInfoUpdater->UpdateTimeMoneyText();
     SetCardButtons(false);
-    auto d = static_cast<float>(a.duration);
+    auto d = static_cast<float>(a->duration);
     StartCoroutine(ColorTimer(d, d));
 }
 
@@ -285,25 +293,12 @@ void ItemManager::EndCard() {
 }
 
 void ItemManager::UseRareCard(int card) {
-    if (card < 0 || static_cast<size_t>(card) >= rareCardAbilities.size()) return;
-    if (itemActived) {
-        engine::Debug::Log("UseRareCard refused: a card is already running");
-        return;
-    }
-    const CardAbility& a = rareCardAbilities[static_cast<size_t>(card)];
-    auto& held = RareCardAmounts();
-    if (held[static_cast<size_t>(card)] <= 0) {
-        if (messageManager) messageManager->ShowMessage(a.name + "를 보유하고 있지 않습니다.", 1);
-        return;
-    }
-    held[static_cast<size_t>(card)] -= 1;
-    UpdateRareCardText();
-    itemActived = true;
-    ShowTimer(a.cardSprite);
-    PostponeEvents(a.duration);
+    const CardAbility* a = TakeCard(false, card);
+    if (!a) return;
+    PostponeEvents(a->duration);
     SetCardButtons(false);
-    auto d = static_cast<float>(a.duration);
-    StartCoroutine(AutoToucher(static_cast<float>(a.ability.at(0)), d, d));
+    auto d = static_cast<float>(a->duration);
+    StartCoroutine(AutoToucher(static_cast<float>(a->ability.at(0)), d, d));
 }
 
 engine::Routine ItemManager::AutoToucher(float rate, float remaining, float full) {

@@ -121,6 +121,8 @@ private:
     void RepairRecord();
     void FillCardTexts();
     void OpenPackOf(int family);
+    // Takes one held card of a family for use, or says why not (null).
+    const CardAbility* TakeCard(bool colour, int card);
     engine::Routine ColorTimer(float remaining, float full);
     engine::Routine AutoToucher(float rate, float remaining, float full);
     engine::Routine OpenPack(int family);

@@ -2,6 +2,7 @@
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyManager.h"
 #include "events/EventManager.h"
+#include "events/EventSettings.h"
 #include "events/PeddlerEvent_Manager.h"
 #include "items/ItemManager.h"
 #include "network/LineCollection.h"
@@ -184,6 +185,32 @@ TEST_F(Events, LettingThePeddlerGoPaysNothing) {
     pm->PressKey_select(9);
     Wait(2);
     EXPECT_EQ(MyAsset::instance->MoneyLow(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EventSettingsData, ShippedValuesLoadCleanAndBadOnesKeepTheBuiltIn) {
+    std::vector<std::string> errors;
+    EventSettings s = EventSettings::Load(Game::DefaultResourceDir() + "/events.json", &errors);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+    EXPECT_EQ(s.coolTime, 600);
+
+    const std::string file = std::string(METRO_BINARY_DIR) + "/events-bad.json";
+    FILE* f = std::fopen(file.c_str(), "w");
+    std::fputs(R"({"coolTime": {"value": -5}, "adSeconds": {"value": 2.5}, "testMode": {"value": "yes"},
+                   "clearTime": {"value": 30}})",
+               f);
+    std::fclose(f);
+    errors.clear();
+    EventSettings bad = EventSettings::Load(file, &errors);
+    EventSettings builtIn;
+    EXPECT_EQ(errors.size(), 3u);
+    EXPECT_EQ(bad.coolTime, builtIn.coolTime);
+    EXPECT_EQ(bad.adSeconds, builtIn.adSeconds);
+    EXPECT_FALSE(bad.testMode);
+    EXPECT_EQ(bad.clearTime, 30);
 }
 
 }  // namespace

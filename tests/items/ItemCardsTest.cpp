@@ -228,11 +228,17 @@ TEST_F(ItemCards, NavigationShowsAndHidesEachPanel) {
     for (int k = 0; k < 6; ++k) {
         im->SetMenuOn(k);
         EXPECT_EQ(Query(menus[k]), "active") << k;
-        if (k == 1) EXPECT_EQ(Query("ItemManager.purchaseTypeObjs[0]"), "active");
-        if (k == 2) EXPECT_EQ(Query("ItemManager.purchaseTypeObjs[1]"), "active");
-        if (k == 2) EXPECT_EQ(Query("ItemManager.purchaseTypeObjs[0]"), "inactive");
+        if (k == 1) {
+            EXPECT_EQ(Query("ItemManager.purchaseTypeObjs[0]"), "active");
+        }
+        if (k == 2) {
+            EXPECT_EQ(Query("ItemManager.purchaseTypeObjs[1]"), "active");
+            EXPECT_EQ(Query("ItemManager.purchaseTypeObjs[0]"), "inactive");
+        }
         im->SetMenuOff(k == 2 ? 1 : k);
-        if (k != 0) EXPECT_EQ(Query(menus[k]), "inactive") << k;
+        if (k != 0) {
+            EXPECT_EQ(Query(menus[k]), "inactive") << k;
+        }
     }
     im->SetMenuOn(0);
     im->SetMenuOff(2);  // not a key: the panel stays
