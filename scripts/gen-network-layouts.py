@@ -114,7 +114,7 @@ def train_rows(lines, region):
              "bind": "ButtonColorManager[%d].buyTrainImg" % i, "text": dict(TINTED_LABEL, text="열차 구매"),
              "button": {"onDown": p + ".StartPurchase()", "onUp": p + ".StopPurchase()"}, "behaviours": ["EventTriggerEx"]},
             node("Lock", {"anchor": "right", "pos": [0, 0], "size": [720, 112]}, active=False, bind=p + ".trainImgLockObj",
-                 image={"color": "#2E3A59F2", "radius": 18},
+                 image={"color": "#2E3A59FF", "radius": 18},
                  children=[
                      node("Icon", {"anchor": "left", "pos": [40, 0], "size": [44, 44]},
                           image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
@@ -318,7 +318,7 @@ def many(cls, field):
 
 
 def station_dialogs():
-    def dialog(name, holder, title, name_field, price_field, note, confirm, cancel):
+    def dialog(name, holder, title, name_field, price_field, note, confirm, cancel, buy_field, note_field=None):
         return {"name": name, "active": False, "bind": many("PurchaseStation", holder),
                 "rect": {"anchor": "stretch", "size": [0, 0]}, "children": [
                     {"prefab": "dim"},
@@ -330,19 +330,21 @@ def station_dialogs():
                              text=text("", 28, INK, "center", bold=True)),
                         node("Price", {"anchor": "center", "pos": [0, 22], "size": [580, 40]}, bind=many("PurchaseStation", price_field),
                              text=text("", 24, INK, "center")),
-                        node("Note", {"anchor": "center", "pos": [0, -22], "size": [580, 32]}, text=text(note, 18, MUTED, "center")),
+                        node("Note", {"anchor": "center", "pos": [0, -22], "size": [580, 32]}, text=text(note, 18, MUTED, "center"),
+                             **({"bind": many("PurchaseStation", note_field)} if note_field else {})),
                         {"prefab": "button_success", "name": "Buy", "rect": {"anchor": "bottom", "pos": [-124, 56]},
-                         "text": {"text": "구매"}, "button": {"onClick": confirm}},
+                         "bind": many("PurchaseStation", buy_field), "text": {"text": "구매"}, "button": {"onClick": confirm}},
                         {"prefab": "button_secondary", "name": "Cancel", "rect": {"anchor": "bottom", "pos": [124, 56]},
                          "text": {"text": "취소"}, "button": {"onClick": cancel}},
                     ]},
                 ]}
     return [
         dialog("StationCheck", "checkPurchase", "구간 역 구매", "stationName_text", "stationPrice_text",
-               "이 구간에서 아직 없는 역을 모두 삽니다.", "LineManager.StationPurchaseConfirm()", "LineManager.StationPurchaseCancel()"),
+               "이 구간에서 아직 없는 역을 모두 삽니다.", "LineManager.StationPurchaseConfirm()", "LineManager.StationPurchaseCancel()",
+               "checkBuyImg", "checkNote_text"),
         dialog("StationIdvCheck", "idvCheckPurchase", "역 구매", "idvStationNameText", "idvStationPriceText",
                "확장권으로 열린 구간의 역만 살 수 있습니다.", "LineManager.IDVStationPurchaseConfirm()",
-               "LineManager.IDVStationPUrchaseCancel()"),
+               "LineManager.IDVStationPUrchaseCancel()", "idvCheckBuyImg"),
     ]
 
 
@@ -377,11 +379,11 @@ def ticket_panel(lines, line):
                  text=text("", 17)),
             {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "bottomright", "pos": [-10, 10], "size": [110, 48]},
              "bind": ["ButtonColorManager[%d].expandImgs[%d]" % (i, s), "%s.purchaseButtons[%d]" % (e, s)],
-             "text": dict(TINTED_LABEL, text="구입", size=20), "button": {"onClick": "%s.OpenSection(%d)" % (e, s)}},
+             "image": {"sprite": "ui/button.svg"}, "text": dict(TINTED_LABEL, text="구입", size=20), "button": {"onClick": "%s.OpenSection(%d)" % (e, s)}},
         ]
         if i > 0:
             children.append(node("LessTrain", {"anchor": "stretch", "size": [0, 0]}, active=False,
-                                 bind="%s.LessTrainImages[%d]" % (e, s), image={"color": "#2E3A59F7", "radius": 18},
+                                 bind="%s.LessTrainImages[%d]" % (e, s), image={"color": "#2E3A59FF", "radius": 18},
                                  children=[node("Icon", {"anchor": "left", "pos": [18, 0], "size": [40, 40]},
                                                 image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
                                            node("Text", {"anchor": "stretch", "pos": [28, 0], "size": [-80, 0]},

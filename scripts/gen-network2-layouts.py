@@ -137,7 +137,7 @@ def section_cards(kind):
         {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("{s.range}", 18, MUTED, "MiddleLeft")},
         {"name": "Price", "bind": price_bind, "rect": at(-40, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
         {"prefab": "button_buy", "name": "Buy", "bind": img_bind, "rect": at(80, -34, 116, 44),
-         "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]}
+         "image": {"sprite": "ui/button.svg"}, "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]}
     highlight = {"repeat": "{i.sections}", "index": "s", "name": "Highlight{s}", "active": False, "bind": hl_bind,
                  "rect": at("{s.x}", "{s.y}", 312, 138), "image": {"color": "#FFC83D80", "radius": 22, "raycast": False}}
     return card, highlight
@@ -184,7 +184,7 @@ def expand_windows():
          "text": text("", 22, INK, "UpperLeft")}]})
     children.append({"name": "Note", "rect": at(-80, -240, 820, 56),
                      "text": text("열차를 2량씩 늘려 10량까지 만들 수 있습니다. 늘린 만큼 승객이 늘어나며, 승객 제한을 넘을 수는 없습니다.", 18, MUTED, "MiddleLeft")})
-    node = window("ExpandTrainLine{i}", "{i.name} 열차 확장", "ExpandTrain[{i}].SetLineMenu(false)", children,
+    node = window("ExpandTrainLine{i}", "{i.name} 객차 증설", "ExpandTrain[{i}].SetLineMenu(false)", children,
                   bind="ExpandTrain[{i}].lineMenu")
     return dict({"repeat": [{"name": l["lineName"]} for l in LINES]}, **node)
 
@@ -221,7 +221,7 @@ def dialogs():
         {"name": "Guide", "active": False, "bind": binds("ExpandTrain", "guide"), "rect": at(0, -102, 580, 28),
          "text": text("확장할 열차 수를 입력하고 확장하기를 누르세요.", 18, MUTED)},
     ]
-    expand = dlg("ExpandTrainCheck", "열차 확장", binds("ExpandTrain", "CheckMenu"),
+    expand = dlg("ExpandTrainCheck", "객차 증설", binds("ExpandTrain", "CheckMenu"),
                  [(binds("ExpandTrain", "lengthText"), 24, True)],
                  [("확장하기", "button_success", "LineManager.ExpandTrainConfirm()"), ("취소", "button_secondary", "LineManager.ExpandTrainCancel()")],
                  size=(640, 480), extra=expand_extra)
@@ -317,7 +317,7 @@ REGIONS = [members for _, members in metro_lines.REGIONS]
 
 def region_rows(kind, r):
     cls, frame, what = {"connect": ("LineConnection", "LineConnectRegion", "구간 연결"),
-                        "expand": ("ExpandTrain", "TrainExpandRegion", "열차 확장"),
+                        "expand": ("ExpandTrain", "TrainExpandRegion", "객차 증설"),
                         "door": ("SetupScreenDoor", "ScreendoorRegion", "스크린도어")}[kind]
     rows = []
     for k, i in enumerate(REGIONS[r]):

@@ -1,4 +1,5 @@
 #include "network/ExpandPurchase.h"
+#include "shell/SoundBoard.h"
 
 #include <string>
 
@@ -90,6 +91,13 @@ void ExpandPurchase::BuyExpand() {
     if (buttonColorManager) buttonColorManager->SetColorExpand(targetSection);
     if (DataManager::instance) DataManager::instance->SaveAll();
     if (purchaseSound) purchaseSound->PlayOneShot();
+    SoundBoard::PulseButton();
+}
+
+bool ExpandPurchase::Qualified() const {
+    if (!lineCollection || lineCollection->line == Line::Line1 || !lineManager) return true;
+    LineCollection* before = lineManager->Collection(static_cast<Line>(LineIndex(lineCollection->line) - 1));
+    return before && before->lineData && before->lineData->numOfTrain >= kTrainsBeforeNextLine;
 }
 
 void ExpandPurchase::SetQualification() {

@@ -1,8 +1,12 @@
 #include "shell/ShellModule.h"
 
+#include "network/ButtonColorManager.h"
 #include "network/LineStatus.h"
+#include "network/PurchaseStation.h"
 #include "scene/ComponentFactory.h"
+#include "shell/MenuBadges.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "shell/StatusBoardLines.h"
 #include "shell/UpdateDisplay.h"
 
@@ -10,6 +14,7 @@ void CreateMessageModule(SceneContext& ctx) {
     // Panels that refresh while shown carry this behaviour in their layout.
     ComponentFactory::Get().Add<UpdateDisplay>("UpdateDisplay");
     ctx.CreateManager<MessageManager>("MessageManager")->Register(*ctx.registry);
+    ctx.CreateManager<SoundBoard>("SoundBoard")->Register(*ctx.registry);
 }
 
 void CreateStatusBoardLinesModule(SceneContext& ctx) {
@@ -18,4 +23,11 @@ void CreateStatusBoardLinesModule(SceneContext& ctx) {
     // The per-line status managers, in line order as the network module made them.
     for (auto* b : ctx.startOrder)
         if (auto* s = dynamic_cast<LineStatus*>(b)) board->lineStatus.push_back(s);
+
+    auto* badges = ctx.CreateManager<MenuBadges>("MenuBadges");
+    badges->Register(*ctx.registry);
+    for (auto* b : ctx.startOrder) {
+        if (auto* c = dynamic_cast<ButtonColorManager*>(b)) badges->lines.push_back(c);
+        if (auto* p = dynamic_cast<PurchaseStation*>(b)) badges->stations.push_back(p);
+    }
 }
