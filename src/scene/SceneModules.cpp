@@ -9,6 +9,7 @@
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
 #include "shell/NavigationModule.h"
+#include "shell/SettingsModule.h"
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
 #include "state/StateModule.h"
@@ -31,6 +32,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},
         {"cloud", &CreateCloudModule},
+        {"settings", &CreateSettingsModule},
     };
     return modules;
 }
