@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cloud/CloudSubManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "network/AmountText.h"
 #include "network/ButtonColorManager.h"
@@ -111,12 +112,7 @@ void ExpandPurchase::SetQualification() {
 }
 
 void ExpandPurchase::OpenCloud() {
-    // The cloud menu belongs to the cloud save; shown directly, as the ticket has always done.
-    int element;
-    std::string err;
-    auto* f = engine::Registry::Get().FindField("CloudSubManager.cloudMenu", &element, &err);
-    if (f)
-        if (engine::GameObject* menu = f->object(element)) menu->SetActive(true);
+    if (CloudSubManager::instance) CloudSubManager::instance->SetCloudMenu(true);
 }
 
 void ExpandPurchase::Register(engine::Registry& reg, int index) {

@@ -1,5 +1,6 @@
 #include "scene/SceneModules.h"
 
+#include "cloud/CloudModule.h"
 #include "company/CompanyModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
@@ -29,6 +30,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},
+        {"cloud", &CreateCloudModule},
     };
     return modules;
 }
