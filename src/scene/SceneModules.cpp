@@ -1,6 +1,7 @@
 #include "scene/SceneModules.h"
 
 #include "company/CompanyModule.h"
+#include "company/ConditionModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
 #include "network/NetworkModule.h"
@@ -22,6 +23,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"income", &CreateIncomeModule},
         {"network", &CreateNetworkModule},
         {"drivers", &CreateDriversModule},
+        {"condition", &CreateConditionModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},
