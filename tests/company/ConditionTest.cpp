@@ -262,10 +262,12 @@ TEST_F(Condition, AtConditionFiveEveryCompletedGaugeSucceeds) {
         ChaseToTheEnd();
         ASSERT_TRUE(Active("Popups/Crime/Window/Success")) << k;
         EXPECT_FALSE(Active("Popups/Crime/Window/Fail"));
-        // 30 s of touching at 5 a second, 100 a touch
-        EXPECT_EQ(Money().lowUnit, 15'000u);
+        // 30 s of touching at 5 a second
+        EXPECT_EQ(Money().lowUnit, PerTouch() * 5 * 30);
+        std::string low, high;
+        PlayManager::ArrangeUnit(PerTouch() * 5 * 30, 0, low, high, false);
         EXPECT_EQ(Query("PeaceManager.bonus_Message"),
-                  "범죄 해결을 하여 장려금 <color=green>1만5000$</color>을 지급받고 고객 만족도가 45P + 가치점수 15vP가 상승하였습니다.");
+                  "범죄 해결을 하여 장려금 <color=green>" + low + "$</color>을 지급받고 고객 만족도가 45P + 가치점수 15vP가 상승하였습니다.");
         Call("PeaceManager.PressKey_Close(0)");
         EXPECT_FALSE(Active("Popups/Crime"));
     }
