@@ -52,6 +52,8 @@ void PeaceManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot(c, index, "penalty_Message", penalty_Message);
     reg.FieldList(c, index, "priceTexts", priceTexts);
     reg.FieldList(c, index, "peaceValueTexts", peaceValueTexts);
+    reg.FieldSlot(c, index, "successClose_button", successClose_button);
+    reg.FieldSlot(c, index, "failClose_button", failClose_button);
     reg.FieldSlot(c, index, "crimeSound", crimeSound);
     reg.FieldSlot(c, index, "successSound", successSound);
     reg.FieldSlot(c, index, "failSound", failSound);
@@ -154,6 +156,7 @@ void PeaceManager::GageFull() {
         return;
     }
     SetActive(Success_Menu, true);
+    HoldClose(successClose_button);
     std::uint64_t low = 0, high = 0;
     PlayManager::SetMoneyReward(low, high, clearTime);
     if (AssetMoneyCalculator::instance) AssetMoneyCalculator::instance->ArithmeticOperation(low, high, true);
@@ -188,6 +191,7 @@ void PeaceManager::Fail() {
         }
     }
     SetActive(Fail_Menu, true);
+    HoldClose(failClose_button);
     Play(failSound);
 }
 
@@ -232,6 +236,17 @@ engine::Routine PeaceManager::SmoothGage() {
         co_await engine::WaitForEndOfFrame{};
     }
     smooth_ = {};
+}
+
+void PeaceManager::HoldClose(engine::Button* button) {
+    if (!button) return;
+    button->interactable = false;
+    StartCoroutine(ReleaseClose(button));
+}
+
+engine::Routine PeaceManager::ReleaseClose(engine::Button* button) {
+    co_await engine::WaitForSeconds{0.8};
+    button->interactable = true;
 }
 
 void PeaceManager::PressKey_Close(int nKey) {

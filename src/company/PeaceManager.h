@@ -61,6 +61,10 @@ public:
     engine::AudioSource* crimeSound = nullptr;
     engine::AudioSource* successSound = nullptr;
     engine::AudioSource* failSound = nullptr;
+    // The result panels' close buttons wait a moment, so the last taps of a chase do not
+    // close the result before it is read.
+    engine::Button* successClose_button = nullptr;
+    engine::Button* failClose_button = nullptr;
     // Where the draining bar starts at each crime (designer values).
     float gageBarWidth = 600;
     float gageBarX = 0;
@@ -93,6 +97,8 @@ private:
     void HideCrime();
     void ShowCoolTime();
     void SetCampaignButton(bool on);
+    void HoldClose(engine::Button* button);
+    engine::Routine ReleaseClose(engine::Button* button);
 
     int randomed_Percentage_ = 0;
     float shownGage_ = 50;
