@@ -16,7 +16,11 @@
 #include "economy/PlayManager.h"
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyManager.h"
+#include "network/LineCollection.h"
+#include "network/LineManager.h"
 #include "platform/Button.h"
+#include "platform/EventSystem.h"
+#include "platform/RectLayout.h"
 #include "platform/Image.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
@@ -102,6 +106,62 @@ TEST_F(Condition, ValuesFallByThemselvesButNeverBelowMinus100) {
     Wait(600);
     EXPECT_LT(Company().peaceValue, 50);  // falls while nothing is bought
     EXPECT_GE(Company().peaceValue, 50 - 4 * 13);
+}
+
+TEST_F(Condition, ExpandedLinesMakeTheValuesFallFaster) {
+    auto expand = [](Line line) {
+        LineManager::instance->Collection(line)->lineData->sectionExpanded = std::vector<bool>{true};
+    };
+    expand(Line::Busan1);  // Busan1 alone is still the slow tier
+    Company().peaceValue = 100;
+    Company().averageSanitoryCondition = 100;
+    Wait(600);
+    EXPECT_GE(Company().peaceValue, 100 - 12 * 4);  // at most 12 falls of 0-4
+    EXPECT_GE(Company().averageSanitoryCondition, 100 - 10 * 3);
+
+    expand(Line::Line5);  // with both: waits of 40-50 s, falls of 4-8 and 3-6
+    Wait(60);             // the wait drawn before still runs out
+    Company().peaceValue = 100;
+    Company().averageSanitoryCondition = 100;
+    Wait(600);
+    EXPECT_LE(Company().peaceValue, 100 - 12 * 4);
+    EXPECT_GE(Company().peaceValue, 100 - 16 * 8);
+    EXPECT_LE(Company().averageSanitoryCondition, 100 - 10 * 3);
+    EXPECT_GE(Company().averageSanitoryCondition, 100 - 14 * 6);
+
+    // From -98 any fall of this tier (4 or more) would pass -100: it stops there.
+    Company().peaceValue = -98;
+    Wait(51);
+    EXPECT_EQ(Company().peaceValue, -100);
+}
+
+TEST_F(Condition, EachPressOfAMouseOrFingerIsOneTap) {
+    SetPeace(20);  // 10 a tap
+    StartCrime();
+    auto* tap = engine::Engine::Get().root().Find("Canvas/Popups/Crime/Window/Chase/Tap");
+    ASSERT_TRUE(tap);
+    const auto r = engine::RectLayout::World(*tap);
+    const engine::Vector2 at{r.x + r.w / 2, r.y + r.h / 2};
+    auto& es = engine::EventSystem::Get();
+    const int before = PeaceManager::Gage;
+    es.PointerDown(1, at);  // two fingers down together, then a third
+    es.PointerDown(2, {at.x + 30, at.y});
+    EXPECT_EQ(PeaceManager::Gage, before + 20);
+    es.PointerUp(1, at);
+    es.PointerDown(3, {at.x - 30, at.y});
+    es.PointerUp(2, {at.x + 30, at.y});
+    es.PointerUp(3, {at.x - 30, at.y});
+    EXPECT_EQ(PeaceManager::Gage, before + 30);
+
+    // The bar eases to the gauge frame by frame instead of jumping once a second.
+    auto* slider = engine::Engine::Get().root().Find("Canvas/Popups/Crime/Window/Chase/Gage")->GetComponent<engine::Slider>();
+    const float start = slider->value();
+    Wait(1.0 / 60);
+    const float one = slider->value();
+    Wait(1.0 / 60);
+    EXPECT_GT(one, start);
+    EXPECT_GT(slider->value(), one);
+    EXPECT_LT(slider->value(), static_cast<float>(PeaceManager::Gage));
 }
 
 TEST_F(Condition, ConditionsFollowTheValueTables) {
