@@ -88,12 +88,14 @@ ConditionSettings ConditionSettings::Load(const std::string& file, std::vector<s
     r.Texts("peaceNotes", s.peaceNotes, 4);
     r.Numbers("peacePriceMultiples", s.peacePriceMultiples, 4, 1, 10'000);
     r.Numbers("peaceValues", s.peaceValues, 4, 1, 200);
-    r.Int("peaceClearTime", s.peaceClearTime, 0, 3600);
+    // Rewards multiply the 64-bit low part of the money per touch by seconds x touch rate
+    // without a carry, so the seconds stay small.
+    r.Int("peaceClearTime", s.peaceClearTime, 0, 300);
     r.Texts("sanitoryNames", s.sanitoryNames, 3);
     r.Texts("sanitoryNotes", s.sanitoryNotes, 3);
     r.Numbers("sanitoryPriceMultiples", s.sanitoryPriceMultiples, 3, 1, 10'000);
     r.Numbers("sanitoryValues", s.sanitoryValues, 3, 1, 200);
-    r.Int("inspectionClearTime", s.inspectionClearTime, 0, 3600);
+    r.Int("inspectionClearTime", s.inspectionClearTime, 0, 300);
     r.Float("gageBarWidth", s.gageBarWidth, 1, 1280);
     r.Float("gageBarX", s.gageBarX, -1280, 1280);
     return s;

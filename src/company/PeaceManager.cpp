@@ -15,6 +15,7 @@
 #include "platform/Registry.h"
 #include "shell/ButtonColor_Controller3.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
@@ -263,6 +264,7 @@ void PeaceManager::PressKey_Manage(int index) {
     if (!company_Peace_Controller) return;
     if (company_Peace_Controller->PeaceValue() >= 100) {
         if (messageManager) messageManager->ShowMessage("안전도가 최대치입니다.", 1);
+        SoundBoard::Refusal();
         return;
     }
     auto* calc = AssetMoneyCalculator::instance;
@@ -272,6 +274,7 @@ void PeaceManager::PressKey_Manage(int index) {
         return;
     }
     company_Peace_Controller->PeaceValue(std::min(100, company_Peace_Controller->PeaceValue() + peaceValues[i]));
+    SoundBoard::Purchase();
     if (index == kCampaign && static_cast<size_t>(kCampaign) < peaceValues.size()) {
         isCoolTime = true;
         SetCampaignButton(false);

@@ -14,6 +14,7 @@
 #include "platform/Registry.h"
 #include "shell/ButtonColor_Controller3.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 
 int SanitoryManager::CoolTime() const {
     return company_Reputation_Controller ? company_Reputation_Controller->companyData->sanitoryCoolTime : 5;
@@ -61,6 +62,7 @@ void SanitoryManager::PurchaseSanitoryItem(int index) {
         return;
     if (con_sanitory->SanitoryValue() >= 100) {
         if (messageManager) messageManager->ShowMessage("더 이상 깨끗해질 수 없습니다!", 1);
+        SoundBoard::Refusal();
         return;
     }
     auto* calc = AssetMoneyCalculator::instance;
@@ -70,6 +72,7 @@ void SanitoryManager::PurchaseSanitoryItem(int index) {
         return;
     }
     con_sanitory->SanitoryValue(std::min(100, con_sanitory->SanitoryValue() + sanitoryValues[i]));
+    SoundBoard::Purchase();
     if (index == kCampaign) {
         isCoolTime = true;
         SetCampaignButton(false);
