@@ -6,6 +6,7 @@
 #include "company/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/ConditionDecay.h"
+#include "company/ConditionItems.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
@@ -284,30 +285,17 @@ void PeaceManager::PressKey_Manage(int index) {
     SetText();
 }
 
-void PeaceManager::SetCampaignButton(bool on) {
-    if (!Campaign_button) return;
-    Campaign_button->interactable = on;
-    if (auto* img = Campaign_button->gameObject->GetComponent<engine::Image>())
-        img->color = on ? engine::Color::White() : engine::Color::Gray();
-}
+void PeaceManager::SetCampaignButton(bool on) { ConditionItems::SetCampaignButton(Campaign_button, on); }
 
 engine::Routine PeaceManager::CampaignTimer() {
-    while (true) {
-        co_await engine::WaitForSeconds{1};
-        CoolTime(CoolTime() - 1);
-        if (CoolTime() <= 0) {
-            isCoolTime = false;
-            CoolTime(5);
-        }
-        ShowCoolTime();
-        if (!isCoolTime) break;
-    }
-    SetCampaignButton(true);
+    return ConditionItems::CampaignTimer(
+        [this]() -> int* {
+            return company_Reputation_Controller ? &company_Reputation_Controller->companyData->peaceCoolTime : nullptr;
+        },
+        isCoolTime, CoolTime_text, Campaign_button);
 }
 
-void PeaceManager::ShowCoolTime() {
-    if (CoolTime_text) CoolTime_text->text = "쿨타임: " + std::to_string(CoolTime()) + "초";
-}
+void PeaceManager::ShowCoolTime() { ConditionItems::ShowCoolTime(CoolTime_text, CoolTime()); }
 
 void PeaceManager::OnOpenManagePeace() {
     SetPrice();
@@ -315,34 +303,12 @@ void PeaceManager::OnOpenManagePeace() {
     if (company_Peace_Controller) company_Peace_Controller->SetInfoText();
 }
 
-void PeaceManager::SetPrice() {
-    std::uint64_t rLow = 0, rHigh = 0;
-    if (MyAsset::instance) MyAsset::instance->GetTotalRevenue(rLow, rHigh);
-    const std::uint64_t average = PlayManager::instance ? static_cast<std::uint64_t>(PlayManager::instance->averageTouch) : 0;
-    peaceLowPrices.resize(peacePriceMultiples.size(), 0);
-    peaceHighPrices.resize(peacePriceMultiples.size(), 0);
-    for (size_t i = 0; i < peacePriceMultiples.size(); ++i) {
-        // Carried into the high part instead of wrapping: a late-game revenue times the
-        // multiple passes what one 64-bit part holds.
-        std::uint64_t low = rLow, high = rHigh;
-        try {
-            MoneyUnitTranslator::Arrange(low, high);
-            MoneyUnitTranslator::Multiply(low, high, average * peacePriceMultiples[i]);
-        } catch (const OverflowException&) {
-            low = MoneyUnitTranslator::criteria - 1;
-            high = UINT64_MAX;
-        }
-        peaceLowPrices[i] = low;
-        peaceHighPrices[i] = high;
-    }
-}
+void PeaceManager::SetPrice() { ConditionItems::SetPrices(peacePriceMultiples, peaceLowPrices, peaceHighPrices); }
 
 void PeaceManager::SetText() {
     for (size_t i = 0; i < priceTexts.size(); ++i) {
-        if (priceTexts[i] && i < peaceLowPrices.size()) {
-            PlayManager::ArrangeUnit(peaceLowPrices[i], peaceHighPrices[i], low_, high_, false);
-            priceTexts[i]->text = "비용: " + high_ + low_ + "$";
-        }
+        if (priceTexts[i] && i < peaceLowPrices.size())
+            priceTexts[i]->text = ConditionItems::PriceText(peaceLowPrices[i], peaceHighPrices[i]);
         if (i < peaceValueTexts.size() && peaceValueTexts[i] && i < peaceValues.size())
             peaceValueTexts[i]->text = "안전도 +" + std::to_string(peaceValues[i]);
     }

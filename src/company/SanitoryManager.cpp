@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "company/CompanyReputationManager.h"
+#include "company/ConditionItems.h"
 #include "company/condition_Sanitory_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MoneyUnitTranslator.h"
@@ -86,58 +87,26 @@ void SanitoryManager::SetSanitoryMenu(bool active) {
     if (ManageMain_Menu) ManageMain_Menu->SetActive(active);
 }
 
-void SanitoryManager::SetCampaignButton(bool on) {
-    if (!Campaign_button) return;
-    Campaign_button->interactable = on;
-    if (auto* img = Campaign_button->gameObject->GetComponent<engine::Image>())
-        img->color = on ? engine::Color::White() : engine::Color::Gray();
-}
+void SanitoryManager::SetCampaignButton(bool on) { ConditionItems::SetCampaignButton(Campaign_button, on); }
 
 engine::Routine SanitoryManager::CampaignTimer() {
-    while (true) {
-        co_await engine::WaitForSeconds{1};
-        CoolTime(CoolTime() - 1);
-        if (CoolTime() <= 0) {
-            isCoolTime = false;
-            CoolTime(5);
-        }
-        ShowCoolTime();
-        if (!isCoolTime) break;
-    }
-    SetCampaignButton(true);
+    return ConditionItems::CampaignTimer(
+        [this]() -> int* {
+            return company_Reputation_Controller ? &company_Reputation_Controller->companyData->sanitoryCoolTime : nullptr;
+        },
+        isCoolTime, CoolTime_text, Campaign_button);
 }
 
-void SanitoryManager::ShowCoolTime() {
-    if (CoolTime_text) CoolTime_text->text = "쿨타임: " + std::to_string(CoolTime()) + "초";
-}
+void SanitoryManager::ShowCoolTime() { ConditionItems::ShowCoolTime(CoolTime_text, CoolTime()); }
 
 void SanitoryManager::SetPrice() {
-    std::uint64_t rLow = 0, rHigh = 0;
-    if (MyAsset::instance) MyAsset::instance->GetTotalRevenue(rLow, rHigh);
-    const std::uint64_t average = PlayManager::instance ? static_cast<std::uint64_t>(PlayManager::instance->averageTouch) : 0;
-    sanitoryLowPrices.resize(sanitoryPriceMultiples.size(), 0);
-    sanitoryHighPrices.resize(sanitoryPriceMultiples.size(), 0);
-    for (size_t i = 0; i < sanitoryPriceMultiples.size(); ++i) {
-        // Carried into the high part instead of wrapping round to a small price.
-        std::uint64_t low = rLow, high = rHigh;
-        try {
-            MoneyUnitTranslator::Arrange(low, high);
-            MoneyUnitTranslator::Multiply(low, high, average * sanitoryPriceMultiples[i]);
-        } catch (const OverflowException&) {
-            low = MoneyUnitTranslator::criteria - 1;
-            high = UINT64_MAX;
-        }
-        sanitoryLowPrices[i] = low;
-        sanitoryHighPrices[i] = high;
-    }
+    ConditionItems::SetPrices(sanitoryPriceMultiples, sanitoryLowPrices, sanitoryHighPrices);
 }
 
 void SanitoryManager::SetText() {
     for (size_t i = 0; i < priceTexts.size(); ++i) {
-        if (priceTexts[i] && i < sanitoryLowPrices.size()) {
-            PlayManager::ArrangeUnit(sanitoryLowPrices[i], sanitoryHighPrices[i], low_, high_, false);
-            priceTexts[i]->text = "비용: " + high_ + low_ + "$";
-        }
+        if (priceTexts[i] && i < sanitoryLowPrices.size())
+            priceTexts[i]->text = ConditionItems::PriceText(sanitoryLowPrices[i], sanitoryHighPrices[i]);
         if (i < sanitoryTexts.size() && sanitoryTexts[i] && i < sanitoryValues.size())
             sanitoryTexts[i]->text = "위생도 +" + std::to_string(sanitoryValues[i]);
     }

@@ -52,6 +52,4 @@ private:
     engine::Routine CampaignTimer();
     void ShowCoolTime();
     void SetCampaignButton(bool on);
-
-    std::string low_, high_;
 };
