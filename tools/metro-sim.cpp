@@ -140,6 +140,15 @@ public:
         return true;
     }
 
+    // A new line is the moment the game suggests a cloud backup; a careful player takes it.
+    void BackUpToCloud() {
+        if (!reg.HasHandler("CloudSubManager.SelectCloudProcess")) return;
+        Run("CloudSubManager.SelectCloudProcess(0)");
+        Run("CloudSubManager.CheckConfirm(true)");
+        ++cloudSaves;
+    }
+    int cloudSaves = 0;
+
     static bool TicketOpen(LineManager* lm, int i) {
         if (i == 0) return true;
         LineCollection* prev = lm->Collection(static_cast<Line>(i - 1));
@@ -265,6 +274,7 @@ public:
                             Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                             if (!c->isExpanded()) return false;
                             opened.push_back({i, SimTime()});
+                            BackUpToCloud();
                         }
                         if (c->lineData->numOfTrain >= c->lineData->limitTrain) {
                             int before = c->lineData->limitTrain;
@@ -303,8 +313,10 @@ public:
                             Run("ExpandPurchase[" + L + "].OpenSection(" + std::to_string(si) + ")");
                             Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                             if (!c->SectionExpanded(si)) return false;
-                            if (std::none_of(opened.begin(), opened.end(), [i](auto& e) { return e.first == i; }))
+                            if (std::none_of(opened.begin(), opened.end(), [i](auto& e) { return e.first == i; })) {
                                 opened.push_back({i, SimTime()});
+                                BackUpToCloud();
+                            }
                         }
                         c->CheckHasAllStations();
                         if (!c->HasAllStations(si)) {
@@ -724,7 +736,8 @@ int main(int argc, char** argv) {
     const Sample& last = samples.back();
     std::cout << "after " << Num(opt.days) << " days: money " << Num(last.money) << ", income/s " << Num(last.income)
               << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains " << last.trains
-              << ", purchases " << player.purchases << ", driver hires " << player.hires << "\n";
+              << ", purchases " << player.purchases << ", driver hires " << player.hires
+              << ", cloud backups " << player.cloudSaves << "\n";
     if (player.conditionChecks > 0)
         std::cerr << "metro-sim: crimes won " << player.crimesWon << ", lost " << player.crimesLost << "; safety items "
                   << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "

@@ -1,5 +1,6 @@
 #include "scene/SceneModules.h"
 
+#include "cloud/CloudModule.h"
 #include "company/CompanyModule.h"
 #include "company/ConditionModule.h"
 #include "drivers/DriversModule.h"
@@ -27,6 +28,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},
+        {"cloud", &CreateCloudModule},
     };
     return modules;
 }
