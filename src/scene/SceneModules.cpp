@@ -5,6 +5,7 @@
 #include "economy/EconomyModule.h"
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
+#include "rent/RentModule.h"
 #include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
@@ -24,6 +25,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"drivers", &CreateDriversModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
+        {"rent", &CreateRentModule},
         {"status board", &CreateStatusBoardLinesModule},
     };
     return modules;
