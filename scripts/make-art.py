@@ -1433,7 +1433,7 @@ def lipstick(cx, cy):
 def stripes_sign(cols):
     b = []
     for i, c in enumerate(cols):
-        b.append(rect(40 + i * 40, 44, 34, 8, c, rx=4))
+        b.append(rect(44 + i * 30, 44, 24, 8, c, rx=4))
     b.append(rect(60, 56, 80, 10, WHITE, rx=5, opacity=0.9))
     return b
 

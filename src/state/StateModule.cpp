@@ -6,6 +6,7 @@
 #include "economy/PlayManager.h"
 #include "items/LevelManager.h"
 #include "network/LineManager.h"
+#include "rent/RentManager.h"
 #include "scene/Game.h"
 #include "shell/MessageManager.h"
 #include "state/AutoSaveManager.h"
@@ -16,10 +17,6 @@
 
 // Holders that join the scene with their own subsystems; until one does, DataManager keeps
 // its record itself.
-#if __has_include("rent/RentManager.h")
-#include "rent/RentManager.h"
-#define METRO_STATE_RENT 1
-#endif
 #if __has_include("items/ItemManager.h")
 #include "items/ItemManager.h"
 #define METRO_STATE_ITEMS 1
@@ -73,9 +70,7 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->playManager, ctx.Find<PlayManager>(), &PlayManager::playData);
         Bind(dm, dm->drivers_Manager, ctx.Find<DriversManager>(), &DriversManager::driverData);
         Bind(dm, dm->levelManager, ctx.Find<LevelManager>(), &LevelManager::levelData);
-#ifdef METRO_STATE_RENT
         Bind(dm, dm->rent, ctx.Find<RentManager>(), &RentManager::rentData);
-#endif
 #ifdef METRO_STATE_ITEMS
         Bind(dm, dm->itemManager, ctx.Find<ItemManager>(), &ItemManager::itemData);
 #endif
