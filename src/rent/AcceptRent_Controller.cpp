@@ -311,8 +311,13 @@ void AcceptRent_Controller::AfterClick(int index) {
 void AcceptRent_Controller::PressKey_Check(int nKey) {
     if (nKey < 1 || nKey > 3) return;
     if (CheckAccept_Menu) CheckAccept_Menu->SetActive(false);
-    if (nKey == 1) AfterAccept();
-    else if (nKey == 2) PushTexts();
+    if (nKey == 1) {
+        AfterAccept();
+    } else if (nKey == 2) {
+        PushTexts();
+        // The freed slot shows its empty picture at once, not only at the next arrival.
+        CheckEmptyImage();
+    }
 }
 
 void AcceptRent_Controller::AfterAccept() {
