@@ -125,7 +125,7 @@ TEST_F(Facilities, APurchasePaysAddsTheIncomeAndRepricesThenStopsAtTheLastOpenPl
 
 TEST_F(Facilities, AnIncomeThatWouldWrapIsRefusedBeforeAnyMoneyIsTaken) {
     OpenLinesUpTo(0);
-    (*R().cumulatedFacilityTimeMoney)[0] = std::numeric_limits<std::uint64_t>::max() - 1;
+    (*R().cumulatedFacilityTimeMoney)[0] = std::numeric_limits<std::uint64_t>::max() - rm->GetTimeMoney(0) + 1;
     rm->SetTexts();
     SetMoney(0, 1'000'000);
     const LargeVariable before = Money();
@@ -141,15 +141,19 @@ TEST_F(Facilities, TheMenuRefreshesItsTextsWhenShownAndItsButtonsWhileShown) {
     OpenLinesUpTo(0);
     SetMoney(0);
     Call("MenuActiver.OpenMenu(9)");
-    EXPECT_EQ(Text("RentManager.facilityPriceTexts[0]"), "비용: 54$");
-    EXPECT_EQ(Text("RentManager.facilityTimeMoneyTexts[0]"), "초당 +2$");
+    const auto& f = rm->facilityDatas[0];
+    const LargeVariable first = ExpectedPrice(0, 0, 25, f.standardTimeMoney[0]);
+    ASSERT_EQ(first.highUnit, 0u);
+    EXPECT_EQ(Text("RentManager.facilityPriceTexts[0]"), "비용: " + std::to_string(first.lowUnit) + "$");
+    EXPECT_EQ(Text("RentManager.facilityTimeMoneyTexts[0]"), "초당 +" + std::to_string(f.standardTimeMoney[0]) + "$");
     EXPECT_EQ(colours->facilityImgs[0]->color, colours->Gray);
-    SetMoney(54);
+    SetMoney(first.lowUnit);
     Wait(0.15);
     EXPECT_EQ(colours->facilityImgs[0]->color, engine::Color::White());
     Call("RentManager.PurchaseFacility(0)");
     EXPECT_EQ(Money().Compare(LargeVariable::zero), 0);
-    EXPECT_EQ(Text("RentManager.facilityTimeMoneyTexts[0]"), "초당 +3$");
+    EXPECT_EQ(Text("RentManager.facilityTimeMoneyTexts[0]"),
+              "초당 +" + std::to_string(f.standardTimeMoney[0] + f.incrementTimeMoney[0]) + "$");
     Call("button_Rent.PressKey(0)");
     EXPECT_FALSE(Root().Find("Canvas/Panels/Rent")->activeSelf());
 }
