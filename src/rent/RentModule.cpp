@@ -58,11 +58,11 @@ void CreateRentModule(SceneContext& ctx) {
     colours->Register(reg);
 
     ctx.links.push_back([&ctx, rm, menu, accept, space] {
-        auto* mm = ctx.Find<MessageManager>();
+        auto* mm = ctx.Need<MessageManager>("rent.messageManager");
         rm->messageManager = mm;
         menu->messageManager = mm;
         accept->messageManager = mm;
         space->messageManager = mm;
-        rm->lineManager = ctx.Find<LineManager>();
+        rm->lineManager = ctx.Need<LineManager>("RentManager.lineManager");
     });
 }
