@@ -342,8 +342,8 @@ def shortcuts():
                     {"prefab": "icon", "name": "Icon", "rect": at(0, 10, 44, 44), "image": {"sprite": icon}},
                     {"name": "Label", "rect": at(0, -26, 84, 24), "text": text(label, 16, INK, "center", True)}]}
     write("61_station_button.json", "Round shortcut buttons of the network map and of the platform look menu.", "Menus/Shortcuts",
-          [round_button("Map", -226, "icons/icon_map.svg", "노선도", "MapController.SetMapMenu(true)"),
-           round_button("Background", -410, "icons/icon_station.svg", "배경", "BackgroundImageManager.SetChangeMenu(true)")])
+          [round_button("Map", 14, "icons/icon_map.svg", "노선도", "MapController.SetMapMenu(true)"),
+           round_button("Background", -630, "icons/icon_station.svg", "배경", "BackgroundImageManager.SetChangeMenu(true)")])
 
 
 def background_menu():

@@ -21,8 +21,8 @@ void button_Rent::Register(engine::Registry& reg, int index) {
     reg.FieldSlot(c, index, "AddSpace_Menu", AddSpace_Menu);
     reg.FieldSlot(c, index, "AddRent_Menu", AddRent_Menu);
     reg.FieldSlot(c, index, "conditionRentUpdateDisplay", conditionRentUpdateDisplay);
-    reg.FieldList(c, index, "priceTexts", priceTexts);
-    reg.FieldList(c, index, "timeMoneyTexts", timeMoneyTexts);
+    // The older price list has no panel of its own (the menu's rows are RentManager's), so its
+    // priceTexts and timeMoneyTexts are not published for layouts.
     reg.Method(c, index, "PressKey", this, &button_Rent::PressKey);
     reg.Method(c, index, "PressKey_AddSpace", this, &button_Rent::PressKey_AddSpace);
     reg.Method(c, index, "PressKey_AddRent", this, &button_Rent::PressKey_AddRent);
