@@ -21,7 +21,11 @@ void CreateRentModule(SceneContext& ctx) {
     auto* status = ctx.CreateManager<condition_Rent_button>("condition_Rent_button");
     auto* accept = ctx.CreateManager<AcceptRent_Controller>("AcceptRent_Controller");
     auto* space = ctx.CreateManager<AddRent_Controller>("AddRent_Controller");
-    auto* colours = ctx.CreateManager<ButtonColor_Controller3>("ButtonColor_Controller3");
+    // One colouring object serves the rent and the condition panels: a module that made it
+    // already has registered it.
+    auto* colours = ctx.Find<ButtonColor_Controller3>();
+    const bool ownColours = colours == nullptr;
+    if (ownColours) colours = ctx.CreateManager<ButtonColor_Controller3>("ButtonColor_Controller3");
 
     std::vector<std::string> problems;
     const RentSettings s = RentSettings::Load(engine::Engine::Get().resourceDir() + "/rent.json", &problems);
@@ -55,7 +59,7 @@ void CreateRentModule(SceneContext& ctx) {
     status->Register(reg);
     accept->Register(reg);
     space->Register(reg);
-    colours->Register(reg);
+    if (ownColours) colours->Register(reg);
 
     ctx.links.push_back([&ctx, rm, menu, accept, space] {
         auto* mm = ctx.Need<MessageManager>("rent.messageManager");
