@@ -13,6 +13,7 @@
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "state/DataManager.h"
 
 const std::array<const char*, AcceptRent_Controller::kStores> AcceptRent_Controller::kStoreNames = {
@@ -329,16 +330,19 @@ void AcceptRent_Controller::AfterAccept() {
         return;
     }
     if (r->totalAccepted >= r->rentSpaceAmount) {
+        SoundBoard::Refusal();
         if (messageManager) messageManager->ShowMessage("임대시설이 부족하여 보류처리가 되었습니다.", 1);
         return;
     }
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(price, 0, false)) {
+        SoundBoard::Refusal();
         if (messageManager) messageManager->ShowMessage("돈이 부족하여 보류처리가 되었습니다.", 1);
         return;
     }
     if (MyAsset::instance) MyAsset::instance->TimeEarningOperator(check_timemoney, 0, true);
     r->totalAccepted += 1;
+    SoundBoard::Purchase();
     CheckStore();
     PushTexts();
     CheckEmptyImage();

@@ -9,6 +9,7 @@
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "state/DataManager.h"
 
 void AddRent_Controller::Register(engine::Registry& reg, int index) {
@@ -109,8 +110,10 @@ void AddRent_Controller::PressKey_CheckMenu(int nKey) {
                 messageManager->ShowMessage("임대공간 " + std::to_string(spaceExpandAmount) + "개를 추가하였습니다.", 1);
             if (condition_Rent_Button) condition_Rent_Button->UpdateText();
             if (purchaseSound) purchaseSound->Play();
-        } else if (messageManager) {
-            messageManager->ShowMessage("돈이 부족합니다.", 1);
+            SoundBoard::PulseButton();
+        } else {
+            SoundBoard::Refusal();
+            if (messageManager) messageManager->ShowMessage("돈이 부족합니다.", 1);
         }
         ClearBatch();
         if (DataManager::instance) DataManager::instance->SaveAll();

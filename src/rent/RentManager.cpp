@@ -15,6 +15,7 @@
 #include "platform/Registry.h"
 #include "shell/ButtonColor_Controller3.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "shell/UpdateDisplay.h"
 
 void RentManager::Register(engine::Registry& reg, int index) {
@@ -142,10 +143,12 @@ void RentManager::SetPrice(int index) {
 }
 
 void RentManager::LackOfSpace() {
+    SoundBoard::Refusal();
     if (messageManager) messageManager->ShowMessage("해당 시설을 위한 공간이 가득찼습니다.\n새로운 노선의 확장권을 구입해주세요.", 1);
 }
 
 void RentManager::FacilityMax() {
+    SoundBoard::Refusal();
     if (messageManager) messageManager->ShowMessage("해당 시설의 설치를 모두 완료하였습니다.", 1);
 }
 
@@ -185,6 +188,7 @@ void RentManager::PurchaseFacility(int item) {
     }
     cumulated += gain;
     NumOfFacilities()[i] += 1;
+    SoundBoard::Purchase();
     SetTexts();
 }
 

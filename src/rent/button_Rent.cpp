@@ -13,6 +13,7 @@
 #include "rent/condition_Rent_button.h"
 #include "shell/ButtonColor_Controller3.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "shell/UpdateDisplay.h"
 
 void button_Rent::Register(engine::Registry& reg, int index) {
@@ -132,6 +133,7 @@ void button_Rent::SetText() {
 }
 
 void button_Rent::FullStation() {
+    SoundBoard::Refusal();
     if (messageManager) messageManager->ShowMessage("최대치입니다.\n 전철역을 늘리십시오.", 1);
 }
 
@@ -151,6 +153,7 @@ void button_Rent::PurchaseFacility(int index) {
     }
     if (MyAsset::instance) MyAsset::instance->TimeEarningOperator(GetTimeMoneyFacilities(index), 0, true);
     (*r->numOfFacilities)[i] += 1;
+    SoundBoard::Purchase();
     SetPrice();
     if (condition_Rent_Button) condition_Rent_Button->UpdateText();
 }
