@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cloud/GameServiceManager.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
@@ -42,7 +43,7 @@ struct Options {
 
 [[noreturn]] void Usage(int code) {
     std::fprintf(code ? stderr : stdout,
-                 "usage: metro [--data-dir DIR] [--resources DIR] [--size WxH]\n"
+                 "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH]\n"
                  "       metro --screenshot FILE.png [--after SECONDS] [--data-dir DIR] [--size WxH]\n"
                  "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--hide Layer/Path]...\n"
                  "             [--back] [--seed N]\n");
@@ -59,6 +60,7 @@ Options Parse(int argc, char** argv) {
         };
         if (a == "--data-dir") o.dataDir = next();
         else if (a == "--resources") o.resources = next();
+        else if (a == "--cloud-dir") GameServiceManager::cloudFolderOption = next();
         else if (a == "--screenshot") o.screenshot = next();
         else if (a == "--after") {
             char* end = nullptr;

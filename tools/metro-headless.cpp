@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "cloud/GameServiceManager.h"
 #include "platform/Engine.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
@@ -49,7 +50,7 @@ bool ParseSeconds(const std::string& s, double& out) {
 }
 
 void Usage() {
-    std::cerr << "usage: metro-headless --data-dir DIR [--resources DIR] [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+    std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
     std::exit(2);
 }
 
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         std::string a = argv[i];
         if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
         else if (a == "--resources" && i + 1 < argc) resources = argv[++i];
+        else if (a == "--cloud-dir" && i + 1 < argc) GameServiceManager::cloudFolderOption = argv[++i];
         else if (a == "--seed" && i + 1 < argc) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--time" && i + 1 < argc) {
             if (!ParseTime(argv[++i], start)) Fail(0, std::string("bad --time '") + argv[i] + "'");

@@ -139,6 +139,15 @@ public:
         return true;
     }
 
+    // A new line is the moment the game suggests a cloud backup; a careful player takes it.
+    void BackUpToCloud() {
+        if (!reg.HasHandler("CloudSubManager.SelectCloudProcess")) return;
+        Run("CloudSubManager.SelectCloudProcess(0)");
+        Run("CloudSubManager.CheckConfirm(true)");
+        ++cloudSaves;
+    }
+    int cloudSaves = 0;
+
     static bool TicketOpen(LineManager* lm, int i) {
         if (i == 0) return true;
         LineCollection* prev = lm->Collection(static_cast<Line>(i - 1));
@@ -264,6 +273,7 @@ public:
                             Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                             if (!c->isExpanded()) return false;
                             opened.push_back({i, SimTime()});
+                            BackUpToCloud();
                         }
                         if (c->lineData->numOfTrain >= c->lineData->limitTrain) {
                             int before = c->lineData->limitTrain;
@@ -302,8 +312,10 @@ public:
                             Run("ExpandPurchase[" + L + "].OpenSection(" + std::to_string(si) + ")");
                             Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                             if (!c->SectionExpanded(si)) return false;
-                            if (std::none_of(opened.begin(), opened.end(), [i](auto& e) { return e.first == i; }))
+                            if (std::none_of(opened.begin(), opened.end(), [i](auto& e) { return e.first == i; })) {
                                 opened.push_back({i, SimTime()});
+                                BackUpToCloud();
+                            }
                         }
                         c->CheckHasAllStations();
                         if (!c->HasAllStations(si)) {
@@ -744,7 +756,8 @@ int main(int argc, char** argv) {
     const Sample& last = samples.back();
     std::cout << "after " << Num(opt.days) << " days: money " << Num(last.money) << ", income/s " << Num(last.income)
               << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains " << last.trains
-              << ", purchases " << player.purchases << ", driver hires " << player.hires << "\n";
+              << ", purchases " << player.purchases << ", driver hires " << player.hires
+              << ", cloud backups " << player.cloudSaves << "\n";
     std::cout << "rent: " << player.facilitiesBought << " facilities, " << player.tenantsAccepted << " tenants, "
               << player.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
               << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "cloud/CloudSubManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "network/AmountText.h"
 #include "network/ButtonColorManager.h"
@@ -94,6 +95,12 @@ void ExpandPurchase::BuyExpand() {
     SoundBoard::PulseButton();
 }
 
+bool ExpandPurchase::Qualified() const {
+    if (!lineCollection || lineCollection->line == Line::Line1 || !lineManager) return true;
+    LineCollection* before = lineManager->Collection(static_cast<Line>(LineIndex(lineCollection->line) - 1));
+    return before && before->lineData && before->lineData->numOfTrain >= kTrainsBeforeNextLine;
+}
+
 void ExpandPurchase::SetQualification() {
     if (!lineCollection || lineCollection->line == Line::Line1 || !lineManager) return;
     LineCollection* before = lineManager->Collection(static_cast<Line>(LineIndex(lineCollection->line) - 1));
@@ -105,12 +112,7 @@ void ExpandPurchase::SetQualification() {
 }
 
 void ExpandPurchase::OpenCloud() {
-    // The cloud menu belongs to the cloud save; shown directly, as the ticket has always done.
-    int element;
-    std::string err;
-    auto* f = engine::Registry::Get().FindField("CloudSubManager.cloudMenu", &element, &err);
-    if (f)
-        if (engine::GameObject* menu = f->object(element)) menu->SetActive(true);
+    if (CloudSubManager::instance) CloudSubManager::instance->SetCloudMenu(true);
 }
 
 void ExpandPurchase::Register(engine::Registry& reg, int index) {

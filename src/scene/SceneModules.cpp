@@ -1,5 +1,6 @@
 #include "scene/SceneModules.h"
 
+#include "cloud/CloudModule.h"
 #include "company/CompanyModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
@@ -27,6 +28,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"network II", &CreateNetworkIIModule},
         {"rent", &CreateRentModule},
         {"status board", &CreateStatusBoardLinesModule},
+        {"cloud", &CreateCloudModule},
     };
     return modules;
 }

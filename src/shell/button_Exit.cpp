@@ -1,5 +1,6 @@
 #include "shell/button_Exit.h"
 
+#include "cloud/GameServiceManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "state/DataManager.h"
@@ -18,17 +19,11 @@ void button_Exit::Random_Text() {
 }
 
 void button_Exit::PressKey(int nKey) {
-    auto& reg = engine::Registry::Get();
     if (nKey == 1) {
-        // The game-services sign-out joins with the cloud save; until it is in the scene the
-        // game just quits.
         if (DataManager::instance) DataManager::instance->SaveAll();
-        if (reg.HasHandler("GameServiceManager.QuitGame")) {
-            std::string err = reg.Invoke("GameServiceManager.QuitGame()");
-            if (err.empty()) return;
-            engine::Debug::Log("exit: " + err);
-        }
-        engine::Application::Quit();
+        // The sign-out goes first; the game services close the game once it is through.
+        if (GameServiceManager::instance) GameServiceManager::instance->QuitGame();
+        else engine::Application::Quit();
     } else if (nKey == 2) {
         if (_Main_Menu) _Main_Menu->SetActive(true);
         if (_Exit) _Exit->SetActive(false);

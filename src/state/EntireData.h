@@ -16,6 +16,9 @@ struct EntireData {
 
     EntireData(std::shared_ptr<GeneralData> generalData, NullableArray<std::shared_ptr<LineData>> lineDatas)
         : generalData(std::move(generalData)), lineDatas(std::move(lineDatas)) {}
+    // Without lines (the readers' empty record). Its own overload: GCC 12 with the sanitizers
+    // takes moving an empty optional for a read of uninitialised memory and stops -Werror builds.
+    EntireData(std::shared_ptr<GeneralData> generalData, std::nullopt_t) : generalData(std::move(generalData)) {}
 
     // The saved members in their stored order; reading, writing and the JSON form all go by it.
     template <class V, class Self>

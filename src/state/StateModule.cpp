@@ -9,6 +9,9 @@
 #include "rent/RentManager.h"
 #include "shell/MessageManager.h"
 #include "state/AutoSaveManager.h"
+#include "state/BalanceReviser.h"
+#include "state/Compensation_Manager.h"
+#include "state/DataConverter.h"
 #include "state/DataManager.h"
 #include "state/GetData.h"
 #include "state/LineDataManager.h"
@@ -31,7 +34,16 @@ void CreateStateModule(SceneContext& ctx) {
     auto* dm = ctx.CreateManager<DataManager>("DataManager");
     auto* ldm = ctx.CreateManager<LineDataManager>("LineDataManager");
     auto* autoSave = ctx.CreateManager<AutoSaveManager>("AutoSaveManager");
+    auto* converter = ctx.CreateManager<DataConverter>("DataConverter");
+    auto* reviser = ctx.CreateManager<BalanceReviser>("BalanceReviser");
+    auto* compensation = ctx.CreateManager<Compensation_Manager>("Compensation_Manager");
     getData->dataManager = dm;
+    getData->dataConverter = converter;
+    getData->balanceReviser = reviser;
+    converter->dataManager = dm;
+    reviser->dataManager = dm;
+    converter->Register(reg);
+    reviser->Register(reg);
     dm->lineDataManager = ldm;
     autoSave->lineDataManager = ldm;
 
@@ -39,7 +51,7 @@ void CreateStateModule(SceneContext& ctx) {
 
     // Each record's holder, named one by one. The records of subsystems not in the game yet
     // stay with DataManager, so they still load and save with the rest.
-    ctx.links.push_back([&ctx, dm, ldm] {
+    ctx.links.push_back([&ctx, dm, ldm, converter, reviser, compensation] {
         Bind(dm, dm->myAsset, ctx.Need<MyAsset>("DataManager.myAsset"), &MyAsset::myAssetData);
         Bind(dm, dm->company_Reputation_Controller, ctx.Need<CompanyReputationManager>("DataManager.company_Reputation_Controller"),
              &CompanyReputationManager::companyData);
@@ -49,6 +61,12 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->rent, ctx.Need<RentManager>("DataManager.rent"), &RentManager::rentData);
         ldm->lineManager = ctx.Need<LineManager>("LineDataManager.lineManager");
         ldm->messageManager = ctx.Need<MessageManager>("LineDataManager.messageManager");
+        Bind(dm, dm->compensation_Manager, compensation, &Compensation_Manager::compensationData);
+        converter->lineManager = ldm->lineManager;
+        reviser->lineManager = ldm->lineManager;
+        reviser->driversManager = ctx.Need<DriversManager>("BalanceReviser.driversManager");
+        reviser->companyReputationManager = ctx.Need<CompanyReputationManager>("BalanceReviser.companyReputationManager");
+        compensation->lineManager = ldm->lineManager;
     });
 }
 

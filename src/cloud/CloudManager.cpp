@@ -1,0 +1,140 @@
+#include "cloud/CloudManager.h"
+
+#include <cstdio>
+
+#include "cloud/CloudSubManager.h"
+#include "platform/Engine.h"
+
+namespace {
+
+using Status = engine::GameServices::Status;
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+
+void State(const std::string& msg, bool reset = false) {
+    if (CloudSubManager::instance) CloudSubManager::instance->AddCloudState(msg, reset);
+}
+void End(bool isLoadSuccess) {
+    if (CloudSubManager::instance) CloudSubManager::instance->EndCloudProcess(isLoadSuccess);
+}
+
+const char* kSignInError = "[Error] 게임 서비스에 로그인하지 못했습니다. 로그인 후 다시 시도해주세요.";
+
+// Civil date of a day count since 0001-01-01 (proleptic Gregorian).
+void CivilFromDays(int64_t days, int& y, int& m, int& d) {
+    // Shift to days since 0000-03-01, then the usual era arithmetic.
+    int64_t z = days + 306;
+    const int64_t era = z / 146097;
+    const int64_t doe = z - era * 146097;
+    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const int64_t mp = (5 * doy + 2) / 153;
+    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
+    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
+    y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+}
+
+}  // namespace
+
+void CloudManager::Init() {
+    auto& services = engine::GameServices::Get();
+    services.Configure(true);
+    services.Activate();
+}
+
+bool CloudManager::CheckLogin() { return engine::GameServices::Get().IsAuthenticated(); }
+
+double CloudManager::TimeOfDaySeconds(int64_t localTicks) {
+    int64_t t = localTicks % kTicksPerDay;
+    if (t < 0) t += kTicksPerDay;
+    return static_cast<double>(t / kTicksPerSecond);
+}
+
+std::string CloudManager::Description(int64_t localTicks) {
+    // The phone's general date-time format for Korean: "2026-12-24 오후 3:05:09".
+    int y, mo, d;
+    CivilFromDays(localTicks / kTicksPerDay, y, mo, d);
+    const int64_t secs = static_cast<int64_t>(TimeOfDaySeconds(localTicks));
+    const int h = static_cast<int>(secs / 3600), mi = static_cast<int>(secs / 60 % 60), s = static_cast<int>(secs % 60);
+    const int h12 = h % 12 == 0 ? 12 : h % 12;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s %d:%02d:%02d", y, mo, d, h < 12 ? "오전" : "오후", h12, mi, s);
+    return std::string("Saved game at ") + buf;
+}
+
+void CloudManager::SaveToCloud(std::string data) {
+    if (!CheckLogin()) {
+        State(kSignInError, true);
+        End(false);
+        return;
+    }
+    gameData = std::move(data);
+    State("게임 데이터 저장이 시작되었습니다. 게임이 종료되지 않게 주의해주세요.", true);
+    OpenSavedGame(kSlotName, true);
+}
+
+void CloudManager::LoadFromCloud() {
+    if (!CheckLogin()) {
+        State(kSignInError, true);
+        End(false);
+        return;
+    }
+    State("게임 데이터를 불러오기 시작되었습니다. 게임이 종료되지 않게 주의해주세요.", true);
+    OpenSavedGame(kSlotName, false);
+}
+
+void CloudManager::OpenSavedGame(const std::string& filename, bool bSave) {
+    using GS = engine::GameServices;
+    GS::Get().OpenWithAutomaticConflictResolution(
+        filename, GS::DataSource::ReadCacheOrNetwork, GS::ConflictResolution::LongestPlaytime,
+        bSave ? &OnSavedGameOpenedToSave : &OnSavedGameOpenedToRead);
+}
+
+void CloudManager::OnSavedGameOpenedToSave(Status status, const engine::GameServices::SlotMetadata& game) {
+    if (status != Status::Success) {
+        State("[Error] 게임 데이터 열기에 실패했습니다.");
+        End(false);
+        return;
+    }
+    State("현재 클라우드에 저장을 하고있습니다. 시간이 좀 걸릴 수 있으니 조금만 기다려주세요.");
+    SaveGame(game, gameData, TimeOfDaySeconds(engine::Engine::Get().LocalNowTicks()));
+}
+
+void CloudManager::SaveGame(const engine::GameServices::SlotMetadata& game, const std::string& savedData,
+                            double totalPlaytime) {
+    engine::GameServices::MetadataUpdate update;
+    update.playedSeconds = totalPlaytime;
+    update.description = Description(engine::Engine::Get().LocalNowTicks());
+    engine::GameServices::Get().CommitUpdate(game, update, savedData, &OnSavedGameWritten);
+}
+
+void CloudManager::OnSavedGameWritten(Status status) {
+    gameData.clear();
+    State(status == Status::Success ? "게임 데이터 저장을 완료하였습니다." : "게임 데이터 저장에 실패했습니다.");
+    End(false);
+}
+
+void CloudManager::OnSavedGameOpenedToRead(Status status, const engine::GameServices::SlotMetadata& game) {
+    if (status != Status::Success) {
+        State("게임 데이터 파일을 불러오는데에 실패했습니다.");
+        End(false);
+        return;
+    }
+    State("게임 데이터 파일을 불러왔습니다.");
+    LoadGameData(game);
+}
+
+void CloudManager::LoadGameData(const engine::GameServices::SlotMetadata& game) {
+    engine::GameServices::Get().ReadBinaryData(game, &OnSavedGameDataRead);
+}
+
+void CloudManager::OnSavedGameDataRead(Status status, const std::string& data) {
+    // A slot whose bytes are no state of this game fails like a read: nothing local changes.
+    if (status != Status::Success || !CloudSubManager::instance || !CloudSubManager::instance->LoadCloudCallback(data)) {
+        State("게임 데이터를 불러오는데에 실패했습니다.");
+        End(false);
+        return;
+    }
+    State("게임 데이터를 성공적으로 불러왔습니다.");
+    End(true);
+}

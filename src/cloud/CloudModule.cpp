@@ -1,0 +1,13 @@
+#include "cloud/CloudModule.h"
+
+#include "cloud/CloudSubManager.h"
+#include "cloud/GameServiceManager.h"
+#include "state/LineDataManager.h"
+
+void CreateCloudModule(SceneContext& ctx) {
+    auto* services = ctx.CreateManager<GameServiceManager>("GameServiceManager");
+    auto* cloud = ctx.CreateManager<CloudSubManager>("CloudSubManager");
+    services->Register(*ctx.registry);
+    cloud->Register(*ctx.registry);
+    ctx.links.push_back([&ctx, cloud] { cloud->lineDataManager = ctx.Find<LineDataManager>(); });
+}

@@ -1,0 +1,126 @@
+#include "cloud/CloudSubManager.h"
+
+#include "cloud/CloudManager.h"
+#include "cloud/CloudSlotCheck.h"
+#include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "state/DataManager.h"
+#include "state/LineDataManager.h"
+#include "state/SaveBackup.h"
+#include "state/SerializeData.h"
+
+CloudSubManager::~CloudSubManager() {
+    if (instance == this) instance = nullptr;
+}
+
+void CloudSubManager::Register(engine::Registry& reg, int index) {
+    const char* cls = "CloudSubManager";
+    reg.FieldSlot(cls, index, "cloudStateText", cloudStateText);
+    reg.FieldSlot(cls, index, "saveButton", saveButton);
+    reg.FieldSlot(cls, index, "loadButton", loadButton);
+    reg.FieldSlot(cls, index, "closeButton", closeButton);
+    reg.FieldSlot(cls, index, "cloudMenu", cloudMenu);
+    reg.FieldSlot(cls, index, "checkMenu", checkMenu);
+    reg.FieldSlot(cls, index, "reloadCheckMenu", reloadCheckMenu);
+    reg.FieldSlot(cls, index, "taskText", taskText);
+    reg.Method(cls, index, "SetCloudMenu", this, &CloudSubManager::SetCloudMenu);
+    reg.Method(cls, index, "SelectCloudProcess", this, &CloudSubManager::SelectCloudProcess);
+    reg.Method(cls, index, "CheckConfirm", this, &CloudSubManager::CheckConfirm);
+    reg.Method(cls, index, "ApplyReload", this, &CloudSubManager::ApplyReload);
+}
+
+void CloudSubManager::Awake() { instance = this; }
+
+void CloudSubManager::SetCloudMenu(bool active) {
+    if (cloudMenu) cloudMenu->SetActive(active);
+}
+
+void CloudSubManager::SelectCloudProcess(int type) {
+    if (type != 0 && type != 1) return;
+    taskType = type;
+    if (taskText) taskText->text = type == 0 ? "작업: <color=lime>저장하기</color>" : "작업: <color=orange>불러오기</color>";
+    if (checkMenu) checkMenu->SetActive(true);
+}
+
+void CloudSubManager::CheckConfirm(bool confirm) {
+    if (confirm) StartCloudProcess();
+    if (checkMenu) checkMenu->SetActive(false);
+}
+
+void CloudSubManager::StartCloudProcess() {
+    for (engine::GameObject* b : {saveButton, loadButton, closeButton})
+        if (b) b->SetActive(false);
+    if (taskType == 0) {
+        DataManager* dm = DataManager::instance;
+        if (!dm || !lineDataManager) {
+            AddCloudState("게임 데이터 저장에 실패했습니다.", true);
+            EndCloudProcess(false);
+            return;
+        }
+        EntireData entire(dm->AssembleGeneralData(), lineDataManager->AssembleLineData());
+        CloudManager::SaveToCloud(SerializeData::StringToByte(SerializeData::SetSerialization(entire)));
+    } else if (taskType == 1) {
+        CloudManager::LoadFromCloud();
+    } else {
+        EndCloudProcess(false);
+    }
+}
+
+void CloudSubManager::AddCloudState(const std::string& msg, bool reset) {
+    if (!cloudStateText) return;
+    if (reset) cloudStateText->text = msg + "\n";
+    else cloudStateText->text += msg + "\n";
+}
+
+bool CloudSubManager::LoadCloudCallback(const std::string& bytes) {
+    DataManager* dm = DataManager::instance;
+    if (!dm || !lineDataManager) return false;
+    if (bytes.empty()) {
+        engine::Debug::Log("cloud load refused: the slot is empty");
+        return false;
+    }
+    std::string error;
+    std::optional<EntireData> data = SerializeData::GetDeSerialization(SerializeData::ByteToString(bytes), &error);
+    if (!data) {
+        engine::Debug::Log("cloud load refused: " + error);
+        return false;
+    }
+    const std::string problem = CloudSlotCheck::Problem(*data, lineDataManager->AssembleLineData());
+    if (!problem.empty()) {
+        engine::Debug::Log("cloud load refused: " + problem);
+        return false;
+    }
+    // The local files are about to be overwritten with the slot's state: keep them first.
+    std::string backupError;
+    const std::string& folder = engine::Application::persistentDataPath();
+    if (SaveBackup::Write(folder, "cloudload", engine::Engine::Get().LocalNowTicks(), &backupError).empty() &&
+        !backupError.empty()) {
+        engine::Debug::Log("cloud load refused: the local save could not be backed up: " + backupError);
+        return false;
+    }
+    data->generalData->playData->isConverted = true;
+    dm->SetGeneralData(data->generalData);
+    lineDataManager->SetLineData(*data->lineDatas);
+    return true;
+}
+
+void CloudSubManager::EndCloudProcess(bool isLoadSuccess) {
+    for (engine::GameObject* b : {saveButton, loadButton, closeButton})
+        if (b) b->SetActive(true);
+    if (DataManager::instance) DataManager::instance->SaveAll();
+    if (taskType == 0) {
+        taskType = -1;
+    } else if (taskType == 1 && isLoadSuccess) {
+        OpenReloadCheck();
+    }
+}
+
+void CloudSubManager::OpenReloadCheck() {
+    if (reloadCheckMenu) reloadCheckMenu->SetActive(true);
+    taskType = -1;
+}
+
+void CloudSubManager::ApplyReload() {
+    if (DataManager::instance) DataManager::instance->SaveAll();
+    engine::Application::ReloadScene();
+}

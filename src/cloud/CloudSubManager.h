@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/GameObject.h"
+#include "platform/Text.h"
+
+class LineDataManager;
+namespace engine {
+class Registry;
+}
+
+// The cloud menu: the choice of saving or loading, its confirmation, the state text that
+// reports each step, and the restart after a load.
+class CloudSubManager : public engine::Behaviour {
+public:
+    static inline CloudSubManager* instance = nullptr;
+
+    LineDataManager* lineDataManager = nullptr;
+    engine::Text* cloudStateText = nullptr;
+    engine::GameObject* saveButton = nullptr;
+    engine::GameObject* loadButton = nullptr;
+    engine::GameObject* closeButton = nullptr;
+    engine::GameObject* cloudMenu = nullptr;
+    engine::GameObject* checkMenu = nullptr;
+    engine::GameObject* reloadCheckMenu = nullptr;
+    engine::Text* taskText = nullptr;
+
+    ~CloudSubManager() override;
+    void Register(engine::Registry& reg, int index = -1);
+    void Awake() override;
+
+    void SetCloudMenu(bool active);
+    // 0 save, 1 load: asks for confirmation first.
+    void SelectCloudProcess(int type);
+    void CheckConfirm(bool confirm);
+    void StartCloudProcess();
+    void AddCloudState(const std::string& msg, bool reset);
+    // Hands a slot's bytes to the holders; false (logged, nothing changed) when they are no
+    // usable state of this game.
+    bool LoadCloudCallback(const std::string& bytes);
+    void EndCloudProcess(bool isLoadSuccess);
+    void OpenReloadCheck();
+    void ApplyReload();
+
+    int TaskType() const { return taskType; }
+
+private:
+    int taskType = -1;
+};

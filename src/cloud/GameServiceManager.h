@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "platform/Behaviour.h"
+#include "platform/Routine.h"
+
+namespace engine {
+class Registry;
+}
+
+// Sign-in to the game services once per process, sign-out when the game quits.
+class GameServiceManager : public engine::Behaviour {
+public:
+    static inline bool isFirstLoginAccess = true;
+    static inline GameServiceManager* instance = nullptr;
+    // The cloud folder given on the command line; empty uses the preference "cloudFolder",
+    // then "<data folder>/cloud".
+    static inline std::string cloudFolderOption;
+
+    bool bLogin = false;
+
+    ~GameServiceManager() override;
+    void Register(engine::Registry& reg, int index = -1);
+
+    void Awake() override;
+    void Start() override;
+
+    // Sets up and signs in again.
+    void Login();
+    // Signs out, then closes the game once the sign-out has gone through.
+    void QuitGame();
+    void InitializeGameService();
+    void SignInGameService();
+    void SignInCallback(bool result);
+    void SignOutGameService();
+
+    // The folder the slots are kept in for this data folder.
+    static std::string CloudFolderFor(const std::string& dataFolder);
+
+private:
+    engine::Routine WaitSignOut();
+};

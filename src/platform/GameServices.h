@@ -1,0 +1,80 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+class Behaviour;
+
+// Our stand-in for the phone's game-services platform: a signed-in player and saved-game
+// slots. Slots live as files in a cloud folder; two data folders that point at the same cloud
+// folder behave as two devices of one player. Every request answers through its callback a
+// little later (`latency` seconds of game time, carried by the host behaviour's routines),
+// never inside the call, as the real service does.
+class GameServices {
+public:
+    enum class Status { Success, NotSignedIn, NotOpen, BadSlotName, IoError };
+    enum class DataSource { ReadCacheOrNetwork };
+    enum class ConflictResolution { LongestPlaytime };
+
+    // A slot as an open request sees it.
+    struct SlotMetadata {
+        std::string name;
+        bool isOpen = false;
+        double totalPlayedSeconds = 0;
+        std::string description;
+        std::string version;  // the stored version the open chose (a file of the slot's folder)
+    };
+    struct MetadataUpdate {
+        double playedSeconds = 0;
+        std::string description;
+    };
+
+    static GameServices& Get();
+
+    // Where the slots are kept and which device this process is. Set before sign-in.
+    void SetCloudFolder(std::string folder) { cloudFolder_ = std::move(folder); }
+    const std::string& cloudFolder() const { return cloudFolder_; }
+    void SetDeviceId(std::string id) { deviceId_ = std::move(id); }
+    // The behaviour whose routines carry the answers; null answers at once (bare tests).
+    void SetHost(Behaviour* host) { host_ = host; }
+    Behaviour* host() const { return host_; }
+
+    void Configure(bool enableSavedGames) { savedGamesEnabled_ = enableSavedGames; }
+    void Activate() { active_ = true; }
+    bool IsAuthenticated() const { return signedIn_; }
+    // Signs in when the client is active and the cloud folder can be used.
+    void Authenticate(std::function<void(bool)> callback);
+    // The player is signed out a moment later.
+    void SignOut();
+
+    void OpenWithAutomaticConflictResolution(const std::string& slot, DataSource source,
+                                             ConflictResolution rule,
+                                             std::function<void(Status, SlotMetadata)> callback);
+    void CommitUpdate(const SlotMetadata& slot, const MetadataUpdate& update, std::string data,
+                      std::function<void(Status)> callback);
+    void ReadBinaryData(const SlotMetadata& slot, std::function<void(Status, std::string)> callback);
+
+    // Game seconds each request takes to answer.
+    double latency = 0.4;
+    // Lets tests refuse the next sign-ins.
+    bool refuseSignIn = false;
+
+    // Forgets the session (tests, and a fresh process): signed out, not configured.
+    void Reset();
+
+private:
+    void Later(std::function<void()> answer);
+    std::string SlotFolder(const std::string& slot) const;
+
+    std::string cloudFolder_;
+    std::string deviceId_ = "device";
+    Behaviour* host_ = nullptr;
+    bool savedGamesEnabled_ = false;
+    bool active_ = false;
+    bool signedIn_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,169 @@
+#include <filesystem>
+#include <fstream>
+
+#include "cloud/CloudManager.h"
+#include "cloud/CloudSubManager.h"
+#include "cloud/GameServiceManager.h"
+#include "economy/MyAsset.h"
+#include "platform/FileSystem.h"
+#include "platform/GameServices.h"
+#include "state/SaveFiles.h"
+#include "state/SerializeData.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+const char* kSignInError = "[Error] 게임 서비스에 로그인하지 못했습니다. 로그인 후 다시 시도해주세요.\n";
+
+// Two data folders sharing one cloud folder: two devices of one player.
+class CloudSaveTest : public GameFixture {
+protected:
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        cloudDir = std::string(METRO_BINARY_DIR) + "/test-data/" + info->test_suite_name() + "." + info->name() + ".cloud";
+        std::filesystem::remove_all(cloudDir);
+        GameServiceManager::cloudFolderOption = cloudDir;
+        GameServiceManager::isFirstLoginAccess = true;
+        engine::GameServices::Get().Reset();
+        GameFixture::SetUp();
+        Wait(1);  // the sign-in answers a moment after start
+    }
+    void TearDown() override {
+        GameFixture::TearDown();
+        GameServiceManager::cloudFolderOption.clear();
+        engine::GameServices::Get().Reset();
+    }
+    // Another device: its own data folder, the same cloud, a fresh process.
+    void SwitchDevice(const std::string& suffix, int64_t ticks) {
+        engine::Engine::Get().DestroyScene();
+        engine::Registry::Get().Clear();
+        dataDir += suffix;
+        std::filesystem::remove_all(dataDir);
+        std::filesystem::create_directories(dataDir);
+        startTicks = ticks;
+        GameServiceManager::isFirstLoginAccess = true;
+        engine::GameServices::Get().Reset();
+        Boot();
+        Wait(1);
+    }
+    void Run(int type) {
+        Call("CloudSubManager.SelectCloudProcess(" + std::to_string(type) + ")");
+        Call("CloudSubManager.CheckConfirm(true)");
+        Wait(3);
+    }
+    std::string StateText() { return CloudSubManager::instance->cloudStateText->text; }
+    uint64_t FileMoney() {
+        auto loaded = SaveFiles(dataDir).LoadGeneral();
+        return loaded.data ? loaded.data->myAssetData->moneyLow : ~0ULL;
+    }
+    void PutSlot(const std::string& data) {
+        std::filesystem::create_directories(cloudDir + "/" + CloudManager::kSlotName);
+        std::ofstream(cloudDir + "/" + CloudManager::kSlotName + "/elsewhere.slot", std::ios::binary)
+            << "{\"playedSeconds\":1,\"description\":\"\"}\n" << data;
+    }
+    std::string cloudDir;
+};
+
+TEST_F(CloudSaveTest, SavingWhileSignedOutShowsOnlyTheErrorAndGivesTheButtonsBack) {
+    engine::GameServices::Get().SignOut();
+    Wait(1);
+    Run(0);
+    EXPECT_EQ(StateText(), kSignInError);
+    auto* cloud = CloudSubManager::instance;
+    for (auto* b : {cloud->saveButton, cloud->loadButton, cloud->closeButton}) EXPECT_TRUE(b->activeSelf());
+    EXPECT_EQ(cloud->TaskType(), -1);
+    EXPECT_FALSE(std::filesystem::exists(cloudDir + "/" + CloudManager::kSlotName));
+    // Loading refuses the same way and leaves the chosen task for the next try.
+    Run(1);
+    EXPECT_EQ(StateText(), kSignInError);
+    EXPECT_EQ(cloud->TaskType(), 1);
+}
+
+TEST_F(CloudSaveTest, ButtonsStayHiddenUntilTheChainEnds) {
+    Call("CloudSubManager.SelectCloudProcess(0)");
+    EXPECT_EQ(CloudSubManager::instance->taskText->text, "작업: <color=lime>저장하기</color>");
+    Call("CloudSubManager.CheckConfirm(true)");
+    EXPECT_FALSE(CloudSubManager::instance->saveButton->activeSelf());
+    EXPECT_FALSE(CloudSubManager::instance->checkMenu->activeSelf());
+    Wait(3);
+    EXPECT_TRUE(CloudSubManager::instance->saveButton->activeSelf());
+    EXPECT_EQ(StateText(),
+              "게임 데이터 저장이 시작되었습니다. 게임이 종료되지 않게 주의해주세요.\n"
+              "현재 클라우드에 저장을 하고있습니다. 시간이 좀 걸릴 수 있으니 조금만 기다려주세요.\n"
+              "게임 데이터 저장을 완료하였습니다.\n");
+}
+
+TEST_F(CloudSaveTest, AfterALoadTheLocalFilesHoldTheLoadedStateBeforeAnyRestart) {
+    MyAsset::instance->myAssetData->moneyLow = 777'000;
+    Run(0);
+    SwitchDevice(".second", startTicks);
+    MyAsset::instance->myAssetData->moneyLow = 5;
+    Run(1);
+    EXPECT_TRUE(CloudSubManager::instance->reloadCheckMenu->activeSelf());
+    EXPECT_EQ(MyAsset::instance->myAssetData->moneyLow, 777'000u);
+    EXPECT_EQ(FileMoney(), 777'000u);
+    // What was on this device is kept aside first.
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/backups"));
+    Call("CloudSubManager.ApplyReload()");
+    Wait(0.1);
+    EXPECT_GE(MyAsset::instance->myAssetData->moneyLow, 777'000u);
+}
+
+TEST_F(CloudSaveTest, TwoDevicesKeepTheSaveWithTheLongerPlayedTimeWhateverTheDay) {
+    // Device A saves late in the evening, device B the next morning: A's 23 hours win.
+    SwitchDevice(".a", engine::TicksFromCivil(2026, 3, 1, 23, 0, 0));
+    MyAsset::instance->myAssetData->moneyLow = 1111;
+    Run(0);
+    SwitchDevice(".b", engine::TicksFromCivil(2026, 3, 2, 8, 0, 0));
+    MyAsset::instance->myAssetData->moneyLow = 2222;
+    Run(0);
+    Run(1);
+    EXPECT_EQ(MyAsset::instance->myAssetData->moneyLow, 1111u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cloudDir + "/" + CloudManager::kSlotName),
+                            std::filesystem::directory_iterator{}),
+              1);
+}
+
+TEST_F(CloudSaveTest, ASlotThatIsNoStateOfThisGameIsRefusedAndNothingLocalChanges) {
+    MyAsset::instance->myAssetData->moneyLow = 4242;
+    Call("DataManager.SaveAll()");
+    EntireData fewLines(std::make_shared<GeneralData>(), std::vector<std::shared_ptr<LineData>>(3, std::make_shared<LineData>()));
+    auto outOfRange = std::make_shared<GeneralData>();
+    outOfRange->myAssetData->moneyLow = 10'000'000'000'000'000ULL;
+    EntireData badAmount(outOfRange, std::vector<std::shared_ptr<LineData>>(26, std::make_shared<LineData>()));
+    const std::pair<const char*, std::string> slots[] = {
+        {"never written", ""},
+        {"not Base64", "this is not a saved game"},
+        {"another game's stream", SerializeData::SetSerialization(fewLines)},
+        {"an amount out of range", SerializeData::SetSerialization(badAmount)},
+    };
+    for (const auto& [what, bytes] : slots) {
+        SCOPED_TRACE(what);
+        if (bytes.empty()) std::filesystem::remove_all(cloudDir + "/" + CloudManager::kSlotName);
+        else PutSlot(bytes);
+        Run(1);
+        EXPECT_NE(StateText().find("게임 데이터를 불러오는데에 실패했습니다.\n"), std::string::npos) << StateText();
+        EXPECT_FALSE(CloudSubManager::instance->reloadCheckMenu->activeSelf());
+        EXPECT_EQ(MyAsset::instance->myAssetData->moneyLow, 4242u);
+        EXPECT_EQ(FileMoney(), 4242u);
+    }
+}
+
+TEST_F(CloudSaveTest, QuittingSignsOutFirstThenCloses) {
+    ASSERT_TRUE(engine::GameServices::Get().IsAuthenticated());
+    Call("button_Exit.PressKey(1)");
+    engine::Engine::Get().RunFrame(1.0 / 60);
+    EXPECT_FALSE(engine::Engine::Get().quitRequested);  // the sign-out is still on its way
+    Wait(1);
+    EXPECT_FALSE(engine::GameServices::Get().IsAuthenticated());
+    EXPECT_TRUE(engine::Engine::Get().quitRequested);
+}
+
+TEST(CloudDescription, NamesTheLocalDateAndTimeAndThePlayedTimeIsTheTimeOfDay) {
+    const int64_t t = engine::TicksFromCivil(2026, 12, 24, 15, 5, 9);
+    EXPECT_EQ(CloudManager::Description(t), "Saved game at 2026-12-24 오후 3:05:09");
+    EXPECT_EQ(CloudManager::Description(engine::TicksFromCivil(2027, 1, 1, 0, 0, 0)), "Saved game at 2027-01-01 오전 12:00:00");
+    EXPECT_EQ(CloudManager::TimeOfDaySeconds(t), 15 * 3600 + 5 * 60 + 9);
+}
+
+}  // namespace
