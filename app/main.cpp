@@ -24,6 +24,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/sdl/SdlInput.h"
 #include "scene/Game.h"
+#include "state/DataManager.h"
 
 using namespace engine;
 
@@ -110,6 +111,20 @@ bool IsSoftwareGl(SDL_Renderer* r) {
     for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader", "Software Rasterizer"})
         if (driver.find(soft) != std::string::npos) return true;
     return false;
+}
+
+// Asked when the game cannot save on closing; true to quit all the same.
+bool QuitUnsaved(SDL_Window* window) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "계속 플레이"},
+        {0, 1, "저장하지 않고 종료"},
+    };
+    const std::string text = "게임을 저장하지 못했습니다.\n지금 종료하면 마지막 저장 이후의 진행이 사라집니다.\n\n" +
+                             DataManager::instance->lastSaveError();
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "메트로", text.c_str(), 2, buttons, nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) return true;  // no way to ask: do as the player asked
+    return chosen == 1;
 }
 
 bool SavePng(SDL_Renderer* r, const SDL_Rect& area, const std::string& file) {
@@ -271,7 +286,11 @@ int main(int argc, char** argv) {
                 std::string err = reg.Invoke("DataManager.SaveAll()");
                 if (!err.empty()) std::fprintf(stderr, "metro: saving on close: %s\n", err.c_str());
             }
-            break;
+            // A save that fails now loses everything since the last one that worked: ask first.
+            if (DataManager::instance && !DataManager::instance->lastSaveError().empty() && !QuitUnsaved(window))
+                running = true;
+            else
+                break;
         }
         auto now = clock::now();
         double dt = std::chrono::duration<double>(now - last).count();

@@ -22,6 +22,7 @@ GENERATORS = [
     ("scripts/gen-network-layouts.py", "layouts"),
     ("scripts/gen-network2-layouts.py", "layouts"),
     ("scripts/gen-statusboard-layout.py", "layouts"),
+    ("scripts/gen-reward-layouts.py", "layouts"),
 ]
 
 

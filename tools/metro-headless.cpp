@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -12,6 +13,7 @@
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
 #include "scene/Game.h"
+#include "state/DataManager.h"
 #include "state/StateModule.h"
 
 using namespace engine;
@@ -34,23 +36,43 @@ std::string Escape(std::string_view s) {
     std::exit(2);
 }
 
+// A local date and time the save format can hold: years 1 to 9999, a real day of the month.
 bool ParseTime(const std::string& s, int64_t& ticks) {
-    int y, mo, d, h, mi, se;
-    if (std::sscanf(s.c_str(), "%d-%d-%dT%d:%d:%d", &y, &mo, &d, &h, &mi, &se) != 6) return false;
-    if (mo < 1 || mo > 12 || d < 1 || d > 31 || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 || se > 60)
+    int y, mo, d, h, mi, se, used = 0;
+    if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &se, &used) != 6 ||
+        used != static_cast<int>(s.size()))
+        return false;
+    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+    const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > days[mo - 1] || h < 0 || h > 23 || mi < 0 ||
+        mi > 59 || se < 0 || se > 59)
         return false;
     ticks = TicksFromCivil(y, mo, d, h, mi, se);
     return true;
 }
 
-bool ParseSeconds(const std::string& s, double& out) {
+bool ParseSeed(const std::string& s, uint32_t& seed) {
+    if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    const unsigned long long v = std::stoull(s);
+    if (v > UINT32_MAX) return false;
+    seed = static_cast<uint32_t>(v);
+    return true;
+}
+
+// The longest stretch one wait, touch span or away may cover (a year, or a century away):
+// longer ones are typos, and would run the clock past any date a save can hold.
+constexpr double kMaxWaitSeconds = 365.0 * 24 * 3600;
+constexpr double kMaxAwaySeconds = 100.0 * 365 * 24 * 3600;
+
+bool ParseSeconds(const std::string& s, double& out, double most = kMaxWaitSeconds) {
     char* end = nullptr;
     out = std::strtod(s.c_str(), &end);
-    return !s.empty() && *end == 0 && std::isfinite(out) && out >= 0;
+    return !s.empty() && *end == 0 && std::isfinite(out) && out >= 0 && out <= most;
 }
 
 void Usage() {
-    std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+    std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed 0-4294967295] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]
+";
     std::exit(2);
 }
 
@@ -65,11 +87,14 @@ int main(int argc, char** argv) {
         if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
         else if (a == "--resources" && i + 1 < argc) resources = argv[++i];
         else if (a == "--cloud-dir" && i + 1 < argc) GameServiceManager::cloudFolderOption = argv[++i];
-        else if (a == "--seed" && i + 1 < argc) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        else if (a == "--time" && i + 1 < argc) {
-            if (!ParseTime(argv[++i], start)) Fail(0, std::string("bad --time '") + argv[i] + "'");
+        else if (a == "--seed" && i + 1 < argc) {
+            if (!ParseSeed(argv[++i], seed)) Fail(0, std::string("bad --seed '") + argv[i] + "': a number from 0 to 4294967295");
+        } else if (a == "--time" && i + 1 < argc) {
+            if (!ParseTime(argv[++i], start))
+                Fail(0, std::string("bad --time '") + argv[i] + "': a date YYYY-MM-DDTHH:MM:SS in years 1-9999");
         } else if (a == "--help" || a == "-h") Usage();
         else if (!a.empty() && a[0] == '-') Fail(0, "unknown option " + a);
+        else if (!script.empty()) Fail(0, "one script only, got '" + script + "' and '" + a + "'");
         else script = a;
     }
     if (dataDir.empty()) Usage();
@@ -77,6 +102,8 @@ int main(int argc, char** argv) {
     std::ifstream file;
     std::istream* in = &std::cin;
     if (!script.empty()) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(script, ec)) Fail(0, "the script " + script + " is a folder");
         file.open(script);
         if (!file) Fail(0, "cannot open script " + script);
         in = &file;
@@ -110,6 +137,7 @@ int main(int argc, char** argv) {
 
     std::string line;
     int lineNo = 0;
+    bool saveFailed = false;
     while (std::getline(*in, line)) {
         ++lineNo;
         size_t hash = line.find('#');
@@ -134,7 +162,7 @@ int main(int argc, char** argv) {
 
         if (cmd == "wait") {
             double s;
-            if (!ParseSeconds(rest, s)) Fail(lineNo, "wait needs seconds, got '" + rest + "'");
+            if (!ParseSeconds(rest, s)) Fail(lineNo, "wait needs seconds from 0 to 31536000, got '" + rest + "'");
             eng.Advance(s);
             bool running = true;
             guarded([&] { running = game.HandleRequests(); });
@@ -148,7 +176,7 @@ int main(int argc, char** argv) {
             if (ts >> over) {
                 std::string spanText;
                 if (over != "over" || !(ts >> spanText) || !ParseSeconds(spanText, span))
-                    Fail(lineNo, "expected 'touch N over S'");
+                    Fail(lineNo, "expected 'touch N over S', S from 0 to 31536000 seconds");
             }
             for (long long k = 0; k < n; ++k) {
                 std::string err = reg.Invoke("TouchEarning.TouchIncome()");
@@ -185,11 +213,17 @@ int main(int argc, char** argv) {
         } else if (cmd == "save") {
             std::string err = reg.Invoke("DataManager.SaveAll()");
             if (!err.empty()) Fail(lineNo, err);
+            // A failed save is said in the output and in the run's exit status.
+            if (DataManager::instance && !DataManager::instance->lastSaveError().empty()) {
+                std::cout << "save: failed: " << DataManager::instance->lastSaveError() << "\n";
+                saveFailed = true;
+            }
         } else if (cmd == "restart") {
             guarded([&] { game.Rebuild(); });
         } else if (cmd == "away") {
             double s;
-            if (!ParseSeconds(rest, s)) Fail(lineNo, "away needs seconds, got '" + rest + "'");
+            if (!ParseSeconds(rest, s, kMaxAwaySeconds))
+                Fail(lineNo, "away needs seconds from 0 to 3153600000, got '" + rest + "'");
             // Closed without saving: the scene goes, the clock moves on, the game starts again.
             eng.DestroyScene();
             eng.ShiftLocalClock(static_cast<int64_t>(std::llround(s * 1e7)));
@@ -202,5 +236,5 @@ int main(int argc, char** argv) {
     }
     std::cout.flush();
     eng.DestroyScene();
-    return 0;
+    return saveFailed ? 1 : 0;
 }

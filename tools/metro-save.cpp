@@ -6,12 +6,17 @@
 //   metro-save cloud-decode DIR  reads a cloud text from standard input and writes both files
 //
 // A file or input that cannot be read is named on standard error with the reason, the exit
-// status is 1, and nothing is written. Files are replaced only once both are written in full.
+// status is 1, and nothing is written. Both files are replaced as one state, and only with
+// what the game reads back. The data folder is locked while the tool runs: with the game (or
+// another metro-save) at work on it, the tool says so and stops with status 1. A folder with
+// a general file and no line file (the first save was cut short) dumps with no line records,
+// which the game reads the same way: every line as in a new game.
 #include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <string>
 
+#include "platform/FolderLock.h"
 #include "state/EntireData.h"
 #include "state/SaveFiles.h"
 #include "state/SerializeData.h"
@@ -24,8 +29,15 @@ int Fail(const std::string& message) {
     return 1;
 }
 
-std::string ReadInput() {
-    return std::string(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
+// Standard input, or false when it is longer than any save's text.
+bool ReadInput(std::string& text, size_t most) {
+    text.clear();
+    char buf[65536];
+    while (std::cin.read(buf, sizeof buf) || std::cin.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(std::cin.gcount()));
+        if (text.size() > most) return false;
+    }
+    return true;
 }
 
 // Both files of DIR, or the reason the first unreadable one gives.
@@ -39,6 +51,11 @@ bool LoadBoth(const SaveFiles& files, StateJson::State& state, std::string& erro
         return false;
     }
     auto lines = files.LoadLines();
+    if (lines.status == SaveFiles::Status::Missing) {
+        std::cerr << "metro-save: " << files.linePath() << ": no line file; the game starts every line anew\n";
+        state = {general.data, {}};
+        return true;
+    }
     if (lines.status != SaveFiles::Status::Loaded) {
         error = why(lines.status, files.linePath(), lines.error);
         return false;
@@ -48,9 +65,6 @@ bool LoadBoth(const SaveFiles& files, StateJson::State& state, std::string& erro
 }
 
 int Write(const std::string& dir, const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) {
-    std::error_code ec;
-    std::filesystem::create_directories(dir, ec);
-    if (ec) return Fail(dir + ": cannot create the folder: " + ec.message());
     const std::string error = SaveFiles(dir).SaveBoth(general, lines);
     return error.empty() ? 0 : Fail(error);
 }
@@ -61,9 +75,25 @@ int main(int argc, char** argv) {
     const std::string usage = "usage: metro-save dump|load|cloud-encode|cloud-decode DIR";
     if (argc != 3) return Fail(usage);
     const std::string command = argv[1], dir = argv[2];
+    const bool writes = command == "load" || command == "cloud-decode";
+    if (!writes && command != "dump" && command != "cloud-encode") return Fail(usage);
+    std::error_code ec;
+    if (writes) std::filesystem::create_directories(dir, ec);
+    if (ec) return Fail(dir + ": cannot create the folder: " + ec.message());
     const SaveFiles files(dir);
     StateJson::State state;
     std::string error;
+    // A folder that is not there has nothing to lock; reading it names the missing file.
+    std::unique_ptr<engine::FolderLock> lock;
+    if (writes || std::filesystem::is_directory(dir, ec)) {
+        lock = engine::FolderLock::Take(dir, &error);
+        if (!lock) return Fail(error);
+        error = files.Recover();
+        if (!error.empty()) return Fail(error);
+    }
+    std::string input;
+    if (writes && !ReadInput(input, StateJson::kMaxTextBytes))
+        return Fail("standard input: larger than any save (at most " + std::to_string(StateJson::kMaxTextBytes) + " bytes)");
 
     if (command == "dump" || command == "cloud-encode") {
         if (!LoadBoth(files, state, error)) return Fail(error);
@@ -75,7 +105,7 @@ int main(int argc, char** argv) {
     }
     if (command == "load") {
         try {
-            state = StateJson::LoadText(ReadInput());
+            state = StateJson::LoadText(input);
         } catch (const std::exception& e) {
             return Fail(std::string("standard input: ") + e.what());
         }
@@ -83,7 +113,7 @@ int main(int argc, char** argv) {
         return Write(dir, *state.general, state.lines);
     }
     if (command == "cloud-decode") {
-        auto entire = SerializeData::GetDeSerialization(SerializeData::ByteToString(ReadInput()), &error);
+        auto entire = SerializeData::GetDeSerialization(SerializeData::ByteToString(input), &error);
         if (!entire) return Fail("standard input: " + error);
         if (!entire->generalData) return Fail("standard input: the cloud text holds no general record");
         if (!entire->lineDatas) return Fail("standard input: the cloud text holds no line records");

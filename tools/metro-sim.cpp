@@ -27,11 +27,14 @@
 #include "economy/PlayManager.h"
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchMoneyManager.h"
+#include "events/VideoAdHelper.h"
+#include "items/ItemManager.h"
 #include "network/LineCatalog.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "platform/Engine.h"
+#include "platform/AdStandIn.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
 #include "rent/AcceptRent_Controller.h"
@@ -488,6 +491,56 @@ public:
         return n;
     }
 
+    // Rewards as a player takes them while playing: every advertisement button as soon as it is
+    // ready, the card points into the biggest pack offer they pay for, every pack opened, and
+    // the card that adds the most money per second used whenever none runs.
+    void Rewards() {
+        auto* items = FindIn<ItemManager>(Engine::Get().root());
+        auto* ads = FindIn<VideoAdHelper>(Engine::Get().root());
+        AdStandIn* screen = AdStandIn::instance;
+        if (ads && screen && !screen->Playing()) {
+            const char* watch[] = {"AdNetworkManager.ShowRewardVideo()", "VideoAdHelper.ShowRewardedAd()",
+                                   "AdNetworkManager.ShowRewardedInterstitialAd()"};
+            for (int b = 0; b < 3; ++b)
+                if (ads->adButtons.size() > static_cast<size_t>(b) && ads->adButtons[static_cast<size_t>(b)] &&
+                    ads->adButtons[static_cast<size_t>(b)]->interactable) {
+                    Run(watch[b]);
+                    ++adPresses;
+                    break;
+                }
+        }
+        if (!items) return;
+        for (int t = static_cast<int>(items->purchaseAmounts.size()) - 1; t >= 0; --t) {
+            size_t k = static_cast<size_t>(t);
+            if (k < items->colorPackPrices.size() && items->CardPoint() >= items->colorPackPrices[k]) {
+                Run("ItemManager.OpenColorPackPurchaseCheck(" + std::to_string(t) + ")");
+                Run("ItemManager.PurchasePack(true)");
+                break;
+            }
+        }
+        // The pack opening waits for its clip; one at a time, the next pass opens the next.
+        if (items->ColorPackAmount() > 0) {
+            Run("ItemManager.OpenColorPack()");
+            ++packsOpened;
+        }
+        if (items->itemActived) return;
+        double touch = TouchMoney() * TouchRate(), time = TimeIncome();
+        int best = -1;
+        double bestGain = 0;
+        auto& held = items->ColorCardAmounts();
+        for (size_t c = 0; c < items->colorCardAbilities.size() && c < held.size(); ++c) {
+            if (held[c] <= 0) continue;
+            const auto& a = items->colorCardAbilities[c].ability;
+            double gain = (a[0] - 1) * touch + (a[1] - 1) * time;
+            if (gain > bestGain) best = static_cast<int>(c), bestGain = gain;
+        }
+        if (best >= 0) {
+            Run("ItemManager.UseColorCard(" + std::to_string(best) + ")");
+            ++cardsUsed;
+        }
+    }
+    long adPresses = 0, packsOpened = 0, cardsUsed = 0;
+
     std::vector<std::pair<int, double>> opened;  // line, game time
     double firstTrain = -1;
     long purchases = 0;
@@ -694,13 +747,16 @@ int main(int argc, char** argv) {
             // Playing: touches at the rate with a little spread (a steady beat is what the macro
             // watch looks for), shopping every few seconds.
             double rate = player.TouchRate();
-            if (canTouch) {
+            // Nobody touches the station through an advertisement.
+            bool watching = AdStandIn::instance && AdStandIn::instance->Playing();
+            if (canTouch && !watching) {
                 std::string err = reg.Invoke("TouchEarning.TouchIncome()");
                 if (!err.empty()) return std::cerr << "metro-sim: " << err << "\n", 1;
             }
             eng.Advance(spread(jitter) / rate);
             if (!game.HandleRequests()) break;
             if (SimTime() >= nextShop) {
+                player.Rewards();
                 player.Shop();
                 nextShop = SimTime() + 5;
             }
@@ -761,6 +817,9 @@ int main(int argc, char** argv) {
     std::cout << "rent: " << player.facilitiesBought << " facilities, " << player.tenantsAccepted << " tenants, "
               << player.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
               << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";
+    if (auto* items = FindIn<ItemManager>(eng.root()))
+        std::cout << "rewards: " << player.adPresses << " advertisements, " << player.packsOpened << " colour packs opened, "
+                  << player.cardsUsed << " colour cards used, " << items->CardPoint() << " card points left\n";
     eng.DestroyScene();
     std::filesystem::remove_all(dataDir);
     return 0;

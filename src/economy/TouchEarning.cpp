@@ -31,7 +31,7 @@ void TouchEarning::TouchIncome() {
         t += std::to_string(touchPerSecond);
         t += "회 터치";
     }
-    if (macroDetector) macroDetector->DetectInterval();
+    if (macroDetector && !automaticTouch) macroDetector->DetectInterval();
 }
 
 void TouchEarning::AddedMoneyEffect() {

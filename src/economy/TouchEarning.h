@@ -39,6 +39,8 @@ public:
     static inline int randomSetTime = 0;
 
     int touchPerSecond = 0;
+    // Set around a rare card's automatic touch: its even rhythm is no macro of the player's.
+    bool automaticTouch = false;
     engine::AudioSource* touchAudio = nullptr;
     std::string audioclip;
     std::vector<engine::Animation*> addedMoneyEffectAni;

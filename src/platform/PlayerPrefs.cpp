@@ -1,15 +1,21 @@
 #include "platform/PlayerPrefs.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
+#include "platform/PairWriter.h"
 
 namespace engine {
 
 void PlayerPrefs::Open(const std::string& file) {
     file_ = file;
     values_.clear();
+    // Temporary files of a write that a kill cut short go before they can pile up.
+    const std::filesystem::path path(file);
+    PairWriter(path.parent_path().string()).Recover({path.filename().string()});
     auto bytes = FileSystem::ReadAll(file);
     if (!bytes) return;
     auto j = nlohmann::json::parse(*bytes, nullptr, false);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
@@ -24,6 +25,14 @@ std::string Game::DefaultResourceDir() {
 }
 
 void Game::Boot(const Options& options) {
+    // One copy of the game per data folder: two would save over each other's progress.
+    if (!options.dataDir.empty() && (!lock_ || lock_->folder() != options.dataDir)) {
+        lock_.reset();
+        FileSystem::CreateDirectories(options.dataDir);
+        std::string error;
+        lock_ = FolderLock::Take(options.dataDir, &error);
+        if (!lock_) throw std::runtime_error("이 데이터 폴더는 이미 실행 중인 다른 게임이 쓰고 있습니다 (" + error + ")");
+    }
     options_ = options;
     Engine::Get().Init(options.clock, options.backend, options.dataDir, options.resourceDir, options.seed,
                        options.localStartTicks);

@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Backend.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 
 // The game's scene, assembled in one place: every module creates its managers and
 // publishes them in the registry, the layouts are built and bound, then the creation
@@ -28,7 +30,8 @@ public:
         int64_t localStartTicks = 0;  // virtual clock's local date and time at start
     };
 
-    // Starts the engine and builds the scene.
+    // Takes the data folder's lock, starts the engine and builds the scene. Throws when another
+    // copy of the game holds the folder.
     void Boot(const Options& options);
     // Destroys every object and builds the scene again (the engine's scene reload).
     void Rebuild();
@@ -44,5 +47,6 @@ public:
 
 private:
     Options options_;
+    std::unique_ptr<engine::FolderLock> lock_;
     std::vector<std::string> layoutErrors_;
 };

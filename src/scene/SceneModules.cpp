@@ -4,6 +4,8 @@
 #include "company/CompanyModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
+#include "events/EventsModule.h"
+#include "items/ItemsModule.h"
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
 #include "rent/RentModule.h"
@@ -24,6 +26,8 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"income", &CreateIncomeModule},
         {"network", &CreateNetworkModule},
         {"drivers", &CreateDriversModule},
+        {"items", &CreateItemsModule},
+        {"events", &CreateEventsModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"rent", &CreateRentModule},

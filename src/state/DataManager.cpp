@@ -1,9 +1,11 @@
 #include "state/DataManager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/GameObject.h"
 #include "state/LineDataManager.h"
 #include "state/SaveFiles.h"
 #include "platform/Registry.h"
@@ -46,6 +48,9 @@ DataManager::~DataManager() {
 }
 
 void DataManager::LoadAll() {
+    // A save a kill cut short is finished (or dropped) before either file is read.
+    const std::string recovered = SaveFiles(engine::Application::persistentDataPath()).Recover();
+    if (!recovered.empty()) engine::Debug::Log("save folder: " + recovered);
     LoadData();
     if (lineDataManager) lineDataManager->LoadData();
 }
@@ -64,6 +69,10 @@ void DataManager::LoadData() {
         case SaveFiles::Status::Missing:
             engine::Debug::Log("Data file does not exist.");
             break;
+        case SaveFiles::Status::Unreachable:
+            // Not a damaged file: a new game saved over it would be the loss.
+            engine::Debug::Log("save unreachable: " + loaded.error);
+            throw std::runtime_error("저장 파일에 접근할 수 없습니다. 새 게임으로 덮어쓰지 않습니다: " + loaded.error);
         case SaveFiles::Status::Unreadable: {
             engine::Debug::Log("Data file does not exist.");
             // The new game is saved over this file at once: keep what the player had.
@@ -77,27 +86,37 @@ void DataManager::LoadData() {
     SetGeneralData(std::make_shared<GeneralData>());
 }
 
-bool DataManager::SaveData() {
+bool DataManager::SaveData() { return Save(); }
+
+bool DataManager::SaveAll() { return Save(); }
+
+bool DataManager::Save() {
+    // Both files go through one pair writer, so they never disagree about what was paid for.
+    // The line file is rewritten only when it changed, which keeps a general-only save (the
+    // bank's) from leaving an unsaved purchase behind in the line file.
+    std::string error;
     try {
         auto& play = Held<PlayData>();
         if (!play) play = std::make_shared<PlayData>();
         play->recentConnectedTime = DateTime::Local(engine::Engine::Get().LocalNowTicks());
-        const std::string error = SaveFiles(engine::Application::persistentDataPath()).SaveGeneral(*AssembleGeneralData());
-        if (error.empty()) return true;
-        engine::Debug::Log("save failed: " + error);
+        const std::vector<std::shared_ptr<LineData>> lines =
+            lineDataManager ? lineDataManager->AssembleLineData() : std::vector<std::shared_ptr<LineData>>{};
+        const SaveFiles files(engine::Application::persistentDataPath());
+        error = lineDataManager ? files.SaveBoth(*AssembleGeneralData(), lines) : files.SaveGeneral(*AssembleGeneralData());
     } catch (const std::exception& e) {
-        engine::Debug::Log(std::string("save failed: ") + e.what());
+        error = e.what();
     } catch (...) {
-        engine::Debug::Log("save failed");
+        error = "unknown failure";
     }
-    return false;
-}
-
-bool DataManager::SaveAll() {
-    // The line file is written only with a general file of the same moment, so the two never
-    // disagree about what was paid for.
-    if (!SaveData()) return false;
-    return !lineDataManager || lineDataManager->SaveData();
+    if (error.empty()) {
+        if (!saveError_.empty()) engine::Debug::Log("saving works again");
+        saveError_.clear();
+    } else {
+        engine::Debug::Log("save failed: " + error);
+        saveError_ = error;
+    }
+    if (saveWarning && saveWarning->activeSelf() == error.empty()) saveWarning->SetActive(!error.empty());
+    return error.empty();
 }
 
 std::shared_ptr<GeneralData> DataManager::AssembleGeneralData() {
@@ -117,4 +136,5 @@ void DataManager::Register(engine::Registry& reg, int index) {
     reg.Method("DataManager", index, "SaveAll", this, &DataManager::SaveAll);
     reg.Method("DataManager", index, "SaveData", this, &DataManager::SaveData);
     reg.Method("DataManager", index, "LoadAll", this, &DataManager::LoadAll);
+    reg.FieldSlot("DataManager", index, "saveWarning", saveWarning);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <tuple>
 
 #include "platform/Behaviour.h"
@@ -23,8 +24,10 @@ class LevelManager;
 class LineDataManager;
 
 // The general state: moves the eleven records between their holders and the general save
-// file. Saves never throw: a save that cannot write is logged, the previous file stays as it
-// was, and the next save tries again.
+// file. Saves never throw: a save that cannot write is logged and kept in lastSaveError (the
+// desktop game warns while it is set), the previous files stay as they were, and the next
+// save tries again. A save file that cannot be reached at start throws: the game must not
+// start a new game over it.
 class DataManager : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
@@ -47,15 +50,20 @@ public:
     SettingManager* setting = nullptr;
     LevelManager* levelManager = nullptr;
     LineDataManager* lineDataManager = nullptr;
+    // The banner shown while saves keep failing; hidden again by the first save that works.
+    engine::GameObject* saveWarning = nullptr;
 
     // The general file, then the line file.
     void LoadAll();
     // Reads the general file into the holders, or starts a new game when it cannot.
     void LoadData();
-    // Stamps the time of the save and writes the general file; false (logged) when it failed.
+    // Stamps the time of the save and writes the general file (and the line file when its
+    // records changed since it was written); false (logged) when it failed.
     bool SaveData();
-    // The general file, then, if that worked, the line file; false (logged) when either failed.
+    // Both files as one state; false (logged) when it failed, and then neither changed.
     bool SaveAll();
+    // Why the last save failed; empty after a save that worked.
+    const std::string& lastSaveError() const { return saveError_; }
 
     // A GeneralData referring to the records the holders hold now (nothing is copied).
     std::shared_ptr<GeneralData> AssembleGeneralData();
@@ -74,6 +82,9 @@ public:
     }
 
 private:
+    bool Save();
+
+    std::string saveError_;
     GeneralData unheld_;
     std::tuple<std::shared_ptr<MyAssetData>*, std::shared_ptr<CompanyData>*, std::shared_ptr<RentData>*,
                std::shared_ptr<ItemData>*, std::shared_ptr<PlayData>*, std::shared_ptr<EventData>*,

@@ -1,12 +1,14 @@
 #include "state/LineDataManager.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
+#include "state/DataManager.h"
 #include "state/SaveFiles.h"
 
 namespace {
@@ -38,14 +40,14 @@ void LineDataManager::SetLineData(const std::vector<std::shared_ptr<LineData>>& 
 }
 
 bool LineDataManager::SaveData() {
+    // The line file is only ever written together with the general file of the same moment.
+    if (DataManager::instance) return DataManager::instance->SaveAll();
     try {
         const std::string error = SaveFiles(engine::Application::persistentDataPath()).SaveLines(AssembleLineData());
         if (error.empty()) return true;
         engine::Debug::Log("save failed: " + error);
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("save failed: ") + e.what());
-    } catch (...) {
-        engine::Debug::Log("save failed");
     }
     return false;
 }
@@ -69,6 +71,9 @@ void LineDataManager::LoadData() {
             break;
         case SaveFiles::Status::Missing:
             break;
+        case SaveFiles::Status::Unreachable:
+            engine::Debug::Log("save unreachable: " + loaded.error);
+            throw std::runtime_error("저장 파일에 접근할 수 없습니다. 새 게임으로 덮어쓰지 않습니다: " + loaded.error);
         case SaveFiles::Status::Unreadable: {
             // The lines go on with their own records and the next save writes those: keep what
             // the player had first.

@@ -19,7 +19,8 @@ public:
     std::vector<std::shared_ptr<LineData>> AssembleLineData() const;
     // Position i of the line list gets element i; elements past the list's end are dropped.
     void SetLineData(const std::vector<std::shared_ptr<LineData>>& lines);
-    // Writes the line file; false (logged) when it failed, the previous file then stays.
+    // Writes the line file, with the general file of the same moment through DataManager so the
+    // two never disagree; false (logged) when it failed, both previous files then stay.
     bool SaveData();
     // Reads the line file into the lines, then applies the line 1 start values.
     void LoadData();

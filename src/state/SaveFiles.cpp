@@ -11,7 +11,7 @@
 #include <map>
 #include <new>
 
-#include "platform/FileSystem.h"
+#include "platform/PairWriter.h"
 #include "state/nrbf/NrbfError.h"
 #include "state/nrbf/NrbfReader.h"
 #include "state/nrbf/NrbfWriter.h"
@@ -22,25 +22,30 @@ std::string Errno(const std::string& path, const char* what) {
     return path + ": " + what + ": " + std::strerror(errno);
 }
 
-// The whole file, or why not. *missing is set when there is no such file.
-bool ReadFile(const std::string& path, std::string& out, bool& missing, std::string& error) {
-    missing = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+enum class ReadResult { Read, Missing, Unreachable, TooLarge };
+
+// The whole file, or why not. A FIFO or a device is refused before it can block the start.
+ReadResult ReadFile(const std::string& path, std::string& out, std::string& error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        missing = errno == ENOENT;
         error = Errno(path, "cannot open");
-        return false;
+        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreachable;
     }
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         error = Errno(path, "cannot read");
         ::close(fd);
-        return false;
+        return ReadResult::Unreachable;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        error = path + ": not a regular file";
+        ::close(fd);
+        return ReadResult::Unreachable;
     }
     if (st.st_size > static_cast<off_t>(nrbf::NrbfReader::kMaxStreamBytes)) {
         error = path + ": " + std::to_string(st.st_size) + " bytes, larger than any save";
         ::close(fd);
-        return false;
+        return ReadResult::TooLarge;
     }
     out.resize(static_cast<size_t>(st.st_size));
     size_t done = 0;
@@ -51,30 +56,44 @@ bool ReadFile(const std::string& path, std::string& out, bool& missing, std::str
             if (errno == EINTR) continue;
             error = Errno(path, "cannot read");
             ::close(fd);
-            return false;
+            return ReadResult::Unreachable;
         }
         if (n == 0) break;
         done += static_cast<size_t>(n);
         if (done > nrbf::NrbfReader::kMaxStreamBytes) {
             error = path + ": larger than any save";
             ::close(fd);
-            return false;
+            return ReadResult::TooLarge;
         }
     }
     out.resize(done);
     ::close(fd);
-    return true;
+    return ReadResult::Read;
 }
 
+void Decode(std::string_view bytes, const GeneralData*) { nrbf::NrbfReader::ReadGeneralData(bytes); }
+void Decode(std::string_view bytes, const std::vector<std::shared_ptr<LineData>>*) {
+    nrbf::NrbfReader::ReadLineDataArray(bytes);
+}
+
+// The stream of `root`, read back once: what the reader would refuse is never written.
 template <class Root>
 std::string Encode(const Root& root, const std::string& path, std::string& bytes) {
     try {
         bytes = nrbf::NrbfWriter::Write(root);
-        return {};
     } catch (const nrbf::NrbfError& e) {
         return path + ": " + e.what();
     } catch (const std::exception& e) {
         return path + ": " + (dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what());
+    }
+    try {
+        Decode(bytes, &root);
+        return {};
+    } catch (const nrbf::NrbfError& e) {
+        return path + ": not saved, the game could not read it back: " + e.what();
+    } catch (const std::exception& e) {
+        return path + ": not saved, the game could not read it back: " +
+               (dynamic_cast<const std::bad_alloc*>(&e) ? "out of memory" : e.what());
     }
 }
 
@@ -111,12 +130,15 @@ void Remember(const std::string& path, std::string bytes) {
     LastWritten()[path] = Written{std::move(bytes), st.st_ino, st.st_size, st.st_mtim};
 }
 
+std::string NameIn(std::string_view fileName) { return std::string(fileName.substr(1)); }
+
 template <class Root>
-std::string Save(const Root& root, const std::string& path) {
+std::string Save(const Root& root, const std::string& folder, std::string_view fileName) {
+    const std::string path = folder + std::string(fileName);
     std::string bytes;
     std::string error = Encode(root, path, bytes);
     if (error.empty() && Unchanged(path, bytes)) return {};
-    if (error.empty()) error = engine::FileSystem::WriteAtomic(path, bytes);
+    if (error.empty()) error = engine::PairWriter(folder).Write({{NameIn(fileName), bytes}});
     if (error.empty()) Remember(path, std::move(bytes));
     else LastWritten().erase(path);
     return error;
@@ -126,10 +148,18 @@ template <class Result, class Read>
 Result Load(const std::string& path, Read read) {
     Result r;
     std::string bytes;
-    bool missing = false;
-    if (!ReadFile(path, bytes, missing, r.error)) {
-        r.status = missing ? SaveFiles::Status::Missing : SaveFiles::Status::Unreadable;
-        return r;
+    switch (ReadFile(path, bytes, r.error)) {
+        case ReadResult::Read:
+            break;
+        case ReadResult::Missing:
+            r.status = SaveFiles::Status::Missing;
+            return r;
+        case ReadResult::Unreachable:
+            r.status = SaveFiles::Status::Unreachable;
+            return r;
+        case ReadResult::TooLarge:
+            r.status = SaveFiles::Status::Unreadable;
+            return r;
     }
     if (bytes.empty()) {
         r.status = SaveFiles::Status::Empty;
@@ -151,7 +181,13 @@ Result Load(const std::string& path, Read read) {
 }  // namespace
 
 SaveFiles::SaveFiles(std::string dataFolder)
-    : generalPath_(dataFolder + std::string(kGeneralFileName)), linePath_(dataFolder + std::string(kLineFileName)) {}
+    : folder_(dataFolder.empty() ? std::string(".") : dataFolder),
+      generalPath_(dataFolder + std::string(kGeneralFileName)),
+      linePath_(dataFolder + std::string(kLineFileName)) {}
+
+std::string SaveFiles::Recover() const {
+    return engine::PairWriter(folder_).Recover({NameIn(kGeneralFileName), NameIn(kLineFileName)});
+}
 
 SaveFiles::GeneralLoad SaveFiles::LoadGeneral() const {
     return Load<GeneralLoad>(generalPath_, [](const std::string& b) { return nrbf::NrbfReader::ReadGeneralData(b); });
@@ -161,10 +197,10 @@ SaveFiles::LineLoad SaveFiles::LoadLines() const {
     return Load<LineLoad>(linePath_, [](const std::string& b) { return nrbf::NrbfReader::ReadLineDataArray(b); });
 }
 
-std::string SaveFiles::SaveGeneral(const GeneralData& general) const { return Save(general, generalPath_); }
+std::string SaveFiles::SaveGeneral(const GeneralData& general) const { return Save(general, folder_, kGeneralFileName); }
 
 std::string SaveFiles::SaveLines(const std::vector<std::shared_ptr<LineData>>& lines) const {
-    return Save(lines, linePath_);
+    return Save(lines, folder_, kLineFileName);
 }
 
 std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) const {
@@ -172,19 +208,12 @@ std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<st
     std::string error = Encode(general, generalPath_, generalBytes);
     if (error.empty()) error = Encode(lines, linePath_, lineBytes);
     if (!error.empty()) return error;
-    using engine::FileSystem;
+    // An unchanged line file (between purchases) is left as it is; the general file alone is
+    // replaced by one rename, which is whole or not at all.
     const bool linesUnchanged = Unchanged(linePath_, lineBytes);
-    // Neither file is replaced until both are written and flushed.
-    error = FileSystem::WriteTemp(generalPath_, generalBytes);
-    if (error.empty() && !linesUnchanged) {
-        error = FileSystem::WriteTemp(linePath_, lineBytes);
-        if (!error.empty()) FileSystem::DiscardTemp(generalPath_);
-    }
-    if (error.empty()) {
-        error = FileSystem::CommitTemp(generalPath_);
-        if (!error.empty() && !linesUnchanged) FileSystem::DiscardTemp(linePath_);
-    }
-    if (error.empty() && !linesUnchanged) error = FileSystem::CommitTemp(linePath_);
+    std::vector<engine::PairWriter::File> files{{NameIn(kGeneralFileName), generalBytes}};
+    if (!linesUnchanged) files.push_back({NameIn(kLineFileName), lineBytes});
+    error = engine::PairWriter(folder_).Write(files);
     LastWritten().erase(generalPath_);
     if (!linesUnchanged) LastWritten().erase(linePath_);
     if (error.empty()) {

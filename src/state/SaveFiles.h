@@ -9,9 +9,11 @@
 
 // The two save files in the player's data folder: the general file (one GeneralData) and the
 // line file (the LineData array). Loading tells a missing file from an empty or an unreadable
-// one; saving writes a temporary file beside the old one, flushes it to disk and renames it
-// over the old one, so a failed or interrupted save leaves the previous file whole. Nothing
-// here throws: failures come back as text naming the file and the reason.
+// one, and both from a file it cannot reach (no permission, an input/output error, not a
+// regular file). Saving decodes what it is about to write, so the reader never finds a file
+// it refuses, and replaces the files through PairWriter, so a kill or a full disk leaves both
+// old files or both new ones. Nothing here throws: failures come back as text naming the
+// file and the reason. The caller holds the data folder's FolderLock.
 class SaveFiles {
 public:
     static constexpr std::string_view kGeneralFileName = "/generalData.dat";
@@ -22,7 +24,8 @@ public:
     const std::string& generalPath() const { return generalPath_; }
     const std::string& linePath() const { return linePath_; }
 
-    enum class Status { Loaded, Missing, Empty, Unreadable };
+    // Unreachable: the file may be whole but cannot be read now; it is not to be replaced.
+    enum class Status { Loaded, Missing, Empty, Unreadable, Unreachable };
     struct GeneralLoad {
         Status status = Status::Missing;
         std::shared_ptr<GeneralData> data;  // set when Loaded
@@ -33,13 +36,16 @@ public:
         std::vector<std::shared_ptr<LineData>> data;
         std::string error;
     };
+    // Finishes a save a kill cut short and clears stale temporary files; run before loading.
+    // "" when the folder is in order.
+    std::string Recover() const;
     GeneralLoad LoadGeneral() const;
     LineLoad LoadLines() const;
 
     // "" when saved, otherwise why not; the file on disk is then the one from before.
     std::string SaveGeneral(const GeneralData& general) const;
     std::string SaveLines(const std::vector<std::shared_ptr<LineData>>& lines) const;
-    // Both files, neither replaced until both are written and flushed.
+    // Both files as one state: after any interruption the folder holds both old or both new.
     std::string SaveBoth(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) const;
 
     // Renames a file that could not be read to "<name>.unreadable-YYYYMMDD-HHMMSS" (local time),
@@ -48,6 +54,7 @@ public:
     static std::string KeepAside(const std::string& path, std::string* error = nullptr);
 
 private:
+    std::string folder_;
     std::string generalPath_;
     std::string linePath_;
 };

@@ -1,5 +1,7 @@
 #include "state/StateJson.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -52,8 +54,38 @@ struct Writer {
 
 // --- JSON to records ---
 
+// Messages quote the input: never more than a short excerpt of it.
+std::string Excerpt(const std::string& text, size_t most = 120) {
+    if (text.size() <= most) return text;
+    size_t cut = most;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    return text.substr(0, cut) + "...";
+}
+
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {
-    throw std::runtime_error((path.empty() ? std::string("document") : path) + ": " + why);
+    throw std::runtime_error(Excerpt(path.empty() ? std::string("document") : path) + ": " + Excerpt(why, 200));
+}
+
+// The deepest nesting of brackets outside strings, counted before parsing so a hostile text
+// never reaches the parser's recursion; stops counting past `most`.
+size_t Depth(std::string_view text, size_t most) {
+    size_t depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+            if (deepest > most) return deepest;
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 // Whether a record has a field of the given name.
@@ -233,11 +265,15 @@ StateJson::State StateJson::Load(const Json& dump) {
 }
 
 StateJson::State StateJson::LoadText(std::string_view text) {
+    if (text.size() > kMaxTextBytes)
+        Fail("", std::to_string(text.size()) + " bytes, larger than any save (at most " + std::to_string(kMaxTextBytes) + ")");
+    if (Depth(text, kMaxDepth) > kMaxDepth)
+        Fail("", "not valid JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
     Json j;
     try {
         j = Json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::parse_error& e) {
-        throw std::runtime_error(std::string("not valid JSON: ") + e.what());
+        throw std::runtime_error("not valid JSON: " + Excerpt(e.what(), 200));
     }
     return Load(j);
 }

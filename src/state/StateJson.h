@@ -37,6 +37,9 @@ public:
         std::vector<std::shared_ptr<LineData>> lines;
     };
     static State Load(const Json& dump);
+    // Texts longer than kMaxTextBytes or nested deeper than kMaxDepth are refused unparsed.
+    static constexpr size_t kMaxTextBytes = size_t{16} << 20;
+    static constexpr size_t kMaxDepth = 64;
     static State LoadText(std::string_view text);
 
     static std::shared_ptr<GeneralData> GeneralFromJson(const Json& j);

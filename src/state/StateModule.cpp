@@ -4,6 +4,8 @@
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
+#include "events/EventManager.h"
+#include "items/ItemManager.h"
 #include "items/LevelManager.h"
 #include "network/LineManager.h"
 #include "rent/RentManager.h"
@@ -59,6 +61,8 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->drivers_Manager, ctx.Need<DriversManager>("DataManager.drivers_Manager"), &DriversManager::driverData);
         Bind(dm, dm->levelManager, ctx.Need<LevelManager>("DataManager.levelManager"), &LevelManager::levelData);
         Bind(dm, dm->rent, ctx.Need<RentManager>("DataManager.rent"), &RentManager::rentData);
+        Bind(dm, dm->itemManager, ctx.Need<ItemManager>("DataManager.itemManager"), &ItemManager::itemData);
+        Bind(dm, dm->event_Manager, ctx.Need<EventManager>("DataManager.event_Manager"), &EventManager::eventData);
         ldm->lineManager = ctx.Need<LineManager>("LineDataManager.lineManager");
         ldm->messageManager = ctx.Need<MessageManager>("LineDataManager.messageManager");
         Bind(dm, dm->compensation_Manager, compensation, &Compensation_Manager::compensationData);

@@ -209,12 +209,23 @@ TEST(NrbfReader, RefusesTheWrongRootAndOutOfRangeDates) {
     g.playData->recentConnectedTime = DateTime::Local(DateTime::kMaxTicks);
     std::string bytes = NrbfWriter::Write(g);
     EXPECT_EQ(NrbfReader::ReadGeneralData(bytes)->playData->recentConnectedTime.ticks, DateTime::kMaxTicks);
-    g.playData->recentConnectedTime.ticks = DateTime::kMaxTicks + 1;
+    // A stream from elsewhere with a date past year 9999: the stored value one tick larger.
+    const uint64_t stored = static_cast<uint64_t>(DateTime::kMaxTicks) | (uint64_t{2} << 62);
+    const std::string at(reinterpret_cast<const char*>(&stored), 8);
+    const size_t pos = bytes.find(at);
+    ASSERT_NE(pos, std::string::npos);
+    const uint64_t past = stored + 1;
+    bytes.replace(pos, 8, std::string(reinterpret_cast<const char*>(&past), 8));
     try {
-        NrbfReader::ReadGeneralData(NrbfWriter::Write(g));
+        NrbfReader::ReadGeneralData(bytes);
         ADD_FAILURE() << "accepted";
     } catch (const NrbfError& e) {
         EXPECT_NE(std::string(e.what()).find("date-time out of range"), std::string::npos);
+    }
+    // Our writer never makes such a stream: a date outside years 1-9999 is refused, not masked.
+    for (int64_t ticks : {DateTime::kMaxTicks + 1, int64_t{-1}}) {
+        g.playData->recentConnectedTime.ticks = ticks;
+        EXPECT_THROW(NrbfWriter::Write(g), NrbfError) << ticks;
     }
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "MonoPeer.h"
+#include "support/FileSizeLimit.h"
 #include "SampleStates.h"
 #include "state/SaveFiles.h"
 #include "state/nrbf/NrbfWriter.h"
@@ -61,35 +62,60 @@ TEST_F(SaveFilesTest, LoadTellsMissingEmptyUnreadableAndLoaded) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));  // no temporary left
 }
 
-TEST_F(SaveFilesTest, AFailedSaveLeavesThePreviousFileWholeAndTheNextOneWorks) {
+TEST_F(SaveFilesTest, AFailedSaveLeavesThePreviousFilesWholeAndTheNextOneWorks) {
     SaveFiles files(dir);
     GeneralData before;
     before.levelData->level = 7;
-    ASSERT_EQ(files.SaveGeneral(before), "");
-    const std::string old = ReadBytes(files.generalPath());
+    const std::vector<std::shared_ptr<LineData>> oldLines = SampleLines(2), newLines = SampleLines(26);
+    ASSERT_EQ(files.SaveBoth(before, oldLines), "");
+    const std::string old = ReadBytes(files.generalPath()), oldLineBytes = ReadBytes(files.linePath());
 
-    // The temporary file cannot be created (a folder stands in its place).
-    fs::create_directory(files.generalPath() + ".tmp");
     GeneralData after;
     after.levelData->level = 8;
-    const std::string error = files.SaveGeneral(after);
-    EXPECT_NE(error.find(files.generalPath() + ".tmp: cannot create"), std::string::npos) << error;
+    const size_t generalSize = nrbf::NrbfWriter::Write(after).size();
+    ASSERT_LT(generalSize + 64, nrbf::NrbfWriter::Write(newLines).size());
+    {
+        // Room for the new general file but not for the new line file: neither is replaced.
+        FileSizeLimit limit(generalSize + 16);
+        const std::string error = files.SaveBoth(after, newLines);
+        EXPECT_NE(error.find(files.linePath() + ".tmp-"), std::string::npos) << error;
+        EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+        // The general file alone: too small for nothing, it fails cleanly too.
+        FileSizeLimit tiny(100);
+        EXPECT_NE(files.SaveGeneral(after), "");
+    }
     EXPECT_EQ(ReadBytes(files.generalPath()), old);
+    EXPECT_EQ(ReadBytes(files.linePath()), oldLineBytes);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));
 
-    // Both files: the line file fails, so neither is replaced.
-    ASSERT_EQ(files.SaveLines(SampleLines(2)), "");
-    const std::string oldLines = ReadBytes(files.linePath());
-    fs::remove(files.generalPath() + ".tmp");
-    fs::create_directory(files.linePath() + ".tmp");
-    EXPECT_NE(files.SaveBoth(after, SampleLines(5)), "");
-    EXPECT_EQ(ReadBytes(files.generalPath()), old);
-    EXPECT_EQ(ReadBytes(files.linePath()), oldLines);
-    EXPECT_FALSE(fs::exists(files.generalPath() + ".tmp"));
-
-    fs::remove(files.linePath() + ".tmp");
-    EXPECT_EQ(files.SaveBoth(after, SampleLines(5)), "");
+    EXPECT_EQ(files.SaveBoth(after, newLines), "");
     EXPECT_EQ(files.LoadGeneral().data->levelData->level, 8);
-    EXPECT_EQ(files.LoadLines().data.size(), 5u);
+    EXPECT_EQ(files.LoadLines().data.size(), 26u);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));
+}
+
+// Temporary files of a killed copy, or anything else in their place, never block a save, are
+// never followed through a link, and go at the next start.
+TEST_F(SaveFilesTest, StaleTemporaryFilesNeverBlockSavingAndAreCleared) {
+    SaveFiles files(dir);
+    const std::string outside = dir + "-outside";
+    fs::remove_all(outside);
+    WriteBytes(outside, "not ours");
+    fs::create_directory(files.generalPath() + ".tmp");
+    fs::create_symlink(outside, files.linePath() + ".tmp");
+    fs::create_directory(dir + "/dataInfo.dat.tmp-1-2");
+    WriteBytes(dir + "/generalData.dat.tmp-99-abc", "half a save");
+    fs::create_symlink(outside, dir + "/.pair-commit.tmp-7-7");
+
+    SampleState s = LateGameState();
+    ASSERT_EQ(files.SaveBoth(*s.general, s.lines), "");
+    EXPECT_EQ(files.LoadLines().data.size(), 26u);
+    EXPECT_EQ(ReadBytes(outside), "not ours");
+
+    ASSERT_EQ(files.Recover(), "");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));
+    EXPECT_EQ(ReadBytes(outside), "not ours");
+    fs::remove(outside);
 }
 
 TEST_F(SaveFilesTest, KeepAsideNeverReplacesAnEarlierKeptFile) {

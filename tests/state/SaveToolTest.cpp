@@ -5,6 +5,7 @@
 
 #include "MonoPeer.h"
 #include "SampleStates.h"
+#include "platform/FolderLock.h"
 #include "state/SaveFiles.h"
 
 namespace {
@@ -86,6 +87,76 @@ TEST_F(SaveToolTest, UnreadableInputIsNamedAndNothingIsWritten) {
 
     EXPECT_EQ(ReadBytes(root + "/a/generalData.dat"), general);
     EXPECT_FALSE(fs::exists(root + "/none"));
+}
+
+// Inputs the game would refuse, or that would bring the tool down, are refused with a short
+// message before anything is written.
+TEST_F(SaveToolTest, HostileInputIsRefusedShortAndNothingIsWritten) {
+    const std::string general = ReadBytes(root + "/a/generalData.dat"), lines = ReadBytes(root + "/a/dataInfo.dat");
+    const std::string dump = Tool("dump " + root + "/a").out;
+    std::string farDate = dump;
+    const size_t at = farDate.find("\"ticks\": ");
+    ASSERT_NE(at, std::string::npos);
+    farDate.replace(at, farDate.find(',', at) - at, "\"ticks\": 3155378976000000000");
+    std::string nulls = dump.substr(0, dump.find("\"lines\": [") + 10);
+    for (int i = 0; i < 1000000; ++i) nulls += i ? ",null" : "null";
+    nulls += "]}";
+    struct Case {
+        const char* what;
+        std::string input, message;
+    };
+    const Case cases[] = {
+        {"50,000 nested brackets", std::string(50000, '[') + std::string(50000, ']'), "nested deeper than 64 levels"},
+        {"a date past year 9999", farDate, "expected an integer from 0 to 3155378975999999999"},
+        {"a million null lines", nulls, "not saved, the game could not read it back"},
+        {"a 17 MiB text", "\"" + std::string(17 << 20, 'x') + "\"", "larger than any save"},
+        {"a long bad token", "{\"general\": " + std::string(100000, 'z') + "}", "not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ToolRun r = Tool("load " + root + "/a", c.input);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out.substr(0, 400);
+        EXPECT_LT(r.out.size(), 600u) << r.out.substr(0, 400);
+        EXPECT_EQ(ReadBytes(root + "/a/generalData.dat"), general);
+        EXPECT_EQ(ReadBytes(root + "/a/dataInfo.dat"), lines);
+    }
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(root + "/a")) names.push_back(e.path().filename().string());
+    EXPECT_EQ(names.size(), 2u);
+}
+
+// A general file without its line file (the very first save cut short) dumps, and loads back
+// into a folder the game reads the same way.
+TEST_F(SaveToolTest, AGeneralFileWithoutLineFileDumpsAsTheGameReadsIt) {
+    fs::remove(root + "/a/dataInfo.dat");
+    ToolRun dump = Tool("dump " + root + "/a");
+    ASSERT_EQ(dump.status, 0) << dump.out;
+    EXPECT_NE(dump.out.find("no line file; the game starts every line anew"), std::string::npos);
+    const std::string json = dump.out.substr(dump.out.find('{'));
+    EXPECT_NE(json.find("\"lines\": []"), std::string::npos);
+    ToolRun load = Tool("load " + root + "/b", json.substr(0, json.rfind('}') + 1));
+    ASSERT_EQ(load.status, 0) << load.out;
+    EXPECT_EQ(SaveFiles(root + "/b").LoadLines().data.size(), 0u);
+    EXPECT_EQ(ReadBytes(root + "/b/generalData.dat"), ReadBytes(root + "/a/generalData.dat"));
+}
+
+// While a copy of the game holds the folder, metro-save neither reads nor writes it.
+TEST_F(SaveToolTest, AFolderInUseIsRefused) {
+    std::string error;
+    auto lock = engine::FolderLock::Take(root + "/a", &error);
+    ASSERT_TRUE(lock) << error;
+    EXPECT_FALSE(engine::FolderLock::Take(root + "/a", &error));
+    EXPECT_NE(error.find("another copy of the game is using this data folder"), std::string::npos) << error;
+    const std::string dump = ReadBytes(root + "/a/generalData.dat");
+    for (const char* command : {"dump ", "load "}) {
+        ToolRun r = Tool(command + root + "/a", "{}");
+        EXPECT_EQ(r.status, 1) << command;
+        EXPECT_NE(r.out.find("another copy of the game is using this data folder"), std::string::npos) << r.out;
+    }
+    EXPECT_EQ(ReadBytes(root + "/a/generalData.dat"), dump);
+    lock.reset();
+    EXPECT_EQ(Tool("dump " + root + "/a").status, 0);
 }
 
 }  // namespace

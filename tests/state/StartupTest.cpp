@@ -2,10 +2,14 @@
 // failing saves do to the game, and the auto-save loop.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
+#include "support/FileSizeLimit.h"
 #include "MonoPeer.h"
 #include "SampleStates.h"
 #include "network/LineCollection.h"
@@ -238,15 +242,18 @@ TEST_F(StartupTest, AutoSaveEveryTenSecondsSurvivesAFailedSave) {
     // The general file cannot be written: logged, both files stay as they were, the loop goes on.
     data->Held<LevelData>()->level = 5;
     lineManager->lineCollections[0]->lineData->numOfTrain = 9;
-    fs::create_directory(Files().generalPath() + ".tmp");
     traces.clear();
-    engine::Engine::Get().Advance(10.0);
+    {
+        FileSizeLimit full(200);
+        engine::Engine::Get().Advance(10.0);
+    }
+    EXPECT_FALSE(data->lastSaveError().empty());
     EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& t) { return t.rfind("log: save failed: ", 0) == 0; }));
     EXPECT_EQ(ReadBytes(Files().generalPath()), general);
     EXPECT_EQ(ReadBytes(Files().linePath()), lineFile);
 
-    fs::remove(Files().generalPath() + ".tmp");
     engine::Engine::Get().Advance(10.0);
+    EXPECT_EQ(data->lastSaveError(), "");
     EXPECT_EQ(Files().LoadGeneral().data->levelData->level, 5);
     EXPECT_EQ(Files().LoadLines().data[0]->numOfTrain, 9);
 }
@@ -268,6 +275,37 @@ TEST_F(StartupTest, RealClockSaveTimeIsTheLocalTimeMonoSees) {
     ::tzset();
     EXPECT_EQ(Files().LoadGeneral().data->playData->recentConnectedTime.kind, DateTime::Kind::Local);
     EXPECT_LT(std::llabs(mono - ours), 30 * 10'000'000LL) << "ours " << ours << ", Mono " << mono;
+}
+
+// Too many open files is not a damaged save: the start stops, and nothing is set aside or
+// saved over it.
+TEST_F(StartupTest, ASaveThatCannotBeOpenedNowStopsTheStartAndIsLeftAlone) {
+    Build();
+    Start();
+    data->Held<LevelData>()->level = 42;
+    ASSERT_TRUE(data->SaveAll());
+    const std::string general = ReadBytes(Files().generalPath());
+    Build();
+    rlimit old{};
+    ::getrlimit(RLIMIT_NOFILE, &old);
+    const int lowestFree = ::dup(0);
+    ::close(lowestFree);
+    rlimit none = old;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);  // no new descriptor opens
+    ::setrlimit(RLIMIT_NOFILE, &none);
+    std::string refusal;
+    try {
+        Start();
+    } catch (const std::runtime_error& e) {
+        ::setrlimit(RLIMIT_NOFILE, &old);  // the sanitizers' checks open files too
+        refusal = e.what();
+    }
+    ::setrlimit(RLIMIT_NOFILE, &old);
+    EXPECT_NE(refusal.find("Too many open files"), std::string::npos) << refusal;
+    EXPECT_FALSE(Traced("log: Data file does not exist."));
+    EXPECT_EQ(ReadBytes(Files().generalPath()), general);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_EQ(e.path().filename().string().find("unreadable"), std::string::npos) << e.path();
 }
 
 }  // namespace

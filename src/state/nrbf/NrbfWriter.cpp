@@ -124,6 +124,9 @@ private:
     void Member(bool v) { Byte(v ? 1 : 0); }
     void Member(float v) { I32(std::bit_cast<int32_t>(v)); }
     void Member(const DateTime& v) {
+        // Masking a date outside years 1-9999 would store another date, and the reader refuses it.
+        if (v.ticks < 0 || v.ticks > DateTime::kMaxTicks)
+            throw NrbfError("date-time " + std::to_string(v.ticks) + " ticks is outside years 1-9999");
         uint64_t kind = v.kind == DateTime::Kind::Utc ? 1 : v.kind == DateTime::Kind::Local ? 2 : 0;
         U64((static_cast<uint64_t>(v.ticks) & kDateTimeTicksMask) | (kind << 62));
     }

@@ -1,0 +1,240 @@
+#include "platform/PairWriter.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+std::string Errno(const std::string& path, const char* what) {
+    return path + ": " + what + ": " + std::strerror(errno);
+}
+
+bool ValidName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos && name.find('\n') == std::string_view::npos &&
+           name.find('\t') == std::string_view::npos;
+}
+
+void SyncFolder(const std::string& folder) {
+    const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd < 0) return;
+    ::fsync(dfd);
+    ::close(dfd);
+}
+
+// Creates `folder/name` exclusively (never through a link), writes and flushes it. On failure
+// nothing is left behind.
+std::string CreateFlushed(const std::string& folder, const std::string& name, std::string_view bytes) {
+    const std::string path = folder + "/" + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) return Errno(path, "cannot create");
+    std::string error;
+    size_t done = 0;
+    while (done < bytes.size() && error.empty()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno != EINTR) error = Errno(path, "cannot write");
+        if (n > 0) done += static_cast<size_t>(n);
+    }
+    if (error.empty() && ::fsync(fd) != 0) error = Errno(path, "cannot flush to disk");
+    if (::close(fd) != 0 && error.empty()) error = Errno(path, "cannot close");
+    if (!error.empty()) ::unlink(path.c_str());
+    return error;
+}
+
+// Writes `name` under a fresh temporary name; the name used, or "" and *error.
+std::string WriteTempOf(const std::string& folder, std::string_view name, std::string_view bytes, std::string& error) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::string temp = PairWriter::TempName(name);
+        error = CreateFlushed(folder, temp, bytes);
+        if (error.empty()) return temp;
+        if (errno != EEXIST) return {};
+    }
+    return {};
+}
+
+constexpr std::string_view kHeader = "metro pair commit 1";
+
+struct Rename {
+    std::string temp, target;
+};
+
+// The renames a commit record asks for; false when the record is not one we wrote.
+bool ParseRecord(const std::string& text, std::vector<Rename>& out) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != kHeader) return false;
+    bool ended = false;
+    while (std::getline(in, line)) {
+        if (line == "end") {
+            ended = true;
+            break;
+        }
+        const size_t tab = line.find('\t');
+        if (tab == std::string::npos) return false;
+        Rename r{line.substr(0, tab), line.substr(tab + 1)};
+        // Only "<name>.tmp-..." over "<name>" in this folder: a record can steer nothing else.
+        if (!ValidName(r.target) || !ValidName(r.temp) || !PairWriter::IsTempOf(r.temp, r.target) ||
+            r.temp == r.target + ".tmp")
+            return false;
+        out.push_back(std::move(r));
+    }
+    return ended && !out.empty();
+}
+
+// Carries out the renames of a commit record left in the folder, then removes it.
+std::string FinishCommit(const std::string& folder) {
+    const std::string recordPath = folder + "/" + std::string(PairWriter::kCommitName);
+    const int fd = ::open(recordPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        if (errno != ELOOP) return Errno(recordPath, "cannot read");
+        ::unlink(recordPath.c_str());  // a link where the record belongs was never ours
+        return {};
+    }
+    struct stat st {};
+    std::string text;
+    bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size < 65536;
+    if (regular) {
+        text.resize(static_cast<size_t>(st.st_size));
+        size_t done = 0;
+        while (done < text.size()) {
+            const ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            done += static_cast<size_t>(n);
+        }
+        text.resize(done);
+    }
+    ::close(fd);
+    std::vector<Rename> renames;
+    if (!regular || !ParseRecord(text, renames)) {
+        // Records are put in place whole by a rename, so this one is not ours: drop it and
+        // leave the files as they are.
+        if (S_ISDIR(st.st_mode)) ::rmdir(recordPath.c_str());
+        else ::unlink(recordPath.c_str());
+        return {};
+    }
+    std::string error;
+    for (const Rename& r : renames) {
+        const std::string temp = folder + "/" + r.temp;
+        struct stat ts {};
+        if (::lstat(temp.c_str(), &ts) != 0) continue;  // renamed before the interruption
+        if (!S_ISREG(ts.st_mode)) continue;
+        if (::rename(temp.c_str(), (folder + "/" + r.target).c_str()) != 0 && error.empty())
+            error = Errno(folder + "/" + r.target, "cannot finish the interrupted save");
+    }
+    SyncFolder(folder);
+    if (error.empty()) ::unlink(recordPath.c_str());
+    return error;
+}
+
+}  // namespace
+
+PairWriter::PairWriter(std::string folder) : folder_(folder.empty() ? std::string(".") : std::move(folder)) {}
+
+std::string PairWriter::TempName(std::string_view name) {
+    static std::atomic<uint64_t> counter{0};
+    static const uint64_t salt = [] {
+        std::random_device rd;
+        return (static_cast<uint64_t>(rd()) << 32) ^ rd();
+    }();
+    std::ostringstream s;
+    s << name << ".tmp-" << ::getpid() << "-" << std::hex << (salt ^ (++counter * 0x9E3779B97F4A7C15ull));
+    return s.str();
+}
+
+bool PairWriter::IsTempOf(std::string_view entry, std::string_view base) {
+    if (entry.size() < base.size() + 4 || entry.substr(0, base.size()) != base) return false;
+    const std::string_view rest = entry.substr(base.size());
+    return rest == ".tmp" || rest.substr(0, 5) == ".tmp-";
+}
+
+std::string PairWriter::Write(const std::vector<File>& files) const {
+    if (files.empty()) return {};
+    for (const File& f : files)
+        if (!ValidName(f.name)) return folder_ + ": '" + f.name + "' is not a file name";
+    // A commit this process could not finish earlier is completed before a newer one starts.
+    std::string error = FinishCommit(folder_);
+    if (!error.empty()) return error;
+
+    std::vector<std::string> temps;
+    auto discard = [&] {
+        for (const std::string& t : temps) ::unlink((folder_ + "/" + t).c_str());
+    };
+    for (const File& f : files) {
+        const std::string temp = WriteTempOf(folder_, f.name, f.bytes, error);
+        if (temp.empty()) {
+            discard();
+            return error;
+        }
+        temps.push_back(temp);
+    }
+    const std::string recordPath = folder_ + "/" + std::string(kCommitName);
+    if (files.size() > 1) {
+        std::string record = std::string(kHeader) + "\n";
+        for (size_t i = 0; i < files.size(); ++i) record += temps[i] + "\t" + files[i].name + "\n";
+        record += "end\n";
+        const std::string recordTemp = WriteTempOf(folder_, kCommitName, record, error);
+        if (recordTemp.empty()) {
+            discard();
+            return error;
+        }
+        if (::rename((folder_ + "/" + recordTemp).c_str(), recordPath.c_str()) != 0) {
+            error = Errno(recordPath, "cannot create");
+            ::unlink((folder_ + "/" + recordTemp).c_str());
+            discard();
+            return error;
+        }
+        // From here on the new files are the saved state: a crash is completed by Recover.
+        SyncFolder(folder_);
+    }
+    for (size_t i = 0; i < files.size(); ++i) {
+        const std::string target = folder_ + "/" + files[i].name;
+        if (::rename((folder_ + "/" + temps[i]).c_str(), target.c_str()) != 0) {
+            error = Errno(target, "cannot replace");
+            if (files.size() == 1) ::unlink((folder_ + "/" + temps[i]).c_str());
+            // With a record in place the next save or start finishes the commit.
+            return error;
+        }
+    }
+    SyncFolder(folder_);
+    if (files.size() > 1) ::unlink(recordPath.c_str());
+    return {};
+}
+
+std::string PairWriter::Recover(const std::vector<std::string>& names) const {
+    std::string error = FinishCommit(folder_);
+    DIR* d = ::opendir(folder_.c_str());
+    if (!d) return error.empty() ? Errno(folder_, "cannot list") : error;
+    std::vector<std::string> stale;
+    while (dirent* e = ::readdir(d)) {
+        const std::string_view entry = e->d_name;
+        bool ours = IsTempOf(entry, kCommitName);
+        for (const std::string& n : names) ours = ours || IsTempOf(entry, n);
+        if (ours) stale.emplace_back(entry);
+    }
+    ::closedir(d);
+    for (const std::string& s : stale) {
+        const std::string path = folder_ + "/" + s;
+        struct stat st {};
+        if (::lstat(path.c_str(), &st) != 0) continue;
+        // A folder in a temporary name's place is only removed when empty: it blocks nothing.
+        if (S_ISDIR(st.st_mode) ? ::rmdir(path.c_str()) != 0 && errno != ENOTEMPTY && errno != EEXIST
+                                : ::unlink(path.c_str()) != 0) {
+            if (error.empty()) error = Errno(path, "cannot remove a stale temporary file");
+        }
+    }
+    return error;
+}
+
+}  // namespace engine

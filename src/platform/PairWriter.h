@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Replaces a few files of one folder together, so that after a crash, a kill or a full disk
+// the folder holds either all the old files or all the new ones. Each file is first written in
+// full to a temporary file of its own (a name no other process picks, created exclusively,
+// never through a link) and flushed; then a small commit record naming the renames is put in
+// place; then the renames run and the record goes. Recover, run before the files are read,
+// finishes a commit that was cut short and removes temporary files left by a dead writer.
+// The caller holds the folder's FolderLock, so no other writer is at work meanwhile.
+class PairWriter {
+public:
+    struct File {
+        std::string name;  // inside the folder, no '/'
+        std::string_view bytes;
+    };
+
+    // The commit record's name inside the folder.
+    static constexpr std::string_view kCommitName = ".pair-commit";
+
+    explicit PairWriter(std::string folder);
+
+    // Writes every file or none; "" when done, otherwise why not (the old files stay).
+    std::string Write(const std::vector<File>& files) const;
+    // Completes an interrupted commit and deletes temporary files of `names` (and of the commit
+    // record). "" when the folder is in order, otherwise what could not be done.
+    std::string Recover(const std::vector<std::string>& names) const;
+
+    // A temporary name for `name` that no other writer uses.
+    static std::string TempName(std::string_view name);
+    // True for a name TempName(base) may have made (or the old fixed "<base>.tmp").
+    static bool IsTempOf(std::string_view entry, std::string_view base);
+
+private:
+    std::string folder_;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#include "platform/RewardedAd.h"
+
+#include "platform/AdStandIn.h"
+
+namespace engine {
+
+RewardedAd::RewardedAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)), self_(std::make_shared<RewardedAd*>(this)) {}
+
+RewardedAd::~RewardedAd() { *self_ = nullptr; }
+
+void RewardedAd::LoadAd() {
+    AdStandIn* s = AdStandIn::instance;
+    if (!s) return;
+    std::weak_ptr<RewardedAd*> weak = self_;
+    s->Later(s->loadSeconds, [weak] {
+        auto p = weak.lock();
+        if (!p || !*p) return;
+        (*p)->loaded_ = AdStandIn::instance && AdStandIn::instance->Mode(0) != StandInAdMode::Fail;
+    });
+}
+
+void RewardedAd::Show() {
+    AdStandIn* s = AdStandIn::instance;
+    if (!s || !loaded_) return;
+    loaded_ = false;  // one showing per load
+    std::weak_ptr<RewardedAd*> weak = self_;
+    s->Play(
+        0,
+        [weak] {
+            auto p = weak.lock();
+            if (!p || !*p) return;
+            auto earned = (*p)->OnUserEarnedReward;
+            if (earned) earned(AdReward{});
+        },
+        [weak](ShowResult) {
+            auto p = weak.lock();
+            if (!p || !*p) return;
+            // The handler may replace this advertisement with a new one: call a copy.
+            auto closed = (*p)->OnAdClosed;
+            if (closed) closed();
+        });
+}
+
+}  // namespace engine

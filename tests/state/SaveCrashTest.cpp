@@ -1,0 +1,201 @@
+// The two save files against kills, a full disk and interrupted commits: after anything the
+// folder loads as one whole state, the old one or the new one, and holds no leftovers.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include "MonoPeer.h"
+#include "SampleStates.h"
+#include "platform/PairWriter.h"
+#include "state/SaveFiles.h"
+#include "support/FileSizeLimit.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveCrashTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::string(METRO_BINARY_DIR) + "/test-data/SaveCrash." +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    const std::vector<std::string> kPair{"dataInfo.dat", "generalData.dat"};
+    std::string dir;
+};
+
+// A state whose two files tell whether they belong together: the general file's money is k,
+// line 1's train count is k rounded down to even (so the line file changes every other save
+// and odd saves replace the general file alone).
+void Stamp(GeneralData& g, std::vector<std::shared_ptr<LineData>>& lines, uint64_t k) {
+    g.myAssetData->moneyLow = k;
+    lines[0]->numOfTrain = static_cast<int32_t>(k - k % 2);
+}
+
+int KillCount() {
+    const char* n = std::getenv("METRO_SAVE_KILLS");
+    return n && std::atoi(n) > 0 ? std::atoi(n) : 40;
+}
+
+// A child saves in a loop and is killed at a random moment; then the folder is recovered and
+// loaded, as the next start would. METRO_SAVE_KILLS=300 runs three hundred kills.
+TEST_F(SaveCrashTest, RandomKillsWhileSavingLeaveOneWholeState) {
+    const SaveFiles files(dir);
+    GeneralData general;
+    auto lines = SampleLines(26);
+    Stamp(general, lines, 0);
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+
+    std::mt19937 rng(12345);
+    uint64_t next = 1;
+    int interrupted = 0, committed = 0, saves = 0;
+    const int kills = KillCount();
+    for (int round = 0; round < kills; ++round) {
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            for (uint64_t k = next;; ++k) {
+                Stamp(general, lines, k);
+                if (!files.SaveBoth(general, lines).empty()) ::_exit(3);
+                if (::write(pipeFds[1], &k, sizeof k) != sizeof k) ::_exit(4);
+            }
+        }
+        ::close(pipeFds[1]);
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 15000)(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
+        uint64_t acked = next - 1, k = 0;
+        while (::read(pipeFds[0], &k, sizeof k) == sizeof k) acked = k;
+        ::close(pipeFds[0]);
+        saves += static_cast<int>(acked - (next - 1));
+
+        if (Names() != kPair) ++interrupted;
+        if (fs::exists(dir + "/.pair-commit")) ++committed;
+        ASSERT_EQ(files.Recover(), "") << "round " << round;
+        auto g = files.LoadGeneral();
+        auto l = files.LoadLines();
+        ASSERT_EQ(g.status, SaveFiles::Status::Loaded) << "round " << round << ": " << g.error;
+        ASSERT_EQ(l.status, SaveFiles::Status::Loaded) << "round " << round << ": " << l.error;
+        const uint64_t saved = g.data->myAssetData->moneyLow;
+        ASSERT_EQ(static_cast<uint64_t>(l.data[0]->numOfTrain), saved - saved % 2) << "a mix after round " << round;
+        // What the child was told is saved stays saved; at most the save under way went through.
+        ASSERT_GE(saved, acked) << "round " << round;
+        ASSERT_LE(saved, acked + 1) << "round " << round;
+        ASSERT_EQ(Names(), kPair) << "round " << round;
+        next = saved + 1;
+    }
+    std::cout << "[ kills    ] " << kills << " kills, " << saves << " saves acknowledged, " << interrupted
+              << " kills left a save to finish or clear (" << committed
+              << " past its commit record, finished at start); every one loaded whole\n";
+}
+
+// A tiny disk (a 64 KiB tmpfs when the machine lets us mount one, otherwise a file-size limit)
+// fills up as the line file grows: every failed save leaves the last whole pair.
+TEST_F(SaveCrashTest, AFullDiskLeavesTheLastWholePair) {
+    bool mounted = ::geteuid() == 0 && ::mount("tmpfs", dir.c_str(), "tmpfs", 0, "size=64k") == 0;
+    std::optional<FileSizeLimit> limit;
+    if (!mounted) limit.emplace(40 * 1024);
+    const SaveFiles files(dir);
+    GeneralData general;
+    auto lines = SampleLines(26);
+    uint64_t saved = 0;
+    int failures = 0;
+    for (uint64_t step = 1; step <= 40 && failures < 4; ++step) {
+        general.myAssetData->moneyLow = step;
+        lines[0]->hasStation = MakeArray<bool>(static_cast<size_t>(step) * 3000);
+        const std::string error = files.SaveBoth(general, lines);
+        if (error.empty()) saved = step;
+        else ++failures;
+        ASSERT_EQ(files.Recover(), "");
+        auto g = files.LoadGeneral();
+        auto l = files.LoadLines();
+        ASSERT_EQ(g.status, SaveFiles::Status::Loaded) << "step " << step << ": " << error;
+        ASSERT_EQ(l.status, SaveFiles::Status::Loaded) << "step " << step << ": " << error;
+        EXPECT_EQ(g.data->myAssetData->moneyLow, saved) << "step " << step << ": " << error;
+        EXPECT_EQ(l.data[0]->hasStation->size(), saved * 3000) << "step " << step << ": " << error;
+        EXPECT_EQ(Names(), kPair) << "step " << step;
+    }
+    std::cout << "[ full disk] " << (mounted ? "64 KiB tmpfs" : "40 KiB file-size limit") << ": " << saved
+              << " saves fitted, then " << failures << " failed whole\n";
+    EXPECT_GE(saved, 2u);
+    EXPECT_EQ(failures, 4) << "the disk never filled up";
+    // Space again: the next save goes through.
+    general.myAssetData->moneyLow = 99;
+    lines[0]->hasStation = MakeArray<bool>(10);
+    EXPECT_EQ(files.SaveBoth(general, lines), "");
+    EXPECT_EQ(files.LoadGeneral().data->myAssetData->moneyLow, 99u);
+    if (mounted) ::umount(dir.c_str());
+}
+
+// The moments a kill can stop a commit at, laid out by hand: Recover finishes a commit whose
+// record is in place and drops one that has none; a record that is not ours renames nothing.
+TEST_F(SaveCrashTest, RecoverFinishesACommittedPairAndDropsAnUncommittedOne) {
+    const engine::PairWriter writer(dir);
+    const std::vector<std::string> names{"a.dat", "b.dat"};
+    auto reset = [&] {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        WriteBytes(dir + "/a.dat", "old a");
+        WriteBytes(dir + "/b.dat", "old b");
+    };
+    const std::string record = "metro pair commit 1\na.dat.tmp-1-x\ta.dat\nb.dat.tmp-1-y\tb.dat\nend\n";
+    struct Case {
+        const char* what;
+        bool tempA, tempB, renamedA;
+        std::string record;
+        std::string a, b;
+    };
+    const Case cases[] = {
+        {"both written, no record yet", true, true, false, "", "old a", "old b"},
+        {"one written", true, false, false, "", "old a", "old b"},
+        {"record in place, nothing renamed", true, true, false, record, "new a", "new b"},
+        {"record in place, first renamed", false, true, true, record, "new a", "new b"},
+        {"record in place, both renamed", false, false, true, record, "new a", "old b"},
+        {"a record steering outside the folder", true, true, false,
+         "metro pair commit 1\n../a.dat.tmp-1-x\t../a.dat\nend\n", "old a", "old b"},
+        {"a record without its end", true, true, false, "metro pair commit 1\na.dat.tmp-1-x\ta.dat\n", "old a", "old b"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        reset();
+        if (c.tempA) WriteBytes(dir + "/a.dat.tmp-1-x", "new a");
+        if (c.tempB) WriteBytes(dir + "/b.dat.tmp-1-y", "new b");
+        if (c.renamedA) WriteBytes(dir + "/a.dat", "new a");
+        if (!c.record.empty()) WriteBytes(dir + "/.pair-commit", c.record);
+        EXPECT_EQ(writer.Recover(names), "");
+        EXPECT_EQ(ReadBytes(dir + "/a.dat"), c.a);
+        EXPECT_EQ(ReadBytes(dir + "/b.dat"), c.b);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"a.dat", "b.dat"}));
+    }
+    // A file name with a folder in it is refused before anything is written.
+    reset();
+    EXPECT_NE(writer.Write({{"../x.dat", "x"}}), "");
+    EXPECT_FALSE(fs::exists(dir + "/../x.dat"));
+}
+
+}  // namespace
