@@ -71,8 +71,7 @@ bool ParseSeconds(const std::string& s, double& out, double most = kMaxWaitSecon
 }
 
 void Usage() {
-    std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed 0-4294967295] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]
-";
+    std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed 0-4294967295] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
     std::exit(2);
 }
 

@@ -84,12 +84,20 @@ TEST_F(SaveCrashTest, RandomKillsWhileSavingLeaveOneWholeState) {
             }
         }
         ::close(pipeFds[1]);
-        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 15000)(rng)));
+        // Once the first save is through, the kill lands anywhere in the next two saves' time,
+        // however slow the disk is today.
+        const auto begun = std::chrono::steady_clock::now();
+        uint64_t first = 0;
+        const bool saving = ::read(pipeFds[0], &first, sizeof first) == sizeof first;
+        const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+        if (saving)
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                std::uniform_int_distribution<long>(0, 2 * static_cast<long>(perSave.count()) + 200)(rng)));
         ::kill(child, SIGKILL);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
-        uint64_t acked = next - 1, k = 0;
+        uint64_t acked = saving ? first : next - 1, k = 0;
         while (::read(pipeFds[0], &k, sizeof k) == sizeof k) acked = k;
         ::close(pipeFds[0]);
         saves += static_cast<int>(acked - (next - 1));
