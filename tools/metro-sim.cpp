@@ -41,6 +41,9 @@
 #include "platform/AdStandIn.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
+#include "rent/AcceptRent_Controller.h"
+#include "rent/AddRent_Controller.h"
+#include "rent/RentManager.h"
 #include "scene/Game.h"
 
 using namespace engine;
@@ -375,12 +378,95 @@ public:
                 }
             }
         }
+        AddRentCandidates(out, tf);
         return out;
+    }
+
+    // Rent: facilities on the open lines, and tenants (with a unit of rent space first when
+    // every unit is taken). Income counts like other time income.
+    RentManager* Rent() { return FindIn<RentManager>(Engine::Get().root()); }
+    AcceptRent_Controller* Tenants() { return FindIn<AcceptRent_Controller>(Engine::Get().root()); }
+    AddRent_Controller* Space() { return FindIn<AddRent_Controller>(Engine::Get().root()); }
+    double tenantIncome = 0;  // income per second of the tenants accepted so far
+    long facilitiesBought = 0, tenantsAccepted = 0, spaceBought = 0;
+    double RentIncome() {
+        double v = tenantIncome;
+        if (RentManager* rm = Rent(); rm && rm->rentData->cumulatedFacilityTimeMoney)
+            for (size_t k = 0; k < RentManager::kKinds && k < rm->rentData->cumulatedFacilityTimeMoney->size(); ++k)
+                v += static_cast<double>((*rm->rentData->cumulatedFacilityTimeMoney)[k]) *
+                     (rm->facilityDatas[k].isTMLargeUnit ? 1e16 : 1.0);
+        return v * TimeFactor();
+    }
+    void AddRentCandidates(std::vector<Candidate>& out, double tf) {
+        RentManager* rm = Rent();
+        if (rm) {
+            rm->SetTexts();  // what opening the menu does: the prices of now
+            for (int k = 0; k < RentManager::kKinds; ++k) {
+                if (!rm->CheckLimit(k)) continue;
+                const FacilityData& f = rm->facilityDatas[static_cast<size_t>(k)];
+                Candidate c;
+                c.what = "facility " + std::to_string(k);
+                c.price = Value(LargeVariable(f.priceLow, f.priceHigh));
+                c.gain = static_cast<double>(rm->GetTimeMoney(k)) * (f.isTMLargeUnit ? 1e16 : 1.0) * tf;
+                c.buy = [this, rm, k] {
+                    int before = rm->NumOfFacilities()[static_cast<size_t>(k)];
+                    Run("RentManager.PurchaseFacility(" + std::to_string(k) + ")");
+                    bool done = rm->NumOfFacilities()[static_cast<size_t>(k)] > before;
+                    facilitiesBought += done ? 1 : 0;
+                    return done;
+                };
+                out.push_back(std::move(c));
+            }
+        }
+        AcceptRent_Controller* ac = Tenants();
+        AddRent_Controller* sp = Space();
+        if (!ac || !sp || !ac->Data()) return;
+        RentData& r = *ac->Data();
+        const bool full = r.totalAccepted >= r.rentSpaceAmount;
+        if (full && r.rentSpaceAmount >= AddRent_Controller::RentSpaceLimit()) return;
+        for (int slot = 0; slot < AcceptRent_Controller::kSlots; ++slot) {
+            const std::uint64_t income = ac->SlotTimeMoney(slot);
+            if (ac->SlotName(slot).empty() || income == 0) continue;
+            Candidate c;
+            c.what = "tenant " + std::to_string(slot);
+            c.price = static_cast<double>(ac->costMultiple) * static_cast<double>(income) +
+                      (full ? static_cast<double>(AddRent_Controller::UnitPrice(r.rentSpaceAmount + 1)) : 0);
+            c.gain = static_cast<double>(income) * tf;
+            c.buy = [this, ac, sp, slot, income, full] {
+                RentData& r = *ac->Data();
+                if (full) {
+                    int before = r.rentSpaceAmount;
+                    Run("AddRent_Controller.PressKey(1)");
+                    Run("AddRent_Controller.PressKey_Num(0)");
+                    Run("AddRent_Controller.PressKey_CheckMenu(1)");
+                    if (r.rentSpaceAmount <= before) return false;
+                    ++spaceBought;
+                }
+                int before = r.totalAccepted;
+                Run("AcceptRent_Controller.OpenAcceptCheck(" + std::to_string(slot) + ")");
+                Run("AcceptRent_Controller.PressKey_Check(1)");
+                if (r.totalAccepted <= before) return full;
+                tenantIncome += static_cast<double>(income);
+                ++tenantsAccepted;
+                return true;
+            };
+            out.push_back(std::move(c));
+        }
+    }
+    // A player refills an emptied application list with the quick rent whenever it is ready
+    // and there is rent space to let.
+    void QuickRent() {
+        AcceptRent_Controller* ac = Tenants();
+        if (!ac || !ac->Data() || ac->QuickRentCoolingDown() || ac->CheckEmpty() > 1) return;
+        const RentData& r = *ac->Data();
+        if (r.totalAccepted >= AddRent_Controller::RentSpaceLimit()) return;
+        Run("AcceptRent_Controller.QuickRent()");
     }
 
     // Buys the best value for money while it can afford it. A purchase the game refuses is
     // noted once and left out for the rest of this round.
     void Shop() {
+        QuickRent();
         std::set<std::string> refused;
         for (int round = 0; round < 400; ++round) {
             auto cands = Candidates();
@@ -531,6 +617,7 @@ public:
 struct Sample {
     double t, money, income, timeIncome, passengers, limit;
     int linesOpen, trains, reputation, revenue;
+    double rentIncome;
 };
 
 std::string Num(double v) {
@@ -547,7 +634,7 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     auto X = [&](double t) { return L + (W - L - R) * (t / 86400.0) / days; };
     double lo = 1, hi = 10;
     for (auto& s : samples)
-        for (double v : {s.money, s.income, s.passengers})
+        for (double v : {s.money, s.income, s.passengers, s.rentIncome})
             if (v > 0) hi = std::max(hi, v);
     double lhi = std::ceil(std::log10(hi));
     auto Y = [&](double v) { return v <= lo ? B : B - (B - T) * std::log10(v) / lhi; };
@@ -574,7 +661,8 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     };
     std::vector<Series> series = {{"money", "#E0A100", [](const Sample& s) { return s.money; }},
                                   {"income per second (playing)", "#229C8A", [](const Sample& s) { return s.income; }},
-                                  {"passengers", "#4A98E6", [](const Sample& s) { return s.passengers; }}};
+                                  {"passengers", "#4A98E6", [](const Sample& s) { return s.passengers; }},
+                                  {"rent income per second", "#E35D4F", [](const Sample& s) { return s.rentIncome; }}};
     int k = 0;
     for (auto& se : series) {
         o << "<polyline fill=\"none\" stroke=\"" << se.color << "\" stroke-width=\"2\" points=\"";
@@ -706,7 +794,7 @@ int main(int argc, char** argv) {
         auto* rep = CompanyReputationManager::instance;
         samples.push_back({SimTime(), player.Money(), player.TouchMoney() * player.TouchRate() + player.TimeIncome(),
                            player.TimeIncome(), player.Passengers(), player.Limit(), open, trains,
-                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100});
+                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100, player.RentIncome()});
     };
     // Lines open from the start (line 1's starting sections).
     for (int i = 0; i < kLineCount; ++i)
@@ -771,11 +859,11 @@ int main(int argc, char** argv) {
     sample();
 
     std::ofstream csv(opt.out + "/progress.csv");
-    csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent\n";
+    csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent,rent_income_per_second\n";
     for (auto& s : samples)
         csv << Num(s.t) << "," << Num(s.t / 86400) << "," << Num(s.money) << "," << Num(s.income) << "," << Num(s.timeIncome) << ","
             << Num(s.passengers) << "," << Num(s.limit) << "," << s.linesOpen << "," << s.trains << "," << s.reputation << ","
-            << s.revenue << "\n";
+            << s.revenue << "," << Num(s.rentIncome) << "\n";
     std::ofstream lines(opt.out + "/lines.csv");
     lines << "line,opened_at_seconds,opened_at,active_play_hours\n";
     std::cout << "first train: " << (player.firstTrain < 0 ? std::string("never") : Duration(player.firstTrain)) << "\n";
@@ -794,6 +882,9 @@ int main(int argc, char** argv) {
               << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains " << last.trains
               << ", purchases " << player.purchases << ", driver hires " << player.hires
               << ", cloud backups " << player.cloudSaves << "\n";
+    std::cout << "rent: " << player.facilitiesBought << " facilities, " << player.tenantsAccepted << " tenants, "
+              << player.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
+              << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";
     if (auto* items = FindIn<ItemManager>(eng.root()))
         std::cout << "rewards: " << player.adPresses << " advertisements, " << player.packsOpened << " colour packs opened, "
                   << player.cardsUsed << " colour cards used, " << items->CardPoint() << " card points left\n";

@@ -9,6 +9,7 @@
 #include "items/ItemsModule.h"
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
+#include "rent/RentModule.h"
 #include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
@@ -31,6 +32,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"condition", &CreateConditionModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
+        {"rent", &CreateRentModule},
         {"status board", &CreateStatusBoardLinesModule},
         {"cloud", &CreateCloudModule},
     };
