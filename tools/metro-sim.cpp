@@ -22,6 +22,10 @@
 #include <unistd.h>
 
 #include "company/CompanyReputationManager.h"
+#include "company/Company_Peace_Controller.h"
+#include "company/PeaceManager.h"
+#include "company/SanitoryManager.h"
+#include "company/condition_Sanitory_Controller.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -37,6 +41,9 @@
 #include "platform/AdStandIn.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
+#include "rent/AcceptRent_Controller.h"
+#include "rent/AddRent_Controller.h"
+#include "rent/RentManager.h"
 #include "scene/Game.h"
 
 using namespace engine;
@@ -371,12 +378,95 @@ public:
                 }
             }
         }
+        AddRentCandidates(out, tf);
         return out;
+    }
+
+    // Rent: facilities on the open lines, and tenants (with a unit of rent space first when
+    // every unit is taken). Income counts like other time income.
+    RentManager* Rent() { return FindIn<RentManager>(Engine::Get().root()); }
+    AcceptRent_Controller* Tenants() { return FindIn<AcceptRent_Controller>(Engine::Get().root()); }
+    AddRent_Controller* Space() { return FindIn<AddRent_Controller>(Engine::Get().root()); }
+    double tenantIncome = 0;  // income per second of the tenants accepted so far
+    long facilitiesBought = 0, tenantsAccepted = 0, spaceBought = 0;
+    double RentIncome() {
+        double v = tenantIncome;
+        if (RentManager* rm = Rent(); rm && rm->rentData->cumulatedFacilityTimeMoney)
+            for (size_t k = 0; k < RentManager::kKinds && k < rm->rentData->cumulatedFacilityTimeMoney->size(); ++k)
+                v += static_cast<double>((*rm->rentData->cumulatedFacilityTimeMoney)[k]) *
+                     (rm->facilityDatas[k].isTMLargeUnit ? 1e16 : 1.0);
+        return v * TimeFactor();
+    }
+    void AddRentCandidates(std::vector<Candidate>& out, double tf) {
+        RentManager* rm = Rent();
+        if (rm) {
+            rm->SetTexts();  // what opening the menu does: the prices of now
+            for (int k = 0; k < RentManager::kKinds; ++k) {
+                if (!rm->CheckLimit(k)) continue;
+                const FacilityData& f = rm->facilityDatas[static_cast<size_t>(k)];
+                Candidate c;
+                c.what = "facility " + std::to_string(k);
+                c.price = Value(LargeVariable(f.priceLow, f.priceHigh));
+                c.gain = static_cast<double>(rm->GetTimeMoney(k)) * (f.isTMLargeUnit ? 1e16 : 1.0) * tf;
+                c.buy = [this, rm, k] {
+                    int before = rm->NumOfFacilities()[static_cast<size_t>(k)];
+                    Run("RentManager.PurchaseFacility(" + std::to_string(k) + ")");
+                    bool done = rm->NumOfFacilities()[static_cast<size_t>(k)] > before;
+                    facilitiesBought += done ? 1 : 0;
+                    return done;
+                };
+                out.push_back(std::move(c));
+            }
+        }
+        AcceptRent_Controller* ac = Tenants();
+        AddRent_Controller* sp = Space();
+        if (!ac || !sp || !ac->Data()) return;
+        RentData& r = *ac->Data();
+        const bool full = r.totalAccepted >= r.rentSpaceAmount;
+        if (full && r.rentSpaceAmount >= AddRent_Controller::RentSpaceLimit()) return;
+        for (int slot = 0; slot < AcceptRent_Controller::kSlots; ++slot) {
+            const std::uint64_t income = ac->SlotTimeMoney(slot);
+            if (ac->SlotName(slot).empty() || income == 0) continue;
+            Candidate c;
+            c.what = "tenant " + std::to_string(slot);
+            c.price = static_cast<double>(ac->costMultiple) * static_cast<double>(income) +
+                      (full ? static_cast<double>(AddRent_Controller::UnitPrice(r.rentSpaceAmount + 1)) : 0);
+            c.gain = static_cast<double>(income) * tf;
+            c.buy = [this, ac, sp, slot, income, full] {
+                RentData& r = *ac->Data();
+                if (full) {
+                    int before = r.rentSpaceAmount;
+                    Run("AddRent_Controller.PressKey(1)");
+                    Run("AddRent_Controller.PressKey_Num(0)");
+                    Run("AddRent_Controller.PressKey_CheckMenu(1)");
+                    if (r.rentSpaceAmount <= before) return false;
+                    ++spaceBought;
+                }
+                int before = r.totalAccepted;
+                Run("AcceptRent_Controller.OpenAcceptCheck(" + std::to_string(slot) + ")");
+                Run("AcceptRent_Controller.PressKey_Check(1)");
+                if (r.totalAccepted <= before) return full;
+                tenantIncome += static_cast<double>(income);
+                ++tenantsAccepted;
+                return true;
+            };
+            out.push_back(std::move(c));
+        }
+    }
+    // A player refills an emptied application list with the quick rent whenever it is ready
+    // and there is rent space to let.
+    void QuickRent() {
+        AcceptRent_Controller* ac = Tenants();
+        if (!ac || !ac->Data() || ac->QuickRentCoolingDown() || ac->CheckEmpty() > 1) return;
+        const RentData& r = *ac->Data();
+        if (r.totalAccepted >= AddRent_Controller::RentSpaceLimit()) return;
+        Run("AcceptRent_Controller.QuickRent()");
     }
 
     // Buys the best value for money while it can afford it. A purchase the game refuses is
     // noted once and left out for the rest of this round.
     void Shop() {
+        QuickRent();
         std::set<std::string> refused;
         for (int round = 0; round < 400; ++round) {
             auto cands = Candidates();
@@ -397,6 +487,69 @@ public:
         }
     }
     std::set<std::string> reported;
+
+    static bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
+    void Step(double seconds, Game& game) {
+        Engine::Get().Advance(seconds);
+        game.HandleRequests();
+    }
+
+    // Takes care of the company's condition as a player would: chases every crime (tapping
+    // about 8 times a second), and keeps safety and sanitation clean and safe (51 or more) with
+    // the item that gives the most points for the money, as long as it costs under a tenth
+    // of the money.
+    void CareForCondition(Game& game) {
+        auto& root = Engine::Get().root();
+        auto* pm = FindIn<PeaceManager>(root);
+        auto* peace = FindIn<Company_Peace_Controller>(root);
+        auto* sm = FindIn<SanitoryManager>(root);
+        auto* san = FindIn<condition_Sanitory_Controller>(root);
+        if (!pm || !peace || !sm || !san) return;
+        if (Shown(pm->Crime_Menu) && !Shown(pm->Success_Menu) && !Shown(pm->Fail_Menu)) {
+            if (!Shown(pm->AfterAccept_Menu)) Run("PeaceManager.PressKey_Choice(1)");
+            for (int i = 0; i < 600 && Shown(pm->AfterAccept_Menu); ++i) {
+                Run("PeaceManager.PressKey_AfterAccept(1)");
+                Step(0.12, game);
+            }
+        }
+        if (Shown(pm->Success_Menu) || Shown(pm->Fail_Menu)) {
+            ++(Shown(pm->Success_Menu) ? crimesWon : crimesLost);
+            Step(1.0, game);  // reads the result; its button waits a moment
+            Run(Shown(pm->Success_Menu) ? "PeaceManager.PressKey_Close(0)" : "PeaceManager.PressKey_Close(1)");
+        }
+        auto keepUp = [&](const int* current, int key, int back, const std::vector<std::uint64_t>& low,
+                          const std::vector<std::uint64_t>& high, const std::vector<int>& points, int campaign,
+                          bool cooling, const std::string& buy, long& bought) {
+            if (*current > 55) return;
+            Run("MenuActiver.OpenMenu(8)");
+            Run("button_ManageSubway.PressKey(" + std::to_string(key) + ")");
+            for (int n = 0; n < 20; ++n) {
+                int best = -1;
+                double bestValue = 0;
+                for (size_t i = 0; i < points.size() && i < low.size(); ++i) {
+                    if (static_cast<int>(i) == campaign && (cooling || n > 0)) continue;
+                    double price = static_cast<double>(high[i]) * 1e16 + static_cast<double>(low[i]);
+                    if (price <= 0 || price > Money() / 4) continue;
+                    double v = points[i] / price;
+                    if (v > bestValue) best = static_cast<int>(i), bestValue = v;
+                }
+                if (best < 0 || !Run(buy + "(" + std::to_string(best) + ")")) break;
+                ++bought;
+                if (*current > 60) break;
+            }
+            Run("button_ManageSubway.PressKey_Back(" + std::to_string(back) + ")");
+            Run("MenuActiver.CloseMenu(8)");
+        };
+        keepUp(&CompanyReputationManager::instance->companyData->peaceValue, 2, 1, pm->peaceLowPrices, pm->peaceHighPrices, pm->peaceValues,
+               PeaceManager::kCampaign, PeaceManager::isCoolTime, "PeaceManager.PressKey_Manage", peaceItems);
+        keepUp(&CompanyReputationManager::instance->companyData->averageSanitoryCondition, 1, 0, sm->sanitoryLowPrices, sm->sanitoryHighPrices, sm->sanitoryValues,
+               SanitoryManager::kCampaign, SanitoryManager::isCoolTime, "SanitoryManager.PurchaseSanitoryItem", cleanItems);
+        peaceSum += peace->PeaceValue();
+        sanitorySum += san->SanitoryValue();
+        ++conditionChecks;
+    }
+    long crimesWon = 0, crimesLost = 0, peaceItems = 0, cleanItems = 0, conditionChecks = 0;
+    double peaceSum = 0, sanitorySum = 0;
 
     int TotalTrains() {
         int n = 0;
@@ -464,6 +617,7 @@ public:
 struct Sample {
     double t, money, income, timeIncome, passengers, limit;
     int linesOpen, trains, reputation, revenue;
+    double rentIncome;
 };
 
 std::string Num(double v) {
@@ -480,7 +634,7 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     auto X = [&](double t) { return L + (W - L - R) * (t / 86400.0) / days; };
     double lo = 1, hi = 10;
     for (auto& s : samples)
-        for (double v : {s.money, s.income, s.passengers})
+        for (double v : {s.money, s.income, s.passengers, s.rentIncome})
             if (v > 0) hi = std::max(hi, v);
     double lhi = std::ceil(std::log10(hi));
     auto Y = [&](double v) { return v <= lo ? B : B - (B - T) * std::log10(v) / lhi; };
@@ -507,7 +661,8 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     };
     std::vector<Series> series = {{"money", "#E0A100", [](const Sample& s) { return s.money; }},
                                   {"income per second (playing)", "#229C8A", [](const Sample& s) { return s.income; }},
-                                  {"passengers", "#4A98E6", [](const Sample& s) { return s.passengers; }}};
+                                  {"passengers", "#4A98E6", [](const Sample& s) { return s.passengers; }},
+                                  {"rent income per second", "#E35D4F", [](const Sample& s) { return s.rentIncome; }}};
     int k = 0;
     for (auto& se : series) {
         o << "<polyline fill=\"none\" stroke=\"" << se.color << "\" stroke-width=\"2\" points=\"";
@@ -639,7 +794,7 @@ int main(int argc, char** argv) {
         auto* rep = CompanyReputationManager::instance;
         samples.push_back({SimTime(), player.Money(), player.TouchMoney() * player.TouchRate() + player.TimeIncome(),
                            player.TimeIncome(), player.Passengers(), player.Limit(), open, trains,
-                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100});
+                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100, player.RentIncome()});
     };
     // Lines open from the start (line 1's starting sections).
     for (int i = 0; i < kLineCount; ++i)
@@ -669,6 +824,7 @@ int main(int argc, char** argv) {
             if (!game.HandleRequests()) break;
             if (SimTime() >= nextShop) {
                 player.Rewards();
+                player.CareForCondition(game);
                 player.Shop();
                 nextShop = SimTime() + 5;
             }
@@ -703,11 +859,11 @@ int main(int argc, char** argv) {
     sample();
 
     std::ofstream csv(opt.out + "/progress.csv");
-    csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent\n";
+    csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent,rent_income_per_second\n";
     for (auto& s : samples)
         csv << Num(s.t) << "," << Num(s.t / 86400) << "," << Num(s.money) << "," << Num(s.income) << "," << Num(s.timeIncome) << ","
             << Num(s.passengers) << "," << Num(s.limit) << "," << s.linesOpen << "," << s.trains << "," << s.reputation << ","
-            << s.revenue << "\n";
+            << s.revenue << "," << Num(s.rentIncome) << "\n";
     std::ofstream lines(opt.out + "/lines.csv");
     lines << "line,opened_at_seconds,opened_at,active_play_hours\n";
     std::cout << "first train: " << (player.firstTrain < 0 ? std::string("never") : Duration(player.firstTrain)) << "\n";
@@ -726,9 +882,17 @@ int main(int argc, char** argv) {
               << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains " << last.trains
               << ", purchases " << player.purchases << ", driver hires " << player.hires
               << ", cloud backups " << player.cloudSaves << "\n";
+    std::cout << "rent: " << player.facilitiesBought << " facilities, " << player.tenantsAccepted << " tenants, "
+              << player.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
+              << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";
     if (auto* items = FindIn<ItemManager>(eng.root()))
         std::cout << "rewards: " << player.adPresses << " advertisements, " << player.packsOpened << " colour packs opened, "
                   << player.cardsUsed << " colour cards used, " << items->CardPoint() << " card points left\n";
+    if (player.conditionChecks > 0)
+        std::cerr << "metro-sim: crimes won " << player.crimesWon << ", lost " << player.crimesLost << "; safety items "
+                  << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "
+                  << Num(player.peaceSum / player.conditionChecks) << ", sanitation "
+                  << Num(player.sanitorySum / player.conditionChecks) << " while playing\n";
     eng.DestroyScene();
     std::filesystem::remove_all(dataDir);
     return 0;

@@ -2,12 +2,14 @@
 
 #include "cloud/CloudModule.h"
 #include "company/CompanyModule.h"
+#include "company/ConditionModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
 #include "events/EventsModule.h"
 #include "items/ItemsModule.h"
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
+#include "rent/RentModule.h"
 #include "shell/NavigationModule.h"
 #include "shell/SettingsModule.h"
 #include "shell/ShellModule.h"
@@ -28,8 +30,10 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"drivers", &CreateDriversModule},
         {"items", &CreateItemsModule},
         {"events", &CreateEventsModule},
+        {"condition", &CreateConditionModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
+        {"rent", &CreateRentModule},
         {"status board", &CreateStatusBoardLinesModule},
         {"cloud", &CreateCloudModule},
         {"settings", &CreateSettingsModule},

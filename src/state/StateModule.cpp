@@ -8,6 +8,7 @@
 #include "items/ItemManager.h"
 #include "items/LevelManager.h"
 #include "network/LineManager.h"
+#include "rent/RentManager.h"
 #include "shell/MessageManager.h"
 #include "state/AutoSaveManager.h"
 #include "state/BalanceReviser.h"
@@ -59,6 +60,7 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->playManager, ctx.Need<PlayManager>("DataManager.playManager"), &PlayManager::playData);
         Bind(dm, dm->drivers_Manager, ctx.Need<DriversManager>("DataManager.drivers_Manager"), &DriversManager::driverData);
         Bind(dm, dm->levelManager, ctx.Need<LevelManager>("DataManager.levelManager"), &LevelManager::levelData);
+        Bind(dm, dm->rent, ctx.Need<RentManager>("DataManager.rent"), &RentManager::rentData);
         Bind(dm, dm->itemManager, ctx.Need<ItemManager>("DataManager.itemManager"), &ItemManager::itemData);
         Bind(dm, dm->event_Manager, ctx.Need<EventManager>("DataManager.event_Manager"), &EventManager::eventData);
         ldm->lineManager = ctx.Need<LineManager>("LineDataManager.lineManager");
