@@ -107,5 +107,163 @@ for n in OPTION:
         r["size"][1] = 56
     elif n["name"].startswith("Speed"):
         r["pos"][1] = -282
+OPTION.append({"prefab": "button_secondary", "name": "Replay", "rect": {"anchor": "bottomleft", "pos": [566, 22], "size": [250, 56]},
+               "text": {"text": "튜토리얼 다시 보기", "size": 21}, "button": {"onClick": "TutorialManager.ReTutorial()"}})
 write("87_option.json", "The option menu's settings, in the frame of the popups layout.",
       "Popups/Option/Window/Content", OPTION)
+
+
+# ---- The tutorials (89_tutorial.json) ----
+# Screen rects (x, y from the top-left, width, height) of what the pages point at.
+MONEY = (66, 14, 260, 48)
+PASSENGERS = (452, 20, 270, 40)
+PER_SECOND = (452, 60, 200, 40)
+STATION = (330, 190, 620, 360)
+LEFT_MENU = (4, 196, 266, 500)
+RIGHT_MENU = (1010, 196, 266, 500)
+TOP_BUTTONS = (884, 14, 390, 92)
+PANEL = (160, 125, 960, 470)
+
+
+def tl(x, y, w, h):
+    return {"anchor": "topleft", "pivot": [0, 1], "pos": [x, -y], "size": [w, h]}
+
+
+def highlight(target, name="Highlight"):
+    """A yellow frame around a rect of the screen, with a pointer above or below it."""
+    x, y, w, h = target
+    t = 6
+    sides = [("Top", (x - t, y - t, w + 2 * t, t)), ("Bottom", (x - t, y + h, w + 2 * t, t)),
+             ("Left", (x - t, y, t, h)), ("Right", (x + w, y, t, h))]
+    kids = [{"name": n, "rect": tl(*r), "image": {"color": "#FFD54AFF", "radius": 3, "raycast": False}} for n, r in sides]
+    below = y + h + 48 < 560
+    py = y + h + 8 if below else y - 44
+    kids.append({"name": "Pointer", "rect": tl(x + w / 2 - 90, py, 180, 36),
+                 "image": {"color": "#FFD54AFF", "radius": 18, "raycast": False},
+                 "text": {"text": "여기예요" + (" ▲" if below else " ▼"), "size": 20, "bold": True,
+                          "color": "#2E3A59FF", "align": "center", "wrap": False}})
+    return {"name": name, "rect": {"anchor": "stretch", "size": [0, 0]}, "children": kids}
+
+
+def card(title, body, at, buttons, extra=()):
+    x, y = at
+    kids = [{"name": "Title", "rect": tl(28, 18, 564, 40),
+             "text": {"text": title, "size": 26, "bold": True, "color": "#2E3A59FF", "align": "MiddleLeft"}},
+            {"name": "Body", "rect": tl(28, 62, 564, 110),
+             "text": {"text": body, "size": 20, "color": "#2E3A59FF", "align": "UpperLeft"}}]
+    for i, (name, label, click, bind) in enumerate(buttons):
+        b = {"prefab": "button", "name": name, "rect": tl(620 - 28 - (i + 1) * 200 + 20, 172, 180, 52),
+             "text": {"text": label, "size": 21}, "button": {"onClick": click}}
+        if bind:
+            b["bind"] = bind
+        kids.append(b)
+    kids.extend(extra)
+    return {"name": "Card", "rect": tl(x, y, 620, 240), "image": {"color": "#FFFFFFFF", "radius": 24},
+            "children": kids}
+
+
+def page(name, bind, title, body, at, target=None, buttons=None, extra=(), before=()):
+    kids = list(before)
+    if target:
+        kids.append(highlight(target))
+    kids.append(card(title, body, at, buttons or [], extra))
+    return {"name": name, "active": False, "bind": bind, "rect": {"anchor": "stretch", "size": [0, 0]}, "children": kids}
+
+
+def next_button(proceed, label="다음"):
+    return [("Next", label, proceed, None)]
+
+
+def cover(name, bind, rect):
+    return {"name": name, "bind": bind, "rect": tl(*rect), "image": {"color": "#0B1220C0", "radius": 18}}
+
+
+BASIC = "TutorialManager.ProceedBasicTutorial()"
+LOW, HIGH = (330, 460), (330, 120)
+basic = [
+    ("Welcome", "메트로에 오신 것을 환영합니다!",
+     "당신은 오늘부터 지하철 회사의 사장입니다.\n역을 터치해서 돈을 벌고, 열차와 역을 사서 회사를 키워 보세요.\n처음이라도 괜찮아요. 하나씩 알려 드릴게요.", HIGH, None, next_button(BASIC)),
+    ("Gift", "돈은 여기에 보여요",
+     "왼쪽 위 숫자가 지금 가진 돈입니다.\n시작 선물로 1300$를 드릴게요. 이 돈으로 첫 열차를 사 봅시다.", HIGH, MONEY,
+     [("Next", "선물 받기", BASIC, "TutorialManager.openMainMenuButton")]),
+    ("Train", "첫 열차 사기",
+     "열차가 다니면 승객이 타고, 승객이 많을수록 돈을 많이 법니다.\n'열차 사기'를 눌러 1호선에 열차를 넣어 보세요.\n승객 한도가 찰 때까지 여러 대 살 수 있어요.", LOW, PASSENGERS,
+     [("Buy", "열차 사기", ["PurchaseTrainManager[0].PurchaseTrain()", "TutorialManager.BuyTrainTutorial()"], None)],
+     [{"name": "Price", "bind": "TutorialManager.trainPriceText", "rect": tl(28, 180, 200, 36),
+       "text": {"text": "가격: 0$", "size": 20, "bold": True, "color": "#E05A4FFF", "align": "MiddleLeft", "wrap": False}},
+      {"name": "Passengers", "bind": "TutorialManager.trainPassengerText", "rect": tl(28, 206, 200, 30),
+       "text": {"text": "승객수 +0명", "size": 18, "color": "#6B7894FF", "align": "MiddleLeft", "wrap": False}}]),
+    ("Touch", "역을 터치해서 돈 벌기",
+     "가운데 역 그림을 손가락(마우스)으로 눌러 보세요.\n누를 때마다 승객이 내는 요금이 들어옵니다. 11번 눌러 보세요!", (330, 470), STATION, []),
+    ("PerSecond", "가만히 있어도 들어오는 돈",
+     "열차가 있으면 터치하지 않아도 1초마다 돈이 들어옵니다.\n게임을 꺼 두어도 얼마 동안은 계속 벌어요.", LOW, PER_SECOND, next_button(BASIC)),
+    ("Limit", "승객 한도",
+     "승객 수는 한도를 넘을 수 없어요.\n한도를 늘리려면 역을 사고 노선을 넓혀야 합니다.", LOW, PASSENGERS, next_button(BASIC)),
+    ("Build", "건설 메뉴",
+     "왼쪽은 건설 메뉴입니다. 역, 노선 확장권, 열차, 차량기지, 노선 연결을 삽니다.\n연습용으로 5000$를 더 드렸어요. 먼저 역을 하나 사 보세요.", (560, 440), LEFT_MENU, next_button(BASIC)),
+    ("Manage", "경영 메뉴",
+     "오른쪽은 경영 메뉴입니다. 임대, 은행, 광고, 지하철 관리, 회사 평판이 있어요.\n임대와 은행은 처음 열 때 따로 알려 드릴게요.", (100, 440), RIGHT_MENU, next_button(BASIC)),
+    ("Top", "위쪽 버튼",
+     "현황판, 저장, 설정, 도움말 버튼입니다. 게임은 저절로 저장되지만 직접 저장할 수도 있어요.\n10000$를 더 드렸어요. 기관사를 고용하고 노선을 넓혀 보세요.", (330, 150), TOP_BUTTONS, next_button(BASIC)),
+    ("Goal", "첫 목표",
+     "1. 열차를 더 사서 승객을 늘리기\n2. 열차 구매 메뉴에서 기관사 고용하기\n3. 노선 확장권으로 다음 구간 열기", HIGH, LEFT_MENU, next_button(BASIC)),
+    ("Done", "준비 끝!",
+     "이제 직접 해 보세요. 막히면 위쪽의 도움말을 눌러 보세요.\n튜토리얼은 설정에서 언제든 다시 볼 수 있습니다.", HIGH, None, next_button(BASIC, "시작하기")),
+]
+basic_nodes = []
+for i, (name, title, body, at, target, buttons, *extra) in enumerate(basic):
+    before = []
+    if name == "Touch":
+        before.append({"name": "TouchArea", "rect": tl(*STATION), "image": {"color": "#FFFFFF00"},
+                       "button": {"onClick": ["TouchEarning.TouchIncome()", "TutorialManager.BasicTutoralTouch()"]}})
+    basic_nodes.append(page(name, "TutorialManager.basicTutorials[%d]" % i, title, body, at, target, buttons,
+                            extra[0] if extra else (), before))
+basic_group = {"name": "Basic", "active": False, "bind": "TutorialManager.tutorialgroups[1]",
+               "rect": {"anchor": "stretch", "size": [0, 0]},
+               "children": [cover("CoverBuild", "TutorialManager.basicTutorialMenus[0]", LEFT_MENU),
+                            cover("CoverManage", "TutorialManager.basicTutorialMenus[1]", RIGHT_MENU),
+                            cover("CoverTop", "TutorialManager.basicTutorialMenus[2]", TOP_BUTTONS)] + basic_nodes}
+
+RENT = "TutorialManager.ProceedRentTutorial()"
+rent = [
+    ("Welcome", "임대 메뉴", "역 안에 가게를 들이면 임대료가 들어옵니다.\n돈을 버는 또 하나의 방법이에요.", PANEL),
+    ("Facilities", "시설 설치", "여기서 시설 종류를 골라 설치합니다.\n시설마다 값과 벌어들이는 돈이 달라요.", (184, 190, 912, 300)),
+    ("Tenants", "입주 신청", "시설이 있으면 가게 주인이 입주를 신청합니다.\n신청을 받아 주면 시간마다 임대료가 들어와요.", PANEL),
+]
+BANK = "TutorialManager.ProceedBankTutorial()"
+bank = [
+    ("Welcome", "은행", "남는 돈을 은행에 맡기면 이자가 붙습니다.", PANEL),
+    ("Deposit", "예금", "맡길 금액을 고르고 예금하세요. 맡긴 돈은 바로 쓸 수 없어요.", PANEL),
+    ("Interest", "이자", "시간이 지나면 맡긴 돈에 이자가 붙어 돌아옵니다.", PANEL),
+    ("Register", "가입", "상품에 가입하면 기간이 끝날 때 원금과 이자를 받습니다.", PANEL),
+    ("After", "가입 뒤", "가입 화면을 닫았어요. 가입한 상품은 은행 화면에서 확인할 수 있습니다.", PANEL),
+    ("Done", "준비 끝!", "돈이 남을 때 은행을 이용해 보세요.", PANEL),
+]
+
+
+def panel_pages(items, proceed, list_name):
+    out = []
+    for i, (name, title, body, target) in enumerate(items):
+        last = i == len(items) - 1
+        out.append(page(name, "TutorialManager.%s[%d]" % (list_name, i), title, body, (330, 470), target,
+                        next_button(proceed, "알겠어요" if last else "다음")))
+    return out
+
+
+SKIP = {"prefab": "button_secondary", "name": "Skip", "rect": tl(1104, 644, 160, 56),
+        "text": {"text": "건너뛰기", "size": 21}, "button": {"onClick": "TutorialManager.TutorialExit()"}}
+tutorial = [
+    # The common overlay dims the game below the pages and takes its touches.
+    {"name": "TutorialOverlay", "active": False, "bind": "TutorialManager.tutorialgroups[0]",
+     "rect": {"anchor": "stretch", "size": [0, 0]}, "image": {"color": "#0B122066"}},
+    basic_group,
+    {"name": "Rent", "active": False, "bind": "TutorialManager.tutorialgroups[2]", "rect": {"anchor": "stretch", "size": [0, 0]},
+     "children": panel_pages(rent, RENT, "rentTutorials")},
+    {"name": "Bank", "active": False, "bind": "TutorialManager.tutorialgroups[3]", "rect": {"anchor": "stretch", "size": [0, 0]},
+     "children": panel_pages(bank, BANK, "bankTutorials")},
+]
+# Each tutorial's skip button, above its pages.
+for g in tutorial[1:]:
+    g["children"].append(SKIP)
+write("89_tutorial.json", "The basic, rent and bank tutorials: pages over the screen, each pointing at what it explains.",
+      "Popups", tutorial)

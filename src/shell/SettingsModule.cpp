@@ -10,6 +10,8 @@
 #include "platform/FileSystem.h"
 #include "shell/MessageManager.h"
 #include "shell/SettingManager.h"
+#include "shell/TutorialManager.h"
+#include "network/LineManager.h"
 #include "shell/Update_ConnectToBlog.h"
 #include "shell/Update_Reset.h"
 #include "shell/button_Reset.h"
@@ -66,7 +68,14 @@ void CreateSettingsModule(SceneContext& ctx) {
     notes->settings = sm;
     notes->Register(reg);
 
-    ctx.links.push_back([sm, reset, balance, &ctx] {
+    auto* tm = ctx.CreateManager<TutorialManager>("TutorialManager");
+    tm->Register(reg);
+    // The bank module, when it comes, sets bankUpdateDisplay and bankRegisterMenu (both
+    // stay empty until then, and the bank tutorial with them).
+
+    ctx.links.push_back([sm, reset, balance, tm, &ctx] {
+        tm->messageManager = ctx.Need<MessageManager>("TutorialManager.messageManager");
+        tm->lineManager = ctx.Need<LineManager>("TutorialManager.lineManager");
         reset->messageManager = ctx.Need<MessageManager>("button_Reset.messageManager");
         balance->messageManager = ctx.Need<MessageManager>("Update_Reset.messageManager");
         sm->continuousPurchase = ctx.Need<ContinuousPurchase>("SettingManager.continuousPurchase");

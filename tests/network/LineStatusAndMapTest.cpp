@@ -138,6 +138,8 @@ TEST_F(NetworkMap, PanPinchClampAndReset) {
 // A mouse drag over the map, in small moves with a frame between each, as the desktop sends it:
 // the scroll view around the map must not take the drag away from the map's pan.
 TEST_F(NetworkMap, DraggingThroughTheEventSystemPansByTheDistanceDragged) {
+    // The first-launch tutorial lies over the screen; these presses are for the game below it.
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
     auto& es = engine::EventSystem::Get();
     es.Reset();
     engine::RectLayout::Rect r = engine::RectLayout::World(*map->imageTransform);

@@ -80,6 +80,8 @@ TEST_F(NavigationTest, QuickBackKeyTapBetweenFramesOpensTheExitPanel) {
 // With scrolling switched off, the page buttons still bring every entry of both side menus
 // fully into view, where a tap reaches it.
 TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
+    // The first-launch tutorial lies over the screen; these presses are for the game below it.
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
     Call("ScrollController.PressKey(0)");
     for (int list = 0; list < 2; ++list) {
         auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");

@@ -1,0 +1,133 @@
+#include "economy/MyAsset.h"
+#include "economy/PlayManager.h"
+#include "network/LineCollection.h"
+#include "network/LineManager.h"
+#include "shell/TutorialManager.h"
+#include "state/LineData.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+class Tutorial : public GameFixture {
+protected:
+    TutorialManager* tm() { return TutorialManager::instance; }
+    std::string Group(int g) { return Query("TutorialManager.tutorialgroups[" + std::to_string(g) + "]"); }
+    std::string Page(int i) { return Query("TutorialManager.basicTutorials[" + std::to_string(i) + "]"); }
+    std::uint64_t Money() { return MyAsset::instance->MoneyLow(); }
+    int Trains() { return LineManager::instance->lineCollections[0]->lineData->numOfTrain; }
+    void Restart() {
+        Call("DataManager.SaveAll()");
+        engine::Engine::Get().DestroyScene();
+        Boot();
+    }
+    engine::GameObject* RentPanel() { return engine::Engine::Get().root().Find("Canvas/Panels/Rent"); }
+};
+
+TEST_F(Tutorial, ANewGameWalksTheBasicPagesWithTheirGrantsAndEndsOnce) {
+    ASSERT_EQ(Group(0), "active");
+    ASSERT_EQ(Group(1), "active");
+    EXPECT_EQ(Page(0), "active");
+    EXPECT_GT(tm()->basicTutorials.size(), 8u);
+    std::uint64_t start = Money();
+    Call("TutorialManager.ProceedBasicTutorial()");  // to the gift page
+    Call("TutorialManager.ProceedBasicTutorial()");  // the gift: page 2 comes 0.2 s later
+    Call("TutorialManager.ProceedBasicTutorial()");  // a second press meanwhile does nothing
+    EXPECT_EQ(Page(1), "active");
+    Wait(0.3);
+    EXPECT_EQ(tm()->tutorialStep, 2);
+    EXPECT_EQ(Money(), start + 1300);
+    EXPECT_EQ(Query("TutorialManager.openMainMenuButton"), "inactive");
+
+    // The train page keeps a first-time player buying until the passenger limit.
+    int bought = 0;
+    while (tm()->tutorialStep == 2 && bought < 20) {
+        Call("PurchaseTrainManager[0].PurchaseTrain()");
+        Call("TutorialManager.BuyTrainTutorial()");
+        ++bought;
+    }
+    EXPECT_EQ(tm()->tutorialStep, 3);
+    EXPECT_GE(bought, 1);
+    EXPECT_GE(Trains(), 1);
+
+    // The touching page: the 10th touch stays, the 11th moves on.
+    for (int i = 0; i < 10; ++i) Call("TutorialManager.BasicTutoralTouch()");
+    EXPECT_EQ(tm()->tutorialStep, 3);
+    Call("TutorialManager.BasicTutoralTouch()");
+    EXPECT_EQ(tm()->tutorialStep, 4);
+
+    std::uint64_t before = Money();
+    Call("TutorialManager.ProceedBasicTutorial()");
+    Call("TutorialManager.ProceedBasicTutorial()");
+    EXPECT_EQ(tm()->tutorialStep, 6);
+    EXPECT_EQ(Money(), before + 5000);
+    EXPECT_EQ(Query("TutorialManager.basicTutorialMenus[0]"), "inactive");
+    EXPECT_EQ(Query("TutorialManager.basicTutorialMenus[2]"), "active");
+    Call("TutorialManager.ProceedBasicTutorial()");
+    Call("TutorialManager.ProceedBasicTutorial()");
+    EXPECT_EQ(Money(), before + 15000);
+    EXPECT_EQ(Query("TutorialManager.basicTutorialMenus[2]"), "inactive");
+    while (Group(1) == "active") Call("TutorialManager.ProceedBasicTutorial()");
+    EXPECT_EQ(Group(0), "inactive");
+    EXPECT_FALSE(tm()->NotTutorialPlayed());
+
+    // Saved at the end: a restart does not start it again.
+    engine::Engine::Get().DestroyScene();
+    Boot();
+    EXPECT_EQ(Group(1), "inactive");
+}
+
+TEST_F(Tutorial, AllGrantsAddUpTo16300) {
+    std::uint64_t start = Money();
+    while (Group(1) == "active") {
+        Call("TutorialManager.ProceedBasicTutorial()");
+        Wait(0.3);
+    }
+    EXPECT_EQ(Money(), start + 16300);
+}
+
+TEST_F(Tutorial, SkipMarksTheShownTutorialDone) {
+    Call("TutorialManager.TutorialExit()");
+    for (int g = 0; g < 4; ++g) EXPECT_EQ(Group(g), "inactive") << g;
+    EXPECT_FALSE(tm()->NotTutorialPlayed());
+    EXPECT_FALSE(tm()->rentTutorialPlayed());
+
+    // The rent tutorial comes the first time its panel opens, and never after a skip.
+    ASSERT_NE(RentPanel(), nullptr);
+    RentPanel()->SetActive(true);
+    EXPECT_EQ(Group(2), "active");
+    EXPECT_EQ(Query("TutorialManager.rentTutorials[0]"), "active");
+    Call("TutorialManager.TutorialExit()");
+    EXPECT_TRUE(tm()->rentTutorialPlayed());
+    EXPECT_FALSE(tm()->NotTutorialPlayed());
+    RentPanel()->SetActive(false);
+    RentPanel()->SetActive(true);
+    EXPECT_EQ(Group(2), "inactive");
+    Restart();
+    RentPanel()->SetActive(true);
+    EXPECT_EQ(Group(2), "inactive");
+}
+
+TEST_F(Tutorial, RentPagesEndTheRentTutorial) {
+    Call("TutorialManager.TutorialExit()");
+    RentPanel()->SetActive(true);
+    while (Group(2) == "active") Call("TutorialManager.ProceedRentTutorial()");
+    EXPECT_TRUE(tm()->rentTutorialPlayed());
+    EXPECT_EQ(Group(0), "inactive");
+}
+
+TEST_F(Tutorial, ReplayAsksThenReloadsWithProgressKept) {
+    Call("TutorialManager.TutorialExit()");
+    Call("PurchaseTrainManager[0].PurchaseTrain()");
+    PlayManager::instance->playData->playTimeMin = 7;
+    int trains = Trains();
+    Call("TutorialManager.ReTutorial()");
+    EXPECT_EQ(Group(1), "inactive");  // only asked so far
+    Call("MessageManager.CommonCheckResult(true)");
+    Wait(0.1);
+    EXPECT_EQ(Group(1), "active");
+    EXPECT_EQ(Page(0), "active");
+    EXPECT_EQ(Trains(), trains);
+    EXPECT_EQ(PlayManager::instance->playData->playTimeMin, 7);
+}
+
+}  // namespace
