@@ -1,4 +1,5 @@
 #include "drivers/DriversElevateManager.h"
+#include "platform/ClassStatics.h"
 
 #include <string>
 
@@ -109,3 +110,11 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
     }
     EnableButtons(true);
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    DriversElevateManager::Rank = DriversElevateManager::NumofDriver = 0;
+    DriversElevateManager::TotalPrice = DriversElevateManager::AddedPay = DriversElevateManager::AddedPs = LargeVariable{};
+});
+}  // namespace

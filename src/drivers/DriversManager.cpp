@@ -1,4 +1,5 @@
 #include "drivers/DriversManager.h"
+#include "platform/ClassStatics.h"
 
 #include <nlohmann/json.hpp>
 
@@ -257,3 +258,12 @@ void DriversManager::TextInfo() {
         }
     }
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    DriversManager::price_Drivers = DriversManager::kDefaultPrice;
+    DriversManager::passenger_Drivers = DriversManager::kDefaultPassenger;
+    DriversManager::price_Driver_Sp_2 = 0;
+});
+}  // namespace

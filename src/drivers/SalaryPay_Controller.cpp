@@ -1,4 +1,5 @@
 #include "drivers/SalaryPay_Controller.h"
+#include "platform/ClassStatics.h"
 
 #include <string>
 
@@ -80,3 +81,10 @@ void SalaryPay_Controller::PaySalary() {
         messageManager->ShowMessage("기관사들의 월급으로 <color=red>" + high + low + "$</color>을 지불 하였습니다.", 2);
     }
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    SalaryPay_Controller::totalPayLow = SalaryPay_Controller::totalPayHigh = 0;
+});
+}  // namespace

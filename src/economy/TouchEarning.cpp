@@ -1,4 +1,5 @@
 #include "economy/TouchEarning.h"
+#include "platform/ClassStatics.h"
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
@@ -88,3 +89,11 @@ engine::Routine TouchEarning::TouchPerSecondLoop() {
         co_await engine::WaitForSeconds{1};
     }
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    TouchEarning::passengerRandomFactor = 0;
+    TouchEarning::randomSetTime = 0;
+});
+}  // namespace

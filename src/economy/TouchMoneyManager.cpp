@@ -1,4 +1,5 @@
 #include "economy/TouchMoneyManager.h"
+#include "platform/ClassStatics.h"
 
 #include "economy/AssetInfoUpdater.h"
 #include "economy/MoneyUnitTranslator.h"
@@ -71,3 +72,12 @@ void TouchMoneyManager::Start() {
     MyAssetData& d = *MyAsset::instance->myAssetData;
     MoneyUnitTranslator::Arrange(d.passengersLow, d.passengersHigh);
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    TouchMoneyManager::PassengersBaseLow = TouchMoneyManager::passengersRandomLow = 0;
+    TouchMoneyManager::PassengersBaseHigh = TouchMoneyManager::passengersRandomHigh = 0;
+    TouchMoneyManager::touchMoneyLow = TouchMoneyManager::touchMoneyHigh = 0;
+});
+}  // namespace

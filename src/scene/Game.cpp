@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/ClassStatics.h"
+#include "platform/EventSystem.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "scene/ComponentFactory.h"
@@ -14,6 +16,7 @@ std::string Game::DefaultResourceDir() { return METRO_SOURCE_DATA_DIR; }
 
 void Game::Boot(const Options& options) {
     options_ = options;
+    booted_ = true;
     Engine::Get().Init(options.clock, options.backend, options.dataDir, options.resourceDir, options.seed,
                        options.localStartTicks);
     Rebuild();
@@ -27,13 +30,32 @@ void CollectBehaviours(GameObject& o, std::vector<Behaviour*>& out) {
 }
 }  // namespace
 
+void Game::TearDown() {
+    Engine::Get().DestroyScene();
+    Registry::Get().Clear();
+    ComponentFactory::Get().Clear();
+    EventSystem::Get().Reset();
+}
+
+void Game::Shutdown() {
+    if (!booted_) return;
+    booted_ = false;
+    TearDown();
+}
+
+void Game::Relaunch(double awaySeconds) {
+    TearDown();
+    Engine::Get().Relaunch(awaySeconds);
+    ClassStatics::ResetAll();
+    booted_ = true;
+    Rebuild();
+}
+
 void Game::Rebuild() {
     auto& eng = Engine::Get();
-    eng.DestroyScene();
+    TearDown();
     eng.reloadRequested = false;
     auto& reg = Registry::Get();
-    reg.Clear();
-    ComponentFactory::Get().Clear();
 
     SceneContext ctx;
     ctx.registry = &reg;

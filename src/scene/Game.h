@@ -13,6 +13,12 @@
 // are two hosts of this.
 class Game {
 public:
+    Game() = default;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    // Every exit path of a host ends here, with the machine's services still alive.
+    ~Game() { Shutdown(); }
+
     struct Options {
         engine::ClockMode clock = engine::ClockMode::Virtual;
         engine::Backend* backend = nullptr;
@@ -28,6 +34,12 @@ public:
     void Rebuild();
     // Carries out a reload requested during the last frame; false once quitting.
     bool HandleRequests();
+    // The one teardown: routines stop, the scene goes (sounds stop with their sources), then
+    // the tables that pointed into it (registry, component kinds, pointers and focus).
+    void Shutdown();
+    // A fresh process after `awaySeconds` closed (headless `away`): class-wide values are
+    // back at their start, the game clock starts again, then the scene is built.
+    void Relaunch(double awaySeconds);
 
     // Layout problems found while building (unknown handlers, missing art...).
     const std::vector<std::string>& layoutErrors() const { return layoutErrors_; }
@@ -38,6 +50,9 @@ public:
     static inline std::function<std::string()> stateDumper;
 
 private:
+    void TearDown();
+
     Options options_;
+    bool booted_ = false;
     std::vector<std::string> layoutErrors_;
 };

@@ -1,4 +1,5 @@
 #include "shell/ScrollController.h"
+#include "platform/ClassStatics.h"
 
 void ScrollController::Start() {
     // The flag outlives a scene reload; the new scroll views must follow it.
@@ -18,3 +19,10 @@ void ScrollController::PressKey(int nKey) {
     isScoll = isScoll == 0 ? 1 : 0;
     Apply();
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    ScrollController::isScoll = 0;
+});
+}  // namespace

@@ -1,4 +1,5 @@
 #include "shell/button_Exit.h"
+#include "platform/ClassStatics.h"
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -36,3 +37,11 @@ void button_Exit::PressKey(int nKey) {
         if (_Exit) _Exit->SetActive(false);
     }
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    button_Exit::exit_string.clear();
+    button_Exit::Random_exit = 0;
+});
+}  // namespace
