@@ -9,6 +9,7 @@
 #include "network/LineManager.h"
 #include "network/OptionalHandler.h"
 #include "network/PriceData.h"
+#include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -66,6 +67,12 @@ void ExpandPurchase::BuyExpand() {
         return;
     // Already open (a second confirm): nothing to sell.
     if (lineCollection->SectionExpanded(targetSection)) return;
+    const auto& record = lineCollection->lineData->sectionExpanded;
+    if (!record || record->size() <= static_cast<size_t>(targetSection)) {
+        // A record that cannot hold the ticket is refused before paying.
+        engine::Debug::Log("expansion ticket: line record has no entry for section " + std::to_string(targetSection));
+        return;
+    }
     const LargeVariable price = priceData->TableAmount(prices[static_cast<size_t>(targetSection)]);
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(price.lowUnit, price.highUnit, false)) {
