@@ -1,5 +1,4 @@
 #include "drivers/DriversElevateManager.h"
-#include "platform/ClassStatics.h"
 
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/TouchMoneyManager.h"
 #include "network/OptionalHandler.h"
+#include "platform/ClassStatics.h"
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"

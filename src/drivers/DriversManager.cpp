@@ -1,5 +1,4 @@
 #include "drivers/DriversManager.h"
-#include "platform/ClassStatics.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,6 +8,7 @@
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
 #include "network/ContinuousPurchase.h"
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Resources.h"

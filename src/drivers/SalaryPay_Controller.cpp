@@ -1,5 +1,4 @@
 #include "drivers/SalaryPay_Controller.h"
-#include "platform/ClassStatics.h"
 
 #include <string>
 
@@ -7,6 +6,7 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 

@@ -1,5 +1,4 @@
 #include "economy/TouchEarning.h"
-#include "platform/ClassStatics.h"
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
@@ -8,6 +7,7 @@
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
 #include "items/LevelManager.h"
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"

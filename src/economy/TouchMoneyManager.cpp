@@ -1,9 +1,9 @@
 #include "economy/TouchMoneyManager.h"
-#include "platform/ClassStatics.h"
 
 #include "economy/AssetInfoUpdater.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
+#include "platform/ClassStatics.h"
 
 void TouchMoneyManager::PassengersRandomLow(std::uint64_t value) {
     passengersRandomLow = value;

@@ -1,6 +1,6 @@
 #include "platform/AudioSource.h"
-#include "platform/ClassStatics.h"
 
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "shell/EventTriggerEx.h"
-#include "platform/ClassStatics.h"
 
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 

@@ -1,4 +1,5 @@
 #include "shell/ScrollController.h"
+
 #include "platform/ClassStatics.h"
 
 void ScrollController::Start() {

@@ -1,6 +1,6 @@
 #include "shell/button_Exit.h"
-#include "platform/ClassStatics.h"
 
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
