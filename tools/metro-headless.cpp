@@ -11,6 +11,7 @@
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
 #include "scene/Game.h"
+#include "state/StateModule.h"
 
 using namespace engine;
 
@@ -54,17 +55,18 @@ bool ParseSeconds(const std::string& s, double& out) {
 }
 
 [[noreturn]] void Usage() {
-    std::cerr << "usage: metro-headless --data-dir DIR [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+    std::cerr << "usage: metro-headless --data-dir DIR [--resources DIR] [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
     throw ExitStatus{2};
 }
 
 int Run(int argc, char** argv) {
-    std::string dataDir, script;
+    std::string dataDir, script, resources = Game::DefaultResourceDir();
     uint32_t seed = 1;
     int64_t start = TicksFromCivil(2026, 1, 1, 12, 0, 0);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
+        else if (a == "--resources" && i + 1 < argc) resources = argv[++i];
         else if (a == "--seed" && i + 1 < argc) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--time" && i + 1 < argc) {
             if (!ParseTime(argv[++i], start)) Fail(0, std::string("bad --time '") + argv[i] + "'");
@@ -92,7 +94,7 @@ int Run(int argc, char** argv) {
     opt.clock = ClockMode::Virtual;
     opt.backend = &backend;
     opt.dataDir = dataDir;
-    opt.resourceDir = Game::DefaultResourceDir();
+    opt.resourceDir = resources;
     opt.seed = seed;
     opt.localStartTicks = start;
     // A damaged data folder of the game (a line file, say) is named, not a crash.
@@ -181,7 +183,7 @@ int Run(int argc, char** argv) {
             if (!f) Fail(lineNo, err);
             std::cout << "query: " << rest << " = " << Escape(f->query(element)) << "\n";
         } else if (cmd == "dump") {
-            std::cout << (Game::stateDumper ? Game::stateDumper() : std::string("{}")) << "\n";
+            std::cout << DumpStateLine() << "\n";
         } else if (cmd == "save") {
             std::string err = reg.Invoke("DataManager.SaveAll()");
             if (!err.empty()) Fail(lineNo, err);

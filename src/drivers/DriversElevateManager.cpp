@@ -6,11 +6,12 @@
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/TouchMoneyManager.h"
-#include "network/OptionalHandler.h"
 #include "platform/ClassStatics.h"
+#include "state/DataManager.h"
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 namespace {
 __extension__ typedef unsigned __int128 u128;
@@ -102,7 +103,7 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
             messageManager->ShowMessage("돈이 부족합니다.", 1);
         }
         Reset();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
     } else if (nKey == 0) {
         Reset();
     } else {
@@ -118,3 +119,16 @@ const bool kFreshStart = engine::ClassStatics::Add([] {
     DriversElevateManager::TotalPrice = DriversElevateManager::AddedPay = DriversElevateManager::AddedPs = LargeVariable{};
 });
 }  // namespace
+
+void DriversElevateManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("DriversElevateManager", index, "ElevateDriversCheck_Menu", ElevateDriversCheck_Menu);
+    reg.FieldSlot("DriversElevateManager", index, "driverRank_text", driverRank_text);
+    reg.FieldSlot("DriversElevateManager", index, "numOfElevate_text", numOfElevate_text);
+    reg.FieldSlot("DriversElevateManager", index, "elevatePrice_text", elevatePrice_text);
+    reg.FieldSlot("DriversElevateManager", index, "addPay_text", addPay_text);
+    reg.FieldSlot("DriversElevateManager", index, "addPS_text", addPS_text);
+    reg.FieldList("DriversElevateManager", index, "elevateButtons", elevateButtons);
+    reg.Method("DriversElevateManager", index, "PressKey", this, &DriversElevateManager::PressKey);
+    reg.Method("DriversElevateManager", index, "PressKey_Num", this, &DriversElevateManager::PressKey_Num);
+    reg.Method("DriversElevateManager", index, "PressKey_CheckMenu", this, &DriversElevateManager::PressKey_CheckMenu);
+}

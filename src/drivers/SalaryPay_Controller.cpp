@@ -9,6 +9,7 @@
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 int SalaryPay_Controller::salaryTimer() const {
     return driversManager && driversManager->driverData ? driversManager->driverData->salaryTimer : 0;
@@ -88,3 +89,9 @@ const bool kFreshStart = engine::ClassStatics::Add([] {
     SalaryPay_Controller::totalPayLow = SalaryPay_Controller::totalPayHigh = 0;
 });
 }  // namespace
+
+void SalaryPay_Controller::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("SalaryPay_Controller", index, "timeleft_Text", timeleft_Text);
+    reg.Method("SalaryPay_Controller", index, "CalculateSalary", this, &SalaryPay_Controller::CalculateSalary);
+    reg.Method("SalaryPay_Controller", index, "PaySalary", this, &SalaryPay_Controller::PaySalary);
+}

@@ -4,6 +4,7 @@
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "platform/ClassStatics.h"
+#include "platform/Registry.h"
 
 void TouchMoneyManager::PassengersRandomLow(std::uint64_t value) {
     passengersRandomLow = value;
@@ -81,3 +82,13 @@ const bool kFreshStart = engine::ClassStatics::Add([] {
     TouchMoneyManager::touchMoneyLow = TouchMoneyManager::touchMoneyHigh = 0;
 });
 }  // namespace
+
+void TouchMoneyManager::Register(engine::Registry& reg, int index) {
+    reg.AddHandler("TouchMoneyManager", index, "ArithmeticOperation", 3, [](const std::vector<engine::Arg>& a) {
+        ArithmeticOperation(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]),
+                            engine::Registry::Convert<bool>(a[2]));
+    });
+    reg.AddHandler("TouchMoneyManager", index, "AddPassengerLimit", 2, [](const std::vector<engine::Arg>& a) {
+        AddPassengerLimit(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]));
+    });
+}

@@ -7,7 +7,7 @@
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "network/PriceData.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -95,7 +95,7 @@ void ExpandPurchase::BuyExpand() {
         LineCollection::Set(opened, targetSection, true);
     }
     if (buttonColorManager) buttonColorManager->SetColorExpand(targetSection);
-    OptionalHandler::SaveAll();
+    if (DataManager::instance) DataManager::instance->SaveAll();
     if (purchaseSound) purchaseSound->PlayOneShot();
 }
 
@@ -116,4 +116,21 @@ void ExpandPurchase::OpenCloud() {
     auto* f = engine::Registry::Get().FindField("CloudSubManager.cloudMenu", &element, &err);
     if (f)
         if (engine::GameObject* menu = f->object(element)) menu->SetActive(true);
+}
+
+void ExpandPurchase::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ExpandPurchase", index, "lineMenu", lineMenu);
+    reg.FieldSlot("ExpandPurchase", index, "sectionGroup", sectionGroup);
+    reg.FieldSlot("ExpandPurchase", index, "expandUpdateDisplay", expandUpdateDisplay);
+    reg.FieldSlot("ExpandPurchase", index, "purchaseSound", purchaseSound);
+    reg.FieldList("ExpandPurchase", index, "sectionImgs", sectionImgs);
+    reg.FieldList("ExpandPurchase", index, "LessTrainImages", LessTrainImages);
+    // Only lines whose tickets wait for trains of the line before show the lock.
+    reg.Optional("ExpandPurchase", index, "LessTrainImages");
+    reg.FieldList("ExpandPurchase", index, "sectionPriceTexts", sectionPriceTexts);
+    reg.FieldList("ExpandPurchase", index, "purchaseButtons", purchaseButtons);
+    reg.Method("ExpandPurchase", index, "SetLineMenu", this, &ExpandPurchase::SetLineMenu);
+    reg.Method("ExpandPurchase", index, "OpenSection", this, &ExpandPurchase::OpenSection);
+    reg.Method("ExpandPurchase", index, "CheckConfirm", this, &ExpandPurchase::CheckConfirm);
+    reg.Method("ExpandPurchase", index, "OpenCloud", this, &ExpandPurchase::OpenCloud);
 }

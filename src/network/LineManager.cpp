@@ -4,10 +4,13 @@
 #include <climits>
 #include <cstdlib>
 
+#include "network/ExpandTrain.h"
 #include "network/LineCollection.h"
-#include "network/OptionalHandler.h"
+#include "network/LineConnection.h"
 #include "network/PurchaseStation.h"
+#include "network/SetupScreenDoor.h"
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 LineManager::LineManager() { instance = this; }
 
@@ -51,18 +54,28 @@ void LineManager::IDVStationPUrchaseCancel() {
     if (c && c->purchaseStation) c->purchaseStation->IDVCancelPurchase();
 }
 
-void LineManager::Forward(const std::string& cls, const std::string& call, bool clear) {
+void LineManager::Forward(bool clear, const std::function<void(LineCollection&)>& call) {
     if (!currentLine) return;
-    std::string expr = cls + "[" + std::to_string(LineIndex(*currentLine)) + "]." + call;
+    LineCollection* c = Current();
     if (clear) currentLine.reset();
-    OptionalHandler::Call(expr);
+    if (c) call(*c);
 }
 
-void LineManager::LineConnectConfirm() { Forward("LineConnection", "ConnectLine()", true); }
-void LineManager::LineConnectCancel() { Forward("LineConnection", "CloseCheck()", true); }
-void LineManager::ScreenDoorConfirm() { Forward("SetupScreenDoor", "ScreenDoorPurchase()", true); }
-void LineManager::ScreenDoorCancel() { Forward("SetupScreenDoor", "CloseScreenDoor()", true); }
-void LineManager::ExpandTrainAmountAll() { Forward("ExpandTrain", "SetAmountAll()", false); }
+void LineManager::LineConnectConfirm() {
+    Forward(true, [](LineCollection& c) { if (c.lineConnection) c.lineConnection->ConnectLine(); });
+}
+void LineManager::LineConnectCancel() {
+    Forward(true, [](LineCollection& c) { if (c.lineConnection) c.lineConnection->CloseCheck(); });
+}
+void LineManager::ScreenDoorConfirm() {
+    Forward(true, [](LineCollection& c) { if (c.setupScreenDoor) c.setupScreenDoor->ScreenDoorPurchase(); });
+}
+void LineManager::ScreenDoorCancel() {
+    Forward(true, [](LineCollection& c) { if (c.setupScreenDoor) c.setupScreenDoor->CloseScreenDoor(); });
+}
+void LineManager::ExpandTrainAmountAll() {
+    Forward(false, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->SetAmountAll(); });
+}
 
 void LineManager::ExpandTrainSetAmount(std::string amount) {
     if (!currentLine) return;
@@ -80,11 +93,16 @@ void LineManager::ExpandTrainSetAmount(std::string amount) {
     }
     if (errno == ERANGE || v > INT_MAX) v = v < 0 ? 0 : INT_MAX;
     if (v < 0) v = 0;
-    Forward("ExpandTrain", "SetExpandAmount(" + std::to_string(v) + ")", false);
+    const int amountValue = static_cast<int>(v);
+    Forward(false, [amountValue](LineCollection& c) { if (c.expandTrain) c.expandTrain->SetExpandAmount(amountValue); });
 }
 
-void LineManager::ExpandTrainConfirm() { Forward("ExpandTrain", "ExpandTrainProcess(true)", true); }
-void LineManager::ExpandTrainCancel() { Forward("ExpandTrain", "ExpandTrainProcess(false)", true); }
+void LineManager::ExpandTrainConfirm() {
+    Forward(true, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->ExpandTrainProcess(true); });
+}
+void LineManager::ExpandTrainCancel() {
+    Forward(true, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->ExpandTrainProcess(false); });
+}
 
 Line LineManager::GetRecentlyOpenedLine() const {
     for (int i = kLineCount - 1; i >= 0; --i) {
@@ -92,4 +110,19 @@ Line LineManager::GetRecentlyOpenedLine() const {
         if (c && c->isExpanded()) return static_cast<Line>(i);
     }
     return Line::Line1;
+}
+
+void LineManager::Register(engine::Registry& reg, int index) {
+    reg.Method("LineManager", index, "StationPurchaseConfirm", this, &LineManager::StationPurchaseConfirm);
+    reg.Method("LineManager", index, "StationPurchaseCancel", this, &LineManager::StationPurchaseCancel);
+    reg.Method("LineManager", index, "IDVStationPurchaseConfirm", this, &LineManager::IDVStationPurchaseConfirm);
+    reg.Method("LineManager", index, "IDVStationPUrchaseCancel", this, &LineManager::IDVStationPUrchaseCancel);
+    reg.Method("LineManager", index, "LineConnectConfirm", this, &LineManager::LineConnectConfirm);
+    reg.Method("LineManager", index, "LineConnectCancel", this, &LineManager::LineConnectCancel);
+    reg.Method("LineManager", index, "ScreenDoorConfirm", this, &LineManager::ScreenDoorConfirm);
+    reg.Method("LineManager", index, "ScreenDoorCancel", this, &LineManager::ScreenDoorCancel);
+    reg.Method("LineManager", index, "ExpandTrainAmountAll", this, &LineManager::ExpandTrainAmountAll);
+    reg.Method("LineManager", index, "ExpandTrainSetAmount", this, &LineManager::ExpandTrainSetAmount);
+    reg.Method("LineManager", index, "ExpandTrainConfirm", this, &LineManager::ExpandTrainConfirm);
+    reg.Method("LineManager", index, "ExpandTrainCancel", this, &LineManager::ExpandTrainCancel);
 }

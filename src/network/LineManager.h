@@ -1,10 +1,15 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "network/Line.h"
 #include "platform/Behaviour.h"
+
+namespace engine {
+class Registry;
+}
 
 class LineCollection;
 
@@ -13,6 +18,8 @@ class LineCollection;
 // and cancel buttons lands here and goes on to that line's controller.
 class LineManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     LineManager();
     ~LineManager() override;
 
@@ -42,7 +49,6 @@ public:
 private:
     // The current line's collection, or null (and nothing happens) when no dialog is open.
     LineCollection* Current() const;
-    // Connections, screen doors and train lengthening are reached through their registered
-    // handlers, so a line without such a controller simply does nothing.
-    void Forward(const std::string& cls, const std::string& call, bool clear);
+    // Runs `call` on the current line's collection; `clear` ends the dialog's routing first.
+    void Forward(bool clear, const std::function<void(LineCollection&)>& call);
 };

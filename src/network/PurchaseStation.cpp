@@ -7,8 +7,9 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 using engine::Color;
 
@@ -128,7 +129,7 @@ void PurchaseStation::BuyStation() {
             MarkOwnedColour(i);
             AddStationCount();
             Toast(messageManager, "구매 가능한 역을 모두 구매하였습니다.", 1);
-            OptionalHandler::SaveAll();
+            if (DataManager::instance) DataManager::instance->SaveAll();
             if (purchaseSound) purchaseSound->PlayOneShot();
         }
         // The shared stations show on the other line's map too.
@@ -137,7 +138,7 @@ void PurchaseStation::BuyStation() {
     LoadColor();
     if (checkPurchase) checkPurchase->SetActive(false);
     lineCollection->CheckHasAllStations();
-    OptionalHandler::SaveAll();
+    if (DataManager::instance) DataManager::instance->SaveAll();
 }
 
 void PurchaseStation::CancelPurchase() {
@@ -174,15 +175,34 @@ void PurchaseStation::IDVBuyStation() {
             MarkOwnedColour(targetIndex);
             AddStationCount();
             Toast(messageManager, StationName(targetIndex) + "역을 구매하였습니다.", 1);
-            OptionalHandler::SaveAll();
+            if (DataManager::instance) DataManager::instance->SaveAll();
         }
     }
     LoadColor();
     if (idvCheckPurchase) idvCheckPurchase->SetActive(false);
     lineCollection->CheckHasAllStations();
-    OptionalHandler::SaveAll();
+    if (DataManager::instance) DataManager::instance->SaveAll();
 }
 
 void PurchaseStation::IDVCancelPurchase() {
     if (idvCheckPurchase) idvCheckPurchase->SetActive(false);
+}
+
+void PurchaseStation::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("PurchaseStation", index, "checkPurchase", checkPurchase);
+    reg.FieldSlot("PurchaseStation", index, "stationName_text", stationName_text);
+    reg.FieldSlot("PurchaseStation", index, "stationPrice_text", stationPrice_text);
+    reg.FieldSlot("PurchaseStation", index, "idvCheckPurchase", idvCheckPurchase);
+    reg.FieldSlot("PurchaseStation", index, "idvStationNameText", idvStationNameText);
+    reg.FieldSlot("PurchaseStation", index, "idvStationPriceText", idvStationPriceText);
+    reg.FieldSlot("PurchaseStation", index, "idvContents", idvContents);
+    reg.FieldSlot("PurchaseStation", index, "lineMenu", lineMenu);
+    reg.FieldSlot("PurchaseStation", index, "purchaseSound", purchaseSound);
+    reg.FieldList("PurchaseStation", index, "idvEasyPurchaseButtons", idvEasyPurchaseButtons);
+    reg.FieldList("PurchaseStation", index, "idvEasyPurchaseNameTexts", idvEasyPurchaseNameTexts);
+    reg.FieldList("PurchaseStation", index, "stationImgs", stationImgs);
+    reg.Method("PurchaseStation", index, "SetLineMenu", this, &PurchaseStation::SetLineMenu);
+    reg.Method("PurchaseStation", index, "OpenCheck", this, &PurchaseStation::OpenCheck);
+    reg.Method("PurchaseStation", index, "IDVOpenCheck", this, &PurchaseStation::IDVOpenCheck);
+    reg.Method("PurchaseStation", index, "LoadColor", this, &PurchaseStation::LoadColor);
 }

@@ -8,10 +8,12 @@
 #include "network/ButtonColorManager.h"
 #include "network/ContinuousPurchase.h"
 #include "network/LineCollection.h"
-#include "network/OptionalHandler.h"
+#include "network/ExpandTrain.h"
+#include "state/DataManager.h"
 #include "network/PriceData.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 namespace {
 bool TakeMoney(const LargeVariable& price) {
@@ -48,10 +50,10 @@ void PurchaseTrainManager::PurchaseTrain() {
         if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
         // The new train runs with four cars.
         if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += 1;
-        OptionalHandler::Call("ExpandTrain[" + std::to_string(LineIndex(lineCollection->line)) + "].SetTrainExpandText()");
+        if (expandTrain) expandTrain->SetTrainExpandText();
         CheckTrain();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
         if (buttonColorManager) buttonColorManager->SetTrainColor();
     } else if (n < d.limitTrain) {
         if (PlayManager::instance) PlayManager::instance->LackOfPassengerLimit();
@@ -89,7 +91,7 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         d.numOfBase += 1;
         CheckVehicleBase();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
         Toast(lineName + " 차량기지를 구입하셨습니다.");
     } else {
         if (d.numOfBase <= 0) {
@@ -108,7 +110,7 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         d.numOfBaseEx += 1;
         CheckVehicleBase();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
         Toast(lineName + " 차량기지를 확장하셨습니다.");
     }
     if (buttonColorManager) buttonColorManager->SetVehicleBaseColor();
@@ -138,4 +140,23 @@ void PurchaseTrainManager::UpdateTrainStatusText() {
     if (!lineCollection || !lineCollection->lineData || !trainStatus_text) return;
     const LineData& d = *lineCollection->lineData;
     trainStatus_text->text = lineName + ": " + std::to_string(d.numOfTrain) + "/" + std::to_string(d.limitTrain) + "개";
+}
+
+void PurchaseTrainManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("PurchaseTrainManager", index, "trainPrice_text", trainPrice_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainPassenger_text", trainPassenger_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "basePrice_text", basePrice_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "baseExPrice_text", baseExPrice_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainStatus_text", trainStatus_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainImgLockObj", trainImgLockObj);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainPurchaseUpdateDisplay", trainPurchaseUpdateDisplay);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainConditionUpdateDisplay", trainConditionUpdateDisplay);
+    reg.FieldSlot("PurchaseTrainManager", index, "vehicleBaseUpdateDisplay", vehicleBaseUpdateDisplay);
+    reg.Method("PurchaseTrainManager", index, "PurchaseTrain", this, &PurchaseTrainManager::PurchaseTrain);
+    reg.Method("PurchaseTrainManager", index, "StartPurchase", this, &PurchaseTrainManager::StartPurchase);
+    reg.Method("PurchaseTrainManager", index, "StopPurchase", this, &PurchaseTrainManager::StopPurchase);
+    reg.Method("PurchaseTrainManager", index, "PurchaseVehicleBase", this, &PurchaseTrainManager::PurchaseVehicleBase);
+    reg.Method("PurchaseTrainManager", index, "CheckTrain", this, &PurchaseTrainManager::CheckTrain);
+    reg.Method("PurchaseTrainManager", index, "CheckVehicleBase", this, &PurchaseTrainManager::CheckVehicleBase);
+    reg.Method("PurchaseTrainManager", index, "UpdateTrainStatusText", this, &PurchaseTrainManager::UpdateTrainStatusText);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,11 @@ public:
     Game& operator=(const Game&) = delete;
     // Every exit path of a host ends here, with the machine's services still alive.
     ~Game() { Shutdown(); }
+
+    // The scene could not be assembled: every layout and wiring fault, one a line.
+    struct StartError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     struct Options {
         engine::ClockMode clock = engine::ClockMode::Virtual;
@@ -41,13 +47,12 @@ public:
     // back at their start, the game clock starts again, then the scene is built.
     void Relaunch(double awaySeconds);
 
-    // Layout problems found while building (unknown handlers, missing art...).
+    // Layout and wiring problems found while building (unknown handlers, keys, missing art,
+    // references nothing points at); Rebuild throws StartError when there are any.
     const std::vector<std::string>& layoutErrors() const { return layoutErrors_; }
 
+    // The game's data folder found from the executable's own place; `--resources DIR` overrides.
     static std::string DefaultResourceDir();
-
-    // The whole game state as one line of JSON, set by the persistence module; empty until then.
-    static inline std::function<std::string()> stateDumper;
 
 private:
     void TearDown();

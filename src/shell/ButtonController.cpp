@@ -4,6 +4,7 @@
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
 #include "shell/button_Exit.h"
+#include "state/DataManager.h"
 
 using namespace engine;
 
@@ -67,12 +68,21 @@ void ButtonController::PressKey(int nKey) {
         if (Option_Menu) Option_Menu->SetActive(true);
         PlayButtonSound();
     } else if (nKey == 2) {
-        auto& reg = Registry::Get();
-        // The save manager joins the scene with the persistence subsystem.
-        if (reg.HasHandler("DataManager.SaveAll")) {
-            std::string err = reg.Invoke("DataManager.SaveAll()");
-            if (!err.empty()) Debug::Log("save button: " + err);
-        }
+        if (DataManager::instance) DataManager::instance->SaveAll();
         if (messageManager) messageManager->ShowMessage("게임이 저장되었습니다.", 1);
     }
+}
+
+void ButtonController::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ButtonController", index, "MainMenu_ani", MainMenu_ani);
+    reg.FieldSlot("ButtonController", index, "AssetMenu_ani", AssetMenu_ani);
+    reg.FieldSlot("ButtonController", index, "MainMenu", MainMenu);
+    reg.FieldSlot("ButtonController", index, "AssetMenu", AssetMenu);
+    reg.FieldSlot("ButtonController", index, "Exit", Exit);
+    reg.FieldSlot("ButtonController", index, "Option_Menu", Option_Menu);
+    reg.FieldSlot("ButtonController", index, "Help_Menu", Help_Menu);
+    reg.FieldSlot("ButtonController", index, "buttonsound_source", buttonsound_source);
+    reg.FieldSlot("ButtonController", index, "Exit_text", Exit_text);
+    reg.Method("ButtonController", index, "OpenMenu", this, &ButtonController::OpenMenu);
+    reg.Method("ButtonController", index, "PressKey", this, &ButtonController::PressKey);
 }
