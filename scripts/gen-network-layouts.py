@@ -377,7 +377,7 @@ def ticket_panel(lines, line):
                  text=text("", 17)),
             {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "bottomright", "pos": [-10, 10], "size": [110, 48]},
              "bind": ["ButtonColorManager[%d].expandImgs[%d]" % (i, s), "%s.purchaseButtons[%d]" % (e, s)],
-             "text": dict(TINTED_LABEL, text="구입", size=20), "button": {"onClick": "%s.OpenSection(%d)" % (e, s)}},
+             "image": {"sprite": "ui/button.svg"}, "text": dict(TINTED_LABEL, text="구입", size=20), "button": {"onClick": "%s.OpenSection(%d)" % (e, s)}},
         ]
         if i > 0:
             children.append(node("LessTrain", {"anchor": "stretch", "size": [0, 0]}, active=False,

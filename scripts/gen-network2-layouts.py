@@ -137,7 +137,7 @@ def section_cards(kind):
         {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("{s.range}", 18, MUTED, "MiddleLeft")},
         {"name": "Price", "bind": price_bind, "rect": at(-40, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
         {"prefab": "button_buy", "name": "Buy", "bind": img_bind, "rect": at(80, -34, 116, 44),
-         "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]}
+         "image": {"sprite": "ui/button.svg"}, "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]}
     highlight = {"repeat": "{i.sections}", "index": "s", "name": "Highlight{s}", "active": False, "bind": hl_bind,
                  "rect": at("{s.x}", "{s.y}", 312, 138), "image": {"color": "#FFC83D80", "radius": 22, "raycast": False}}
     return card, highlight

@@ -1,4 +1,5 @@
 #include "drivers/DriversElevateManager.h"
+#include "shell/SoundBoard.h"
 
 #include <string>
 
@@ -99,8 +100,10 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
             drivers_Manager->RenewPrice();
             if (salaryPay_Controller) salaryPay_Controller->CalculateSalary();
             drivers_Manager->TextInfo();
+            SoundBoard::Purchase();
         } else if (messageManager) {
             messageManager->ShowMessage("돈이 부족합니다.", 1);
+            SoundBoard::Refusal();
         }
         Reset();
         if (DataManager::instance) DataManager::instance->SaveAll();

@@ -1,4 +1,5 @@
 #include "network/ExpandPurchase.h"
+#include "shell/SoundBoard.h"
 
 #include <string>
 
@@ -97,6 +98,7 @@ void ExpandPurchase::BuyExpand() {
     if (buttonColorManager) buttonColorManager->SetColorExpand(targetSection);
     if (DataManager::instance) DataManager::instance->SaveAll();
     if (purchaseSound) purchaseSound->PlayOneShot();
+    SoundBoard::PulseButton();
 }
 
 void ExpandPurchase::SetQualification() {

@@ -1,4 +1,5 @@
 #include "network/ExpandTrain.h"
+#include "shell/SoundBoard.h"
 
 #include <algorithm>
 #include <string>
@@ -133,6 +134,7 @@ void ExpandTrain::ExpandTrainProcess(bool apply) {
             SetTrainExpandText();
             if (DataManager::instance) DataManager::instance->SaveAll();
             if (totalPrice != 0 && purchaseSound) purchaseSound->PlayOneShot();
+            if (totalPrice != 0) SoundBoard::PulseButton();
         }
     }
     totalPrice = 0;

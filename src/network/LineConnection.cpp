@@ -1,4 +1,5 @@
 #include "network/LineConnection.h"
+#include "shell/SoundBoard.h"
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
@@ -94,6 +95,7 @@ void LineConnection::ConnectLine() {
                 if (buttonColorManager) buttonColorManager->SetColorConnection(s);
                 if (DataManager::instance) DataManager::instance->SaveAll();
                 if (purchaseSound) purchaseSound->PlayOneShot();
+                SoundBoard::PulseButton();
             }
         }
     }

@@ -1,4 +1,5 @@
 #include "network/PurchaseStation.h"
+#include "shell/SoundBoard.h"
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
@@ -131,6 +132,7 @@ void PurchaseStation::BuyStation() {
             Toast(messageManager, "구매 가능한 역을 모두 구매하였습니다.", 1);
             if (DataManager::instance) DataManager::instance->SaveAll();
             if (purchaseSound) purchaseSound->PlayOneShot();
+            SoundBoard::PulseButton();
         }
         // The shared stations show on the other line's map too.
         if (suin && suin->purchaseStation) suin->purchaseStation->LoadColor();

@@ -1,4 +1,5 @@
 #include "network/PurchaseTrainManager.h"
+#include "shell/SoundBoard.h"
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
@@ -54,11 +55,13 @@ void PurchaseTrainManager::PurchaseTrain() {
         CheckTrain();
         UpdateTrainStatusText();
         if (DataManager::instance) DataManager::instance->SaveAll();
+        SoundBoard::Purchase();
         if (buttonColorManager) buttonColorManager->SetTrainColor();
     } else if (n < d.limitTrain) {
         if (PlayManager::instance) PlayManager::instance->LackOfPassengerLimit();
     } else {
         Toast("차량기지에 보관할 수 있는 공간이 부족합니다.");
+        SoundBoard::Refusal();
     }
 }
 
@@ -92,6 +95,7 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         CheckVehicleBase();
         UpdateTrainStatusText();
         if (DataManager::instance) DataManager::instance->SaveAll();
+        SoundBoard::Purchase();
         Toast(lineName + " 차량기지를 구입하셨습니다.");
     } else {
         if (d.numOfBase <= 0) {
@@ -111,6 +115,7 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         CheckVehicleBase();
         UpdateTrainStatusText();
         if (DataManager::instance) DataManager::instance->SaveAll();
+        SoundBoard::Purchase();
         Toast(lineName + " 차량기지를 확장하셨습니다.");
     }
     if (buttonColorManager) buttonColorManager->SetVehicleBaseColor();

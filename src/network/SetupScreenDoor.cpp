@@ -1,4 +1,5 @@
 #include "network/SetupScreenDoor.h"
+#include "shell/SoundBoard.h"
 
 #include <string>
 
@@ -97,6 +98,7 @@ void SetupScreenDoor::ScreenDoorPurchase() {
             }
             if (DataManager::instance) DataManager::instance->SaveAll();
             if (purchaseSound) purchaseSound->PlayOneShot();
+            SoundBoard::PulseButton();
             if (lineCollection->line == Line::Line4 && lineCollection->GetScreendoorAmount() == 1 && backgroundImageManager)
                 backgroundImageManager->ChangeBackground(1);
         }
