@@ -175,12 +175,15 @@ void RenderFrames(benchmark::State& state, const View& view) {
 }
 
 const View kMain{"main screen", {}, {}, {"MenuActiver.OpenMenu(3)", "MenuActiver.CloseMenu(3)"}};
+// The same screen with money for everything: every build-menu mark shows.
+const View kMainMarks{"main + marks", {"AssetMoneyCalculator.ArithmeticOperation(0,1000,true)", "MenuBadges.Refresh()"}, {}, {}};
 const View kStationList{"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}, {}};
 const View kMap{"network map", {}, {"Popups/NetworkMap"}, {"MapController.WheelZoom(1)", "MapController.WheelZoom(-2)"}};
 const View kMapDrag{"map dragged", {}, {"Popups/NetworkMap"}, {}, "Popups/NetworkMap/Window/MapView/Content/Map"};
 const View kBoard{"status board", {"StatusBoardManager.SetStatusBoard()"}, {}, {"StatusBoardManager.SetStatusBoard()"}};
 
 void BM_RenderMainScreen(benchmark::State& s) { RenderFrames(s, kMain); }
+void BM_RenderMainScreenMarks(benchmark::State& s) { RenderFrames(s, kMainMarks); }
 void BM_RenderStationList(benchmark::State& s) { RenderFrames(s, kStationList); }
 void BM_RenderNetworkMap(benchmark::State& s) { RenderFrames(s, kMap); }
 void BM_RenderStatusBoard(benchmark::State& s) { RenderFrames(s, kBoard); }
@@ -189,6 +192,7 @@ void BM_RenderNetworkMapDragged(benchmark::State& s) { RenderFrames(s, kMapDrag)
 }  // namespace
 
 BENCHMARK(BM_RenderMainScreen)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderMainScreenMarks)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderStationList)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderNetworkMap)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RenderStatusBoard)->Iterations(1)->Unit(benchmark::kMillisecond);

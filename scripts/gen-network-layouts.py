@@ -79,13 +79,26 @@ def stripe(color):
     return node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [14, 112]}, image={"color": color, "radius": 7, "raycast": False})
 
 
-def row(line, k, children):
-    return {"prefab": "row", "name": "Row" + line["enum"], "rect": {"pos": [0, -124 * k]},
-            "children": [stripe(line["color"])] + children}
+def row(children):
+    """A region menu's row of one line, written once and repeated over the region's lines
+    ({r}: the row, {r.key}: its line's entry)."""
+    return {"prefab": "row", "name": "Row{r.enum}", "rect": {"pos": [0, "{r.y}"]},
+            "children": [stripe("{r.color}")] + children}
 
 
-def line_name(line, y=16):
-    return node("Name", {"anchor": "left", "pos": [34, y], "size": [210, 40]}, text=text(line["name"], 26, bold=True, wrap=False))
+def region_entries(lines, region, extra=None):
+    entries = []
+    for k, i in enumerate(REGIONS[region][1]):
+        line = lines[i]
+        e = {"line": i, "enum": line["enum"], "name": line["name"], "color": line["color"], "y": -124 * k}
+        if extra:
+            e.update(extra(line))
+        entries.append(e)
+    return entries
+
+
+def line_name(y=16):
+    return node("Name", {"anchor": "left", "pos": [34, y], "size": [210, 40]}, text=text("{r.name}", 26, bold=True, wrap=False))
 
 
 def hint(t, x=34, y=-22, w=220):
@@ -100,92 +113,84 @@ def previous_name(lines, line):
 
 
 def train_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
-        p = "PurchaseTrainManager[%d]" % i
-        nodes.append(row(line, k, [
-            line_name(line),
-            hint("길게 누르면 연속 구매"),
-            node("Price", {"anchor": "left", "pos": [270, 18], "size": [440, 34]}, bind=p + ".trainPrice_text", text=text("", 22)),
-            node("Passengers", {"anchor": "left", "pos": [270, -20], "size": [440, 34]}, bind=p + ".trainPassenger_text",
-                 text=text("", 20, MUTED)),
-            {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 72]},
-             "bind": "ButtonColorManager[%d].buyTrainImg" % i, "text": dict(TINTED_LABEL, text="열차 구매"),
-             "button": {"onDown": p + ".StartPurchase()", "onUp": p + ".StopPurchase()"}, "behaviours": ["EventTriggerEx"]},
-            node("Lock", {"anchor": "right", "pos": [0, 0], "size": [720, 112]}, active=False, bind=p + ".trainImgLockObj",
-                 image={"color": "#2E3A59F2", "radius": 18},
-                 children=[
-                     node("Icon", {"anchor": "left", "pos": [40, 0], "size": [44, 44]},
-                          image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
-                     node("Text", {"anchor": "left", "pos": [100, 0], "size": [580, 40]},
-                          text=text(line["name"] + " 확장권을 구입하면 열차를 살 수 있습니다.", 20, WHITE, bold=True)),
-                 ]),
-        ]))
-        nodes[-1]["behaviours"] = ["UpdateDisplay"]
-        nodes[-1]["bind"] = [p + ".trainPurchaseUpdateDisplay", "ButtonColorManager[%d].buyTrainUpdateDisplay" % i]
-    return nodes
+    p = "PurchaseTrainManager[{r.line}]"
+    r = row([
+        line_name(),
+        hint("길게 누르면 연속 구매"),
+        node("Price", {"anchor": "left", "pos": [270, 18], "size": [440, 34]}, bind=p + ".trainPrice_text", text=text("", 22)),
+        node("Passengers", {"anchor": "left", "pos": [270, -20], "size": [440, 34]}, bind=p + ".trainPassenger_text",
+             text=text("", 20, MUTED)),
+        {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 72]},
+         "bind": "ButtonColorManager[{r.line}].buyTrainImg", "text": dict(TINTED_LABEL, text="열차 구매"),
+         "button": {"onDown": p + ".StartPurchase()", "onUp": p + ".StopPurchase()"}, "behaviours": ["EventTriggerEx"]},
+        node("Lock", {"anchor": "right", "pos": [0, 0], "size": [720, 112]}, active=False, bind=p + ".trainImgLockObj",
+             image={"color": "#2E3A59FF", "radius": 18},
+             children=[
+                 node("Icon", {"anchor": "left", "pos": [40, 0], "size": [44, 44]},
+                      image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
+                 node("Text", {"anchor": "left", "pos": [100, 0], "size": [580, 40]},
+                      text=text("{r.name} 확장권을 구입하면 열차를 살 수 있습니다.", 20, WHITE, bold=True)),
+             ]),
+    ])
+    r["behaviours"] = ["UpdateDisplay"]
+    r["bind"] = [p + ".trainPurchaseUpdateDisplay", "ButtonColorManager[{r.line}].buyTrainUpdateDisplay"]
+    return [dict({"repeat": region_entries(lines, region), "index": "r"}, **r)]
 
 
 def base_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
-        p = "PurchaseTrainManager[%d]" % i
-        c = "ButtonColorManager[%d]" % i
-        children = [line_name(line), hint("기지마다 확장 3회까지")]
-        for y, label, field, img, arg, verb in [(26, "차량기지 · 열차 +10대", "basePrice_text", "vehicleBaseImg", "false", "기지 구매"),
-                                                 (-26, "기지 확장 · 열차 +5대", "baseExPrice_text", "vehicleBaseExImg", "true", "기지 확장")]:
-            tag = "Base" if arg == "false" else "Expansion"
-            children += [
-                node(tag + "Label", {"anchor": "left", "pos": [250, y], "size": [220, 34]}, text=text(label, 18, MUTED)),
-                node(tag + "Price", {"anchor": "left", "pos": [470, y], "size": [320, 34]}, bind=p + "." + field, text=text("", 20)),
-                {"prefab": "button_buy", "name": tag + "Buy", "rect": {"anchor": "right", "pos": [-24, y], "size": [160, 46]},
-                 "bind": c + "." + img, "text": dict(TINTED_LABEL, text=verb, size=20),
-                 "button": {"onClick": "%s.PurchaseVehicleBase(%s)" % (p, arg)}, "behaviours": ["EventTriggerEx"]},
-            ]
-        r = row(line, k, children)
-        r["behaviours"] = ["UpdateDisplay"]
-        r["bind"] = [p + ".vehicleBaseUpdateDisplay", c + ".vehicleBaseUpdateDiaplay"]
-        nodes.append(r)
-    return nodes
+    p = "PurchaseTrainManager[{r.line}]"
+    c = "ButtonColorManager[{r.line}]"
+    children = [line_name(), hint("기지마다 확장 3회까지")]
+    for y, label, field, img, arg, verb in [(26, "차량기지 · 열차 +10대", "basePrice_text", "vehicleBaseImg", "false", "기지 구매"),
+                                             (-26, "기지 확장 · 열차 +5대", "baseExPrice_text", "vehicleBaseExImg", "true", "기지 확장")]:
+        tag = "Base" if arg == "false" else "Expansion"
+        children += [
+            node(tag + "Label", {"anchor": "left", "pos": [250, y], "size": [220, 34]}, text=text(label, 18, MUTED)),
+            node(tag + "Price", {"anchor": "left", "pos": [470, y], "size": [320, 34]}, bind=p + "." + field, text=text("", 20)),
+            {"prefab": "button_buy", "name": tag + "Buy", "rect": {"anchor": "right", "pos": [-24, y], "size": [160, 46]},
+             "bind": c + "." + img, "text": dict(TINTED_LABEL, text=verb, size=20),
+             "button": {"onClick": "%s.PurchaseVehicleBase(%s)" % (p, arg)}, "behaviours": ["EventTriggerEx"]},
+        ]
+    r = row(children)
+    r["behaviours"] = ["UpdateDisplay"]
+    r["bind"] = [p + ".vehicleBaseUpdateDisplay", c + ".vehicleBaseUpdateDiaplay"]
+    return [dict({"repeat": region_entries(lines, region), "index": "r"}, **r)]
 
 
 def station_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
-        ends = "%s ↔ %s" % (line["stations"][0], line["stations"][-1]) if line["stations"] else ""
-        nodes.append(row(line, k, [
-            line_name(line),
-            hint("역 %d개 · 구간 %d개" % (line["slots"], len(line["sections"]))),
-            node("Ends", {"anchor": "left", "pos": [270, 0], "size": [440, 34]}, text=text(ends, 22)),
-            {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
-             "text": {"text": "노선도 열기"}, "button": {"onClick": "PurchaseStation[%d].SetLineMenu(true)" % i},
-             "behaviours": ["EventTriggerEx"]},
-        ]))
-    return nodes
+    def extra(line):
+        return {"hint": "역 %d개 · 구간 %d개" % (line["slots"], len(line["sections"])),
+                "ends": "%s ↔ %s" % (line["stations"][0], line["stations"][-1]) if line["stations"] else ""}
+    r = row([
+        line_name(),
+        hint("{r.hint}"),
+        node("Ends", {"anchor": "left", "pos": [270, 0], "size": [440, 34]}, text=text("{r.ends}", 22)),
+        {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
+         "text": {"text": "노선도 열기"}, "button": {"onClick": "PurchaseStation[{r.line}].SetLineMenu(true)"},
+         "behaviours": ["EventTriggerEx"]},
+    ])
+    return [dict({"repeat": region_entries(lines, region, extra), "index": "r"}, **r)]
 
 
 def ticket_rows(lines, region):
-    nodes = []
-    for k, i in enumerate(REGIONS[region][1]):
-        line = lines[i]
+    def extra(line):
+        i = line["index"]
         if i == 0:
             note = "구간을 열면 그 구간의 역을 살 수 있습니다."
         elif i == 1:
             note = "확장권 한 장으로 모든 구간이 열립니다. %s 열차 100대부터 판매" % previous_name(lines, line)
         else:
             note = "%s 열차가 100대 이상이면 판매합니다." % previous_name(lines, line)
-        nodes.append(row(line, k, [
-            line_name(line),
-            hint("구간 %d개" % len(line["sections"])),
-            node("Note", {"anchor": "left", "pos": [270, 0], "size": [460, 60]}, text=text(note, 20)),
-            {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
-             "text": {"text": "확장권 보기"}, "button": {"onClick": "ExpandPurchase[%d].SetLineMenu(true)" % i},
-             "behaviours": ["EventTriggerEx"]},
-        ]))
-    return nodes
+        return {"hint": "구간 %d개" % len(line["sections"]), "note": note}
+    r = row([
+        line_name(),
+        hint("{r.hint}"),
+        node("Note", {"anchor": "left", "pos": [270, 0], "size": [460, 60]}, text=text("{r.note}", 20)),
+        {"prefab": "button", "name": "Open", "rect": {"anchor": "right", "pos": [-24, 0], "size": [200, 64]},
+         "text": {"text": "확장권 보기"}, "button": {"onClick": "ExpandPurchase[{r.line}].SetLineMenu(true)"},
+         "behaviours": ["EventTriggerEx"]},
+    ])
+    return [dict({"repeat": region_entries(lines, region, extra), "index": "r"}, **r)]
 
 
 # ------------------------------------------------------------------ station map and list
@@ -211,87 +216,100 @@ def section_of(line, k):
     return -1
 
 
-def station_map(line):
-    i = line["index"]
+# Each line's station panel and ticket panel are written once: the loader repeats them over the
+# lines ({l}: the line, {l.key}: its entry) and, inside, over the stations and sections.
+def station_map_entry(line):
+    """What the station map of one line places: track bars, station marks, section labels."""
     n = line["slots"]
     rows = (n + MAP_COLS - 1) // MAP_COLS
-    height = 46 + (rows - 1) * ROW_H + 60
-    track = line["color"][:7] + "99"
-    links, marks = [], []
+    links, marks, labels = [], [], []
     def bar(name, x0, y0, x1, y1):
-        return node(name, {"anchor": "topleft", "pivot": [0.5, 0.5], "pos": [(x0 + x1) / 2, (y0 + y1) / 2],
-                           "size": [max(abs(x1 - x0), 8), max(abs(y1 - y0), 8)]}, image={"color": track, "raycast": False})
+        links.append({"n": name, "x": (x0 + x1) / 2, "y": (y0 + y1) / 2,
+                      "w": max(abs(x1 - x0), 8), "h": max(abs(y1 - y0), 8)})
     for k in range(n - 1):
         x0, y0 = map_position(k)
         x1, y1 = map_position(k + 1)
         if y0 == y1:
-            links.append(bar("L%d" % k, x0, y0, x1, y1))
+            bar("L%d" % k, x0, y0, x1, y1)
         else:
             # The turn runs outside the column, clear of the station names below the marks.
             out = x0 + (CELL_W // 2 - 6) * (1 if x0 > MAP_W / 2 else -1)
-            links.append(bar("L%da" % k, x0, y0, out, y0))
-            links.append(bar("L%db" % k, out, y0, out, y1))
-            links.append(bar("L%dc" % k, out, y1, x1, y1))
+            bar("L%da" % k, x0, y0, out, y0)
+            bar("L%db" % k, out, y0, out, y1)
+            bar("L%dc" % k, out, y1, x1, y1)
     for k in range(n):
         x, y = map_position(k)
-        name = line["stations"][k] if k < len(line["stations"]) else ""
+        marks.append({"x": x, "y": y, "ny": y - 20, "name": line["stations"][k] if k < len(line["stations"]) else ""})
         s = section_of(line, k)
-        start = s >= 0 and line["sections"][s]["from"] == k
+        if s >= 0 and line["sections"][s]["from"] == k:
+            labels.append({"k": k, "x": x, "y": y + 18, "label": "%d구간" % (s + 1)})
+    return {"height": 46 + (rows - 1) * ROW_H + 60, "track": line["color"][:7] + "99",
+            "links": links, "marks": marks, "labels": labels}
+
+
+def station_panels(lines):
+    p = "PurchaseStation[{l}]"
+    map_nodes = [
+        {"repeat": "{l.links}", "index": "b", "name": "{b.n}",
+         "rect": {"anchor": "topleft", "pivot": [0.5, 0.5], "pos": ["{b.x}", "{b.y}"], "size": ["{b.w}", "{b.h}"]},
+         "image": {"color": "{l.track}", "raycast": False}},
         # The ring in the line's colour takes the press; the dot inside shows ownership.
-        mark = node("S%d" % k, {"anchor": "topleft", "pivot": [0.5, 0.5], "pos": [x, y], "size": [34, 34]},
-                    image={"sprite": "ui/circle.svg", "color": line["color"]},
-                    children=[node("Mark", {"anchor": "center", "size": [24, 24]}, bind="PurchaseStation[%d].stationImgs[%d]" % (i, k),
-                                   image={"sprite": "ui/circle.svg", "color": WHITE, "raycast": False})],
-                    button={"onClick": "PurchaseStation[%d].IDVOpenCheck(%d)" % (i, k)}, behaviours=["EventTriggerEx"])
-        marks.append(mark)
-        marks.append(node("N%d" % k, {"anchor": "topleft", "pivot": [0.5, 1], "pos": [x, y - 20], "size": [CELL_W - 4, 44]},
-                          text=text(name, 15, INK, "UpperCenter")))
-        if start:
-            marks.append(node("T%d" % k, {"anchor": "topleft", "pivot": [0.5, 0], "pos": [x, y + 18], "size": [CELL_W, 22]},
-                              text=text("%d구간" % (s + 1), 14, MUTED, "LowerCenter", bold=True)))
-    return height, links + marks
-
-
-def station_panel(line):
-    i = line["index"]
-    p = "PurchaseStation[%d]" % i
-    height, map_nodes = station_map(line)
-    sections = []
-    for s, sec in enumerate(line["sections"]):
-        count = sec["to"] - sec["from"] + 1
-        sections.append({"name": "Section%d" % s, "rect": {"anchor": "top", "pos": [0, -46 - s * 56], "size": [234, 50]},
-                         "image": {"color": WHITE, "radius": 12},
-                         "button": {"onClick": "%s.OpenCheck(%d)" % (p, s)},
-                         "children": [
-                             node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [8, 50]},
-                                  image={"color": line["color"], "radius": 4, "raycast": False}),
-                             node("Name", {"anchor": "left", "pos": [16, 9], "size": [212, 26]},
-                                  text=text("%d. %s" % (s + 1, sec["name"]), 16, INK, bold=True, wrap=False)),
-                             node("Count", {"anchor": "left", "pos": [16, -13], "size": [212, 22]},
-                                  text=text("역 %d개 · 누르면 구간 구매" % count, 14, MUTED, wrap=False)),
-                         ]})
+        {"repeat": "{l.marks}", "index": "k", "name": "S{k}",
+         "rect": {"anchor": "topleft", "pivot": [0.5, 0.5], "pos": ["{k.x}", "{k.y}"], "size": [34, 34]},
+         "image": {"sprite": "ui/circle.svg", "color": "{l.color}"},
+         "children": [node("Mark", {"anchor": "center", "size": [24, 24]}, bind=p + ".stationImgs[{k}]",
+                           image={"sprite": "ui/circle.svg", "color": WHITE, "raycast": False})],
+         "button": {"onClick": p + ".IDVOpenCheck({k})"}, "behaviours": ["EventTriggerEx"]},
+        {"repeat": "{l.marks}", "index": "k", "name": "N{k}",
+         "rect": {"anchor": "topleft", "pivot": [0.5, 1], "pos": ["{k.x}", "{k.ny}"], "size": [CELL_W - 4, 44]},
+         "text": text("{k.name}", 15, INK, "UpperCenter")},
+        {"repeat": "{l.labels}", "index": "t", "name": "T{t.k}",
+         "rect": {"anchor": "topleft", "pivot": [0.5, 0], "pos": ["{t.x}", "{t.y}"], "size": [CELL_W, 22]},
+         "text": text("{t.label}", 14, MUTED, "LowerCenter", bold=True)},
+    ]
+    sections = [{"repeat": "{l.sections}", "index": "s", "name": "Section{s}",
+                 "rect": {"anchor": "top", "pos": [0, "{s.y}"], "size": [234, 50]},
+                 "image": {"color": WHITE, "radius": 12},
+                 "button": {"onClick": p + ".OpenCheck({s})"},
+                 "children": [
+                     node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [8, 50]},
+                          image={"color": "{l.color}", "radius": 4, "raycast": False}),
+                     node("Name", {"anchor": "left", "pos": [16, 9], "size": [212, 26]},
+                          text=text("{s.name}", 16, INK, bold=True, wrap=False)),
+                     node("Count", {"anchor": "left", "pos": [16, -13], "size": [212, 22]},
+                          text=text("{s.count}", 14, MUTED, wrap=False)),
+                 ]}]
     # The list's buttons all start at the top; PurchaseStation spaces them when first shown.
-    buttons = [{"repeat": line["slots"], "name": "B{i}", "rect": {"anchor": "top", "pos": [0, -6], "size": [196, 60]},
+    buttons = [{"repeat": "{l.slots}", "name": "B{i}", "rect": {"anchor": "top", "pos": [0, -6], "size": [196, 60]},
                 "bind": "%s.idvEasyPurchaseButtons[{i}]" % p,
                 "image": {"color": "#9AA6B8FF", "radius": 14},
                 "button": {"onClick": "%s.IDVOpenCheck({i})" % p}, "behaviours": ["EventTriggerEx"],
                 "children": [node("Name", {"anchor": "stretch", "size": [-16, 0]}, bind="%s.idvEasyPurchaseNameTexts[{i}]" % p,
                                   text=text("", 19, WHITE, "center", bold=True, outline=True))]}]
+    entries = []
+    for line in lines:
+        e = {"name": line["name"], "color": line["color"], "slots": line["slots"],
+             "sections": [{"name": "%d. %s" % (s + 1, sec["name"]), "y": -46 - s * 56,
+                           "count": "역 %d개 · 누르면 구간 구매" % (sec["to"] - sec["from"] + 1)}
+                          for s, sec in enumerate(line["sections"])]}
+        e.update(station_map_entry(line))
+        entries.append(e)
     return {
-        "name": "StationLine%d" % i, "active": False, "bind": p + ".lineMenu",
+        "repeat": entries, "index": "l",
+        "name": "StationLine{l}", "active": False, "bind": p + ".lineMenu",
         "rect": {"anchor": "stretch", "size": [0, 0]},
         "children": [
             {"prefab": "dim"},
             {"prefab": "window", "rect": {"size": [1220, 680]}, "children": [
-                {"prefab": "title_bar_base", "image": {"color": line["color"]}},
-                {"prefab": "title_bar", "image": {"color": line["color"]},
-                 "children": [{"prefab": "title", "text": {"text": line["name"] + " 역 구매", "outline": True}}]},
+                {"prefab": "title_bar_base", "image": {"color": "{l.color}"}},
+                {"prefab": "title_bar", "image": {"color": "{l.color}"},
+                 "children": [{"prefab": "title", "text": {"text": "{l.name} 역 구매", "outline": True}}]},
                 {"prefab": "close_button", "button": {"onClick": p + ".SetLineMenu(false)"}},
                 node("MapFrame", {"anchor": "topleft", "pos": [20, -92], "size": [MAP_W + 20, 572]},
                      image={"color": CARD, "radius": 18}, children=[
                          node("Map", {"anchor": "stretch", "pos": [0, 16], "size": [-12, -44]}, image={"color": "#00000000"},
                               scroll={"vertical": True},
-                              children=[node("Content", {"anchor": "topstretch", "pivot": [0.5, 1], "size": [0, height]},
+                              children=[node("Content", {"anchor": "topstretch", "pivot": [0.5, 1], "size": [0, "{l.height}"]},
                                              children=map_nodes)]),
                          node("Legend", {"anchor": "bottom", "pos": [0, 16], "size": [MAP_W, 26]},
                               text=text("색칠된 역은 보유한 역 · 역을 누르면 한 역씩 구매", 16, MUTED, "center")),
@@ -318,7 +336,7 @@ def many(cls, field):
 
 
 def station_dialogs():
-    def dialog(name, holder, title, name_field, price_field, note, confirm, cancel):
+    def dialog(name, holder, title, name_field, price_field, note, confirm, cancel, buy_field, note_field=None):
         return {"name": name, "active": False, "bind": many("PurchaseStation", holder),
                 "rect": {"anchor": "stretch", "size": [0, 0]}, "children": [
                     {"prefab": "dim"},
@@ -330,19 +348,21 @@ def station_dialogs():
                              text=text("", 28, INK, "center", bold=True)),
                         node("Price", {"anchor": "center", "pos": [0, 22], "size": [580, 40]}, bind=many("PurchaseStation", price_field),
                              text=text("", 24, INK, "center")),
-                        node("Note", {"anchor": "center", "pos": [0, -22], "size": [580, 32]}, text=text(note, 18, MUTED, "center")),
+                        node("Note", {"anchor": "center", "pos": [0, -22], "size": [580, 32]}, text=text(note, 18, MUTED, "center"),
+                             **({"bind": many("PurchaseStation", note_field)} if note_field else {})),
                         {"prefab": "button_success", "name": "Buy", "rect": {"anchor": "bottom", "pos": [-124, 56]},
-                         "text": {"text": "구매"}, "button": {"onClick": confirm}},
+                         "bind": many("PurchaseStation", buy_field), "text": {"text": "구매"}, "button": {"onClick": confirm}},
                         {"prefab": "button_secondary", "name": "Cancel", "rect": {"anchor": "bottom", "pos": [124, 56]},
                          "text": {"text": "취소"}, "button": {"onClick": cancel}},
                     ]},
                 ]}
     return [
         dialog("StationCheck", "checkPurchase", "구간 역 구매", "stationName_text", "stationPrice_text",
-               "이 구간에서 아직 없는 역을 모두 삽니다.", "LineManager.StationPurchaseConfirm()", "LineManager.StationPurchaseCancel()"),
+               "이 구간에서 아직 없는 역을 모두 삽니다.", "LineManager.StationPurchaseConfirm()", "LineManager.StationPurchaseCancel()",
+               "checkBuyImg", "checkNote_text"),
         dialog("StationIdvCheck", "idvCheckPurchase", "역 구매", "idvStationNameText", "idvStationPriceText",
                "확장권으로 열린 구간의 역만 살 수 있습니다.", "LineManager.IDVStationPurchaseConfirm()",
-               "LineManager.IDVStationPUrchaseCancel()"),
+               "LineManager.IDVStationPUrchaseCancel()", "idvCheckBuyImg"),
     ]
 
 
@@ -352,43 +372,47 @@ CARD_X = [-330, 0, 330]
 CARD_Y = [115, -15, -145]
 
 
-def ticket_panel(lines, line):
-    i = line["index"]
-    e = "ExpandPurchase[%d]" % i
-    if i == 0:
-        note = "확장권으로 구간을 열면 그 구간의 역을 살 수 있습니다."
-    elif i == 1:
-        note = "2호선은 확장권 한 장으로 모든 구간이 열립니다. (%s 열차 100대 이상)" % previous_name(lines, line)
-    else:
-        note = "%s 열차가 100대 이상이어야 확장권을 살 수 있습니다." % previous_name(lines, line)
-    highlights, cards = [], []
-    for s, sec in enumerate(line["sections"]):
-        x, y = CARD_X[s % 3], CARD_Y[s // 3]
-        first = line["stations"][sec["from"]] if line["stations"] else ""
-        last = line["stations"][sec["to"]] if line["stations"] else ""
-        highlights.append(node("Highlight%d" % s, {"anchor": "center", "pos": [x, y], "size": [322, 130]}, active=False,
-                               bind="%s.sectionImgs[%d]" % (e, s), image={"color": "#FFC83DFF", "radius": 22, "raycast": False}))
-        children = [
-            node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [10, 120]}, image={"color": line["color"], "radius": 5, "raycast": False}),
-            node("Name", {"anchor": "topleft", "pos": [22, -8], "size": [280, 30]}, text=text(sec["name"], 20, INK, bold=True, wrap=False)),
-            node("Range", {"anchor": "topleft", "pos": [22, -38], "size": [280, 24]},
-                 text=text("%s~%s · 역 %d개" % (first, last, sec["to"] - sec["from"] + 1), 15, MUTED, wrap=False)),
-            node("Price", {"anchor": "bottomleft", "pos": [22, 16], "size": [160, 40]}, bind="%s.sectionPriceTexts[%d]" % (e, s),
-                 text=text("", 17)),
-            {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "bottomright", "pos": [-10, 10], "size": [110, 48]},
-             "bind": ["ButtonColorManager[%d].expandImgs[%d]" % (i, s), "%s.purchaseButtons[%d]" % (e, s)],
-             "image": {"sprite": "ui/button.svg"}, "text": dict(TINTED_LABEL, text="구입", size=20), "button": {"onClick": "%s.OpenSection(%d)" % (e, s)}},
-        ]
-        if i > 0:
-            children.append(node("LessTrain", {"anchor": "stretch", "size": [0, 0]}, active=False,
-                                 bind="%s.LessTrainImages[%d]" % (e, s), image={"color": "#2E3A59F7", "radius": 18},
-                                 children=[node("Icon", {"anchor": "left", "pos": [18, 0], "size": [40, 40]},
-                                                image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
-                                           node("Text", {"anchor": "stretch", "pos": [28, 0], "size": [-80, 0]},
-                                                text=text("%s 열차 100대가\n되면 살 수 있습니다" % previous_name(lines, line), 18, WHITE,
-                                                          "center", bold=True))]))
-        cards.append({"prefab": "panel", "name": "Section%d" % s, "rect": {"anchor": "center", "pos": [x, y], "size": [312, 120]},
-                      "children": children})
+def ticket_panels(lines):
+    e = "ExpandPurchase[{l}]"
+    entries = []
+    for line in lines:
+        i = line["index"]
+        if i == 0:
+            note = "확장권으로 구간을 열면 그 구간의 역을 살 수 있습니다."
+        elif i == 1:
+            note = "2호선은 확장권 한 장으로 모든 구간이 열립니다. (%s 열차 100대 이상)" % previous_name(lines, line)
+        else:
+            note = "%s 열차가 100대 이상이어야 확장권을 살 수 있습니다." % previous_name(lines, line)
+        sections = []
+        for s, sec in enumerate(line["sections"]):
+            first = line["stations"][sec["from"]] if line["stations"] else ""
+            last = line["stations"][sec["to"]] if line["stations"] else ""
+            sections.append({"name": sec["name"], "x": CARD_X[s % 3], "y": CARD_Y[s // 3],
+                             "range": "%s~%s · 역 %d개" % (first, last, sec["to"] - sec["from"] + 1)})
+        # Line 1 waits for no other line's trains: its cards have no lock (a repeat of nothing).
+        lock = [{"text": "%s 열차 100대가\n되면 살 수 있습니다" % previous_name(lines, line)}] if i > 0 else []
+        entries.append({"name": line["name"], "color": line["color"], "note": note, "sections": sections, "lock": lock})
+    highlight = {"repeat": "{l.sections}", "index": "s", "name": "Highlight{s}",
+                 "rect": {"anchor": "center", "pos": ["{s.x}", "{s.y}"], "size": [322, 130]}, "active": False,
+                 "bind": e + ".sectionImgs[{s}]", "image": {"color": "#FFC83DFF", "radius": 22, "raycast": False}}
+    card = {"repeat": "{l.sections}", "index": "s", "prefab": "panel", "name": "Section{s}",
+            "rect": {"anchor": "center", "pos": ["{s.x}", "{s.y}"], "size": [312, 120]}, "children": [
+        node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [10, 120]}, image={"color": "{l.color}", "radius": 5, "raycast": False}),
+        node("Name", {"anchor": "topleft", "pos": [22, -8], "size": [280, 30]}, text=text("{s.name}", 20, INK, bold=True, wrap=False)),
+        node("Range", {"anchor": "topleft", "pos": [22, -38], "size": [280, 24]}, text=text("{s.range}", 15, MUTED, wrap=False)),
+        node("Price", {"anchor": "bottomleft", "pos": [22, 16], "size": [160, 40]}, bind=e + ".sectionPriceTexts[{s}]",
+             text=text("", 17)),
+        {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "bottomright", "pos": [-10, 10], "size": [110, 48]},
+         "bind": ["ButtonColorManager[{l}].expandImgs[{s}]", e + ".purchaseButtons[{s}]"],
+         "image": {"sprite": "ui/button.svg"}, "text": dict(TINTED_LABEL, text="구입", size=20),
+         "button": {"onClick": e + ".OpenSection({s})"}},
+        {"repeat": "{l.lock}", "index": "lock", "name": "LessTrain", "rect": {"anchor": "stretch", "size": [0, 0]}, "active": False,
+         "bind": e + ".LessTrainImages[{s}]", "image": {"color": "#2E3A59FF", "radius": 18},
+         "children": [node("Icon", {"anchor": "left", "pos": [18, 0], "size": [40, 40]},
+                           image={"sprite": "ui/lock.svg", "preserveAspect": True, "raycast": False}),
+                      node("Text", {"anchor": "stretch", "pos": [28, 0], "size": [-80, 0]},
+                           text=text("{lock.text}", 18, WHITE, "center", bold=True))]},
+    ]}
     group = node("Confirm", {"anchor": "bottom", "pos": [0, 12], "size": [1000, 76]}, active=False, bind=e + ".sectionGroup",
                  image={"color": INK, "radius": 18}, children=[
                      node("Question", {"anchor": "left", "pos": [28, 0], "size": [560, 40]},
@@ -399,19 +423,20 @@ def ticket_panel(lines, line):
                       "text": {"text": "취소"}, "button": {"onClick": e + ".CheckConfirm(false)"}},
                  ])
     return {
-        "name": "ExpandLine%d" % i, "active": False, "bind": e + ".lineMenu",
+        "repeat": entries, "index": "l",
+        "name": "ExpandLine{l}", "active": False, "bind": e + ".lineMenu",
         "rect": {"anchor": "stretch", "size": [0, 0]},
         "children": [
             {"prefab": "dim"},
             {"prefab": "window", "behaviours": ["UpdateDisplay"],
-             "bind": [e + ".expandUpdateDisplay", "ButtonColorManager[%d].expandUpdateDisplay" % i],
+             "bind": [e + ".expandUpdateDisplay", "ButtonColorManager[{l}].expandUpdateDisplay"],
              "children": [
-                 {"prefab": "title_bar_base", "image": {"color": line["color"]}},
-                 {"prefab": "title_bar", "image": {"color": line["color"]},
-                  "children": [{"prefab": "title", "text": {"text": line["name"] + " 노선 확장권", "outline": True}}]},
+                 {"prefab": "title_bar_base", "image": {"color": "{l.color}"}},
+                 {"prefab": "title_bar", "image": {"color": "{l.color}"},
+                  "children": [{"prefab": "title", "text": {"text": "{l.name} 노선 확장권", "outline": True}}]},
                  {"prefab": "close_button", "button": {"onClick": e + ".SetLineMenu(false)"}},
-                 node("Note", {"anchor": "center", "pos": [0, 200], "size": [980, 30]}, text=text(note, 18, MUTED, "center")),
-             ] + highlights + cards + [group]},
+                 node("Note", {"anchor": "center", "pos": [0, 200], "size": [980, 30]}, text=text("{l.note}", 18, MUTED, "center")),
+                 highlight, card, group]},
         ],
     }
 
@@ -513,18 +538,19 @@ def promotion_dialog():
 
 
 def status_cards(lines, region, top):
-    cards = []
+    """The region's train status cards, written once and repeated over its lines."""
+    entries = []
     for k, i in enumerate(REGIONS[region][1]):
         c, r = k % 3, k // 3
-        cards.append({"prefab": "panel", "name": "Line" + lines[i]["enum"],
-                      "rect": {"anchor": "topleft", "pivot": [0, 1], "pos": [4 + c * 330, top - r * 84], "size": [318, 74]},
-                      "children": [
-                          node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [12, 74]},
-                               image={"color": lines[i]["color"], "radius": 6, "raycast": False}),
-                          node("Status", {"anchor": "left", "pos": [26, 0], "size": [284, 40]},
-                               bind="PurchaseTrainManager[%d].trainStatus_text" % i, text=text("", 22, INK, bold=True, wrap=False)),
-                      ]})
-    return cards
+        entries.append({"line": i, "enum": lines[i]["enum"], "color": lines[i]["color"], "x": 4 + c * 330, "y": top - r * 84})
+    return [{"repeat": entries, "index": "c", "prefab": "panel", "name": "Line{c.enum}",
+             "rect": {"anchor": "topleft", "pivot": [0, 1], "pos": ["{c.x}", "{c.y}"], "size": [318, 74]},
+             "children": [
+                 node("Stripe", {"anchor": "left", "pos": [0, 0], "size": [12, 74]},
+                      image={"color": "{c.color}", "radius": 6, "raycast": False}),
+                 node("Status", {"anchor": "left", "pos": [26, 0], "size": [284, 40]},
+                      bind="PurchaseTrainManager[{c.line}].trainStatus_text", text=text("", 22, INK, bold=True, wrap=False)),
+             ]}]
 
 
 def train_status(lines):
@@ -576,7 +602,7 @@ def main():
               "Panels/BuyExpandRegion%d/Window/List/Content" % r, ticket_rows(lines, r))
     sound = node("PurchaseSound", {"anchor": "center", "size": [0, 0]}, audio={"clip": "purchase.wav"},
                  bind=many("PurchaseStation", "purchaseSound") + many("ExpandPurchase", "purchaseSound"))
-    popups = [sound] + [station_panel(l) for l in lines] + [ticket_panel(lines, l) for l in lines] + station_dialogs() + promotion_dialog()
+    popups = [sound, station_panels(lines), ticket_panels(lines)] + station_dialogs() + promotion_dialog()
     write("56_network_popups.json", "Every line's station map with its section buttons and station list, every line's expansion tickets, "
           "the shared station purchase dialogs and the driver promotion dialog. Written by scripts/gen-network-layouts.py.",
           "Popups", popups, compact=True)

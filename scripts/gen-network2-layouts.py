@@ -184,7 +184,7 @@ def expand_windows():
          "text": text("", 22, INK, "UpperLeft")}]})
     children.append({"name": "Note", "rect": at(-80, -240, 820, 56),
                      "text": text("열차를 2량씩 늘려 10량까지 만들 수 있습니다. 늘린 만큼 승객이 늘어나며, 승객 제한을 넘을 수는 없습니다.", 18, MUTED, "MiddleLeft")})
-    node = window("ExpandTrainLine{i}", "{i.name} 열차 확장", "ExpandTrain[{i}].SetLineMenu(false)", children,
+    node = window("ExpandTrainLine{i}", "{i.name} 객차 증설", "ExpandTrain[{i}].SetLineMenu(false)", children,
                   bind="ExpandTrain[{i}].lineMenu")
     return dict({"repeat": [{"name": l["lineName"]} for l in LINES]}, **node)
 
@@ -221,7 +221,7 @@ def dialogs():
         {"name": "Guide", "active": False, "bind": binds("ExpandTrain", "guide"), "rect": at(0, -102, 580, 28),
          "text": text("확장할 열차 수를 입력하고 확장하기를 누르세요.", 18, MUTED)},
     ]
-    expand = dlg("ExpandTrainCheck", "열차 확장", binds("ExpandTrain", "CheckMenu"),
+    expand = dlg("ExpandTrainCheck", "객차 증설", binds("ExpandTrain", "CheckMenu"),
                  [(binds("ExpandTrain", "lengthText"), 24, True)],
                  [("확장하기", "button_success", "LineManager.ExpandTrainConfirm()"), ("취소", "button_secondary", "LineManager.ExpandTrainCancel()")],
                  size=(640, 480), extra=expand_extra)
@@ -241,27 +241,26 @@ def dialogs():
 
 # ------------------------------------------------------------------ map and line status
 def map_window():
-    rows = []
-    for i, line in enumerate(LINES):
-        col = line["lineColor"] + "FF"
-        st = lambda k: "LineStatus[%d].statusTexts[%d]" % (i, k)
-        row = {"name": "Row%d" % i, "rect": {"anchor": "top", "pivot": [0.5, 1], "pos": [0, -8 - 122 * i], "size": [400, 114]},
-               "image": {"color": "#F2F5FAFF", "radius": 16}, "behaviours": ["UpdateDisplay"],
-               "bind": "LineStatus[%d].statusUpdateDisplay" % i, "children": [
-            {"name": "Badge", "rect": at(-176, 36, 24, 24), "image": {"color": col, "radius": 12, "raycast": False}},
-            {"name": "Name", "rect": at(-70, 36, 180, 32), "text": text(line["lineName"], 22, INK, "MiddleLeft", True, wrap=False)},
-            {"prefab": "progress_bar", "name": "Progress", "bind": ["LineStatus[%d].progressSlider" % i, "LineStatus[%d].progressSliderFillImg" % i],
-             "rect": at(112, 36, 150, 18)},
-            {"name": "IncomeLabel", "rect": at(-150, 6, 80, 26), "text": text("연결 수익", 16, MUTED, "MiddleLeft")},
-            {"name": "Income", "bind": st(0), "rect": at(-40, 6, 140, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
-            {"name": "PassengerLabel", "rect": at(60, 6, 60, 26), "text": text("승객", 16, MUTED, "MiddleLeft")},
-            {"name": "Passengers", "bind": st(1), "rect": at(140, 6, 110, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
-        ]}
-        for k, cap in enumerate(["열차", "구간", "연결", "증차", "도어"]):
-            x = -156 + 78 * k
-            row["children"].append({"name": "Cap%d" % k, "rect": at(x + 4, -22, 70, 22), "text": text(cap, 15, MUTED)})
-            row["children"].append({"name": "Val%d" % k, "bind": st(2 + k), "rect": at(x + 4, -44, 70, 24), "text": text("", 18, INK, "center", True)})
-        rows.append(row)
+    # One status row written once, repeated over the lines ({i}: the line, {i.key}: its entry),
+    # with its five counts repeated inside ({k}).
+    st = "LineStatus[{i}].statusTexts"
+    counts = [{"cap": cap, "x": -156 + 78 * k + 4, "text": 2 + k} for k, cap in enumerate(["열차", "구간", "연결", "증차", "도어"])]
+    rows = [{"repeat": [{"name": l["lineName"], "color": l["lineColor"] + "FF", "y": -8 - 122 * i} for i, l in enumerate(LINES)],
+             "name": "Row{i}", "rect": {"anchor": "top", "pivot": [0.5, 1], "pos": [0, "{i.y}"], "size": [400, 114]},
+             "image": {"color": "#F2F5FAFF", "radius": 16}, "behaviours": ["UpdateDisplay"],
+             "bind": "LineStatus[{i}].statusUpdateDisplay", "children": [
+        {"name": "Badge", "rect": at(-176, 36, 24, 24), "image": {"color": "{i.color}", "radius": 12, "raycast": False}},
+        {"name": "Name", "rect": at(-70, 36, 180, 32), "text": text("{i.name}", 22, INK, "MiddleLeft", True, wrap=False)},
+        {"prefab": "progress_bar", "name": "Progress", "bind": ["LineStatus[{i}].progressSlider", "LineStatus[{i}].progressSliderFillImg"],
+         "rect": at(112, 36, 150, 18)},
+        {"name": "IncomeLabel", "rect": at(-150, 6, 80, 26), "text": text("연결 수익", 16, MUTED, "MiddleLeft")},
+        {"name": "Income", "bind": st + "[0]", "rect": at(-40, 6, 140, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
+        {"name": "PassengerLabel", "rect": at(60, 6, 60, 26), "text": text("승객", 16, MUTED, "MiddleLeft")},
+        {"name": "Passengers", "bind": st + "[1]", "rect": at(140, 6, 110, 26), "text": text("", 17, INK, "MiddleLeft", True, wrap=False)},
+        {"repeat": counts, "index": "k", "name": "Cap{k}", "rect": at("{k.x}", -22, 70, 22), "text": text("{k.cap}", 15, MUTED)},
+        {"repeat": counts, "index": "k", "name": "Val{k}", "bind": st + "[{k.text}]", "rect": at("{k.x}", -44, 70, 24),
+         "text": text("", 18, INK, "center", True)},
+    ]}]
     content_h = 16 + 122 * len(LINES)
     status = {"name": "Status", "rect": at(300, -38, 420, 500), "image": {"color": "#E6EBF2FF", "radius": 18},
               "children": [{"name": "List", "rect": {"anchor": "stretch", "size": [-12, -12]}, "image": {"color": "#00000000"},
@@ -317,21 +316,23 @@ REGIONS = [members for _, members in metro_lines.REGIONS]
 
 def region_rows(kind, r):
     cls, frame, what = {"connect": ("LineConnection", "LineConnectRegion", "구간 연결"),
-                        "expand": ("ExpandTrain", "TrainExpandRegion", "열차 확장"),
+                        "expand": ("ExpandTrain", "TrainExpandRegion", "객차 증설"),
                         "door": ("SetupScreenDoor", "ScreendoorRegion", "스크린도어")}[kind]
-    rows = []
+    entries = []
     for k, i in enumerate(REGIONS[r]):
         line = LINES[i]
         secs = len(line["priceData"]["sections"])
         note = {"connect": "구간 %d개 · 모든 역을 산 구간을 연결합니다" % secs,
                 "expand": "열차를 2량씩 늘려 승객을 늘립니다",
                 "door": "구간 %d개 · 설치하면 고객 만족도가 오릅니다" % secs}[kind]
-        rows.append({"prefab": "row", "name": "Line%d" % i, "rect": {"pos": [0, -124 * k]}, "children": [
-            {"name": "Badge", "rect": at(-450, 0, 40, 40), "image": {"color": line["lineColor"] + "FF", "radius": 20, "raycast": False}},
-            {"prefab": "heading", "name": "Name", "rect": at(-200, 16, 440, 40), "text": {"text": line["lineName"]}},
-            {"prefab": "label_small", "name": "Note", "rect": at(-200, -22, 440, 28), "text": {"text": note}},
-            {"prefab": "button", "name": "Open", "rect": at(370, 0, 200, 64), "text": {"text": what},
-             "behaviours": ["EventTriggerEx"], "button": {"onClick": "%s[%d].SetLineMenu(true)" % (cls, i)}}]})
+        entries.append({"line": i, "y": -124 * k, "color": line["lineColor"] + "FF", "name": line["lineName"], "note": note})
+    # One row written once, repeated over the region's lines ({r}: the row, {r.key}: its line).
+    rows = [{"repeat": entries, "index": "r", "prefab": "row", "name": "Line{r.line}", "rect": {"pos": [0, "{r.y}"]}, "children": [
+        {"name": "Badge", "rect": at(-450, 0, 40, 40), "image": {"color": "{r.color}", "radius": 20, "raycast": False}},
+        {"prefab": "heading", "name": "Name", "rect": at(-200, 16, 440, 40), "text": {"text": "{r.name}"}},
+        {"prefab": "label_small", "name": "Note", "rect": at(-200, -22, 440, 28), "text": {"text": "{r.note}"}},
+        {"prefab": "button", "name": "Open", "rect": at(370, 0, 200, 64), "text": {"text": what},
+         "behaviours": ["EventTriggerEx"], "button": {"onClick": "%s[{r.line}].SetLineMenu(true)" % cls}}]}]
     return frame + "%d/Window/List/Content" % r, rows
 
 

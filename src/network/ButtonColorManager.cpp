@@ -39,21 +39,69 @@ bool ButtonColorManager::IsEnoughMoney(std::uint64_t price) const {
 
 void ButtonColorManager::SetTrainColor() {
     if (!buyTrainImg || !lineCollection || !lineCollection->lineData || !priceData) return;
+    buyTrainImg->color = CanBuyTrain() ? lineColor : Color::Gray();
+}
+
+std::optional<LargeVariable> ButtonColorManager::TrainNeed() const {
+    if (!lineCollection || !lineCollection->lineData || !priceData) return std::nullopt;
     const LineData& d = *lineCollection->lineData;
-    bool can = Money() >= priceData->GetTrainPrice(d.numOfTrain) && d.numOfTrain < d.limitTrain &&
-               TouchMoneyManager::CheckLimitValid(priceData->GetTrainPassenger(d.numOfTrain), 0);
-    buyTrainImg->color = can ? lineColor : Color::Gray();
+    if (d.numOfTrain >= d.limitTrain || !TouchMoneyManager::CheckLimitValid(priceData->GetTrainPassenger(d.numOfTrain), 0))
+        return std::nullopt;
+    return priceData->GetTrainPrice(d.numOfTrain);
+}
+
+std::optional<LargeVariable> ButtonColorManager::BaseNeed(bool expansion) const {
+    if (!lineCollection || !lineCollection->lineData || !priceData || !lineCollection->isExpanded()) return std::nullopt;
+    const LineData& d = *lineCollection->lineData;
+    return priceData->TableAmount(expansion ? priceData->GetVehicleBaseExPrice(d.numOfBaseEx)
+                                            : priceData->GetVehicleBasePrice(d.numOfBase));
+}
+
+int ButtonColorManager::SectionCount() const { return priceData ? static_cast<int>(priceData->Sections().size()) : 0; }
+
+std::optional<LargeVariable> ButtonColorManager::SectionNeed(int section) const {
+    if (!lineCollection || !priceData || section < 0 || lineCollection->SectionExpanded(section)) return std::nullopt;
+    if (lineCollection->expandPurchase && !lineCollection->expandPurchase->Qualified()) return std::nullopt;
+    return priceData->TableAmount(At(priceData->ExpandPrice(), static_cast<size_t>(section)));
+}
+
+std::optional<LargeVariable> ButtonColorManager::ConnectNeed(int section) const {
+    if (!lineCollection || !priceData || section < 0 || lineCollection->Connected(section) ||
+        !lineCollection->HasAllStations(section))
+        return std::nullopt;
+    return priceData->TableAmount(At(priceData->ConnectPrice(), static_cast<size_t>(section)));
+}
+
+std::optional<LargeVariable> ButtonColorManager::InstallNeed(int section) const {
+    if (!lineCollection || !priceData || section < 0 || lineCollection->Installed(section) ||
+        !lineCollection->HasAllStations(section))
+        return std::nullopt;
+    return priceData->TableAmount(At(priceData->ScreenDoorPrice(), static_cast<size_t>(section)));
+}
+
+bool ButtonColorManager::CanBuyTrain() const {
+    auto need = TrainNeed();
+    return need && Money() >= *need;
+}
+
+bool ButtonColorManager::CanBuyBase(bool expansion) const {
+    if (!lineCollection || !lineCollection->lineData || !priceData || !lineCollection->isExpanded()) return false;
+    const LineData& d = *lineCollection->lineData;
+    return IsEnoughMoney(expansion ? priceData->GetVehicleBaseExPrice(d.numOfBaseEx) : priceData->GetVehicleBasePrice(d.numOfBase));
+}
+
+bool ButtonColorManager::CanConnect(int section) const {
+    return ConnectNeed(section) && IsEnoughMoney(At(priceData->ConnectPrice(), static_cast<size_t>(section)));
+}
+
+bool ButtonColorManager::CanInstall(int section) const {
+    return InstallNeed(section) && IsEnoughMoney(At(priceData->ScreenDoorPrice(), static_cast<size_t>(section)));
 }
 
 void ButtonColorManager::SetVehicleBaseColor() {
     if (!lineCollection || !lineCollection->lineData || !priceData) return;
-    const LineData& d = *lineCollection->lineData;
-    bool open = lineCollection->isExpanded();
-    if (vehicleBaseImg)
-        vehicleBaseImg->color = open && IsEnoughMoney(priceData->GetVehicleBasePrice(d.numOfBase)) ? lineColor : Color::Gray();
-    if (vehicleBaseExImg)
-        vehicleBaseExImg->color =
-            open && IsEnoughMoney(priceData->GetVehicleBaseExPrice(d.numOfBaseEx)) ? lineColor : Color::Gray();
+    if (vehicleBaseImg) vehicleBaseImg->color = CanBuyBase(false) ? lineColor : Color::Gray();
+    if (vehicleBaseExImg) vehicleBaseExImg->color = CanBuyBase(true) ? lineColor : Color::Gray();
 }
 
 void ButtonColorManager::SetColorExpand() {
@@ -70,7 +118,7 @@ void ButtonColorManager::SetColorExpand(int section) {
         PurchaseLook::Apply(img, S::Owned);
     } else {
         bool can = IsEnoughMoney(At(priceData->ExpandPrice(), static_cast<size_t>(section)));
-        img->color = can ? Color::White() : Color::Gray();
+        img->color = can ? Color::White() : Color::Gray();  // the ticket's own gate is its overlay
         PurchaseLook::Apply(img, can ? S::Affordable : S::Unaffordable);
     }
 }
@@ -88,8 +136,7 @@ void ButtonColorManager::SetColorConnection(int section) {
         img->color = lineColor;
         PurchaseLook::Apply(img, S::Owned);
     } else {
-        bool can = lineCollection->HasAllStations(section) &&
-                   IsEnoughMoney(At(priceData->ConnectPrice(), static_cast<size_t>(section)));
+        bool can = CanConnect(section);
         img->color = can ? Color::White() : Color::Gray();
         PurchaseLook::Apply(img, can ? S::Affordable : S::Unaffordable);
     }
@@ -108,8 +155,7 @@ void ButtonColorManager::SetColorScreenDoor(int section) {
         img->color = lineColor;
         PurchaseLook::Apply(img, S::Owned);
     } else {
-        bool can = lineCollection->HasAllStations(section) &&
-                   IsEnoughMoney(At(priceData->ScreenDoorPrice(), static_cast<size_t>(section)));
+        bool can = CanInstall(section);
         img->color = can ? Color::White() : Color::Gray();
         PurchaseLook::Apply(img, can ? S::Affordable : S::Unaffordable);
     }

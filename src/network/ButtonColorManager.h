@@ -1,7 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
@@ -50,4 +52,20 @@ public:
 
     // Whether the money covers a table price (plain, or in units of 10^16 on a large-unit line).
     bool IsEnoughMoney(std::uint64_t price) const;
+
+    // What the money must reach for each purchase of this line, or nothing while something
+    // else stands in its way (no room, a closed line, already owned). The side-menu marks
+    // keep these and only compare the money between purchases.
+    std::optional<LargeVariable> TrainNeed() const;
+    std::optional<LargeVariable> BaseNeed(bool expansion) const;
+    std::optional<LargeVariable> SectionNeed(int section) const;
+    std::optional<LargeVariable> ConnectNeed(int section) const;
+    std::optional<LargeVariable> InstallNeed(int section) const;
+    int SectionCount() const;
+
+    // What can be bought on this line right now (the colours above).
+    bool CanBuyTrain() const;
+    bool CanBuyBase(bool expansion) const;
+    bool CanConnect(int section) const;
+    bool CanInstall(int section) const;
 };

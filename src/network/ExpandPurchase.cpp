@@ -101,6 +101,12 @@ void ExpandPurchase::BuyExpand() {
     SoundBoard::PulseButton();
 }
 
+bool ExpandPurchase::Qualified() const {
+    if (!lineCollection || lineCollection->line == Line::Line1 || !lineManager) return true;
+    LineCollection* before = lineManager->Collection(static_cast<Line>(LineIndex(lineCollection->line) - 1));
+    return before && before->lineData && before->lineData->numOfTrain >= kTrainsBeforeNextLine;
+}
+
 void ExpandPurchase::SetQualification() {
     if (!lineCollection || lineCollection->line == Line::Line1 || !lineManager) return;
     LineCollection* before = lineManager->Collection(static_cast<Line>(LineIndex(lineCollection->line) - 1));

@@ -56,6 +56,8 @@ public:
     void OpenSection(int section);
     void CheckConfirm(bool accept);
     void SetQualification();
+    // Whether this line's tickets can be bought at all: the line before runs enough trains.
+    bool Qualified() const;
     void OpenCloud();
     void SetSectionPriceTexts();
 

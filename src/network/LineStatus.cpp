@@ -53,7 +53,8 @@ void LineStatus::SetStatus() {
     std::uint64_t pHigh = 0;
     MoneyUnitTranslator::Arrange(pLow, pHigh);
     PlayManager::ArrangeUnit(pLow, pHigh, low, high, false);
-    text(1, (high.empty() ? low : high) + "$");
+    // People, not money: the count reads in 명 like every other passenger text.
+    text(1, (high.empty() ? low : high) + "명");
 
     Progress p = GetProgress();
     int values[5] = {p.trains, p.opened, p.connected, p.lengthened, p.screenDoors};

@@ -1,4 +1,5 @@
 #include "network/PurchaseStation.h"
+#include "shell/PurchaseLook.h"
 #include "shell/SoundBoard.h"
 
 #include "economy/AssetMoneyCalculator.h"
@@ -105,7 +106,47 @@ void PurchaseStation::OpenCheck(int section) {
     if (priceData && section >= 0 && static_cast<size_t>(section) < priceData->Sections().size() && stationName_text)
         stationName_text->text = priceData->Sections()[static_cast<size_t>(section)].name;
     if (stationPrice_text) stationPrice_text->text = PriceText("가격: 각 ", "$ 씩");
+    ShowSectionState(section);
     if (checkPurchase) checkPurchase->SetActive(true);
+}
+
+std::optional<LargeVariable> PurchaseStation::StationNeed() const {
+    if (!lineCollection || !priceData) return std::nullopt;
+    const auto& sections = priceData->Sections();
+    for (size_t s = 0; s < sections.size(); ++s) {
+        if (!lineCollection->SectionExpanded(static_cast<int>(s))) continue;
+        for (int i = sections[s].from; i <= sections[s].to && i < lineCollection->StationSlots(); ++i)
+            if (!lineCollection->HasStation(i)) return priceData->TableAmount(priceData->StationPrice());
+    }
+    return std::nullopt;
+}
+
+void PurchaseStation::ShowSectionState(int section) {
+    using S = PurchaseLook::State;
+    if (!lineCollection || !priceData) return;
+    const auto& sections = priceData->Sections();
+    if (section < 0 || static_cast<size_t>(section) >= sections.size()) return;
+    const Section& sec = sections[static_cast<size_t>(section)];
+    int missing = 0;
+    for (int i = sec.from; i <= sec.to && i < lineCollection->StationSlots(); ++i)
+        if (!lineCollection->HasStation(i)) ++missing;
+    const LargeVariable each = priceData->TableAmount(priceData->StationPrice());
+    const LargeVariable total = each * static_cast<std::uint64_t>(missing);
+    S state;
+    std::string note;
+    if (!lineCollection->SectionExpanded(section)) {
+        state = S::Locked;
+        note = "확장권으로 이 구간을 먼저 여세요.";
+    } else if (missing == 0) {
+        state = S::Owned;
+        note = "이 구간의 역을 모두 가지고 있습니다.";
+    } else {
+        bool can = MyAsset::instance && MyAsset::instance->Money() >= each;
+        state = can ? S::Affordable : S::Unaffordable;
+        note = "남은 역 " + std::to_string(missing) + "개 · 합계 " + AmountText::Of(total, false) + "$";
+    }
+    PurchaseLook::ApplyWithColour(checkBuyImg, state);
+    if (checkNote_text) checkNote_text->text = note;
 }
 
 void PurchaseStation::BuyStation() {
@@ -161,6 +202,17 @@ void PurchaseStation::IDVOpenCheck(int index) {
     }
     if (idvStationNameText) idvStationNameText->text = StationName(index) + "역";
     if (idvStationPriceText) idvStationPriceText->text = PriceText("가격: ", "$");
+    if (lineCollection && priceData) {
+        using S = PurchaseLook::State;
+        S state;
+        if (!lineCollection->SectionExpanded(targetSection)) state = S::Locked;
+        else if (index >= 0 && index < lineCollection->StationSlots() && lineCollection->HasStation(index)) state = S::Owned;
+        else
+            state = MyAsset::instance && MyAsset::instance->Money() >= priceData->TableAmount(priceData->StationPrice())
+                        ? S::Affordable
+                        : S::Unaffordable;
+        PurchaseLook::ApplyWithColour(idvCheckBuyImg, state);
+    }
     if (idvCheckPurchase) idvCheckPurchase->SetActive(true);
 }
 
@@ -200,6 +252,9 @@ void PurchaseStation::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("PurchaseStation", index, "idvContents", idvContents);
     reg.FieldSlot("PurchaseStation", index, "lineMenu", lineMenu);
     reg.FieldSlot("PurchaseStation", index, "purchaseSound", purchaseSound);
+    reg.FieldSlot("PurchaseStation", index, "checkBuyImg", checkBuyImg);
+    reg.FieldSlot("PurchaseStation", index, "checkNote_text", checkNote_text);
+    reg.FieldSlot("PurchaseStation", index, "idvCheckBuyImg", idvCheckBuyImg);
     reg.FieldList("PurchaseStation", index, "idvEasyPurchaseButtons", idvEasyPurchaseButtons);
     reg.FieldList("PurchaseStation", index, "idvEasyPurchaseNameTexts", idvEasyPurchaseNameTexts);
     reg.FieldList("PurchaseStation", index, "stationImgs", stationImgs);

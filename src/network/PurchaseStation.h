@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "economy/LargeVariable.h"
 #include "network/StationNameData.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
@@ -47,6 +49,11 @@ public:
     LineManager* lineManager = nullptr;
     LineDataManager* lineDataManager = nullptr;
     engine::AudioSource* purchaseSound = nullptr;
+    // The dialogs' buy buttons and their notes: they say whether the purchase can happen now
+    // (locked, owned, short of money) and what a whole section costs in all.
+    engine::Image* checkBuyImg = nullptr;
+    engine::Text* checkNote_text = nullptr;
+    engine::Image* idvCheckBuyImg = nullptr;
 
     // Names as read from the designer data; set by the network module before the start step.
     StationNameData loadedNames;
@@ -62,6 +69,9 @@ public:
     void IDVCancelPurchase();
     void LoadColor();
 
+    // The price of a station while some station of an opened section is missing, else nothing.
+    std::optional<LargeVariable> StationNeed() const;
+
     int TargetSection() const { return targetSection; }
     int TargetIndex() const { return targetIndex; }
     const StationNameData& Names() const { return stationNameData; }
@@ -70,6 +80,7 @@ public:
 
 private:
     void LayOutList();
+    void ShowSectionState(int section);
     void MarkOwnedColour(int slot);
     std::string PriceText(const char* prefix, const char* suffix) const;
 

@@ -13,6 +13,7 @@ void PurchaseLook::Apply(engine::Image* img, State state) {
     if (!look) {
         look = o.AddComponent<PurchaseLook>();
         look->idleLabel = label->text;
+        look->idleColour = img->color;
     }
     static const engine::Color kNavy{0.18f, 0.227f, 0.349f, 1};
     static const engine::Color kFaded{0.85f, 0.87f, 0.9f, 1};
@@ -32,5 +33,19 @@ void PurchaseLook::Apply(engine::Image* img, State state) {
             label->color = kFaded;
             label->outline = true;
             break;
+        case State::Locked:
+            label->text = "잠김";
+            label->color = kFaded;
+            label->outline = true;
+            break;
     }
+}
+
+void PurchaseLook::ApplyWithColour(engine::Image* img, State state) {
+    Apply(img, state);
+    if (!img) return;
+    auto* look = img->gameObject->GetComponent<PurchaseLook>();
+    if (!look) return;
+    bool live = state == State::Affordable || state == State::Owned;
+    img->color = live ? look->idleColour : engine::Color::Gray();
 }

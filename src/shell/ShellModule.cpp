@@ -1,7 +1,10 @@
 #include "shell/ShellModule.h"
 
+#include "network/ButtonColorManager.h"
 #include "network/LineStatus.h"
+#include "network/PurchaseStation.h"
 #include "scene/ComponentFactory.h"
+#include "shell/MenuBadges.h"
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
 #include "shell/StatusBoardLines.h"
@@ -20,4 +23,11 @@ void CreateStatusBoardLinesModule(SceneContext& ctx) {
     // The per-line status managers, in line order as the network module made them.
     for (auto* b : ctx.startOrder)
         if (auto* s = dynamic_cast<LineStatus*>(b)) board->lineStatus.push_back(s);
+
+    auto* badges = ctx.CreateManager<MenuBadges>("MenuBadges");
+    badges->Register(*ctx.registry);
+    for (auto* b : ctx.startOrder) {
+        if (auto* c = dynamic_cast<ButtonColorManager*>(b)) badges->lines.push_back(c);
+        if (auto* p = dynamic_cast<PurchaseStation*>(b)) badges->stations.push_back(p);
+    }
 }

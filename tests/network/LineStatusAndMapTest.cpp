@@ -58,7 +58,8 @@ TEST_F(LineStatusPanel, IncomeAndPassengers) {
     EXPECT_EQ(Text(0, 0), low + "$");
     std::uint64_t passengers = 4 * p.TrainPassenger() + 6 * p.TrainPassengerAdd() + p.TrainExapndPassenger();
     PlayManager_ArrangeUnit(passengers, 0, low, high);
-    EXPECT_EQ(Text(0, 1), (high.empty() ? low : high) + "$");
+    // Passengers count people: 명, never a dollar sign.
+    EXPECT_EQ(Text(0, 1), (high.empty() ? low : high) + "명");
 }
 
 // The status rows refresh themselves while the map window is shown.

@@ -1,5 +1,7 @@
 #include "network/ButtonColorManager.h"
 #include "network/NetworkFixture.h"
+#include "platform/Text.h"
+#include "network/AmountText.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
 
@@ -141,6 +143,40 @@ TEST_F(StationPurchase, SingleStationDialogTexts) {
     EXPECT_EQ(ps->TargetSection(), static_cast<int>(P(Line::Line1).Sections().size()) - 1);
     ps->OpenCheck(2);
     EXPECT_EQ(sectionPrice->text, "가격: 각 250$ 씩");
+}
+
+// The section dialog says whether buying can happen now and what the rest of the section
+// costs in all; its buy button looks locked, short of money, ready or done.
+TEST_F(StationPurchase, SectionDialogShowsItsStateAndTheTotal) {
+    auto* st = Stations(Line::Line1);
+    ASSERT_NE(st->checkBuyImg, nullptr);
+    ASSERT_NE(st->checkNote_text, nullptr);
+    auto label = [&] { return st->checkBuyImg->gameObject->GetComponent<engine::Text>()->text; };
+    const Section& sec = P(Line::Line1).Sections()[1];
+    const int stations = sec.to - sec.from + 1;
+    const LargeVariable each = P(Line::Line1).TableAmount(P(Line::Line1).StationPrice());
+
+    SetMoney(0);
+    st->OpenCheck(1);
+    EXPECT_EQ(label(), "잠김");
+    EXPECT_EQ(st->checkBuyImg->color, engine::Color::Gray());
+
+    OpenSections(Line::Line1, {1});
+    st->OpenCheck(1);
+    EXPECT_EQ(label(), "구매");
+    EXPECT_EQ(st->checkBuyImg->color, engine::Color::Gray());  // not even one station affordable
+    std::string low, high;
+    LargeVariable total = each * static_cast<std::uint64_t>(stations);
+    EXPECT_NE(st->checkNote_text->text.find("남은 역 " + std::to_string(stations) + "개"), std::string::npos);
+    EXPECT_NE(st->checkNote_text->text.find(AmountText::Of(total, false) + "$"), std::string::npos);
+
+    MyAsset::instance->Money(total);
+    st->OpenCheck(1);
+    EXPECT_NE(st->checkBuyImg->color, engine::Color::Gray());
+    st->BuyStation();
+    st->OpenCheck(1);
+    EXPECT_EQ(label(), "구매 완료");
+    EXPECT_EQ(st->checkNote_text->text, "이 구간의 역을 모두 가지고 있습니다.");
 }
 
 TEST_F(StationPurchase, StationListIsLaidOutOnceWithItsHeight) {
