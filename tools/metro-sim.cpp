@@ -80,8 +80,9 @@ std::string Duration(double s) {
 }
 
 // Time of the simulated player: the game's clock plus the spans the game was closed.
-double closedSeconds = 0;
-double SimTime() { return Engine::Get().time() + closedSeconds; }
+// Game time of the processes before the current one (each relaunch starts its clock at zero).
+double earlierSeconds = 0;
+double SimTime() { return Engine::Get().time() + earlierSeconds; }
 
 // What the player can buy now or save for: its price, how much more money per second it
 // brings (averaged over the day), and how to buy it.
@@ -835,10 +836,8 @@ int main(int argc, char** argv) {
                 // pays the offline revenue.
                 reg.Invoke("DataManager.SaveAll()");
                 double span = until - SimTime();
-                eng.DestroyScene();
-                eng.ShiftLocalClock(static_cast<int64_t>(std::llround(span * 1e7)));
-                closedSeconds += span;
-                game.Rebuild();
+                earlierSeconds += eng.time() + span;
+                game.Relaunch(span);
                 sample();
             } else {
                 while (SimTime() < until) {
@@ -893,7 +892,7 @@ int main(int argc, char** argv) {
                   << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "
                   << Num(player.peaceSum / player.conditionChecks) << ", sanitation "
                   << Num(player.sanitorySum / player.conditionChecks) << " while playing\n";
-    eng.DestroyScene();
+    game.Shutdown();
     std::filesystem::remove_all(dataDir);
     return 0;
 }
