@@ -1,5 +1,6 @@
 #include "scene/SceneModules.h"
 
+#include "bank/BankModule.h"
 #include "company/CompanyModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
@@ -22,6 +23,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"income", &CreateIncomeModule},
         {"network", &CreateNetworkModule},
         {"drivers", &CreateDriversModule},
+        {"bank", &CreateBankModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},
