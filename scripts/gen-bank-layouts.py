@@ -5,7 +5,10 @@ taking-out dialogs of both banks. Rerun after changing a product's texts here.""
 import json
 import os
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "data", "layouts")
+DATA = os.path.join(os.path.dirname(__file__), "..", "data")
+OUT = os.path.join(DATA, "layouts")
+with open(os.path.join(DATA, "bank.json"), encoding="utf-8") as f:
+    VALUES = {k: v["value"] for k, v in json.load(f).items() if not k.startswith("_")}
 
 NORMAL = {
     "cls": "BankManager",
@@ -27,9 +30,8 @@ SPECIAL = {
     "note": "1경$부터 가입 · 1분마다 이자 · 경 단위",
     "texts": ["SA_text", "SS_text", "SSP_text"],
     "products": [
-        ("스페셜A", "10분 계약 · 분당 6.0%"),
-        ("스페셜S", "20분 계약 · 분당 3.6%"),
-        ("스페셜S+", "30분 계약 · 분당 3.0%"),
+        (name, "%d분 계약 · 분당 %.1f%%" % (VALUES["standardContractTimes"][i] // 60, VALUES["specialRate"][i]))
+        for i, name in enumerate(["스페셜A", "스페셜S", "스페셜S+"])
     ],
     "hide_keys": [8, 9, 10],
     "unit": "경",
@@ -56,7 +58,7 @@ def button(prefab, name, label, pos, size, on_click, fsize=24):
 def modal(name, bind, size, title, children, active=False):
     return {"name": name, "active": active, "bind": bind,
             "rect": {"anchor": "stretch", "size": [0, 0]},
-            "image": {"color": "#101828B3"},
+            "image": {"color": "#10182899"},
             "children": [{"prefab": "window_small", "rect": {"size": size}, "children": [
                 {"prefab": "title_bar_base"},
                 {"prefab": "title_bar", "children": [{"prefab": "title", "rect": {"size": [-120, 0]},
@@ -114,24 +116,24 @@ def account(bank, i):
     cls, name = bank["cls"], bank["products"][i][0]
     tx = bank["texts"][i]
     kids = [
-        text("Terms", bank["products"][i][1], [0, 152], [620, 28], 18, color=MUTED, align="center"),
-        {"prefab": "panel", "name": "Balance", "rect": {"pos": [-160, 82], "size": [300, 92]}, "children": [
+        text("Terms", bank["products"][i][1], [0, 124], [620, 28], 18, color=MUTED, align="center"),
+        {"prefab": "panel", "name": "Balance", "rect": {"pos": [-160, 58], "size": [300, 92]}, "children": [
             text("Label", "예금 + 이자", [0, 24], [270, 26], 18, color=MUTED),
             text("Value", "", [0, -12], [270, 40], 22, True, bind="%s.%s[0]" % (cls, tx), wrap=False)]},
-        {"prefab": "panel", "name": "Interest", "rect": {"pos": [160, 82], "size": [300, 92]}, "children": [
+        {"prefab": "panel", "name": "Interest", "rect": {"pos": [160, 58], "size": [300, 92]}, "children": [
             text("Label", "지금까지 붙은 이자", [0, 24], [270, 26], 18, color=MUTED),
             text("Value", "", [0, -12], [270, 40], 22, True, color="#229C8AFF", bind="%s.%s[1]" % (cls, tx),
                  wrap=False)]},
-        text("LeftLabel", "만기까지", [-200, 8], [200, 32], 22),
-        text("Left", "", [60, 8], [320, 32], 24, True, align="MiddleRight", bind="%s.%s[2]" % (cls, tx)),
-        {"prefab": "progress_bar", "name": "Contract", "rect": {"pos": [0, -26], "size": [620, 20]},
+        text("LeftLabel", "만기까지", [-200, -14], [200, 32], 22),
+        text("Left", "", [60, -14], [320, 32], 24, True, align="MiddleRight", bind="%s.%s[2]" % (cls, tx)),
+        {"prefab": "progress_bar", "name": "Contract", "rect": {"pos": [0, -46], "size": [620, 20]},
          "bind": "%s.contract_bar[%d]" % (cls, i)},
-        {"prefab": "panel", "name": "Payout", "rect": {"pos": [0, -80], "size": [620, 60]},
+        {"prefab": "panel", "name": "Payout", "rect": {"pos": [0, -94], "size": [620, 56]},
          "image": {"color": "#FFF6DBFF"}, "children": [
              text("Value", "", [0, 0], [590, 52], 20, True, bind="%s.payout_text[%d]" % (cls, i))]},
-        button("button_success", "Deposit", "입금", [-170, -164], [220, 60],
+        button("button_success", "Deposit", "입금", [-170, -168], [220, 60],
                "%s.PressKey_checkAccount(%d)" % (cls, 2 * i)),
-        button("button_danger", "Withdraw", "출금", [170, -164], [220, 60],
+        button("button_danger", "Withdraw", "출금", [170, -168], [220, 60],
                "%s.PressKey_checkAccount(%d)" % (cls, 2 * i + 1)),
         {"prefab": "close_button", "button": {"onClick": "%s.PressKey_checkAccount(%d)" % (cls, bank["hide_keys"][i])}},
     ]
@@ -155,9 +157,9 @@ def cover(bank):
 
 
 timer_panel = modal("InterestTimer", "BankSpecialManager.CheckAccount_Menu[3]", [640, 360], "스페셜 예금 이자", [
-    text("Timer", "", [0, 50], [560, 44], 26, True, align="center", bind="BankSpecialManager.timeleft_text"),
+    text("Timer", "", [0, 20], [560, 44], 26, True, align="center", bind="BankSpecialManager.timeleft_text"),
     text("About", "스페셜 예금은 1분마다 예금의 일정 비율이 이자로 들어옵니다.\n계약이 끝난 뒤 출금하면 이자의 1.1배를 받습니다.",
-         [0, -30], [560, 80], 18, color=MUTED, align="center"),
+         [0, -70], [560, 80], 18, color=MUTED, align="center"),
     {"prefab": "close_button", "button": {"onClick": "PanelSwitch.Hide(\"Popups/BankSpecialAccounts/InterestTimer\")"}},
 ])
 
@@ -211,22 +213,22 @@ registers = {
 def dialogs(bank):
     cls = bank["cls"]
     deposit = modal("Deposit", "%s.Deposit_Menu" % cls, [640, 400], "입금", [
-        text("Product", "", [0, 104], [560, 34], 24, True, align="center", bind="%s.merchandise_text" % cls),
+        text("Product", "", [0, 88], [560, 34], 24, True, align="center", bind="%s.merchandise_text" % cls),
         {"prefab": "input", "name": "Amount", "bind": "%s.deposit_inputField" % cls,
-         "rect": {"pos": [-70, 40], "size": [380, 60]},
+         "rect": {"pos": [-70, 26], "size": [380, 60]},
          "input": {"placeholder": bank["placeholder"], "content": "integer", "limit": 20,
                    "onEndEdit": "%s.DepositMoneyInput()" % cls}},
-        button("button_secondary", "All", "전체", [196, 40], [140, 60], "%s.PressKey_Addmoney(13)" % cls),
-        text("Depositing", "입금할 금액: ", [0, -30], [560, 36], 22, True, align="center",
+        button("button_secondary", "All", "전체", [196, 26], [140, 60], "%s.PressKey_Addmoney(13)" % cls),
+        text("Depositing", "입금할 금액: ", [0, -40], [560, 36], 22, True, align="center",
              bind="%s.depositing_text" % cls),
-        button("button_success", "Pay", "입금하기", [-130, -122], [220, 60], "%s.PressKey_Addmoney(10)" % cls),
-        button("button_secondary", "Cancel", "취소", [130, -122], [220, 60], "%s.PressKey_Addmoney(11)" % cls),
+        button("button_success", "Pay", "입금하기", [-130, -126], [220, 60], "%s.PressKey_Addmoney(10)" % cls),
+        button("button_secondary", "Cancel", "취소", [130, -126], [220, 60], "%s.PressKey_Addmoney(11)" % cls),
     ])
     withdraw = modal("Withdraw", "%s.Withdraw_Menu" % cls, [640, 380], "출금", [
-        text("Product", "", [0, 94], [560, 34], 24, True, align="center", bind="%s.merchandiseWD_text" % cls),
-        text("Amount", "", [0, 44], [560, 36], 24, True, align="center", bind="%s.withdraw_text" % cls),
-        text("Result", "", [0, 2], [560, 32], 20, color=MUTED, align="center", bind="%s.result_text" % cls),
-        text("Note", "출금하면 계좌가 해지됩니다.", [0, -38], [560, 28], 18, color=MUTED, align="center"),
+        text("Product", "", [0, 80], [560, 34], 24, True, align="center", bind="%s.merchandiseWD_text" % cls),
+        text("Amount", "", [0, 36], [560, 36], 24, True, align="center", bind="%s.withdraw_text" % cls),
+        text("Result", "", [0, -4], [560, 32], 20, color=MUTED, align="center", bind="%s.result_text" % cls),
+        text("Note", "출금하면 계좌가 해지됩니다.", [0, -42], [560, 28], 18, color=MUTED, align="center"),
         button("button_danger", "Take", "출금하기", [-130, -112], [220, 60], "%s.PressKey_withdraw(0)" % cls),
         button("button_secondary", "Cancel", "취소", [130, -112], [220, 60], "%s.PressKey_withdraw(1)" % cls),
     ])

@@ -415,7 +415,8 @@ void BankManager::Texts() {
         std::string summary, payout;
         float progress = 0;
         if (!IsRegistered(i)) {
-            summary = "미가입 · 보유 금액 " + std::string(kJoinHint[i]) + " 이상이면 가입할 수 있습니다";
+            summary = "미가입 · 가입 조건: " + std::string(kJoinHint[i]) + " 이상 보유";
+            payout = "계좌가 없습니다 · 상품 가입 후 입금할 수 있습니다";
         } else if (left > 0) {
             summary = "예금 " + Units(saved) + "$ · 만기까지 " + bank::MinutesSeconds(left);
             payout = "지금 출금하면 " + Units(saved) + "$ (이윤 " + Units(added) + "$ 사라짐)";

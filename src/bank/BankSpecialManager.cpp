@@ -525,7 +525,8 @@ void BankSpecialManager::Texts() {
         std::string summary, payout;
         float progress = 0;
         if (!IsRegistered(i)) {
-            summary = "미가입 · 보유 금액 " + std::string(kJoinHint[i]) + " 이상이면 가입할 수 있습니다";
+            summary = "미가입 · 가입 조건: " + std::string(kJoinHint[i]) + " 이상 보유";
+            payout = "계좌가 없습니다 · 상품 가입 후 입금할 수 있습니다";
         } else {
             std::uint64_t outLow = 0, outHigh = 0;
             PayoutOf(i, outLow, outHigh);
