@@ -11,6 +11,7 @@
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
 #include "scene/Game.h"
+#include "state/StateModule.h"
 
 using namespace engine;
 
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
             if (!f) Fail(lineNo, err);
             std::cout << "query: " << rest << " = " << Escape(f->query(element)) << "\n";
         } else if (cmd == "dump") {
-            std::cout << (Game::stateDumper ? Game::stateDumper() : std::string("{}")) << "\n";
+            std::cout << DumpStateLine() << "\n";
         } else if (cmd == "save") {
             std::string err = reg.Invoke("DataManager.SaveAll()");
             if (!err.empty()) Fail(lineNo, err);

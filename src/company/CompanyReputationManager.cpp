@@ -13,6 +13,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/OverflowException.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 namespace {
 bool BelowTenPassengers(const MyAssetData& d) { return d.passengersHigh == 0 && d.passengersLow < 10; }
@@ -129,4 +130,15 @@ void CompanyReputationManager::UpdateText() {
         NumberFormat::AppendValue(Total_Reputation->text, companyData->reputationTotalValue, "#,##0");
         Total_Reputation->text += 'P';
     }
+}
+
+void CompanyReputationManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("CompanyReputationManager", index, "Additional_Touch", Additional_Touch);
+    reg.FieldSlot("CompanyReputationManager", index, "Total_Reputation", Total_Reputation);
+    reg.FieldSlot("CompanyReputationManager", index, "reputationConditionUpdateDisplay", reputationConditionUpdateDisplay);
+    reg.Method("CompanyReputationManager", index, "UpdateText", this, &CompanyReputationManager::UpdateText);
+    reg.Method("CompanyReputationManager", index, "RenewReputation", this, &CompanyReputationManager::RenewReputation);
+    reg.Method("CompanyReputationManager", index, "RenewPassengerBase", this, &CompanyReputationManager::RenewPassengerBase);
+    reg.AddHandler("CompanyReputationManager", index, "ReputationValue", 1,
+                   [this](const std::vector<engine::Arg>& a) { ReputationValue(engine::Registry::Convert<int>(a[0])); });
 }

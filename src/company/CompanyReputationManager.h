@@ -6,6 +6,10 @@
 #include "platform/Text.h"
 #include "state/CompanyData.h"
 
+namespace engine {
+class Registry;
+}
+
 class TimeMoneyManager;
 class UpdateDisplay;
 
@@ -14,6 +18,8 @@ class UpdateDisplay;
 // with the passengers, and fills the reputation panel. Holds the company record.
 class CompanyReputationManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static inline CompanyReputationManager* instance = nullptr;
 
     CompanyReputationManager();

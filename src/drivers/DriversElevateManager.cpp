@@ -10,6 +10,7 @@
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 namespace {
 __extension__ typedef unsigned __int128 u128;
@@ -108,4 +109,17 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
         return;
     }
     EnableButtons(true);
+}
+
+void DriversElevateManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("DriversElevateManager", index, "ElevateDriversCheck_Menu", ElevateDriversCheck_Menu);
+    reg.FieldSlot("DriversElevateManager", index, "driverRank_text", driverRank_text);
+    reg.FieldSlot("DriversElevateManager", index, "numOfElevate_text", numOfElevate_text);
+    reg.FieldSlot("DriversElevateManager", index, "elevatePrice_text", elevatePrice_text);
+    reg.FieldSlot("DriversElevateManager", index, "addPay_text", addPay_text);
+    reg.FieldSlot("DriversElevateManager", index, "addPS_text", addPS_text);
+    reg.FieldList("DriversElevateManager", index, "elevateButtons", elevateButtons);
+    reg.Method("DriversElevateManager", index, "PressKey", this, &DriversElevateManager::PressKey);
+    reg.Method("DriversElevateManager", index, "PressKey_Num", this, &DriversElevateManager::PressKey_Num);
+    reg.Method("DriversElevateManager", index, "PressKey_CheckMenu", this, &DriversElevateManager::PressKey_CheckMenu);
 }

@@ -8,6 +8,10 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class DriversManager;
 class SalaryPay_Controller;
@@ -16,6 +20,8 @@ class SalaryPay_Controller;
 // salary each: the dialog chooses how many, confirming pays and moves them up.
 class DriversElevateManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     MessageManager* messageManager = nullptr;
     DriversManager* drivers_Manager = nullptr;
     SalaryPay_Controller* salaryPay_Controller = nullptr;

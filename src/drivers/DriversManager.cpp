@@ -15,6 +15,7 @@
 #include "shell/ColorUpdater.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 namespace {
 const std::vector<std::string> kDefaultNames = {"신입", "D급", "C급", "B급", "A급", "S급", "S+급", "대단한", "훌륭한", "경험 많은"};
@@ -256,4 +257,21 @@ void DriversManager::TextInfo() {
             Salary_text->text = money2 + money1 + "$";
         }
     }
+}
+
+void DriversManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("DriversManager", index, "Salary_text", Salary_text);
+    reg.FieldSlot("DriversManager", index, "hireUpdateDisplay", hireUpdateDisplay);
+    reg.FieldList("DriversManager", index, "numofDrivers_text", numofDrivers_text);
+    reg.FieldList("DriversManager", index, "price_text", price_text);
+    reg.FieldList("DriversManager", index, "pay_text", pay_text);
+    reg.FieldList("DriversManager", index, "passenger_text", passenger_text);
+    reg.FieldList("DriversManager", index, "gradeName_text", gradeName_text);
+    reg.FieldList("DriversManager", index, "statusName_text", statusName_text);
+    reg.Method("DriversManager", index, "PressKey_Hire", this, &DriversManager::PressKey_Hire);
+    reg.Method("DriversManager", index, "StartPurchase", this, &DriversManager::StartPurchase);
+    reg.Method("DriversManager", index, "StopPurchase", this, &DriversManager::StopPurchase);
+    reg.Method("DriversManager", index, "PressKey", this, &DriversManager::PressKey);
+    reg.Method("DriversManager", index, "RenewPrice", this, &DriversManager::RenewPrice);
+    reg.Method("DriversManager", index, "TextInfo", this, &DriversManager::TextInfo);
 }

@@ -10,6 +10,10 @@
 #include "platform/Text.h"
 #include "state/DriverData.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class ButtonColor_Controller;
 class ColorUpdater;
@@ -22,6 +26,8 @@ class UpdateDisplay;
 // price), the current price and bonus tables, and the hire and status panels' texts.
 class DriversManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static constexpr int kGrades = 11;
     using Table = std::array<std::uint64_t, kGrades>;
 

@@ -8,6 +8,7 @@
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 int SalaryPay_Controller::salaryTimer() const {
     return driversManager && driversManager->driverData ? driversManager->driverData->salaryTimer : 0;
@@ -79,4 +80,10 @@ void SalaryPay_Controller::PaySalary() {
         PlayManager::ArrangeUnit(totalPayLow, totalPayHigh, low, high, false);
         messageManager->ShowMessage("기관사들의 월급으로 <color=red>" + high + low + "$</color>을 지불 하였습니다.", 2);
     }
+}
+
+void SalaryPay_Controller::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("SalaryPay_Controller", index, "timeleft_Text", timeleft_Text);
+    reg.Method("SalaryPay_Controller", index, "CalculateSalary", this, &SalaryPay_Controller::CalculateSalary);
+    reg.Method("SalaryPay_Controller", index, "PaySalary", this, &SalaryPay_Controller::PaySalary);
 }

@@ -4,6 +4,10 @@
 #include "platform/Behaviour.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class DriversManager;
 
@@ -11,6 +15,8 @@ class DriversManager;
 // period runs on across launches; a company that cannot pay ends with no money.
 class SalaryPay_Controller : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static constexpr int kPeriod = 300;
 
     // The salary total; the high part is used only when the total passes what one 64-bit

@@ -1,6 +1,7 @@
 #include "drivers/condition_VehicleBase_button.h"
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 namespace {
 void Show(engine::GameObject* o, bool on) {
@@ -48,4 +49,14 @@ void condition_VehicleBase_button::DownMenu() {
         if (other_text) other_text->text = "▼다른노선▼";
     }
     isdowned = !isdowned;
+}
+
+void condition_VehicleBase_button::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("condition_VehicleBase_button", index, "Busan_Menu", Busan_Menu);
+    reg.FieldSlot("condition_VehicleBase_button", index, "Daegu_Menu", Daegu_Menu);
+    reg.FieldSlot("condition_VehicleBase_button", index, "MP2_Menu", MP2_Menu);
+    reg.FieldSlot("condition_VehicleBase_button", index, "OtherLines_ani", OtherLines_ani);
+    reg.FieldSlot("condition_VehicleBase_button", index, "other_text", other_text);
+    reg.Method("condition_VehicleBase_button", index, "PressKey", this, &condition_VehicleBase_button::PressKey);
+    reg.Method("condition_VehicleBase_button", index, "DownMenu", this, &condition_VehicleBase_button::DownMenu);
 }

@@ -4,10 +4,16 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 // Navigation of the vehicle-base status panel: the Busan, Daegu and metropolitan pages and
 // the drawer of the other lines.
 class condition_VehicleBase_button : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* Busan_Menu = nullptr;
     engine::GameObject* condition_vechicle_Menu = nullptr;
     engine::GameObject* Daegu_Menu = nullptr;

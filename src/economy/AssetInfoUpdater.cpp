@@ -7,6 +7,7 @@
 #include "economy/TouchMoneyManager.h"
 #include "platform/Engine.h"
 #include "platform/OverflowException.h"
+#include "platform/Registry.h"
 
 namespace {
 constexpr std::uint64_t k1e8 = 100'000'000ULL;
@@ -106,4 +107,15 @@ void AssetInfoUpdater::Start() {
     UpdateMoneyText();
     UpdatePassengerText();
     UpdateTouchMoneyText();
+}
+
+void AssetInfoUpdater::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("AssetInfoUpdater", index, "moneyText", moneyText);
+    reg.FieldSlot("AssetInfoUpdater", index, "touchMoneyText", touchMoneyText);
+    reg.FieldSlot("AssetInfoUpdater", index, "showTimePerMoneyText", showTimePerMoneyText);
+    reg.FieldSlot("AssetInfoUpdater", index, "passengerText", passengerText);
+    reg.Method("AssetInfoUpdater", index, "UpdateMoneyText", this, &AssetInfoUpdater::UpdateMoneyText);
+    reg.Method("AssetInfoUpdater", index, "UpdatePassengerText", this, &AssetInfoUpdater::UpdatePassengerText);
+    reg.Method("AssetInfoUpdater", index, "UpdateTouchMoneyText", this, &AssetInfoUpdater::UpdateTouchMoneyText);
+    reg.Method("AssetInfoUpdater", index, "UpdateTimeMoneyText", this, &AssetInfoUpdater::UpdateTimeMoneyText);
 }

@@ -4,12 +4,18 @@
 #include "platform/Behaviour.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class TimeMoneyManager;
 
 // Keeps the four asset texts of the main screen (money, passengers, money per touch,
 // income per second) in step with every change.
 class AssetInfoUpdater : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static inline AssetInfoUpdater* instance = nullptr;
 
     AssetInfoUpdater();

@@ -2,6 +2,7 @@
 
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
+#include "platform/Registry.h"
 
 AssetMoneyCalculator::AssetMoneyCalculator() { instance = this; }
 
@@ -57,4 +58,12 @@ void AssetMoneyCalculator::PercentOperation(float percentage) {
 bool AssetMoneyCalculator::CheckPuchasable(std::uint64_t priceLow, std::uint64_t priceHigh) const {
     const MyAsset& asset = *MyAsset::instance;
     return MoneyUnitTranslator::Compare(asset.MoneyLow(), asset.MoneyHigh(), priceLow, priceHigh) >= 0;
+}
+
+void AssetMoneyCalculator::Register(engine::Registry& reg, int index) {
+    reg.Method("AssetMoneyCalculator", index, "ForceSubtract", this, &AssetMoneyCalculator::ForceSubtract);
+    reg.AddHandler("AssetMoneyCalculator", index, "ArithmeticOperation", 3, [this](const std::vector<engine::Arg>& a) {
+        ArithmeticOperation(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]),
+                            engine::Registry::Convert<bool>(a[2]));
+    });
 }

@@ -4,10 +4,16 @@
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
 
+namespace engine {
+class Registry;
+}
+
 // The only way money changes: additions, guarded subtractions, percentages and the
 // affordability test, all on the money of MyAsset.
 class AssetMoneyCalculator : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static inline AssetMoneyCalculator* instance = nullptr;
     // The split between low and high parts, read by the rent prices.
     static constexpr std::uint64_t standard_maximum = 10'000'000'000'000'000ULL;

@@ -1,6 +1,7 @@
 #include "economy/MacroDetector.h"
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 void MacroDetector::Start() { priorTouchTime = engine::Engine::Get().LocalNowTicks(); }
 
@@ -43,4 +44,9 @@ void MacroDetector::DetectInterval() {
 
 void MacroDetector::CloseDetectedWarn() {
     if (warnObj) warnObj->SetActive(false);
+}
+
+void MacroDetector::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("MacroDetector", index, "warnObj", warnObj);
+    reg.Method("MacroDetector", index, "CloseDetectedWarn", this, &MacroDetector::CloseDetectedWarn);
 }

@@ -5,10 +5,16 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 // Watches for automated touching: too many touches a second for too long, or a long run of
 // touches at exactly the same interval, brings up the warning panel.
 class MacroDetector : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* warnObj = nullptr;
 
     // The per-second tests: more than 30 touches for 60 seconds in a row, or more than 50 for 10.

@@ -2,6 +2,7 @@
 
 #include "economy/AssetInfoUpdater.h"
 #include "economy/MoneyUnitTranslator.h"
+#include "platform/Registry.h"
 
 namespace {
 // Anything this large came from a subtraction that wrapped below zero.
@@ -99,4 +100,23 @@ void MyAsset::GetTotalRevenue(std::uint64_t& lowUnit, std::uint64_t& highUnit) c
     MoneyUnitTranslator::Multiply(low, high, 0.15f);
     lowUnit = low + myAssetData->passengersLow;
     highUnit = high + myAssetData->passengersHigh;
+}
+
+void MyAsset::Register(engine::Registry& reg, int index) {
+    reg.Method("MyAsset", index, "SetTimeEarning", this, &MyAsset::SetTimeEarning);
+    // Property writes as handlers, so scripts and the test panel can set them.
+    auto property = [&reg, index, this](const char* name, void (MyAsset::*write)(std::uint64_t)) {
+        reg.AddHandler("MyAsset", index, name, 1,
+                       [this, write](const std::vector<engine::Arg>& a) { (this->*write)(engine::Registry::Convert<std::uint64_t>(a[0])); });
+    };
+    property("MoneyLow", &MyAsset::MoneyLow);
+    property("MoneyHigh", &MyAsset::MoneyHigh);
+    property("PassengersLow", &MyAsset::PassengersLow);
+    property("PassengersHigh", &MyAsset::PassengersHigh);
+    property("PassengersLimitLow", &MyAsset::PassengersLimitLow);
+    property("PassengersLimitHigh", &MyAsset::PassengersLimitHigh);
+    reg.AddHandler("MyAsset", index, "TimeEarningOperator", 3, [this](const std::vector<engine::Arg>& a) {
+        TimeEarningOperator(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]),
+                            engine::Registry::Convert<bool>(a[2]));
+    });
 }

@@ -6,12 +6,18 @@
 #include "platform/Behaviour.h"
 #include "state/MyAssetData.h"
 
+namespace engine {
+class Registry;
+}
+
 class AssetInfoUpdater;
 
 // Holds the player's assets (money, passengers, limit, base income per second, stations)
 // and guards every write of them; each write refreshes its main-screen text.
 class MyAsset : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static inline MyAsset* instance = nullptr;
 
     MyAsset();

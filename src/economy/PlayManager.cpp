@@ -3,6 +3,7 @@
 #include "economy/TouchMoneyManager.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 namespace {
 constexpr std::uint64_t k1e4 = 10'000ULL;
@@ -117,4 +118,10 @@ void PlayManager::WaitAnimation(engine::Animation* animation, AfterAnimationPlay
 engine::Routine PlayManager::WaitAnimationEnd(engine::Animation* animation, AfterAnimationPlay afterAnimation) {
     while (animation && animation->isPlaying()) co_await engine::WaitForEndOfFrame{};
     if (afterAnimation) afterAnimation();
+}
+
+void PlayManager::Register(engine::Registry& reg, int index) {
+    reg.Method("PlayManager", index, "LackOfMoney", this, &PlayManager::LackOfMoney);
+    reg.Method("PlayManager", index, "LackOfPassengerLimit", this, &PlayManager::LackOfPassengerLimit);
+    reg.Method("PlayManager", index, "LackOfVehicleBase", this, &PlayManager::LackOfVehicleBase);
 }

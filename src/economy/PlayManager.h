@@ -8,6 +8,10 @@
 #include "platform/Behaviour.h"
 #include "state/PlayData.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 
 // Shared helpers of the economy: the amount texts with Korean units, the three "not
@@ -15,6 +19,8 @@ class MessageManager;
 // record for everybody.
 class PlayManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     // Runs once an awaited animation has stopped.
     using AfterAnimationPlay = std::function<void()>;
 

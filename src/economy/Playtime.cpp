@@ -3,6 +3,7 @@
 #include <string>
 
 #include "economy/PlayManager.h"
+#include "platform/Registry.h"
 
 int Playtime::PlayTime_second() const { return PlayManager::instance->playData->playTimeSec; }
 void Playtime::PlayTime_second(int value) { PlayManager::instance->playData->playTimeSec = value; }
@@ -41,4 +42,8 @@ engine::Routine Playtime::CountPlayTime() {
         co_await engine::WaitForSeconds{1};
         Tick();
     }
+}
+
+void Playtime::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("Playtime", index, "Playtime_text", Playtime_text);
 }

@@ -2,9 +2,15 @@
 #include "platform/Behaviour.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 // Counts the play time by the second and shows it on the main screen.
 class Playtime : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Text* Playtime_text = nullptr;
 
     int PlayTime_second() const;

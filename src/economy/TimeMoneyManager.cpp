@@ -9,6 +9,7 @@
 #include "items/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/OverflowException.h"
+#include "platform/Registry.h"
 
 namespace {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -93,4 +94,11 @@ void TimeMoneyManager::ProvideOfflineRevenue() {
     if (revenueReportText)
         revenueReportText->text = "자리를 비우신 사이에 <color=green>" + high + low + "$</color>만큼의 수익이 발생하였습니다.";
     if (offlineRevenueReport) offlineRevenueReport->SetActive(true);
+}
+
+void TimeMoneyManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("TimeMoneyManager", index, "offlineRevenueReport", offlineRevenueReport);
+    reg.FieldSlot("TimeMoneyManager", index, "revenueReportText", revenueReportText);
+    reg.Method("TimeMoneyManager", index, "ConfirmReport", this, &TimeMoneyManager::ConfirmReport);
+    reg.Method("TimeMoneyManager", index, "SetRecentConnectedTime", this, &TimeMoneyManager::SetRecentConnectedTime);
 }

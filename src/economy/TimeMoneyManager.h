@@ -8,6 +8,10 @@
 #include "platform/Text.h"
 #include "state/DateTime.h"
 
+namespace engine {
+class Registry;
+}
+
 class MyAsset;
 class CompanyReputationManager;
 class LevelManager;
@@ -18,6 +22,8 @@ class ItemManager;
 // what the company earned while the game was closed.
 class TimeMoneyManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     int maxRewardTime = 7200;
     engine::GameObject* offlineRevenueReport = nullptr;
     engine::Text* revenueReportText = nullptr;

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 namespace {
 constexpr std::uint64_t k1e12 = 1'000'000'000'000ULL;
@@ -87,4 +88,12 @@ engine::Routine TouchEarning::TouchPerSecondLoop() {
         TouchTick();
         co_await engine::WaitForSeconds{1};
     }
+}
+
+void TouchEarning::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("TouchEarning", index, "touchpersecond_text", touchpersecond_text);
+    reg.FieldSlot("TouchEarning", index, "touchAudio", touchAudio);
+    reg.FieldList("TouchEarning", index, "addedMoneyEffectAni", addedMoneyEffectAni);
+    reg.FieldList("TouchEarning", index, "addedMoneyTexts", addedMoneyTexts);
+    reg.Method("TouchEarning", index, "TouchIncome", this, &TouchEarning::TouchIncome);
 }

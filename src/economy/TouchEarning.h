@@ -9,6 +9,10 @@
 #include "platform/Behaviour.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class SettingManager;
 class LevelManager;
@@ -19,6 +23,8 @@ class MacroDetector;
 // minute, draws the random factor that moves the money per touch around the passengers.
 class TouchEarning : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Text* touchpersecond_text = nullptr;
     MessageManager* messageManager = nullptr;
     SettingManager* button_Option = nullptr;

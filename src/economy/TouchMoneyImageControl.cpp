@@ -1,6 +1,7 @@
 #include "economy/TouchMoneyImageControl.h"
 
 #include "economy/TouchEarning.h"
+#include "platform/Registry.h"
 
 namespace {
 const std::string& PickSprite(const std::vector<std::string>& sprites, int index) {
@@ -54,4 +55,9 @@ engine::Routine TouchMoneyImageControl::ChangeImageLoop() {
         co_await engine::WaitForSeconds{wait};
         wait = ChangeImage();
     }
+}
+
+void TouchMoneyImageControl::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("TouchMoneyImageControl", index, "peopleImage", peopleImage);
+    reg.FieldSlot("TouchMoneyImageControl", index, "adEffectAni", adEffectAni);
 }

@@ -6,10 +6,16 @@
 #include "platform/Behaviour.h"
 #include "platform/Image.h"
 
+namespace engine {
+class Registry;
+}
+
 // Alternates the picture of the waiting crowd, thin or busy with the random factor of the
 // money per touch, faster the busier it is.
 class TouchMoneyImageControl : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Image* peopleImage = nullptr;
     // Two pictures each (art paths), shown in turn.
     std::vector<std::string> lessPeopleSprite;

@@ -3,6 +3,7 @@
 #include "economy/AssetInfoUpdater.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
+#include "platform/Registry.h"
 
 void TouchMoneyManager::PassengersRandomLow(std::uint64_t value) {
     passengersRandomLow = value;
@@ -70,4 +71,14 @@ void TouchMoneyManager::Multiply(int mag, std::uint64_t& lowUnit, std::uint64_t&
 void TouchMoneyManager::Start() {
     MyAssetData& d = *MyAsset::instance->myAssetData;
     MoneyUnitTranslator::Arrange(d.passengersLow, d.passengersHigh);
+}
+
+void TouchMoneyManager::Register(engine::Registry& reg, int index) {
+    reg.AddHandler("TouchMoneyManager", index, "ArithmeticOperation", 3, [](const std::vector<engine::Arg>& a) {
+        ArithmeticOperation(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]),
+                            engine::Registry::Convert<bool>(a[2]));
+    });
+    reg.AddHandler("TouchMoneyManager", index, "AddPassengerLimit", 2, [](const std::vector<engine::Arg>& a) {
+        AddPassengerLimit(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]));
+    });
 }

@@ -4,11 +4,17 @@
 
 #include "platform/Behaviour.h"
 
+namespace engine {
+class Registry;
+}
+
 // Passengers and the passenger limit change only through these operations; the statics
 // hold the per-touch chain (touch base, randomised base, money per touch) that the company
 // reputation recomputes from the passengers. The statics are not saved and outlive a reload.
 class TouchMoneyManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static inline std::uint64_t PassengersBaseLow = 0;
     static inline std::uint64_t passengersRandomLow = 0;
     static inline std::uint64_t PassengersBaseHigh = 0;

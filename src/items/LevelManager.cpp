@@ -7,6 +7,7 @@
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
+#include "platform/Registry.h"
 
 namespace {
 float At(const std::vector<float>& v, int i) {
@@ -64,7 +65,7 @@ void LevelManager::AddExp() {
     }
     int required = RequiredExp();
     int exp = levelData->exp;
-    expSliderQueue.push_back({static_cast<float>(exp), static_cast<float>(std::min(exp + gain, required)),
+    QueueBarMove({static_cast<float>(exp), static_cast<float>(std::min(exp + gain, required)),
                               static_cast<float>(required)});
     Exp(exp + gain);
 }
@@ -77,7 +78,7 @@ void LevelManager::Exp(int value) {
 
 void LevelManager::LevelUp(int value) {
     int r = RequiredExp();
-    expSliderQueue.push_back({static_cast<float>(r), 0.0f, static_cast<float>(r)});
+    QueueBarMove({static_cast<float>(r), 0.0f, static_cast<float>(r)});
     levelData->level += 1;
     // The level multiplies the income per second: its text must not keep the old amount.
     if (AssetInfoUpdater::instance) AssetInfoUpdater::instance->UpdateTimeMoneyText();
@@ -89,7 +90,7 @@ void LevelManager::LevelUp(int value) {
         Exp(0);
         return;
     }
-    expSliderQueue.push_back({0.0f, static_cast<float>(value - r), static_cast<float>(RequiredExp())});
+    QueueBarMove({0.0f, static_cast<float>(value - r), static_cast<float>(RequiredExp())});
     Exp(value - r);
 }
 
@@ -100,6 +101,19 @@ void LevelManager::UpdateLevelInfo() {
         NumberFormat::AppendFormat(levelInfoText->text, "Lv.{0} ({1:0.00}%)", levelData->level, percent);
     }
     if (!isExpSliderMoving) StartNextBarMove();
+}
+
+// A rise that continues the one waiting last on the same bar joins it: fast touching would
+// otherwise queue one movement a touch, and the bar would lag seconds behind the text.
+void LevelManager::QueueBarMove(ExpSliderItem item) {
+    if (!expSliderQueue.empty()) {
+        ExpSliderItem& last = expSliderQueue.back();
+        if (last.max == item.max && last.from <= last.to && item.from <= item.to && last.to == item.from) {
+            last.to = item.to;
+            return;
+        }
+    }
+    expSliderQueue.push_back(item);
 }
 
 void LevelManager::StartNextBarMove() {
@@ -137,9 +151,9 @@ engine::Routine LevelManager::MoveExpSlider(ExpSliderItem item) {
             bar.SetValue(std::max(bar.value() - dt * speed, item.to));
             if (bar.value() != item.to && bar.value() != bar.minValue) continue;
         } else {
+            // A level-up landing exactly on the boundary queues 0 -> 0. Stopping here would leave
+            // the rest of the queue waiting for the next touch, the bar contradicting the text.
             bar.SetValue(item.from);
-            isExpSliderMoving = false;
-            co_return;
         }
         break;
     }
@@ -158,4 +172,11 @@ void LevelManager::Start() {
         levelExpSlider->SetValueWithoutNotify(static_cast<float>(levelData->exp));
     }
     UpdateLevelInfo();
+}
+
+void LevelManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("LevelManager", index, "levelExpSlider", levelExpSlider);
+    reg.FieldSlot("LevelManager", index, "levelInfoText", levelInfoText);
+    reg.FieldSlot("LevelManager", index, "levelUpAni", levelUpAni);
+    reg.Method("LevelManager", index, "AddExp", this, &LevelManager::AddExp);
 }

@@ -9,12 +9,18 @@
 #include "platform/Text.h"
 #include "state/LevelData.h"
 
+namespace engine {
+class Registry;
+}
+
 class LineManager;
 
 // The company's level: experience from every touch, weighed against the player's progress
 // through the lines; the level's income factor; the level line and the animated bar.
 class LevelManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     // One pending movement of the level bar.
     struct ExpSliderItem {
         float from = 0;
@@ -61,6 +67,7 @@ private:
     void LevelUp(int value);
     void UpdateLevelInfo();
     void StartNextBarMove();
+    void QueueBarMove(ExpSliderItem item);
     engine::Routine MoveExpSlider(ExpSliderItem item);
 
     std::deque<ExpSliderItem> expSliderQueue;

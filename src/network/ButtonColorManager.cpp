@@ -6,6 +6,7 @@
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 using engine::Color;
 
@@ -95,4 +96,21 @@ void ButtonColorManager::SetColorScreenDoor(int section) {
              IsEnoughMoney(At(priceData->ScreenDoorPrice(), static_cast<size_t>(section))))
         img->color = Color::White();
     else img->color = Color::Gray();
+}
+
+void ButtonColorManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ButtonColorManager", index, "buyTrainImg", buyTrainImg);
+    reg.FieldSlot("ButtonColorManager", index, "vehicleBaseImg", vehicleBaseImg);
+    reg.FieldSlot("ButtonColorManager", index, "vehicleBaseExImg", vehicleBaseExImg);
+    reg.FieldSlot("ButtonColorManager", index, "buyTrainUpdateDisplay", buyTrainUpdateDisplay);
+    reg.FieldSlot("ButtonColorManager", index, "vehicleBaseUpdateDiaplay", vehicleBaseUpdateDiaplay);
+    reg.FieldSlot("ButtonColorManager", index, "expandUpdateDisplay", expandUpdateDisplay);
+    reg.FieldSlot("ButtonColorManager", index, "connectionUpdateDisplay", connectionUpdateDisplay);
+    reg.FieldSlot("ButtonColorManager", index, "screenDoorUpdateDisplay", screenDoorUpdateDisplay);
+    reg.FieldList("ButtonColorManager", index, "expandImgs", expandImgs);
+    reg.FieldList("ButtonColorManager", index, "connectImgs", connectImgs);
+    reg.FieldList("ButtonColorManager", index, "screendoorImgs", screendoorImgs);
+    reg.Method("ButtonColorManager", index, "SetTrainColor", this, &ButtonColorManager::SetTrainColor);
+    reg.Method("ButtonColorManager", index, "SetVehicleBaseColor", this, &ButtonColorManager::SetVehicleBaseColor);
+    reg.AddHandler("ButtonColorManager", index, "SetColorExpand", 0, [this](const std::vector<engine::Arg>&) { SetColorExpand(); });
 }

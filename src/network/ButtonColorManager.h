@@ -6,6 +6,10 @@
 #include "platform/Color.h"
 #include "platform/Image.h"
 
+namespace engine {
+class Registry;
+}
+
 class LineCollection;
 class PriceData;
 class UpdateDisplay;
@@ -16,6 +20,8 @@ class UpdateDisplay;
 // bought, grey otherwise.
 class ButtonColorManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Image* buyTrainImg = nullptr;
     engine::Image* vehicleBaseImg = nullptr;
     engine::Image* vehicleBaseExImg = nullptr;

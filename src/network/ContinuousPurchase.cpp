@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "shell/EventTriggerEx.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 bool ContinuousPurchase::Scrolling() { return EventTriggerEx::isScroll; }
 
@@ -53,4 +54,10 @@ engine::Routine ContinuousPurchase::Repeat(PurchaseFunction purchaseFunc) {
         purchaseFunc();
         if (!isPurchasing) co_return;
     }
+}
+
+void ContinuousPurchase::Register(engine::Registry& reg, int index) {
+    reg.Method("ContinuousPurchase", index, "SetInterval", this, &ContinuousPurchase::SetInterval);
+    reg.Method("ContinuousPurchase", index, "StopPurchase", this,
+               static_cast<void (ContinuousPurchase::*)()>(&ContinuousPurchase::StopPurchase));
 }

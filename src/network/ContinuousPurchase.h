@@ -3,6 +3,10 @@
 
 #include "platform/Behaviour.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 
 // Purchase action repeated by a held button.
@@ -15,6 +19,8 @@ using PurchaseFunctionWithParam = std::function<void(int)>;
 // into a scroll of its list stops without buying.
 class ContinuousPurchase : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     float purchaseInterval = 0.25f;
     int continuousCount = 0;
     bool isPurchasing = false;

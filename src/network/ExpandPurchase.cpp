@@ -110,3 +110,18 @@ void ExpandPurchase::OpenCloud() {
     if (f)
         if (engine::GameObject* menu = f->object(element)) menu->SetActive(true);
 }
+
+void ExpandPurchase::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ExpandPurchase", index, "lineMenu", lineMenu);
+    reg.FieldSlot("ExpandPurchase", index, "sectionGroup", sectionGroup);
+    reg.FieldSlot("ExpandPurchase", index, "expandUpdateDisplay", expandUpdateDisplay);
+    reg.FieldSlot("ExpandPurchase", index, "purchaseSound", purchaseSound);
+    reg.FieldList("ExpandPurchase", index, "sectionImgs", sectionImgs);
+    reg.FieldList("ExpandPurchase", index, "LessTrainImages", LessTrainImages);
+    reg.FieldList("ExpandPurchase", index, "sectionPriceTexts", sectionPriceTexts);
+    reg.FieldList("ExpandPurchase", index, "purchaseButtons", purchaseButtons);
+    reg.Method("ExpandPurchase", index, "SetLineMenu", this, &ExpandPurchase::SetLineMenu);
+    reg.Method("ExpandPurchase", index, "OpenSection", this, &ExpandPurchase::OpenSection);
+    reg.Method("ExpandPurchase", index, "CheckConfirm", this, &ExpandPurchase::CheckConfirm);
+    reg.Method("ExpandPurchase", index, "OpenCloud", this, &ExpandPurchase::OpenCloud);
+}

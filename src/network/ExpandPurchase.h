@@ -8,6 +8,10 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class ButtonColorManager;
 class PriceData;
@@ -21,6 +25,8 @@ class UpdateDisplay;
 // A line's tickets are on sale only while the line before it runs at least 100 trains.
 class ExpandPurchase : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     MessageManager* messageManager = nullptr;
     ButtonColorManager* buttonColorManager = nullptr;
     engine::GameObject* lineMenu = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 namespace {
 int* StatusEntry(LineCollection* lc, int k) {
@@ -150,4 +151,22 @@ void ExpandTrain::SetTrainExpandText() {
         text += std::to_string(4 + 2 * k) + "량(칸): " + std::to_string(n ? *n : 0) + "개\n";
     }
     trainExpandStatusText->text = text;
+}
+
+void ExpandTrain::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ExpandTrain", index, "CheckMenu", CheckMenu);
+    reg.FieldSlot("ExpandTrain", index, "lengthText", lengthText);
+    reg.FieldSlot("ExpandTrain", index, "priceText", priceText);
+    reg.FieldSlot("ExpandTrain", index, "passengerText", passengerText);
+    reg.FieldSlot("ExpandTrain", index, "trainExpandStatusText", trainExpandStatusText);
+    reg.FieldSlot("ExpandTrain", index, "expandAmountInputField", expandAmountInputField);
+    reg.FieldSlot("ExpandTrain", index, "lineMenu", lineMenu);
+    reg.FieldSlot("ExpandTrain", index, "guide", guide);
+    reg.FieldSlot("ExpandTrain", index, "purchaseSound", purchaseSound);
+    reg.Method("ExpandTrain", index, "SetLineMenu", this, &ExpandTrain::SetLineMenu);
+    reg.Method("ExpandTrain", index, "SetUpgradeType", this, &ExpandTrain::SetUpgradeType);
+    reg.Method("ExpandTrain", index, "SetExpandAmount", this, &ExpandTrain::SetExpandAmount);
+    reg.Method("ExpandTrain", index, "SetAmountAll", this, &ExpandTrain::SetAmountAll);
+    reg.Method("ExpandTrain", index, "ExpandTrainProcess", this, &ExpandTrain::ExpandTrainProcess);
+    reg.Method("ExpandTrain", index, "SetTrainExpandText", this, &ExpandTrain::SetTrainExpandText);
 }

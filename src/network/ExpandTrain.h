@@ -8,6 +8,10 @@
 #include "platform/InputField.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class PriceData;
 class LineCollection;
@@ -20,6 +24,8 @@ class UpdateDisplay;
 // the line's lengthening price and brings its passengers, within the passenger limit.
 class ExpandTrain : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     // The six upgrade types: (from, to) car lengths.
     static constexpr std::array<std::array<int, 2>, 6> fromToLength = {{{4, 6}, {4, 8}, {4, 10}, {6, 8}, {6, 10}, {8, 10}}};
 

@@ -13,6 +13,7 @@
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 namespace {
 std::uint64_t At(const std::vector<std::uint64_t>& v, int i) {
@@ -105,4 +106,22 @@ void LineConnection::CloseCheck() {
     if (sectionGroup) sectionGroup->SetActive(false);
     SetHighlight(targetSection, false);
     if (checkMenu) checkMenu->SetActive(false);
+}
+
+void LineConnection::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("LineConnection", index, "checkMenu", checkMenu);
+    reg.FieldSlot("LineConnection", index, "sectionGroup", sectionGroup);
+    reg.FieldSlot("LineConnection", index, "section_text", section_text);
+    reg.FieldSlot("LineConnection", index, "price_text", price_text);
+    reg.FieldSlot("LineConnection", index, "passenger_text", passenger_text);
+    reg.FieldSlot("LineConnection", index, "lineMenu", lineMenu);
+    reg.FieldSlot("LineConnection", index, "connectionUpdateDisplay", connectionUpdateDisplay);
+    reg.FieldSlot("LineConnection", index, "purchaseSound", purchaseSound);
+    reg.FieldList("LineConnection", index, "sectionImages", sectionImages);
+    reg.FieldList("LineConnection", index, "sectionPriceTexts", sectionPriceTexts);
+    reg.Method("LineConnection", index, "SetLineMenu", this, &LineConnection::SetLineMenu);
+    reg.Method("LineConnection", index, "OpenConnectionCheck", this, &LineConnection::OpenConnectionCheck);
+    reg.Method("LineConnection", index, "ConnectLine", this, &LineConnection::ConnectLine);
+    reg.Method("LineConnection", index, "CloseCheck", this, &LineConnection::CloseCheck);
+    reg.Method("LineConnection", index, "CheckHasAllStations", this, &LineConnection::CheckHasAllStations);
 }

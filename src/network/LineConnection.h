@@ -6,6 +6,10 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class ButtonColorManager;
 class MessageManager;
 class PriceData;
@@ -18,6 +22,8 @@ class UpdateDisplay;
 // which raises the income per second for good by the section's connection income.
 class LineConnection : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* checkMenu = nullptr;  // the shared confirmation dialog
     engine::GameObject* sectionGroup = nullptr;
     std::vector<engine::GameObject*> sectionImages;  // per section: highlight while confirming

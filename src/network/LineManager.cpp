@@ -8,6 +8,7 @@
 #include "network/OptionalHandler.h"
 #include "network/PurchaseStation.h"
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 LineManager::LineManager() { instance = this; }
 
@@ -92,4 +93,19 @@ Line LineManager::GetRecentlyOpenedLine() const {
         if (c && c->isExpanded()) return static_cast<Line>(i);
     }
     return Line::Line1;
+}
+
+void LineManager::Register(engine::Registry& reg, int index) {
+    reg.Method("LineManager", index, "StationPurchaseConfirm", this, &LineManager::StationPurchaseConfirm);
+    reg.Method("LineManager", index, "StationPurchaseCancel", this, &LineManager::StationPurchaseCancel);
+    reg.Method("LineManager", index, "IDVStationPurchaseConfirm", this, &LineManager::IDVStationPurchaseConfirm);
+    reg.Method("LineManager", index, "IDVStationPUrchaseCancel", this, &LineManager::IDVStationPUrchaseCancel);
+    reg.Method("LineManager", index, "LineConnectConfirm", this, &LineManager::LineConnectConfirm);
+    reg.Method("LineManager", index, "LineConnectCancel", this, &LineManager::LineConnectCancel);
+    reg.Method("LineManager", index, "ScreenDoorConfirm", this, &LineManager::ScreenDoorConfirm);
+    reg.Method("LineManager", index, "ScreenDoorCancel", this, &LineManager::ScreenDoorCancel);
+    reg.Method("LineManager", index, "ExpandTrainAmountAll", this, &LineManager::ExpandTrainAmountAll);
+    reg.Method("LineManager", index, "ExpandTrainSetAmount", this, &LineManager::ExpandTrainSetAmount);
+    reg.Method("LineManager", index, "ExpandTrainConfirm", this, &LineManager::ExpandTrainConfirm);
+    reg.Method("LineManager", index, "ExpandTrainCancel", this, &LineManager::ExpandTrainCancel);
 }

@@ -6,6 +6,10 @@
 #include "network/Line.h"
 #include "platform/Behaviour.h"
 
+namespace engine {
+class Registry;
+}
+
 class LineCollection;
 
 // The one registry of the 26 lines and the router of the shared purchase dialogs: a line's
@@ -13,6 +17,8 @@ class LineCollection;
 // and cancel buttons lands here and goes on to that line's controller.
 class LineManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     LineManager();
     ~LineManager() override;
 

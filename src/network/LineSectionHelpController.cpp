@@ -1,4 +1,5 @@
 #include "network/LineSectionHelpController.h"
+#include "platform/Registry.h"
 
 engine::GameObject* LineSectionHelpController::Page(int nKey) const {
     switch (nKey) {
@@ -27,4 +28,16 @@ void LineSectionHelpController::PressKey(int nKey) {
 void LineSectionHelpController::PressKey_Back(int nKey) {
     if (nKey == 0) return;
     if (auto* p = Page(nKey)) p->SetActive(false);
+}
+
+void LineSectionHelpController::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("LineSectionHelpController", index, "LinesectionHelp_Menu", LinesectionHelp_Menu);
+    reg.FieldSlot("LineSectionHelpController", index, "Line1_Menu", Line1_Menu);
+    reg.FieldSlot("LineSectionHelpController", index, "Line2_Menu", Line2_Menu);
+    reg.FieldSlot("LineSectionHelpController", index, "Line3_Menu", Line3_Menu);
+    reg.FieldSlot("LineSectionHelpController", index, "Line4_Menu", Line4_Menu);
+    reg.FieldList("LineSectionHelpController", index, "Line_Menu", Line_Menu);
+    reg.Method("LineSectionHelpController", index, "OpenHelp", this, &LineSectionHelpController::OpenHelp);
+    reg.Method("LineSectionHelpController", index, "PressKey", this, &LineSectionHelpController::PressKey);
+    reg.Method("LineSectionHelpController", index, "PressKey_Back", this, &LineSectionHelpController::PressKey_Back);
 }

@@ -4,10 +4,16 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 // The help pages about lines and sections: a menu of topics, four pages on the first lines
 // and five on the later line groups.
 class LineSectionHelpController : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* LinesectionHelp_Menu = nullptr;
     engine::GameObject* Line1_Menu = nullptr;
     engine::GameObject* Line2_Menu = nullptr;

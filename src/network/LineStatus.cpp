@@ -8,6 +8,7 @@
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 void LineStatus::Start() {
     if (statusUpdateDisplay) statusUpdateDisplay->onEnableUpdate.push_back([this] { SetStatus(); });
@@ -69,4 +70,12 @@ void LineStatus::SetStatus() {
         if (t) t->color = c;
     if (progressSliderFillImg) progressSliderFillImg->color = c;
     if (progressSlider) progressSlider->fillColor = c;
+}
+
+void LineStatus::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("LineStatus", index, "progressSlider", progressSlider);
+    reg.FieldSlot("LineStatus", index, "progressSliderFillImg", progressSliderFillImg);
+    reg.FieldSlot("LineStatus", index, "statusUpdateDisplay", statusUpdateDisplay);
+    reg.FieldList("LineStatus", index, "statusTexts", statusTexts);
+    reg.Method("LineStatus", index, "SetStatus", this, &LineStatus::SetStatus);
 }

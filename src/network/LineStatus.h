@@ -8,6 +8,10 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class LineCollection;
 class PriceData;
 class UpdateDisplay;
@@ -17,6 +21,8 @@ class UpdateDisplay;
 // screen doors) and their average on a slider, in the line colour once the line is open.
 class LineStatus : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     LineCollection* lineCollection = nullptr;
     const PriceData* priceData = nullptr;
     std::vector<engine::Text*> statusTexts;  // 7

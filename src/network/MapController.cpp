@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 using engine::Input;
 using engine::Touch;
@@ -67,4 +68,14 @@ void MapController::ResetMap() {
 void MapController::SetMapMenu(bool active) {
     if (!active) EndMove();
     if (mapMenu) mapMenu->SetActive(active);
+}
+
+void MapController::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("MapController", index, "imageTransform", imageTransform);
+    reg.FieldSlot("MapController", index, "mapMenu", mapMenu);
+    reg.Method("MapController", index, "SetMapMenu", this, &MapController::SetMapMenu);
+    reg.Method("MapController", index, "StartMove", this, &MapController::StartMove);
+    reg.Method("MapController", index, "EndMove", this, &MapController::EndMove);
+    reg.Method("MapController", index, "ResetMap", this, &MapController::ResetMap);
+    reg.Method("MapController", index, "WheelZoom", this, &MapController::WheelZoom);
 }

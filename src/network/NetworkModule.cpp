@@ -13,11 +13,7 @@
 #include "network/PurchaseStation.h"
 #include "network/PurchaseTrainManager.h"
 #include "platform/Engine.h"
-#include "scene/ComponentFactory.h"
 #include "shell/MessageManager.h"
-#include "shell/UpdateDisplay.h"
-
-using engine::Registry;
 
 namespace {
 
@@ -54,26 +50,12 @@ const LineCatalog& NetworkLineCatalog() {
 
 void CreateNetworkModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;
-    ComponentFactory::Get().Add<UpdateDisplay>("UpdateDisplay");
     const LineCatalog& catalog = NetworkLineCatalog();
 
     auto* lm = ctx.CreateManager<LineManager>("LineManager");
     auto* cp = ctx.CreateManager<ContinuousPurchase>("ContinuousPurchase");
-    reg.Method("LineManager", -1, "StationPurchaseConfirm", lm, &LineManager::StationPurchaseConfirm);
-    reg.Method("LineManager", -1, "StationPurchaseCancel", lm, &LineManager::StationPurchaseCancel);
-    reg.Method("LineManager", -1, "IDVStationPurchaseConfirm", lm, &LineManager::IDVStationPurchaseConfirm);
-    reg.Method("LineManager", -1, "IDVStationPUrchaseCancel", lm, &LineManager::IDVStationPUrchaseCancel);
-    reg.Method("LineManager", -1, "LineConnectConfirm", lm, &LineManager::LineConnectConfirm);
-    reg.Method("LineManager", -1, "LineConnectCancel", lm, &LineManager::LineConnectCancel);
-    reg.Method("LineManager", -1, "ScreenDoorConfirm", lm, &LineManager::ScreenDoorConfirm);
-    reg.Method("LineManager", -1, "ScreenDoorCancel", lm, &LineManager::ScreenDoorCancel);
-    reg.Method("LineManager", -1, "ExpandTrainAmountAll", lm, &LineManager::ExpandTrainAmountAll);
-    reg.Method("LineManager", -1, "ExpandTrainSetAmount", lm, &LineManager::ExpandTrainSetAmount);
-    reg.Method("LineManager", -1, "ExpandTrainConfirm", lm, &LineManager::ExpandTrainConfirm);
-    reg.Method("LineManager", -1, "ExpandTrainCancel", lm, &LineManager::ExpandTrainCancel);
-    reg.Method("ContinuousPurchase", -1, "SetInterval", cp, &ContinuousPurchase::SetInterval);
-    reg.Method("ContinuousPurchase", -1, "StopPurchase", cp,
-               static_cast<void (ContinuousPurchase::*)()>(&ContinuousPurchase::StopPurchase));
+    lm->Register(reg);
+    cp->Register(reg);
 
     lm->lineCollections.assign(kLineCount, nullptr);
     std::vector<PurchaseStation*> stations;
@@ -121,66 +103,10 @@ void CreateNetworkModule(SceneContext& ctx) {
         lc->purchaseTrain = pt;
         trains.push_back(pt);
 
-        reg.FieldSlot("PurchaseStation", i, "checkPurchase", ps->checkPurchase);
-        reg.FieldSlot("PurchaseStation", i, "stationName_text", ps->stationName_text);
-        reg.FieldSlot("PurchaseStation", i, "stationPrice_text", ps->stationPrice_text);
-        reg.FieldSlot("PurchaseStation", i, "idvCheckPurchase", ps->idvCheckPurchase);
-        reg.FieldSlot("PurchaseStation", i, "idvStationNameText", ps->idvStationNameText);
-        reg.FieldSlot("PurchaseStation", i, "idvStationPriceText", ps->idvStationPriceText);
-        reg.FieldList("PurchaseStation", i, "idvEasyPurchaseButtons", ps->idvEasyPurchaseButtons);
-        reg.FieldList("PurchaseStation", i, "idvEasyPurchaseNameTexts", ps->idvEasyPurchaseNameTexts);
-        reg.FieldSlot("PurchaseStation", i, "idvContents", ps->idvContents);
-        reg.FieldList("PurchaseStation", i, "stationImgs", ps->stationImgs);
-        reg.FieldSlot("PurchaseStation", i, "lineMenu", ps->lineMenu);
-        reg.FieldSlot("PurchaseStation", i, "purchaseSound", ps->purchaseSound);
-        reg.FieldSlot("ExpandPurchase", i, "lineMenu", ep->lineMenu);
-        reg.FieldSlot("ExpandPurchase", i, "sectionGroup", ep->sectionGroup);
-        reg.FieldList("ExpandPurchase", i, "sectionImgs", ep->sectionImgs);
-        reg.FieldList("ExpandPurchase", i, "LessTrainImages", ep->LessTrainImages);
-        reg.FieldList("ExpandPurchase", i, "sectionPriceTexts", ep->sectionPriceTexts);
-        reg.FieldList("ExpandPurchase", i, "purchaseButtons", ep->purchaseButtons);
-        reg.FieldSlot("ExpandPurchase", i, "expandUpdateDisplay", ep->expandUpdateDisplay);
-        reg.FieldSlot("ExpandPurchase", i, "purchaseSound", ep->purchaseSound);
-        reg.FieldSlot("PurchaseTrainManager", i, "trainPrice_text", pt->trainPrice_text);
-        reg.FieldSlot("PurchaseTrainManager", i, "trainPassenger_text", pt->trainPassenger_text);
-        reg.FieldSlot("PurchaseTrainManager", i, "basePrice_text", pt->basePrice_text);
-        reg.FieldSlot("PurchaseTrainManager", i, "baseExPrice_text", pt->baseExPrice_text);
-        reg.FieldSlot("PurchaseTrainManager", i, "trainStatus_text", pt->trainStatus_text);
-        reg.FieldSlot("PurchaseTrainManager", i, "trainImgLockObj", pt->trainImgLockObj);
-        reg.FieldSlot("PurchaseTrainManager", i, "trainPurchaseUpdateDisplay", pt->trainPurchaseUpdateDisplay);
-        reg.FieldSlot("PurchaseTrainManager", i, "trainConditionUpdateDisplay", pt->trainConditionUpdateDisplay);
-        reg.FieldSlot("PurchaseTrainManager", i, "vehicleBaseUpdateDisplay", pt->vehicleBaseUpdateDisplay);
-        reg.FieldSlot("ButtonColorManager", i, "buyTrainImg", bc->buyTrainImg);
-        reg.FieldSlot("ButtonColorManager", i, "vehicleBaseImg", bc->vehicleBaseImg);
-        reg.FieldSlot("ButtonColorManager", i, "vehicleBaseExImg", bc->vehicleBaseExImg);
-        reg.FieldList("ButtonColorManager", i, "expandImgs", bc->expandImgs);
-        reg.FieldList("ButtonColorManager", i, "connectImgs", bc->connectImgs);
-        reg.FieldList("ButtonColorManager", i, "screendoorImgs", bc->screendoorImgs);
-        reg.FieldSlot("ButtonColorManager", i, "buyTrainUpdateDisplay", bc->buyTrainUpdateDisplay);
-        reg.FieldSlot("ButtonColorManager", i, "vehicleBaseUpdateDiaplay", bc->vehicleBaseUpdateDiaplay);
-        reg.FieldSlot("ButtonColorManager", i, "expandUpdateDisplay", bc->expandUpdateDisplay);
-        reg.FieldSlot("ButtonColorManager", i, "connectionUpdateDisplay", bc->connectionUpdateDisplay);
-        reg.FieldSlot("ButtonColorManager", i, "screenDoorUpdateDisplay", bc->screenDoorUpdateDisplay);
-
-        reg.Method("PurchaseStation", i, "SetLineMenu", ps, &PurchaseStation::SetLineMenu);
-        reg.Method("PurchaseStation", i, "OpenCheck", ps, &PurchaseStation::OpenCheck);
-        reg.Method("PurchaseStation", i, "IDVOpenCheck", ps, &PurchaseStation::IDVOpenCheck);
-        reg.Method("PurchaseStation", i, "LoadColor", ps, &PurchaseStation::LoadColor);
-        reg.Method("ExpandPurchase", i, "SetLineMenu", ep, &ExpandPurchase::SetLineMenu);
-        reg.Method("ExpandPurchase", i, "OpenSection", ep, &ExpandPurchase::OpenSection);
-        reg.Method("ExpandPurchase", i, "CheckConfirm", ep, &ExpandPurchase::CheckConfirm);
-        reg.Method("ExpandPurchase", i, "OpenCloud", ep, &ExpandPurchase::OpenCloud);
-        reg.Method("PurchaseTrainManager", i, "PurchaseTrain", pt, &PurchaseTrainManager::PurchaseTrain);
-        reg.Method("PurchaseTrainManager", i, "StartPurchase", pt, &PurchaseTrainManager::StartPurchase);
-        reg.Method("PurchaseTrainManager", i, "StopPurchase", pt, &PurchaseTrainManager::StopPurchase);
-        reg.Method("PurchaseTrainManager", i, "PurchaseVehicleBase", pt, &PurchaseTrainManager::PurchaseVehicleBase);
-        reg.Method("PurchaseTrainManager", i, "CheckTrain", pt, &PurchaseTrainManager::CheckTrain);
-        reg.Method("PurchaseTrainManager", i, "CheckVehicleBase", pt, &PurchaseTrainManager::CheckVehicleBase);
-        reg.Method("PurchaseTrainManager", i, "UpdateTrainStatusText", pt, &PurchaseTrainManager::UpdateTrainStatusText);
-        reg.Method("ButtonColorManager", i, "SetTrainColor", bc, &ButtonColorManager::SetTrainColor);
-        reg.Method("ButtonColorManager", i, "SetVehicleBaseColor", bc, &ButtonColorManager::SetVehicleBaseColor);
-        reg.AddHandler("ButtonColorManager", i, "SetColorExpand", 0,
-                       [bc](const std::vector<engine::Arg>&) { bc->SetColorExpand(); });
+        bc->Register(reg, i);
+        ps->Register(reg, i);
+        ep->Register(reg, i);
+        pt->Register(reg, i);
     }
 
     ctx.links.push_back([&ctx, cp, stations, tickets, trains] {

@@ -9,6 +9,7 @@
 #include "network/PriceData.h"
 #include "network/OptionalHandler.h"
 #include "shell/MessageManager.h"
+#include "platform/Registry.h"
 
 using engine::Color;
 
@@ -185,4 +186,23 @@ void PurchaseStation::IDVBuyStation() {
 
 void PurchaseStation::IDVCancelPurchase() {
     if (idvCheckPurchase) idvCheckPurchase->SetActive(false);
+}
+
+void PurchaseStation::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("PurchaseStation", index, "checkPurchase", checkPurchase);
+    reg.FieldSlot("PurchaseStation", index, "stationName_text", stationName_text);
+    reg.FieldSlot("PurchaseStation", index, "stationPrice_text", stationPrice_text);
+    reg.FieldSlot("PurchaseStation", index, "idvCheckPurchase", idvCheckPurchase);
+    reg.FieldSlot("PurchaseStation", index, "idvStationNameText", idvStationNameText);
+    reg.FieldSlot("PurchaseStation", index, "idvStationPriceText", idvStationPriceText);
+    reg.FieldSlot("PurchaseStation", index, "idvContents", idvContents);
+    reg.FieldSlot("PurchaseStation", index, "lineMenu", lineMenu);
+    reg.FieldSlot("PurchaseStation", index, "purchaseSound", purchaseSound);
+    reg.FieldList("PurchaseStation", index, "idvEasyPurchaseButtons", idvEasyPurchaseButtons);
+    reg.FieldList("PurchaseStation", index, "idvEasyPurchaseNameTexts", idvEasyPurchaseNameTexts);
+    reg.FieldList("PurchaseStation", index, "stationImgs", stationImgs);
+    reg.Method("PurchaseStation", index, "SetLineMenu", this, &PurchaseStation::SetLineMenu);
+    reg.Method("PurchaseStation", index, "OpenCheck", this, &PurchaseStation::OpenCheck);
+    reg.Method("PurchaseStation", index, "IDVOpenCheck", this, &PurchaseStation::IDVOpenCheck);
+    reg.Method("PurchaseStation", index, "LoadColor", this, &PurchaseStation::LoadColor);
 }

@@ -9,6 +9,10 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class ButtonColorManager;
 class PriceData;
@@ -21,6 +25,8 @@ class LineDataManager;
 // station at a time from the scrolling list. Stations can be bought only in opened sections.
 class PurchaseStation : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     MessageManager* messageManager = nullptr;
     engine::GameObject* checkPurchase = nullptr;
     engine::Text* stationName_text = nullptr;

@@ -12,6 +12,7 @@
 #include "network/PriceData.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 namespace {
 bool TakeMoney(const LargeVariable& price) {
@@ -138,4 +139,23 @@ void PurchaseTrainManager::UpdateTrainStatusText() {
     if (!lineCollection || !lineCollection->lineData || !trainStatus_text) return;
     const LineData& d = *lineCollection->lineData;
     trainStatus_text->text = lineName + ": " + std::to_string(d.numOfTrain) + "/" + std::to_string(d.limitTrain) + "개";
+}
+
+void PurchaseTrainManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("PurchaseTrainManager", index, "trainPrice_text", trainPrice_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainPassenger_text", trainPassenger_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "basePrice_text", basePrice_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "baseExPrice_text", baseExPrice_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainStatus_text", trainStatus_text);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainImgLockObj", trainImgLockObj);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainPurchaseUpdateDisplay", trainPurchaseUpdateDisplay);
+    reg.FieldSlot("PurchaseTrainManager", index, "trainConditionUpdateDisplay", trainConditionUpdateDisplay);
+    reg.FieldSlot("PurchaseTrainManager", index, "vehicleBaseUpdateDisplay", vehicleBaseUpdateDisplay);
+    reg.Method("PurchaseTrainManager", index, "PurchaseTrain", this, &PurchaseTrainManager::PurchaseTrain);
+    reg.Method("PurchaseTrainManager", index, "StartPurchase", this, &PurchaseTrainManager::StartPurchase);
+    reg.Method("PurchaseTrainManager", index, "StopPurchase", this, &PurchaseTrainManager::StopPurchase);
+    reg.Method("PurchaseTrainManager", index, "PurchaseVehicleBase", this, &PurchaseTrainManager::PurchaseVehicleBase);
+    reg.Method("PurchaseTrainManager", index, "CheckTrain", this, &PurchaseTrainManager::CheckTrain);
+    reg.Method("PurchaseTrainManager", index, "CheckVehicleBase", this, &PurchaseTrainManager::CheckVehicleBase);
+    reg.Method("PurchaseTrainManager", index, "UpdateTrainStatusText", this, &PurchaseTrainManager::UpdateTrainStatusText);
 }

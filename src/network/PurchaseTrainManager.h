@@ -6,6 +6,10 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class PriceData;
 class LineCollection;
 class LineDataManager;
@@ -19,6 +23,8 @@ class ContinuousPurchase;
 // company's passenger limit; bases (+10 trains) and base expansions (+5) need an open line.
 class PurchaseTrainManager : public engine::Behaviour, public IContinuousPurchase {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     std::string lineName;
     static constexpr int baseAdd = 10;
     static constexpr int baseExpandAdd = 5;

@@ -15,6 +15,7 @@
 #include "shell/BackgroundImageManager.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
+#include "platform/Registry.h"
 
 namespace {
 std::uint64_t At(const std::vector<std::uint64_t>& v, int i) {
@@ -107,4 +108,21 @@ void SetupScreenDoor::CloseScreenDoor() {
     if (CheckMenu) CheckMenu->SetActive(false);
     SetHighlight(targetSection, false);
     if (sectionGroup) sectionGroup->SetActive(false);
+}
+
+void SetupScreenDoor::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("SetupScreenDoor", index, "CheckMenu", CheckMenu);
+    reg.FieldSlot("SetupScreenDoor", index, "sectionGroup", sectionGroup);
+    reg.FieldSlot("SetupScreenDoor", index, "sectionText", sectionText);
+    reg.FieldSlot("SetupScreenDoor", index, "priceText", priceText);
+    reg.FieldSlot("SetupScreenDoor", index, "pointText", pointText);
+    reg.FieldSlot("SetupScreenDoor", index, "lineMenu", lineMenu);
+    reg.FieldSlot("SetupScreenDoor", index, "screenDoorUpdateDisplay", screenDoorUpdateDisplay);
+    reg.FieldSlot("SetupScreenDoor", index, "purchaseSound", purchaseSound);
+    reg.FieldList("SetupScreenDoor", index, "sectionImgs", sectionImgs);
+    reg.FieldList("SetupScreenDoor", index, "sectionPriceTexts", sectionPriceTexts);
+    reg.Method("SetupScreenDoor", index, "SetLineMenu", this, &SetupScreenDoor::SetLineMenu);
+    reg.Method("SetupScreenDoor", index, "OpenCheck", this, &SetupScreenDoor::OpenCheck);
+    reg.Method("SetupScreenDoor", index, "ScreenDoorPurchase", this, &SetupScreenDoor::ScreenDoorPurchase);
+    reg.Method("SetupScreenDoor", index, "CloseScreenDoor", this, &SetupScreenDoor::CloseScreenDoor);
 }

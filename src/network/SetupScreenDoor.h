@@ -6,6 +6,10 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 class ButtonColorManager;
 class PriceData;
@@ -21,6 +25,8 @@ class UpdateDisplay;
 // its screen-door platform.
 class SetupScreenDoor : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* CheckMenu = nullptr;  // the shared confirmation dialog
     engine::GameObject* sectionGroup = nullptr;
     std::vector<engine::GameObject*> sectionImgs;  // per section: highlight while confirming

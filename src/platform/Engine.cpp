@@ -54,7 +54,7 @@ void Engine::Init(ClockMode mode, Backend* backend, std::string dataDir, std::st
     localStartTicks_ = localStartTicks;
     clockShiftTicks_ = 0;
     reloadRequested = quitRequested = false;
-    backKeyHeld = false;
+    backKeyHeld = backKeyPressedThisFrame = false;
     touches.clear();
     if (!dataDir_.empty()) {
         FileSystem::CreateDirectories(dataDir_);
@@ -247,6 +247,10 @@ void Engine::RunFrame(double dt) {
         if (std::find(playing_.begin(), playing_.end(), a) != playing_.end()) a->Advance(static_cast<float>(dt));
     if (onRender) onRender();
     ResumePhase(true);
+    if (backKeyPressedThisFrame) {
+        backKeyPressedThisFrame = false;
+        ++inputVersion;
+    }
     Compact();
 }
 

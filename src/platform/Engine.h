@@ -102,6 +102,17 @@ public:
 
     // --- input state ---
     bool backKeyHeld = false;
+    // Set by a press and cleared after the frame has run: a press and release inside one
+    // batch of events still counts as held for that frame.
+    bool backKeyPressedThisFrame = false;
+    void PressBackKey() {
+        if (!backKeyHeld) ++inputVersion;
+        backKeyHeld = backKeyPressedThisFrame = true;
+    }
+    void ReleaseBackKey() {
+        backKeyHeld = false;
+        ++inputVersion;
+    }
     std::vector<Touch> touches;
     // Bumped whenever input changes, so condition waits are looked at again.
     uint64_t inputVersion = 0;
@@ -183,7 +194,7 @@ struct Screen {
 
 // Input as the game reads it.
 struct Input {
-    static bool BackKeyHeld() { return Engine::Get().backKeyHeld; }
+    static bool BackKeyHeld() { return Engine::Get().backKeyHeld || Engine::Get().backKeyPressedThisFrame; }
     static int touchCount() { return static_cast<int>(Engine::Get().touches.size()); }
     static const Touch& GetTouch(int i) { return Engine::Get().touches.at(static_cast<size_t>(i)); }
 };

@@ -25,6 +25,18 @@ void ScrollRect::ScrollBy(float dx, float dy) {
     }
 }
 
+void ScrollRect::Page(int direction) {
+    if (!content || direction == 0) return;
+    RectLayout::Rect view;
+    RectLayout::Xform xf;
+    RectLayout::Resolve(*gameObject, view, xf);
+    RectLayout::Rect inner = RectLayout::Local(content->rect, view);
+    float range = std::max(0.0f, inner.h - view.h);
+    auto& c = content->rect;
+    float step = view.h * 0.8f * static_cast<float>(direction > 0 ? 1 : -1);
+    c.anchoredPosition.y = std::clamp(c.anchoredPosition.y + step, 0.0f, range);
+}
+
 void ScrollRect::OnDrag(PointerEventData& e) {
     if (!content || !enabled) return;
     ScrollBy(horizontal ? e.canvasDelta.x : 0, vertical ? e.canvasDelta.y : 0);

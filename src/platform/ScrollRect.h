@@ -15,6 +15,9 @@ public:
     float scrollSensitivity = 40;
     // Moves the content by a drag/wheel delta in canvas units, within its bounds.
     void ScrollBy(float dx, float dy);
+    // Moves the content a view's height (less a little overlap) up (-1) or down (+1), also
+    // while dragging is switched off: buttons can still reach every entry.
+    void Page(int direction);
 
     unsigned HandledKinds() const override { return InitializePotentialDrag | BeginDrag | Drag | EndDrag | Scroll; }
     void OnDrag(PointerEventData& e) override;

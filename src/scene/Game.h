@@ -34,9 +34,6 @@ public:
 
     static std::string DefaultResourceDir();
 
-    // The whole game state as one line of JSON, set by the persistence module; empty until then.
-    static inline std::function<std::string()> stateDumper;
-
 private:
     Options options_;
     std::vector<std::string> layoutErrors_;

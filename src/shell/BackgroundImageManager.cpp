@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "shell/TrainBackgroundManager.h"
 #include "state/PlayData.h"
+#include "platform/Registry.h"
 
 int BackgroundImageManager::backgroundType() const {
     if (playData)
@@ -53,4 +54,14 @@ void BackgroundImageManager::SetChangeMenu(bool active) {
     }
     if (screenDoorLock) screenDoorLock->SetActive(!unlocked);
     if (changeBackgroundMenu) changeBackgroundMenu->SetActive(active);
+}
+
+void BackgroundImageManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("BackgroundImageManager", index, "changeBackgroundMenu", changeBackgroundMenu);
+    reg.FieldSlot("BackgroundImageManager", index, "backgroundBackImage", backgroundBackImage);
+    reg.FieldSlot("BackgroundImageManager", index, "backgroundFrontImage", backgroundFrontImage);
+    reg.FieldSlot("BackgroundImageManager", index, "screenDoorButton", screenDoorButton);
+    reg.FieldSlot("BackgroundImageManager", index, "screenDoorLock", screenDoorLock);
+    reg.Method("BackgroundImageManager", index, "ChangeBackground", this, &BackgroundImageManager::ChangeBackground);
+    reg.Method("BackgroundImageManager", index, "SetChangeMenu", this, &BackgroundImageManager::SetChangeMenu);
 }

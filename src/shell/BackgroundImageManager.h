@@ -8,6 +8,10 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 
+namespace engine {
+class Registry;
+}
+
 class TrainBackgroundManager;
 class LineManager;
 struct PlayData;
@@ -17,6 +21,8 @@ struct PlayData;
 // its first three sections. The choice is saved with the play record.
 class BackgroundImageManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static constexpr int kLookCount = 2;
 
     engine::GameObject* changeBackgroundMenu = nullptr;

@@ -2,6 +2,7 @@
 
 #include "drivers/DriversManager.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "platform/Registry.h"
 
 void ButtonColor_Controller::SetDriver() {
     auto* calc = AssetMoneyCalculator::instance;
@@ -12,4 +13,9 @@ void ButtonColor_Controller::SetDriver() {
         const bool enough = calc && (large ? calc->CheckPuchasable(0, price) : calc->CheckPuchasable(price, 0));
         drivers[i]->color = enough ? engine::Color::White() : Gray;
     }
+}
+
+void ButtonColor_Controller::Register(engine::Registry& reg, int index) {
+    reg.FieldList("ButtonColor_Controller", index, "drivers", drivers);
+    reg.Method("ButtonColor_Controller", index, "SetDriver", this, &ButtonColor_Controller::SetDriver);
 }

@@ -76,3 +76,17 @@ void ButtonController::PressKey(int nKey) {
         if (messageManager) messageManager->ShowMessage("게임이 저장되었습니다.", 1);
     }
 }
+
+void ButtonController::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ButtonController", index, "MainMenu_ani", MainMenu_ani);
+    reg.FieldSlot("ButtonController", index, "AssetMenu_ani", AssetMenu_ani);
+    reg.FieldSlot("ButtonController", index, "MainMenu", MainMenu);
+    reg.FieldSlot("ButtonController", index, "AssetMenu", AssetMenu);
+    reg.FieldSlot("ButtonController", index, "Exit", Exit);
+    reg.FieldSlot("ButtonController", index, "Option_Menu", Option_Menu);
+    reg.FieldSlot("ButtonController", index, "Help_Menu", Help_Menu);
+    reg.FieldSlot("ButtonController", index, "buttonsound_source", buttonsound_source);
+    reg.FieldSlot("ButtonController", index, "Exit_text", Exit_text);
+    reg.Method("ButtonController", index, "OpenMenu", this, &ButtonController::OpenMenu);
+    reg.Method("ButtonController", index, "PressKey", this, &ButtonController::PressKey);
+}

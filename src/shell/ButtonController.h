@@ -8,12 +8,18 @@
 #include "platform/Text.h"
 #include "platform/Vector2.h"
 
+namespace engine {
+class Registry;
+}
+
 class MessageManager;
 
 // The main screen's frame: the sliding main and asset menus, the save, option and help
 // buttons, and the back key that opens the exit panel. Keeps the screen from sleeping.
 class ButtonController : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Animation* MainMenu_ani = nullptr;
     engine::Animation* AssetMenu_ani = nullptr;
     engine::GameObject* MainMenu = nullptr;   // its rect is what slides

@@ -1,4 +1,5 @@
 #include "shell/Help_Controller.h"
+#include "platform/Registry.h"
 
 namespace {
 void Set(engine::GameObject* o, bool on) {
@@ -41,4 +42,20 @@ void Help_Controller::PressKey_recommend(int nKey) {
 
 void Help_Controller::PressKey_QnA(int nKey) {
     if (nKey == 0) Set(QnA_image, false);
+}
+
+void Help_Controller::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("Help_Controller", index, "Help_Menu", Help_Menu);
+    reg.FieldSlot("Help_Controller", index, "Main_Help_group", Main_Help_group);
+    reg.FieldSlot("Help_Controller", index, "condition_Help_group", condition_Help_group);
+    reg.FieldSlot("Help_Controller", index, "recommend_Help_group", recommend_Help_group);
+    reg.FieldSlot("Help_Controller", index, "main1_image", main1_image);
+    reg.FieldSlot("Help_Controller", index, "main2_image", main2_image);
+    reg.FieldSlot("Help_Controller", index, "condition1_image", condition1_image);
+    reg.FieldSlot("Help_Controller", index, "QnA_image", QnA_image);
+    reg.Method("Help_Controller", index, "PressKey", this, &Help_Controller::PressKey);
+    reg.Method("Help_Controller", index, "PressKey_Main", this, &Help_Controller::PressKey_Main);
+    reg.Method("Help_Controller", index, "PressKey_condition", this, &Help_Controller::PressKey_condition);
+    reg.Method("Help_Controller", index, "PressKey_recommend", this, &Help_Controller::PressKey_recommend);
+    reg.Method("Help_Controller", index, "PressKey_QnA", this, &Help_Controller::PressKey_QnA);
 }

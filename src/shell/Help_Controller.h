@@ -2,9 +2,15 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 // The help pages. Pages of a group are stacked; turning a page hides the one on top.
 class Help_Controller : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* Help_Menu = nullptr;
     engine::GameObject* Main_Help_group = nullptr;
     engine::GameObject* condition_Help_group = nullptr;

@@ -6,9 +6,15 @@
 #include "platform/GameObject.h"
 #include "shell/MenuTypeSelect.h"
 
+namespace engine {
+class Registry;
+}
+
 // Shows and hides the basic menu panels and the per-region purchase menus.
 class MenuActiver : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::AudioSource* buttonsound_source = nullptr;
     std::vector<engine::GameObject*> basicMenus;  // indexed by MenuType
     std::vector<engine::GameObject*> buyTrainRegionMenus;

@@ -1,6 +1,7 @@
 #include "shell/MessageManager.h"
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 using engine::WaitForEndOfFrame;
 using engine::WaitForSeconds;
@@ -69,4 +70,21 @@ void MessageManager::CommonCheckResult(bool confirm) {
         action();
     }
     commonCheckMenu->gameObject->SetActive(false);
+}
+
+void MessageManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("MessageManager", index, "_Message", _Message);
+    reg.FieldSlot("MessageManager", index, "Normal_Message", Normal_Message);
+    reg.FieldSlot("MessageManager", index, "popUpMessage", popUpMessage);
+    reg.FieldSlot("MessageManager", index, "popUpMessageText", popUpMessageText);
+    reg.FieldSlot("MessageManager", index, "popUpMessageAni", popUpMessageAni);
+    reg.FieldSlot("MessageManager", index, "popUpCloseButton", popUpCloseButton);
+    reg.FieldSlot("MessageManager", index, "commonCheckMenu", commonCheckMenu);
+    reg.FieldSlot("MessageManager", index, "checkTitleText", checkTitleText);
+    reg.FieldSlot("MessageManager", index, "checkMessageText", checkMessageText);
+    reg.Method("MessageManager", index, "ShowMessage", this, &MessageManager::ShowMessage);
+    reg.Method("MessageManager", index, "CloseMessage", this, &MessageManager::CloseMessage);
+    reg.Method("MessageManager", index, "ShowPopupMessage", this, &MessageManager::ShowPopupMessage);
+    reg.Method("MessageManager", index, "ClosePopupMessage", this, &MessageManager::ClosePopupMessage);
+    reg.Method("MessageManager", index, "CommonCheckResult", this, &MessageManager::CommonCheckResult);
 }

@@ -9,6 +9,10 @@
 #include "platform/Image.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 // Action run when the player confirms the common dialog.
 using CheckCallBack = std::function<void()>;
 
@@ -16,6 +20,8 @@ using CheckCallBack = std::function<void()>;
 // message and the common confirmation dialog. Keeps no history and no queue.
 class MessageManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* _Message = nullptr;
     engine::Text* Normal_Message = nullptr;
     engine::GameObject* popUpMessage = nullptr;

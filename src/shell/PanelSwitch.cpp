@@ -1,6 +1,7 @@
 #include "shell/PanelSwitch.h"
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 void PanelSwitch::Set(const std::string& path, bool on) {
     engine::GameObject* o = canvas ? canvas->Find(path) : nullptr;
@@ -9,4 +10,9 @@ void PanelSwitch::Set(const std::string& path, bool on) {
         return;
     }
     o->SetActive(on);
+}
+
+void PanelSwitch::Register(engine::Registry& reg, int index) {
+    reg.Method("PanelSwitch", index, "Show", this, &PanelSwitch::Show);
+    reg.Method("PanelSwitch", index, "Hide", this, &PanelSwitch::Hide);
 }

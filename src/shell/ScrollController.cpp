@@ -1,4 +1,5 @@
 #include "shell/ScrollController.h"
+#include "platform/Registry.h"
 
 void ScrollController::Start() {
     // The flag outlives a scene reload; the new scroll views must follow it.
@@ -11,10 +12,27 @@ void ScrollController::Apply() {
     for (auto* list : {&Scrolls_main, &Scrolls_assets})
         for (auto* s : *list)
             if (s) s->vertical = on;
+    for (auto* b : pageButtons)
+        if (b) b->SetActive(!on);
+}
+
+void ScrollController::Page(int list, int direction) {
+    if (list != 0 && list != 1) return;
+    for (auto* s : list == 0 ? Scrolls_main : Scrolls_assets)
+        if (s) s->Page(direction);
 }
 
 void ScrollController::PressKey(int nKey) {
     if (nKey != 0) return;
     isScoll = isScoll == 0 ? 1 : 0;
     Apply();
+}
+
+void ScrollController::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("ScrollController", index, "Onoff_text", Onoff_text);
+    reg.FieldList("ScrollController", index, "Scrolls_main", Scrolls_main);
+    reg.FieldList("ScrollController", index, "Scrolls_assets", Scrolls_assets);
+    reg.Method("ScrollController", index, "PressKey", this, &ScrollController::PressKey);
+    reg.FieldList("ScrollController", index, "pageButtons", pageButtons);
+    reg.Method("ScrollController", index, "Page", this, &ScrollController::Page);
 }

@@ -31,13 +31,7 @@ void CreateStationSceneModule(SceneContext& ctx) {
     auto* bg = ctx.CreateManager<BackgroundImageManager>("BackgroundImageManager");
     bg->backgroundBackSprites = {"station/station_back_plain.svg", "station/station_back_screendoor.svg"};
     bg->backgroundFrontSprites = {"station/station_front_plain.svg", "station/station_front_screendoor.svg"};
-    reg.FieldSlot("BackgroundImageManager", -1, "changeBackgroundMenu", bg->changeBackgroundMenu);
-    reg.FieldSlot("BackgroundImageManager", -1, "backgroundBackImage", bg->backgroundBackImage);
-    reg.FieldSlot("BackgroundImageManager", -1, "backgroundFrontImage", bg->backgroundFrontImage);
-    reg.FieldSlot("BackgroundImageManager", -1, "screenDoorButton", bg->screenDoorButton);
-    reg.FieldSlot("BackgroundImageManager", -1, "screenDoorLock", bg->screenDoorLock);
-    reg.Method("BackgroundImageManager", -1, "ChangeBackground", bg, &BackgroundImageManager::ChangeBackground);
-    reg.Method("BackgroundImageManager", -1, "SetChangeMenu", bg, &BackgroundImageManager::SetChangeMenu);
+    bg->Register(reg);
 
     auto* train = ctx.CreateManager<TrainBackgroundManager>("TrainBackgroundManager");
     train->normalDoorClips = {"TrainDoorOpen", "TrainDoorClose"};
@@ -49,15 +43,10 @@ void CreateStationSceneModule(SceneContext& ctx) {
     train->massSprites = {"train/train_crowd_0.svg", "train/train_crowd_1.svg"};
     train->backgroundImageManager = bg;
     bg->trainBackgroundManager = train;
-    reg.FieldSlot("TrainBackgroundManager", -1, "trainAnimation", train->trainAnimation);
-    reg.FieldList("TrainBackgroundManager", -1, "trainDoorAnimations", train->trainDoorAnimations);
-    reg.FieldSlot("TrainBackgroundManager", -1, "doors", train->doors);
-    reg.FieldSlot("TrainBackgroundManager", -1, "massPeople", train->massPeople);
-    reg.FieldList("TrainBackgroundManager", -1, "peopleInTrainImgs", train->peopleInTrainImgs);
-    reg.Method("TrainBackgroundManager", -1, "SetPlatformSettings", train, &TrainBackgroundManager::SetPlatformSettings);
+    train->Register(reg);
 
     auto* locks = ctx.CreateManager<trainImageLock_Manager>("trainImageLock_Manager");
-    reg.FieldList("trainImageLock_Manager", -1, "lockImage_train", locks->lockImage_train);
+    locks->Register(reg);
 
     bg->playData = [] { return PlayManager::instance ? PlayManager::instance->playData.get() : nullptr; };
     bg->screenDoorLookUnlocked = [] {

@@ -6,6 +6,7 @@
 #include "network/LineStatus.h"
 #include "shell/UpdateDisplay.h"
 #include "state/LineData.h"
+#include "platform/Registry.h"
 
 void StatusBoardLines::Start() {
     if (!updateDisplay) return;
@@ -30,4 +31,11 @@ void StatusBoardLines::Refresh() {
             trainTexts[i]->text = open && data ? "열차 " + std::to_string(data->numOfTrain) + "대" : "미개통";
         }
     }
+}
+
+void StatusBoardLines::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("StatusBoardLines", index, "updateDisplay", updateDisplay);
+    reg.FieldList("StatusBoardLines", index, "progressSliders", progressSliders);
+    reg.FieldList("StatusBoardLines", index, "progressTexts", progressTexts);
+    reg.FieldList("StatusBoardLines", index, "trainTexts", trainTexts);
 }

@@ -5,6 +5,10 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 class LineStatus;
 class UpdateDisplay;
 
@@ -12,6 +16,8 @@ class UpdateDisplay;
 // built (the overall progress of its status panel) and its trains, refreshed while shown.
 class StatusBoardLines : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     std::vector<LineStatus*> lineStatus;          // by line, set at assembly
     std::vector<engine::Slider*> progressSliders;  // by line
     std::vector<engine::Text*> progressTexts;      // by line

@@ -1,6 +1,7 @@
 #include "shell/StatusBoardManager.h"
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 using namespace engine;
 
@@ -59,4 +60,15 @@ void StatusBoardManager::SetSwitchBoard(int board) {
         PlayFrom(stageBoardFadeAni, "StateBoardFade", true);
         SetSwitchButtons(true);
     }));
+}
+
+void StatusBoardManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("StatusBoardManager", index, "statusBoardAni", statusBoardAni);
+    reg.FieldSlot("StatusBoardManager", index, "statusBoardButton", statusBoardButton);
+    reg.FieldSlot("StatusBoardManager", index, "statusBoardButtonText", statusBoardButtonText);
+    reg.FieldSlot("StatusBoardManager", index, "stageBoardFadeAni", stageBoardFadeAni);
+    reg.FieldList("StatusBoardManager", index, "statusBoards", statusBoards);
+    reg.FieldList("StatusBoardManager", index, "switchBoardButtons", switchBoardButtons);
+    reg.Method("StatusBoardManager", index, "SetStatusBoard", this, &StatusBoardManager::SetStatusBoard);
+    reg.Method("StatusBoardManager", index, "SetSwitchBoard", this, &StatusBoardManager::SetSwitchBoard);
 }

@@ -8,6 +8,10 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+namespace engine {
+class Registry;
+}
+
 // Run once a clip has stopped playing.
 using AnimationCallback = std::function<void()>;
 
@@ -15,6 +19,8 @@ using AnimationCallback = std::function<void()>;
 // pages behind a fade. Its buttons are off while a clip runs so nothing overlaps.
 class StatusBoardManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Animation* statusBoardAni = nullptr;  // its object is the board
     engine::Button* statusBoardButton = nullptr;
     engine::Text* statusBoardButtonText = nullptr;

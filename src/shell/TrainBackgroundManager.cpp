@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "shell/BackgroundImageManager.h"
+#include "platform/Registry.h"
 
 using engine::Random;
 using engine::WaitForEndOfFrame;
@@ -92,4 +93,13 @@ engine::Routine TrainBackgroundManager::CrowdEffect() {
         for (auto* img : peopleInTrainImgs)
             if (img) img->sprite = massSprites[static_cast<size_t>(frame)];
     }
+}
+
+void TrainBackgroundManager::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("TrainBackgroundManager", index, "trainAnimation", trainAnimation);
+    reg.FieldSlot("TrainBackgroundManager", index, "doors", doors);
+    reg.FieldSlot("TrainBackgroundManager", index, "massPeople", massPeople);
+    reg.FieldList("TrainBackgroundManager", index, "trainDoorAnimations", trainDoorAnimations);
+    reg.FieldList("TrainBackgroundManager", index, "peopleInTrainImgs", peopleInTrainImgs);
+    reg.Method("TrainBackgroundManager", index, "SetPlatformSettings", this, &TrainBackgroundManager::SetPlatformSettings);
 }

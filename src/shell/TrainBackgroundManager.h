@@ -9,6 +9,10 @@
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 
+namespace engine {
+class Registry;
+}
+
 class BackgroundImageManager;
 
 // The train of the station scene: it arrives every 30-50 seconds, opens its doors (and the
@@ -16,6 +20,8 @@ class BackgroundImageManager;
 // running high, closes and leaves. Runs for as long as the game does.
 class TrainBackgroundManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::Animation* trainAnimation = nullptr;              // its object is the train
     std::vector<engine::Animation*> trainDoorAnimations;      // 0 train doors, 1 screen doors
     std::vector<std::string> normalDoorClips;                  // 0 opening, 1 closing

@@ -36,3 +36,10 @@ void button_Exit::PressKey(int nKey) {
         if (_Exit) _Exit->SetActive(false);
     }
 }
+
+void button_Exit::Register(engine::Registry& reg, int index) {
+    reg.FieldSlot("button_Exit", index, "_Main_Menu", _Main_Menu);
+    reg.FieldSlot("button_Exit", index, "_Exit", _Exit);
+    reg.Method("button_Exit", index, "PressKey", this, &button_Exit::PressKey);
+    reg.AddHandler("button_Exit", index, "Random_Text", 0, [](const std::vector<engine::Arg>&) { Random_Text(); });
+}

@@ -4,9 +4,15 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 // The exit panel: a randomly chosen question, quit (after saving) or go back.
 class button_Exit : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* _Main_Menu = nullptr;
     engine::GameObject* _Exit = nullptr;
     static inline std::string exit_string;

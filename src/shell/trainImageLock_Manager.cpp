@@ -1,6 +1,7 @@
 #include "shell/trainImageLock_Manager.h"
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 
 void trainImageLock_Manager::Start() {
     if (findSceneObjects && (!buyTrain_Menu || lockImage_train.empty())) findSceneObjects(*this);
@@ -18,4 +19,8 @@ engine::Routine trainImageLock_Manager::Watch() {
         co_await engine::WaitForSeconds{1.0};
         if (buyTrain_Menu && buyTrain_Menu->activeInHierarchy()) UpdateLocks();
     }
+}
+
+void trainImageLock_Manager::Register(engine::Registry& reg, int index) {
+    reg.FieldList("trainImageLock_Manager", index, "lockImage_train", lockImage_train);
 }

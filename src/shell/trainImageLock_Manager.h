@@ -5,10 +5,16 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 
+namespace engine {
+class Registry;
+}
+
 // Takes the lock pictures off the train purchase menu's line buttons (lines 2 to 9) once the
 // line has been opened. Looks once a second while the menu is shown; never locks again.
 class trainImageLock_Manager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     std::vector<engine::GameObject*> lockImage_train;  // 8: Line2 ... Line9
     engine::GameObject* buyTrain_Menu = nullptr;
 

@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "state/LineDataManager.h"
 #include "state/SaveFiles.h"
+#include "platform/Registry.h"
 
 namespace {
 
@@ -110,4 +111,10 @@ void DataManager::SetGeneralData(const std::shared_ptr<GeneralData>& data) {
     if (!data) return;
     GiveToHolders give{*this};
     GeneralData::Visit(give, *data);
+}
+
+void DataManager::Register(engine::Registry& reg, int index) {
+    reg.Method("DataManager", index, "SaveAll", this, &DataManager::SaveAll);
+    reg.Method("DataManager", index, "SaveData", this, &DataManager::SaveData);
+    reg.Method("DataManager", index, "LoadAll", this, &DataManager::LoadAll);
 }

@@ -5,6 +5,10 @@
 #include "platform/Behaviour.h"
 #include "state/GeneralData.h"
 
+namespace engine {
+class Registry;
+}
+
 class MyAsset;
 class CompanyReputationManager;
 class RentManager;
@@ -23,6 +27,8 @@ class LineDataManager;
 // was, and the next save tries again.
 class DataManager : public engine::Behaviour {
 public:
+    // Publishes its handlers and scene references (index: the line, or -1).
+    void Register(engine::Registry& reg, int index = -1);
     static inline DataManager* instance = nullptr;
 
     DataManager();

@@ -76,6 +76,24 @@ TEST_F(LevelTest, LevelLineAndRequiredExperience) {
     EXPECT_EQ(level->levelExpSlider->value(), 10.0f);
 }
 
+// Touching fast across a level-up that lands exactly on the boundary (a movement from 0 to 0
+// is queued): the bar must go on through the queue and catch up soon after touching stops.
+TEST_F(LevelTest, BarCatchesUpAfterALevelUpOnTheBoundary) {
+    StartAll();
+    ASSERT_EQ(level->RequiredExp(), 300);
+    for (int i = 0; i < 50; ++i) {
+        level->AddExp();
+        Wait(0.1);
+    }
+    ASSERT_EQ(level->Level(), 2);
+    ASSERT_EQ(level->Exp(), 200);
+    Wait(2);
+    EXPECT_FALSE(level->BarMoving());
+    EXPECT_EQ(level->PendingBarMoves(), 0u);
+    EXPECT_EQ(level->levelExpSlider->maxValue, 500.0f);
+    EXPECT_FLOAT_EQ(level->levelExpSlider->value(), 200.0f);
+}
+
 TEST_F(LevelTest, OneGainCanCrossTwoLevels) {
     level->expRatio = std::vector<float>(10, 0.5f);
     level->requiredTouch = std::vector<int>(26, 6);  // 3 touches, 30 experience a level

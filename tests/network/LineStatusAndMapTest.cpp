@@ -1,5 +1,7 @@
 #include "network/LineStatus.h"
 #include "network/MapController.h"
+#include "platform/EventSystem.h"
+#include "platform/RectLayout.h"
 #include "network/NetworkFixture.h"
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
@@ -130,6 +132,34 @@ TEST_F(NetworkMap, PanPinchClampAndReset) {
     EXPECT_FLOAT_EQ(Rect().localScale.x, 2.5f);
     EXPECT_FLOAT_EQ(Rect().anchoredPosition.x, 0);
     EXPECT_FLOAT_EQ(Rect().anchoredPosition.y, 0);
+}
+
+// A mouse drag over the map, in small moves with a frame between each, as the desktop sends it:
+// the scroll view around the map must not take the drag away from the map's pan.
+TEST_F(NetworkMap, DraggingThroughTheEventSystemPansByTheDistanceDragged) {
+    auto& es = engine::EventSystem::Get();
+    es.Reset();
+    engine::RectLayout::Rect r = engine::RectLayout::World(*map->imageTransform);
+    engine::Vector2 at{r.x + r.w / 2, r.y + r.h / 2};
+    ASSERT_EQ(es.Raycast(at), map->imageTransform);
+    auto frame = [&] {
+        engine::Engine::Get().RunFrame(1.0 / 60);
+        es.BeginFrame();
+    };
+    es.BeginFrame();
+    es.PointerDown(0, at);
+    frame();
+    for (int k = 1; k <= 50; ++k) {
+        es.PointerMove(0, {at.x + 2.0f * k, at.y});
+        frame();
+    }
+    EXPECT_TRUE(map->isMoving());
+    es.PointerUp(0, {at.x + 100, at.y});
+    frame();
+    frame();
+    EXPECT_NEAR(Rect().anchoredPosition.x, 100, 0.5);
+    EXPECT_NEAR(Rect().anchoredPosition.y, 0, 0.5);
+    EXPECT_FALSE(map->isMoving());
 }
 
 TEST_F(NetworkMap, SectionHelpPages) {

@@ -8,6 +8,8 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/ScrollRect.h"
+#include "platform/RectLayout.h"
+#include "platform/EventSystem.h"
 #include "shell/ScrollController.h"
 #include "shell/button_Exit.h"
 #include "support/GameFixture.h"
@@ -61,6 +63,46 @@ TEST_F(NavigationTest, BackKeyHeldOpensTheExitPanelAtMostOncePerPauseAndAFrame) 
     // Released: it stays closed.
     Wait(1);
     EXPECT_FALSE(Shown("ButtonController.Exit"));
+}
+
+// A tap of Escape pressed and released in one batch of events, before the frame runs.
+TEST_F(NavigationTest, QuickBackKeyTapBetweenFramesOpensTheExitPanel) {
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_TRUE(Shown("ButtonController.Exit"));
+    // Only that frame saw it: the panel closed again does not reopen.
+    Call("button_Exit.PressKey(2)");
+    Wait(1);
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+}
+
+// With scrolling switched off, the page buttons still bring every entry of both side menus
+// fully into view, where a tap reaches it.
+TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
+    Call("ScrollController.PressKey(0)");
+    for (int list = 0; list < 2; ++list) {
+        auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
+        ASSERT_NE(view, nullptr);
+        EXPECT_FALSE(view->vertical);
+        EXPECT_TRUE(Shown("ScrollController.pageButtons[" + std::to_string(list * 2) + "]"));
+        std::set<GameObject*> seen;
+        for (int page = 0; page < 6; ++page) {
+            RectLayout::Rect v = RectLayout::World(*view->gameObject);
+            for (auto& entry : view->content->children()) {
+                RectLayout::Rect r = RectLayout::World(*entry);
+                Vector2 centre{r.x + r.w / 2, r.y + r.h / 2};
+                if (r.y >= v.y - 0.5f && r.y + r.h <= v.y + v.h + 0.5f &&
+                    EventSystem::Get().Raycast(centre) == entry.get())
+                    seen.insert(entry.get());
+            }
+            Call("ScrollController.Page(" + std::to_string(list) + ",1)");
+        }
+        EXPECT_EQ(seen.size(), view->content->children().size()) << "list " << list;
+    }
+    // Switched on again: the page buttons go, dragging scrolls.
+    Call("ScrollController.PressKey(0)");
+    EXPECT_FALSE(Shown("ScrollController.pageButtons[0]"));
 }
 
 TEST_F(NavigationTest, BackKeyHidesTheOptionMenuAndShowsTheDrawnQuestion) {

@@ -71,8 +71,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
         }
         case SDL_KEYDOWN:
             if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                if (!eng.backKeyHeld) ++eng.inputVersion;
-                eng.backKeyHeld = true;
+                eng.PressBackKey();
             } else if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) {
                 bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -84,10 +83,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
             }
             break;
         case SDL_KEYUP:
-            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK) {
-                eng.backKeyHeld = false;
-                ++eng.inputVersion;
-            }
+            if (e.key.keysym.scancode == SDL_SCANCODE_ESCAPE || e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)
+                eng.ReleaseBackKey();
             break;
         case SDL_TEXTINPUT: es.TypeText(e.text.text); break;
         case SDL_TEXTEDITING: es.SetComposition(e.edit.text); break;
