@@ -1,5 +1,6 @@
 #include "state/StateModule.h"
 
+#include "bank/BankManager.h"
 #include "company/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
@@ -45,6 +46,7 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->playManager, ctx.Find<PlayManager>(), &PlayManager::playData);
         Bind(dm, dm->drivers_Manager, ctx.Find<DriversManager>(), &DriversManager::driverData);
         Bind(dm, dm->levelManager, ctx.Find<LevelManager>(), &LevelManager::levelData);
+        Bind(dm, dm->bankManager, ctx.Find<BankManager>(), &BankManager::bankData);
         ldm->lineManager = ctx.Find<LineManager>();
         ldm->messageManager = ctx.Find<MessageManager>();
     });
