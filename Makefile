@@ -1,9 +1,11 @@
 # make play: install what is missing, build, start the game.
-# make test: install what is missing, build, run every test (also under ASan/UBSan).
+# make test: install what is missing, build, run every test (also under ASan/UBSan), install
+#            into a temporary prefix and play from there.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
+WERROR ?= OFF
 
 .PHONY: play test build setup bench clean headless
 
@@ -11,15 +13,18 @@ setup:
 	@./scripts/setup
 
 build: setup
-	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -G Ninja -DMETRO_WERROR=$(WERROR) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 play: build
 	./$(BUILD)/metro
 
+# The tests build with warnings as errors, as CI does.
+test: WERROR = ON
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
-	cmake -S . -B $(ASAN_BUILD) -G Ninja -DMETRO_SANITIZE=ON -DMETRO_BENCH=OFF -DMETRO_DESKTOP=OFF $(CMAKE_FLAGS)
+	./scripts/install-smoke $(BUILD)
+	cmake -S . -B $(ASAN_BUILD) -G Ninja -DMETRO_SANITIZE=ON -DMETRO_BENCH=OFF -DMETRO_DESKTOP=OFF -DMETRO_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	./scripts/fuzz-smoke

@@ -30,6 +30,7 @@ namespace {
 
 struct Options {
     std::string dataDir;
+    std::string resources;  // the game's data folder; found beside the executable when empty
     std::string screenshot;
     double after = 1.0;
     std::vector<std::string> calls;  // run after start, in order
@@ -41,7 +42,7 @@ struct Options {
 
 [[noreturn]] void Usage(int code) {
     std::fprintf(code ? stderr : stdout,
-                 "usage: metro [--data-dir DIR] [--size WxH]\n"
+                 "usage: metro [--data-dir DIR] [--resources DIR] [--size WxH]\n"
                  "       metro --screenshot FILE.png [--after SECONDS] [--data-dir DIR] [--size WxH]\n"
                  "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--hide Layer/Path]...\n"
                  "             [--back] [--seed N]\n");
@@ -57,6 +58,7 @@ Options Parse(int argc, char** argv) {
             return argv[++i];
         };
         if (a == "--data-dir") o.dataDir = next();
+        else if (a == "--resources") o.resources = next();
         else if (a == "--screenshot") o.screenshot = next();
         else if (a == "--after") {
             char* end = nullptr;
@@ -169,7 +171,7 @@ int main(int argc, char** argv) {
     }
     SDL_StopTextInput();
 
-    std::string resources = Game::DefaultResourceDir();
+    std::string resources = opt.resources.empty() ? Game::DefaultResourceDir() : opt.resources;
     std::unique_ptr<sdlfront::SdlAudio> audio;
     if (!shot) audio = std::make_unique<sdlfront::SdlAudio>(resources + "/sounds");
     sdlfront::SdlBackend backend(window, audio.get());

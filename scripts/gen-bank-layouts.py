@@ -1,12 +1,20 @@
 #!/usr/bin/env python3
 """Writes the bank's layouts (data/layouts/14_ to 17_): the bank menu's two columns of
 product cards, the account panels, the joining lists and confirmations, and the paying-in and
-taking-out dialogs of both banks. Rerun after changing a product's texts here."""
+taking-out dialogs of both banks. Rerun after changing a product's texts here or the special
+products' values in data/bank.json:
+
+    python3 scripts/gen-bank-layouts.py [--out DIR]
+"""
 import json
 import os
+import sys
 
-DATA = os.path.join(os.path.dirname(__file__), "..", "data")
-OUT = os.path.join(DATA, "layouts")
+import metro_lines
+
+DATA = os.path.join(metro_lines.ROOT, "data")
+OUT = metro_lines.out_dir(sys.argv, os.path.join(DATA, "layouts"))
+GENERATED = "python3 scripts/gen-bank-layouts.py"
 with open(os.path.join(DATA, "bank.json"), encoding="utf-8") as f:
     VALUES = {k: v["value"] for k, v in json.load(f).items() if not k.startswith("_")}
 
@@ -103,10 +111,7 @@ menu = {
                "behaviours": ["UpdateDisplay"], "bind": "BankManager.bankUpdateDisplay",
                "children": [column(NORMAL, -250), column(SPECIAL, 250),
                             {"name": "Divider", "rect": {"pos": [0, 0], "size": [2, 440]},
-                             "image": {"color": "#DDE3ECFF", "raycast": False}},
-                            {"name": "Sound", "audio": {"clip": "purchase.wav"},
-                             "bind": ["BankManager.bankSound", "BankSpecialManager.bankSound"],
-                             "rect": {"size": [0, 0]}}]}],
+                             "image": {"color": "#DDE3ECFF", "raycast": False}}]}],
 }
 
 # ---- 15: the account panels -------------------------------------------------------------
@@ -242,8 +247,9 @@ dialog_file = {
     "nodes": [dialogs(NORMAL), dialogs(SPECIAL)],
 }
 
+os.makedirs(OUT, exist_ok=True)
 for name, doc in (("14_bank_menu.json", menu), ("15_bank_accounts.json", accounts),
                   ("16_bank_register.json", registers), ("17_bank_dialogs.json", dialog_file)):
     with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
+        json.dump({"_generated": GENERATED, **doc}, f, ensure_ascii=False, indent=1)
         f.write("\n")

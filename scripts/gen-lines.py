@@ -4,6 +4,8 @@
 Output (what the game reads at start):
   data/lines/<Line>.json   one line: name, colour, slot count, sections and the price model
   data/Json/<Line>.json    the line's station names, {"stations":[{"name":"..."}, ...]}
+  data/lines/index.json    the lines in enumeration order and the regions of the menus, which
+                           the other generators read (scripts/metro_lines.py)
 
 Everything is made from the tables below: the real lines as they stood in early 2022 (the
 station lists of lines 1-4 and the 23-station Donghae line keep that network), and a handful of
@@ -11,6 +13,7 @@ balance knobs (BALANCE) from which every price is derived. Change a knob, run
 
     python3 scripts/gen-lines.py            # writes the files
     python3 scripts/gen-lines.py --table    # also prints the price summary per line
+    python3 scripts/gen-lines.py --out DIR  # writes under DIR instead of data/
 
 and commit the JSON. The reasoning behind each number is in docs/lines.md.
 """
@@ -281,8 +284,15 @@ def train_price_plain(f, base, p, d, n):
     return (base + s) * m
 
 
+# The regions of the menus, each a run of consecutive lines.
+REGIONS = [("서울", "Line1", "Line9"), ("부산", "Busan1", "BusanDH"), ("대구", "Daegu1", "Daegu3"),
+           ("수도권", "Bundang", "Gyeonggang")]
+GENERATED = "python3 scripts/gen-lines.py"
+
+
 def main():
     B = BALANCE
+    out = sys.argv[sys.argv.index("--out") + 1] if "--out" in sys.argv else os.path.join(ROOT, "data")
     by_enum = {l["enum"]: l for l in LINES}
     # Resolve station lists, including the shared Bundang tail of Suin-Bundang.
     for line in LINES:
@@ -305,8 +315,13 @@ def main():
             rep_weight_sum += (s["to"] - s["from"] + 1) * B["reputation_growth"] ** L
     rep_per_weight = B["reputation_total"] / rep_weight_sum
 
-    os.makedirs(os.path.join(ROOT, "data", "lines"), exist_ok=True)
-    os.makedirs(os.path.join(ROOT, "data", "Json"), exist_ok=True)
+    os.makedirs(os.path.join(out, "lines"), exist_ok=True)
+    os.makedirs(os.path.join(out, "Json"), exist_ok=True)
+    enums = [l["enum"] for l in LINES]
+    write_json(os.path.join(out, "lines", "index.json"), {
+        "_generated": GENERATED,
+        "lines": enums,
+        "regions": [{"name": name, "lines": enums[enums.index(a):enums.index(b) + 1]} for name, a, b in REGIONS]})
     summary = []
     prev_tex_price = 0
     plan = []
@@ -404,6 +419,7 @@ def main():
             "isLargeUnit": large,
         }
         doc = {
+            "_generated": GENERATED,
             "_why": why,
             "line": line["enum"],
             "lineName": line["name"],
@@ -417,9 +433,9 @@ def main():
             doc["_why"]["stations"] = (f"slots {line['shared_offset']} on are the {line['shared_from']} "
                                        "line's stations, bought together by section")
         pace(doc, L)
-        write_json(os.path.join(ROOT, "data", "lines", line["enum"] + ".json"), doc)
-        write_json(os.path.join(ROOT, "data", "Json", line["enum"] + ".json"),
-                   {"stations": [{"name": s} for s in stations]})
+        write_json(os.path.join(out, "lines", line["enum"] + ".json"), doc)
+        write_json(os.path.join(out, "Json", line["enum"] + ".json"),
+                   {"_generated": GENERATED, "stations": [{"name": s} for s in stations]})
         unit_of = UNIT if large else 1
         plan.append(dict(factors=factors, base=base, p=p, d=d,
                          open=0 if L == 0 else (price["expandPrice"][0] + price["basePrice"]) * unit_of,

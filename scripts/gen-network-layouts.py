@@ -5,7 +5,7 @@ Every line has its own rows in the region menus and its own station map, station
 ticket cards, so these files follow the lines' station and section tables: run this after
 changing data/lines or data/Json and commit the JSON it writes.
 
-    python3 scripts/gen-network-layouts.py
+    python3 scripts/gen-network-layouts.py [--out DIR]
 
 Output (data/layouts):
   40-43  train purchase rows of regions 0-3      (Panels/BuyTrainRegionR/Window/List/Content)
@@ -19,16 +19,17 @@ Output (data/layouts):
 """
 import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-DATA = os.path.join(ROOT, "data")
-OUT = os.path.join(DATA, "layouts")
+import metro_lines
 
-ENUMS = ["Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9", "Busan1",
-         "Busan2", "Busan3", "Busan4", "BusanKH", "BusanDH", "Daegu1", "Daegu2", "Daegu3", "Bundang",
-         "SinBundang", "SuinBundang", "Incheon1", "Incheon2", "GyeonguiJungang", "Gyeongchun",
-         "Gyeonggang"]
-REGIONS = [("서울", range(0, 9)), ("부산", range(9, 15)), ("대구", range(15, 18)), ("수도권", range(18, 26))]
+ROOT = metro_lines.ROOT
+DATA = metro_lines.DATA
+OUT = metro_lines.out_dir(sys.argv, os.path.join(DATA, "layouts"))
+
+ENUMS = metro_lines.ENUMS
+REGIONS = metro_lines.REGIONS
+GENERATED = "python3 scripts/gen-network-layouts.py"
 
 INK = "#2E3A59FF"
 # Labels of buttons the colouring tints (white, grey or the line's colour): white with a dark
@@ -39,18 +40,7 @@ CARD = "#F2F5FAFF"
 WHITE = "#FFFFFFFF"
 
 
-def load_lines():
-    lines = []
-    for i, enum in enumerate(ENUMS):
-        with open(os.path.join(DATA, "lines", enum + ".json"), encoding="utf-8") as f:
-            line = json.load(f)
-        names = []
-        if line["stationFileName"]:
-            with open(os.path.join(DATA, "Json", line["stationFileName"] + ".json"), encoding="utf-8") as f:
-                names = [s["name"] for s in json.load(f)["stations"]]
-        lines.append(dict(index=i, enum=enum, name=line["lineName"], color=line["lineColor"] + "FF",
-                          slots=line["stationSlots"], sections=line["priceData"]["sections"], stations=names))
-    return lines
+load_lines = metro_lines.load_lines
 
 
 def text(t, size=22, color=INK, align="MiddleLeft", bold=False, wrap=True, outline=False):
@@ -73,10 +63,11 @@ def node(name, rect, **kw):
 def write(file, about, parent, nodes, compact=False):
     path = os.path.join(OUT, file)
     with open(path, "w", encoding="utf-8") as f:
-        doc = {"_about": about, "parent": parent, "nodes": nodes}
+        doc = {"_generated": GENERATED, "_about": about, "parent": parent, "nodes": nodes}
         if compact:
             # One node a line: the file is large, and read at every start.
-            f.write('{"_about": %s,\n "parent": %s,\n "nodes": [\n' % (json.dumps(about, ensure_ascii=False), json.dumps(parent)))
+            f.write('{"_generated": %s,\n "_about": %s,\n "parent": %s,\n "nodes": [\n'
+                    % (json.dumps(GENERATED), json.dumps(about, ensure_ascii=False), json.dumps(parent)))
             f.write(",\n".join(json.dumps(n, ensure_ascii=False, separators=(",", ":")) for n in nodes))
             f.write("\n]}\n")
         else:
@@ -386,7 +377,7 @@ def ticket_panel(lines, line):
                  text=text("", 17)),
             {"prefab": "button_buy", "name": "Buy", "rect": {"anchor": "bottomright", "pos": [-10, 10], "size": [110, 48]},
              "bind": ["ButtonColorManager[%d].expandImgs[%d]" % (i, s), "%s.purchaseButtons[%d]" % (e, s)],
-             "text": dict(TINTED_LABEL, text="구입", size=20), "button": {"onClick": "%s.OpenSection(%d)" % (e, s)}},
+             "image": {"sprite": "ui/button.svg"}, "text": dict(TINTED_LABEL, text="구입", size=20), "button": {"onClick": "%s.OpenSection(%d)" % (e, s)}},
         ]
         if i > 0:
             children.append(node("LessTrain", {"anchor": "stretch", "size": [0, 0]}, active=False,
@@ -572,6 +563,7 @@ def train_status(lines):
 
 
 def main():
+    os.makedirs(OUT, exist_ok=True)
     lines = load_lines()
     for r, (name, _) in enumerate(REGIONS):
         write("%d_train_rows_%d.json" % (40 + r, r), "Train purchase rows of the %s region: price, passengers and the hold-to-buy button of each line." % name,

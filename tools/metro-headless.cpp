@@ -49,19 +49,20 @@ bool ParseSeconds(const std::string& s, double& out) {
 }
 
 void Usage() {
-    std::cerr << "usage: metro-headless --data-dir DIR [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+    std::cerr << "usage: metro-headless --data-dir DIR [--resources DIR] [--seed N] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
     std::exit(2);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string dataDir, script;
+    std::string dataDir, script, resources = Game::DefaultResourceDir();
     uint32_t seed = 1;
     int64_t start = TicksFromCivil(2026, 1, 1, 12, 0, 0);
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
+        else if (a == "--resources" && i + 1 < argc) resources = argv[++i];
         else if (a == "--seed" && i + 1 < argc) seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--time" && i + 1 < argc) {
             if (!ParseTime(argv[++i], start)) Fail(0, std::string("bad --time '") + argv[i] + "'");
@@ -89,7 +90,7 @@ int main(int argc, char** argv) {
     opt.clock = ClockMode::Virtual;
     opt.backend = &backend;
     opt.dataDir = dataDir;
-    opt.resourceDir = Game::DefaultResourceDir();
+    opt.resourceDir = resources;
     opt.seed = seed;
     opt.localStartTicks = start;
     // A damaged data folder of the game (a line file, say) is named, not a crash.

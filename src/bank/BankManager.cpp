@@ -9,6 +9,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "shell/UpdateDisplay.h"
 #include "state/DataManager.h"
 
@@ -157,13 +158,14 @@ void BankManager::PressKey_Register(int nKey) {
                 IsRegistered(p, true);
                 isAlarmed[static_cast<size_t>(p)] = false;
                 Alarm_registered();
-                if (bankSound) bankSound->PlayOneShot();
+                SoundBoard::Purchase();
                 if (DataManager::instance) DataManager::instance->SaveData();
                 Show(registerCheck_Menu, false);
                 Texts();
                 PressKey_checkAccount(p * 2);
                 return;
             }
+            SoundBoard::Refusal();
             if (messageManager) messageManager->ShowMessage(kShortToast[p], 1);
         }
         Show(registerCheck_Menu, false);
@@ -256,7 +258,7 @@ void BankManager::PressKey_Addmoney(int nKey) {
         Show(Deposit_Menu, false);
         if (paid) {
             PrintDepositMessage();
-            if (bankSound) bankSound->PlayOneShot();
+            SoundBoard::Purchase();
         }
         ResetDeposit();
         Texts();
@@ -278,6 +280,7 @@ bool BankManager::Cal_deposit(int product) {
     if (depositMoney_ > Room(product)) depositMoney_ = Room(product);
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(depositMoney_, 0, false)) {
+        SoundBoard::Refusal();
         if (messageManager)
             messageManager->ShowMessage(
                 "입금액이 보유금액 보다 커 입금이 진행되지 않았습니다.\n모든 금액을 입금하고 싶으시면 '전체' 버튼을 이용해 "
@@ -339,7 +342,7 @@ void BankManager::PressKey_withdraw(int nKey) {
 }
 
 void BankManager::PrintWithdrawMessage() {
-    if (bankSound) bankSound->PlayOneShot();
+    SoundBoard::Purchase();
     if (messageManager)
         messageManager->ShowMessage("<color=green>" + Units(withdrawMoney_) + "$</color>가 정상적으로 출금 되었습니다.", 3);
 }
@@ -359,12 +362,14 @@ std::uint64_t BankManager::QuickWithdraw(int i) {
 // ---- toasts --------------------------------------------------------------------------------
 
 void BankManager::AlreadyRegistered() {
+    SoundBoard::Refusal();
     if (messageManager) messageManager->ShowMessage("이미 가입된 상품입니다.", 1);
 }
 void BankManager::Alarm_registered() {
     if (messageManager) messageManager->ShowMessage("가입이 완료 되었습니다.", 1);
 }
 void BankManager::RegisterFirst() {
+    SoundBoard::Refusal();
     if (messageManager) messageManager->ShowMessage("해당 상품 가입을 먼저 해주세요.", 1);
 }
 
@@ -461,7 +466,6 @@ void BankManager::Register(engine::Registry& reg, int index) {
     reg.FieldList(c, index, "summary_text", summary_text);
     reg.FieldList(c, index, "payout_text", payout_text);
     reg.FieldList(c, index, "contract_bar", contract_bar);
-    reg.FieldSlot(c, index, "bankSound", bankSound);
 
     reg.Method(c, index, "PressKey", this, &BankManager::PressKey);
     reg.Method(c, index, "PressKey_Register", this, &BankManager::PressKey_Register);

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "bank/AccountType.h"
-#include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/InputField.h"
@@ -38,11 +37,12 @@ public:
     engine::GameObject* Withdraw_Menu = nullptr;
     engine::GameObject* register_Menu = nullptr;
     engine::GameObject* registerCheck_Menu = nullptr;
-    std::vector<engine::GameObject*> CheckAccount_Menu = std::vector<engine::GameObject*>(4, nullptr);
+    // The account panels of A, B, C; key 11 also hides a fourth entry when a layout gives one.
+    std::vector<engine::GameObject*> CheckAccount_Menu;
     engine::GameObject* notRegisteredBlockImg = nullptr;
-    std::vector<engine::Text*> A_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Text*> B_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Text*> C_text = std::vector<engine::Text*>(3, nullptr);
+    std::vector<engine::Text*> A_text;
+    std::vector<engine::Text*> B_text;
+    std::vector<engine::Text*> C_text;
     engine::Text* depositing_text = nullptr;
     engine::Text* merchandise_text = nullptr;
     engine::Text* withdraw_text = nullptr;
@@ -57,10 +57,9 @@ public:
     UpdateDisplay* bankUpdateDisplay = nullptr;
     // The at-a-glance lines of the bank menu and the account panels: per product a one-line
     // state, what taking out now would pay, and how far the contract has run (0-100).
-    std::vector<engine::Text*> summary_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Text*> payout_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Slider*> contract_bar = std::vector<engine::Slider*>(3, nullptr);
-    engine::AudioSource* bankSound = nullptr;
+    std::vector<engine::Text*> summary_text;
+    std::vector<engine::Text*> payout_text;
+    std::vector<engine::Slider*> contract_bar;
 
     // The saved record, handed over by the load step; a load replaces it whole.
     std::shared_ptr<BankData> bankData = std::make_shared<BankData>();

@@ -23,8 +23,7 @@ void CreateBankModule(SceneContext& ctx) {
     special->Register(*ctx.registry);
 
     ctx.links.push_back([&ctx, bank, special] {
-        auto* mm = ctx.Find<MessageManager>();
-        bank->messageManager = mm;
-        special->messageManager = mm;
+        bank->messageManager = ctx.Need<MessageManager>("BankManager.messageManager");
+        special->messageManager = ctx.Need<MessageManager>("BankSpecialManager.messageManager");
     });
 }

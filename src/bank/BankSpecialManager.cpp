@@ -11,6 +11,7 @@
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "state/DataManager.h"
 
 using bank::At;
@@ -222,13 +223,14 @@ void BankSpecialManager::PressKey_Register(int nKey) {
                 IsRegistered(p, true);
                 isAlarmed[static_cast<size_t>(p)] = false;
                 Alarm_registered();
-                if (bankSound) bankSound->PlayOneShot();
+                SoundBoard::Purchase();
                 if (DataManager::instance) DataManager::instance->SaveData();
                 Show(registerCheck_Menu, false);
                 Texts();
                 PressKey_checkAccount(p * 2);
                 return;
             }
+            SoundBoard::Refusal();
             if (messageManager) messageManager->ShowMessage(kShortToast[p], 1);
         }
         Show(registerCheck_Menu, false);
@@ -327,7 +329,7 @@ void BankSpecialManager::PressKey_Addmoney(int nKey) {
         const bool paid = Cal_Merchandise();
         if (paid) {
             PrintDepositMessage();
-            if (bankSound) bankSound->PlayOneShot();
+            SoundBoard::Purchase();
         }
         Show(Deposit_Menu, false);
         ResetDeposit();
@@ -349,6 +351,7 @@ bool BankSpecialManager::Cal_deposit(int product) {
     if (depositMoney > Room(product)) depositMoney = Room(product);
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(0, depositMoney, false)) {
+        SoundBoard::Refusal();
         if (messageManager)
             messageManager->ShowMessage(
                 "입금액이 보유금액 보다 커 입금이 진행되지 않았습니다.\n모든 금액을 입금하고 싶으시면 '전체' 버튼을 이용해 "
@@ -405,7 +408,7 @@ void BankSpecialManager::PressKey_withdraw(int nKey) {
 }
 
 void BankSpecialManager::PrintWithdrawMessage() {
-    if (bankSound) bankSound->PlayOneShot();
+    SoundBoard::Purchase();
     std::string low, high;
     PlayManager::ArrangeUnit(withdrawMoneyLow_, withdrawMoneyHigh_, low, high, true);
     if (messageManager)
@@ -431,12 +434,14 @@ std::uint64_t BankSpecialManager::QuickWithdraw(int i, std::uint64_t& lowReturn,
 // ---- toasts --------------------------------------------------------------------------------
 
 void BankSpecialManager::AlreadyRegistered() {
+    SoundBoard::Refusal();
     if (messageManager) messageManager->ShowMessage("이미 가입된 상품입니다.", 1);
 }
 void BankSpecialManager::Alarm_registered() {
     if (messageManager) messageManager->ShowMessage("가입이 완료 되었습니다.", 1);
 }
 void BankSpecialManager::RegisterFirst() {
+    SoundBoard::Refusal();
     if (messageManager) messageManager->ShowMessage("해당 상품 가입을 먼저 해주세요.", 1);
 }
 
@@ -575,7 +580,6 @@ void BankSpecialManager::Register(engine::Registry& reg, int index) {
     reg.FieldList(c, index, "summary_text", summary_text);
     reg.FieldList(c, index, "payout_text", payout_text);
     reg.FieldList(c, index, "contract_bar", contract_bar);
-    reg.FieldSlot(c, index, "bankSound", bankSound);
 
     reg.Method(c, index, "PressKey", this, &BankSpecialManager::PressKey);
     reg.Method(c, index, "PressKey_Register", this, &BankSpecialManager::PressKey_Register);

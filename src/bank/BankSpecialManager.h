@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "bank/AccountType.h"
-#include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/InputField.h"
@@ -40,11 +39,11 @@ public:
     engine::GameObject* Withdraw_Menu = nullptr;
     engine::GameObject* register_Menu = nullptr;
     engine::GameObject* registerCheck_Menu = nullptr;
-    std::vector<engine::GameObject*> CheckAccount_Menu = std::vector<engine::GameObject*>(4, nullptr);
+    std::vector<engine::GameObject*> CheckAccount_Menu;
     engine::GameObject* notRegisteredBlockImg = nullptr;
-    std::vector<engine::Text*> SA_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Text*> SS_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Text*> SSP_text = std::vector<engine::Text*>(3, nullptr);
+    std::vector<engine::Text*> SA_text;
+    std::vector<engine::Text*> SS_text;
+    std::vector<engine::Text*> SSP_text;
     engine::Text* timeleft_text = nullptr;
     engine::Text* depositing_text = nullptr;
     engine::Text* merchandise_text = nullptr;
@@ -58,10 +57,9 @@ public:
     MessageManager* messageManager = nullptr;
     BankManager* bankManager = nullptr;
     // The at-a-glance lines, as in BankManager.
-    std::vector<engine::Text*> summary_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Text*> payout_text = std::vector<engine::Text*>(3, nullptr);
-    std::vector<engine::Slider*> contract_bar = std::vector<engine::Slider*>(3, nullptr);
-    engine::AudioSource* bankSound = nullptr;
+    std::vector<engine::Text*> summary_text;
+    std::vector<engine::Text*> payout_text;
+    std::vector<engine::Slider*> contract_bar;
 
     // Designer values: per cent of the deposit per credit, contract seconds, limit in 경.
     std::array<float, 3> rate{6.0f, 3.6f, 3.0f};

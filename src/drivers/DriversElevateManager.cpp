@@ -1,4 +1,5 @@
 #include "drivers/DriversElevateManager.h"
+#include "shell/SoundBoard.h"
 
 #include <string>
 
@@ -6,7 +7,7 @@
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/TouchMoneyManager.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"
@@ -98,11 +99,13 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
             drivers_Manager->RenewPrice();
             if (salaryPay_Controller) salaryPay_Controller->CalculateSalary();
             drivers_Manager->TextInfo();
+            SoundBoard::Purchase();
         } else if (messageManager) {
             messageManager->ShowMessage("돈이 부족합니다.", 1);
+            SoundBoard::Refusal();
         }
         Reset();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
     } else if (nKey == 0) {
         Reset();
     } else {

@@ -1,4 +1,5 @@
 #include "drivers/DriversManager.h"
+#include "shell/SoundBoard.h"
 
 #include <nlohmann/json.hpp>
 
@@ -152,9 +153,11 @@ void DriversManager::IncreaseData(int i) {
         bool toastShowing = messageManager && messageManager->Normal_Message && !messageManager->Normal_Message->text.empty();
         if (messageManager && !(isEasyPurchase && toastShowing))
             messageManager->ShowMessage(GradeName(i) + " 기관사를 고용하였습니다.", 1);
+        SoundBoard::Purchase();
         TextInfo();
     } else if (messageManager) {
         messageManager->ShowMessage("돈이 부족합니다.", 1);
+        SoundBoard::Refusal();
     }
     if (AddMoney) AddMoney->UpdatePassengerText();
 }

@@ -33,11 +33,11 @@ void CreateDriversModule(SceneContext& ctx) {
     colours->Register(reg);
 
     ctx.links.push_back([&ctx, dm, salary, elevate] {
-        auto* mm = ctx.Find<MessageManager>();
+        auto* mm = ctx.Need<MessageManager>("drivers.messageManager");
         dm->messageManager = mm;
         salary->messageManager = mm;
         elevate->messageManager = mm;
-        dm->AddMoney = ctx.Find<AssetInfoUpdater>();
-        dm->continuousPurchase = ctx.Find<ContinuousPurchase>();
+        dm->AddMoney = ctx.Need<AssetInfoUpdater>("DriversManager.AddMoney");
+        dm->continuousPurchase = ctx.Need<ContinuousPurchase>("DriversManager.continuousPurchase");
     });
 }

@@ -39,7 +39,7 @@ void CreateEconomyModule(SceneContext& ctx) {
     play->averageTouch = Settings().averageTouch;
     play->Register(reg);
 
-    ctx.links.push_back([&ctx, play] { play->messageManager = ctx.Find<MessageManager>(); });
+    ctx.links.push_back([&ctx, play] { play->messageManager = ctx.Need<MessageManager>("PlayManager.messageManager"); });
 }
 
 void CreateIncomeModule(SceneContext& ctx) {
@@ -75,17 +75,17 @@ void CreateIncomeModule(SceneContext& ctx) {
     ctx.CreateManager<Playtime>("Playtime")->Register(reg);
 
     ctx.links.push_back([&ctx, level, info, time, macro, touch] {
-        auto* asset = ctx.Find<MyAsset>();
-        auto* company = ctx.Find<CompanyReputationManager>();
+        auto* asset = ctx.Need<MyAsset>("TimeMoneyManager.myAsset");
+        auto* company = ctx.Need<CompanyReputationManager>("TimeMoneyManager.companyReputationManager");
         asset->assetInfoUpdater = info;
         info->timeMoneyManager = time;
         time->myAsset = asset;
         time->companyReputationManager = company;
         time->levelManager = level;
         if (company) company->timeMoneyManager = time;
-        touch->messageManager = ctx.Find<MessageManager>();
+        touch->messageManager = ctx.Need<MessageManager>("TouchEarning.messageManager");
         touch->levelManager = level;
         touch->macroDetector = macro;
-        level->lineManager = ctx.Find<LineManager>();
+        level->lineManager = ctx.Need<LineManager>("LevelManager.lineManager");
     });
 }

@@ -1,4 +1,5 @@
 #include "economy/PlayManager.h"
+#include "shell/SoundBoard.h"
 
 #include "economy/TouchMoneyManager.h"
 #include "platform/NumberFormat.h"
@@ -101,14 +102,17 @@ void PlayManager::SetMoneyReward(std::uint64_t& rewardLow, std::uint64_t& reward
 
 void PlayManager::LackOfMoney() {
     messageManager->ShowMessage("돈이 부족합니다.\n터치를 통해 돈을 더 모아주세요!", 1);
+    SoundBoard::Refusal();
 }
 
 void PlayManager::LackOfPassengerLimit() {
     messageManager->ShowMessage("감당할수 있는 승객을 초과했습니다.\n기관사를 고용해서 제한을 늘려주세요!", 1.5f);
+    SoundBoard::Refusal();
 }
 
 void PlayManager::LackOfVehicleBase() {
     messageManager->ShowMessage("차량기지에 보관할 수 있는 공간이 부족합니다.\n차량기지를 추가해주세요!", 1);
+    SoundBoard::Refusal();
 }
 
 void PlayManager::WaitAnimation(engine::Animation* animation, AfterAnimationPlay afterAnimation) {

@@ -1,4 +1,5 @@
 #include "items/LevelManager.h"
+#include "shell/SoundBoard.h"
 
 #include <algorithm>
 #include <string>
@@ -86,6 +87,7 @@ void LevelManager::LevelUp(int value) {
         if (auto* state = (*levelUpAni)[levelUpAni->defaultClip]) state->time = 0;
         levelUpAni->Play();
     }
+    SoundBoard::LevelUp();
     if (levelData->level >= MaxLevel()) {
         Exp(0);
         return;

@@ -5,6 +5,7 @@
 #include "network/ExpandPurchase.h"
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
+#include "shell/PurchaseLook.h"
 #include "shell/UpdateDisplay.h"
 #include "platform/Registry.h"
 
@@ -64,8 +65,15 @@ void ButtonColorManager::SetColorExpand() {
 void ButtonColorManager::SetColorExpand(int section) {
     engine::Image* img = section >= 0 ? At(expandImgs, static_cast<size_t>(section)) : nullptr;
     if (!img || !lineCollection || !priceData) return;
-    if (lineCollection->SectionExpanded(section)) img->color = lineColor;
-    else img->color = IsEnoughMoney(At(priceData->ExpandPrice(), static_cast<size_t>(section))) ? Color::White() : Color::Gray();
+    using S = PurchaseLook::State;
+    if (lineCollection->SectionExpanded(section)) {
+        img->color = lineColor;
+        PurchaseLook::Apply(img, S::Owned);
+    } else {
+        bool can = IsEnoughMoney(At(priceData->ExpandPrice(), static_cast<size_t>(section)));
+        img->color = can ? Color::White() : Color::Gray();
+        PurchaseLook::Apply(img, can ? S::Affordable : S::Unaffordable);
+    }
 }
 
 void ButtonColorManager::SetColorConnection() {
@@ -76,11 +84,16 @@ void ButtonColorManager::SetColorConnection(int section) {
     engine::Image* img = section >= 0 ? At(connectImgs, static_cast<size_t>(section)) : nullptr;
     if (!img || !lineCollection || !priceData) return;
     if (!lineCollection->HasAllStations(section)) lineCollection->CheckHasAllStations();
-    if (lineCollection->Connected(section)) img->color = lineColor;
-    else if (lineCollection->HasAllStations(section) &&
-             IsEnoughMoney(At(priceData->ConnectPrice(), static_cast<size_t>(section))))
-        img->color = Color::White();
-    else img->color = Color::Gray();
+    using S = PurchaseLook::State;
+    if (lineCollection->Connected(section)) {
+        img->color = lineColor;
+        PurchaseLook::Apply(img, S::Owned);
+    } else {
+        bool can = lineCollection->HasAllStations(section) &&
+                   IsEnoughMoney(At(priceData->ConnectPrice(), static_cast<size_t>(section)));
+        img->color = can ? Color::White() : Color::Gray();
+        PurchaseLook::Apply(img, can ? S::Affordable : S::Unaffordable);
+    }
 }
 
 void ButtonColorManager::SetColorScreenDoor() {
@@ -91,11 +104,16 @@ void ButtonColorManager::SetColorScreenDoor(int section) {
     engine::Image* img = section >= 0 ? At(screendoorImgs, static_cast<size_t>(section)) : nullptr;
     if (!img || !lineCollection || !priceData) return;
     if (!lineCollection->HasAllStations(section)) lineCollection->CheckHasAllStations();
-    if (lineCollection->Installed(section)) img->color = lineColor;
-    else if (lineCollection->HasAllStations(section) &&
-             IsEnoughMoney(At(priceData->ScreenDoorPrice(), static_cast<size_t>(section))))
-        img->color = Color::White();
-    else img->color = Color::Gray();
+    using S = PurchaseLook::State;
+    if (lineCollection->Installed(section)) {
+        img->color = lineColor;
+        PurchaseLook::Apply(img, S::Owned);
+    } else {
+        bool can = lineCollection->HasAllStations(section) &&
+                   IsEnoughMoney(At(priceData->ScreenDoorPrice(), static_cast<size_t>(section)));
+        img->color = can ? Color::White() : Color::Gray();
+        PurchaseLook::Apply(img, can ? S::Affordable : S::Unaffordable);
+    }
 }
 
 void ButtonColorManager::Register(engine::Registry& reg, int index) {

@@ -1,4 +1,5 @@
 #include "network/ExpandPurchase.h"
+#include "shell/SoundBoard.h"
 
 #include <string>
 
@@ -7,7 +8,7 @@
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "network/PriceData.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
@@ -88,8 +89,9 @@ void ExpandPurchase::BuyExpand() {
         LineCollection::Set(opened, targetSection, true);
     }
     if (buttonColorManager) buttonColorManager->SetColorExpand(targetSection);
-    OptionalHandler::SaveAll();
+    if (DataManager::instance) DataManager::instance->SaveAll();
     if (purchaseSound) purchaseSound->PlayOneShot();
+    SoundBoard::PulseButton();
 }
 
 void ExpandPurchase::SetQualification() {
@@ -118,6 +120,8 @@ void ExpandPurchase::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("ExpandPurchase", index, "purchaseSound", purchaseSound);
     reg.FieldList("ExpandPurchase", index, "sectionImgs", sectionImgs);
     reg.FieldList("ExpandPurchase", index, "LessTrainImages", LessTrainImages);
+    // Only lines whose tickets wait for trains of the line before show the lock.
+    reg.Optional("ExpandPurchase", index, "LessTrainImages");
     reg.FieldList("ExpandPurchase", index, "sectionPriceTexts", sectionPriceTexts);
     reg.FieldList("ExpandPurchase", index, "purchaseButtons", purchaseButtons);
     reg.Method("ExpandPurchase", index, "SetLineMenu", this, &ExpandPurchase::SetLineMenu);

@@ -1,4 +1,5 @@
 #include "network/ExpandTrain.h"
+#include "shell/SoundBoard.h"
 
 #include <algorithm>
 #include <string>
@@ -13,7 +14,7 @@
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "network/PurchaseTrainManager.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -128,8 +129,9 @@ void ExpandTrain::ExpandTrainProcess(bool apply) {
             if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
             if (messageManager) messageManager->ShowMessage("차량 " + std::to_string(expandAmount) + "대를 확장하였습니다.", 1);
             SetTrainExpandText();
-            OptionalHandler::SaveAll();
+            if (DataManager::instance) DataManager::instance->SaveAll();
             if (totalPrice != 0 && purchaseSound) purchaseSound->PlayOneShot();
+            if (totalPrice != 0) SoundBoard::PulseButton();
         }
     }
     totalPrice = 0;

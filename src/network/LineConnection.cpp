@@ -1,4 +1,5 @@
 #include "network/LineConnection.h"
+#include "shell/SoundBoard.h"
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
@@ -9,7 +10,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -92,8 +93,9 @@ void LineConnection::ConnectLine() {
                 if (MyAsset::instance) MyAsset::instance->TimeEarningOperator(income.lowUnit, income.highUnit, true);
                 if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
                 if (buttonColorManager) buttonColorManager->SetColorConnection(s);
-                OptionalHandler::SaveAll();
+                if (DataManager::instance) DataManager::instance->SaveAll();
                 if (purchaseSound) purchaseSound->PlayOneShot();
+                SoundBoard::PulseButton();
             }
         }
     }

@@ -4,9 +4,11 @@
 #include <climits>
 #include <cstdlib>
 
+#include "network/ExpandTrain.h"
 #include "network/LineCollection.h"
-#include "network/OptionalHandler.h"
+#include "network/LineConnection.h"
 #include "network/PurchaseStation.h"
+#include "network/SetupScreenDoor.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
@@ -52,18 +54,28 @@ void LineManager::IDVStationPUrchaseCancel() {
     if (c && c->purchaseStation) c->purchaseStation->IDVCancelPurchase();
 }
 
-void LineManager::Forward(const std::string& cls, const std::string& call, bool clear) {
+void LineManager::Forward(bool clear, const std::function<void(LineCollection&)>& call) {
     if (!currentLine) return;
-    std::string expr = cls + "[" + std::to_string(LineIndex(*currentLine)) + "]." + call;
+    LineCollection* c = Current();
     if (clear) currentLine.reset();
-    OptionalHandler::Call(expr);
+    if (c) call(*c);
 }
 
-void LineManager::LineConnectConfirm() { Forward("LineConnection", "ConnectLine()", true); }
-void LineManager::LineConnectCancel() { Forward("LineConnection", "CloseCheck()", true); }
-void LineManager::ScreenDoorConfirm() { Forward("SetupScreenDoor", "ScreenDoorPurchase()", true); }
-void LineManager::ScreenDoorCancel() { Forward("SetupScreenDoor", "CloseScreenDoor()", true); }
-void LineManager::ExpandTrainAmountAll() { Forward("ExpandTrain", "SetAmountAll()", false); }
+void LineManager::LineConnectConfirm() {
+    Forward(true, [](LineCollection& c) { if (c.lineConnection) c.lineConnection->ConnectLine(); });
+}
+void LineManager::LineConnectCancel() {
+    Forward(true, [](LineCollection& c) { if (c.lineConnection) c.lineConnection->CloseCheck(); });
+}
+void LineManager::ScreenDoorConfirm() {
+    Forward(true, [](LineCollection& c) { if (c.setupScreenDoor) c.setupScreenDoor->ScreenDoorPurchase(); });
+}
+void LineManager::ScreenDoorCancel() {
+    Forward(true, [](LineCollection& c) { if (c.setupScreenDoor) c.setupScreenDoor->CloseScreenDoor(); });
+}
+void LineManager::ExpandTrainAmountAll() {
+    Forward(false, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->SetAmountAll(); });
+}
 
 void LineManager::ExpandTrainSetAmount(std::string amount) {
     if (!currentLine) return;
@@ -81,11 +93,16 @@ void LineManager::ExpandTrainSetAmount(std::string amount) {
     }
     if (errno == ERANGE || v > INT_MAX) v = v < 0 ? 0 : INT_MAX;
     if (v < 0) v = 0;
-    Forward("ExpandTrain", "SetExpandAmount(" + std::to_string(v) + ")", false);
+    const int amountValue = static_cast<int>(v);
+    Forward(false, [amountValue](LineCollection& c) { if (c.expandTrain) c.expandTrain->SetExpandAmount(amountValue); });
 }
 
-void LineManager::ExpandTrainConfirm() { Forward("ExpandTrain", "ExpandTrainProcess(true)", true); }
-void LineManager::ExpandTrainCancel() { Forward("ExpandTrain", "ExpandTrainProcess(false)", true); }
+void LineManager::ExpandTrainConfirm() {
+    Forward(true, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->ExpandTrainProcess(true); });
+}
+void LineManager::ExpandTrainCancel() {
+    Forward(true, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->ExpandTrainProcess(false); });
+}
 
 Line LineManager::GetRecentlyOpenedLine() const {
     for (int i = kLineCount - 1; i >= 0; --i) {

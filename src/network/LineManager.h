@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,6 @@ public:
 private:
     // The current line's collection, or null (and nothing happens) when no dialog is open.
     LineCollection* Current() const;
-    // Connections, screen doors and train lengthening are reached through their registered
-    // handlers, so a line without such a controller simply does nothing.
-    void Forward(const std::string& cls, const std::string& call, bool clear);
+    // Runs `call` on the current line's collection; `clear` ends the dialog's routing first.
+    void Forward(bool clear, const std::function<void(LineCollection&)>& call);
 };

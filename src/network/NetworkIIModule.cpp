@@ -51,10 +51,10 @@ void CreateNetworkIIModule(SceneContext& ctx) {
     // The line registry, the line colours and the shared managers come from other modules.
     SceneContext* c = &ctx;
     ctx.links.push_back([c, lines] {
-        auto* lineManager = c->Find<LineManager>();
-        auto* messages = c->Find<MessageManager>();
-        auto* background = c->Find<BackgroundImageManager>();
-        auto* reputation = c->Find<CompanyReputationManager>();
+        auto* lineManager = c->Need<LineManager>("network II.lineManager");
+        auto* messages = c->Need<MessageManager>("network II.messageManager");
+        auto* background = c->Need<BackgroundImageManager>("SetupScreenDoor.backgroundImageManager");
+        auto* reputation = c->Need<CompanyReputationManager>("SetupScreenDoor.company_Reputation_Controller");
         for (int i = 0; i < kLineCount; ++i) {
             const LineControllers& lc = lines[static_cast<size_t>(i)];
             LineCollection* col = lineManager ? lineManager->Collection(static_cast<Line>(i)) : nullptr;

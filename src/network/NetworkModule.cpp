@@ -110,7 +110,7 @@ void CreateNetworkModule(SceneContext& ctx) {
     }
 
     ctx.links.push_back([&ctx, cp, stations, tickets, trains] {
-        auto* mm = ctx.Find<MessageManager>();
+        auto* mm = ctx.Need<MessageManager>("network.messageManager");
         cp->messageManager = mm;
         for (auto* s : stations) s->messageManager = mm;
         for (auto* t : tickets) t->messageManager = mm;

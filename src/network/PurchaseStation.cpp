@@ -1,4 +1,5 @@
 #include "network/PurchaseStation.h"
+#include "shell/SoundBoard.h"
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
@@ -7,7 +8,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "shell/MessageManager.h"
 #include "platform/Registry.h"
 
@@ -129,8 +130,9 @@ void PurchaseStation::BuyStation() {
             MarkOwnedColour(i);
             AddStationCount();
             Toast(messageManager, "구매 가능한 역을 모두 구매하였습니다.", 1);
-            OptionalHandler::SaveAll();
+            if (DataManager::instance) DataManager::instance->SaveAll();
             if (purchaseSound) purchaseSound->PlayOneShot();
+            SoundBoard::PulseButton();
         }
         // The shared stations show on the other line's map too.
         if (suin && suin->purchaseStation) suin->purchaseStation->LoadColor();
@@ -138,7 +140,7 @@ void PurchaseStation::BuyStation() {
     LoadColor();
     if (checkPurchase) checkPurchase->SetActive(false);
     lineCollection->CheckHasAllStations();
-    OptionalHandler::SaveAll();
+    if (DataManager::instance) DataManager::instance->SaveAll();
 }
 
 void PurchaseStation::CancelPurchase() {
@@ -175,13 +177,13 @@ void PurchaseStation::IDVBuyStation() {
             MarkOwnedColour(targetIndex);
             AddStationCount();
             Toast(messageManager, StationName(targetIndex) + "역을 구매하였습니다.", 1);
-            OptionalHandler::SaveAll();
+            if (DataManager::instance) DataManager::instance->SaveAll();
         }
     }
     LoadColor();
     if (idvCheckPurchase) idvCheckPurchase->SetActive(false);
     lineCollection->CheckHasAllStations();
-    OptionalHandler::SaveAll();
+    if (DataManager::instance) DataManager::instance->SaveAll();
 }
 
 void PurchaseStation::IDVCancelPurchase() {

@@ -1,4 +1,5 @@
 #include "network/PurchaseTrainManager.h"
+#include "shell/SoundBoard.h"
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
@@ -8,7 +9,8 @@
 #include "network/ButtonColorManager.h"
 #include "network/ContinuousPurchase.h"
 #include "network/LineCollection.h"
-#include "network/OptionalHandler.h"
+#include "network/ExpandTrain.h"
+#include "state/DataManager.h"
 #include "network/PriceData.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -49,15 +51,17 @@ void PurchaseTrainManager::PurchaseTrain() {
         if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
         // The new train runs with four cars.
         if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += 1;
-        OptionalHandler::Call("ExpandTrain[" + std::to_string(LineIndex(lineCollection->line)) + "].SetTrainExpandText()");
+        if (expandTrain) expandTrain->SetTrainExpandText();
         CheckTrain();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
+        SoundBoard::Purchase();
         if (buttonColorManager) buttonColorManager->SetTrainColor();
     } else if (n < d.limitTrain) {
         if (PlayManager::instance) PlayManager::instance->LackOfPassengerLimit();
     } else {
         Toast("차량기지에 보관할 수 있는 공간이 부족합니다.");
+        SoundBoard::Refusal();
     }
 }
 
@@ -90,7 +94,8 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         d.numOfBase += 1;
         CheckVehicleBase();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
+        SoundBoard::Purchase();
         Toast(lineName + " 차량기지를 구입하셨습니다.");
     } else {
         if (d.numOfBase <= 0) {
@@ -109,7 +114,8 @@ void PurchaseTrainManager::PurchaseVehicleBase(bool isExpand) {
         d.numOfBaseEx += 1;
         CheckVehicleBase();
         UpdateTrainStatusText();
-        OptionalHandler::SaveAll();
+        if (DataManager::instance) DataManager::instance->SaveAll();
+        SoundBoard::Purchase();
         Toast(lineName + " 차량기지를 확장하셨습니다.");
     }
     if (buttonColorManager) buttonColorManager->SetVehicleBaseColor();

@@ -1,4 +1,5 @@
 #include "network/SetupScreenDoor.h"
+#include "shell/SoundBoard.h"
 
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "network/OptionalHandler.h"
+#include "state/DataManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "shell/BackgroundImageManager.h"
@@ -95,8 +96,9 @@ void SetupScreenDoor::ScreenDoorPurchase() {
                 rep->RenewReputation();
                 rep->RenewPassengerBase();
             }
-            OptionalHandler::SaveAll();
+            if (DataManager::instance) DataManager::instance->SaveAll();
             if (purchaseSound) purchaseSound->PlayOneShot();
+            SoundBoard::PulseButton();
             if (lineCollection->line == Line::Line4 && lineCollection->GetScreendoorAmount() == 1 && backgroundImageManager)
                 backgroundImageManager->ChangeBackground(1);
         }

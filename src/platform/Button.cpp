@@ -12,14 +12,20 @@ void RunAll(const std::vector<std::function<void()>>& list) {
 }
 }  // namespace
 
+Button::~Button() {
+    if (lastPressed == this) lastPressed = nullptr;
+}
+
 void Button::Click() {
     if (!CanReact() || !gameObject->activeInHierarchy()) return;
+    lastPressed = this;
     RunAll(onClick);
 }
 
 void Button::PointerDown() {
     if (!CanReact() || !gameObject->activeInHierarchy()) return;
     pressed = true;
+    lastPressed = this;
     RunAll(onPointerDown);
 }
 

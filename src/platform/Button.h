@@ -15,6 +15,10 @@ public:
     std::vector<std::function<void()>> onPointerDown;
     std::vector<std::function<void()>> onPointerUp;
     bool pressed = false;  // for the pressed look
+    // The button the player pressed or clicked last, while it exists: purchase feedback
+    // shows at it.
+    static inline Button* lastPressed = nullptr;
+    ~Button() override;
 
     bool CanReact() const { return enabled && interactable; }
     void Click();

@@ -223,4 +223,16 @@ const Registry::Field* Registry::FindField(const std::string& expr, int* element
     return &it->second;
 }
 
+void Registry::Optional(const std::string& cls, int index, const std::string& name) {
+    auto it = fields_.find(Key(cls, index, name));
+    if (it != fields_.end()) it->second.optional = true;
+}
+
+std::vector<std::string> Registry::Unbound() const {
+    std::vector<std::string> out;
+    for (auto& [key, f] : fields_)
+        if (!f.optional && f.bound && !f.bound()) out.push_back(key);
+    return out;
+}
+
 }  // namespace engine

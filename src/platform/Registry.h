@@ -27,7 +27,9 @@ public:
         std::function<bool(GameObject*, int element)> bind;  // puts the node's widget in the slot
         std::function<std::string(int element)> query;      // what `query` prints
         std::function<GameObject*(int element)> object;      // the bound object, or null
+        std::function<bool()> bound;                         // slot filled; list non-empty, no gaps
         bool list = false;
+        bool optional = false;  // may stay unbound (see Optional)
     };
 
     static Registry& Get();
@@ -51,6 +53,13 @@ public:
     void FieldSlot(const std::string& cls, int index, const std::string& name, T*& slot);
     template <class T>
     void FieldList(const std::string& cls, int index, const std::string& name, std::vector<T*>& slots);
+
+    // Marks a registered scene reference that a layout may leave unbound, so the check after
+    // assembly does not count it as miswired.
+    void Optional(const std::string& cls, int index, const std::string& name);
+    // Scene references no layout bound (slots still empty, lists empty or with gaps), less
+    // the optional ones.
+    std::vector<std::string> Unbound() const;
 
     // Parses and runs "Class[i].Method(args)"; returns an error text, empty on success.
     std::string Invoke(const std::string& expr);

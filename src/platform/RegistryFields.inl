@@ -96,6 +96,7 @@ void Registry::FieldSlot(const std::string& cls, int index, const std::string& n
     };
     f.query = [p](int) { return registry_detail::Describe(*p); };
     f.object = [p](int) { return registry_detail::ObjectOf(*p); };
+    f.bound = [p] { return *p != nullptr; };
     fields_[Key(cls, index, name)] = std::move(f);
 }
 
@@ -119,6 +120,12 @@ void Registry::FieldList(const std::string& cls, int index, const std::string& n
     f.object = [p](int element) -> GameObject* {
         if (element < 0 || static_cast<size_t>(element) >= p->size()) return nullptr;
         return registry_detail::ObjectOf((*p)[static_cast<size_t>(element)]);
+    };
+    f.bound = [p] {
+        if (p->empty()) return false;
+        for (T* w : *p)
+            if (!w) return false;
+        return true;
     };
     fields_[Key(cls, index, name)] = std::move(f);
 }

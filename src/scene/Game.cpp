@@ -1,5 +1,6 @@
 #include "scene/Game.h"
 
+#include <filesystem>
 #include <functional>
 
 #include "platform/FileSystem.h"
@@ -10,7 +11,17 @@
 
 using namespace engine;
 
-std::string Game::DefaultResourceDir() { return METRO_SOURCE_DATA_DIR; }
+std::string Game::DefaultResourceDir() {
+    // Beside the executable: share/metro of an installed prefix (bin/metro), or the build
+    // folder's link to the checkout's data (build/metro, build/data).
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return "data";
+    const std::filesystem::path dir = exe.parent_path();
+    for (const auto& candidate : {dir / ".." / "share" / "metro", dir / "data"})
+        if (std::filesystem::is_directory(candidate / "layouts", ec)) return candidate.lexically_normal().string();
+    return (dir / "data").string();
+}
 
 void Game::Boot(const Options& options) {
     options_ = options;
@@ -20,6 +31,9 @@ void Game::Boot(const Options& options) {
 }
 
 namespace {
+// Handlers the hosts call by name: the headless runner's touch and save, the simulator.
+constexpr const char* kHostHandlers[] = {"DataManager.SaveAll", "TouchEarning.TouchIncome"};
+
 void CollectBehaviours(GameObject& o, std::vector<Behaviour*>& out) {
     for (auto& c : o.components())
         if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.push_back(b);
@@ -52,7 +66,20 @@ void Game::Rebuild() {
     LayoutLoader loader(reg);
     loader.LoadAll(options_.resourceDir, ctx.canvas);
     layoutErrors_ = loader.errors();
-    for (auto& e : layoutErrors_) Debug::Log("layout: " + e);
+
+    // Checked once, here: a miswired scene does not start.
+    for (auto& p : ctx.problems) layoutErrors_.push_back("wiring: " + p);
+    for (auto& key : reg.Unbound()) layoutErrors_.push_back("wiring: no layout binds " + key);
+    for (const char* h : kHostHandlers)
+        if (!reg.HasHandler(h)) layoutErrors_.push_back(std::string("wiring: handler ") + h + " is not registered");
+    if (!layoutErrors_.empty()) {
+        std::string all;
+        for (auto& e : layoutErrors_) {
+            Debug::Log("layout: " + e);
+            all += "\n" + e;
+        }
+        throw StartError("the scene is miswired or a layout is broken:" + all);
+    }
 
     // 3. Creation step: managers in module order (the start-up manager is first and the only
     //    one that touches the game state), then the behaviours the layouts placed.

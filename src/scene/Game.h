@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@
 // are two hosts of this.
 class Game {
 public:
+    // The scene could not be assembled: every layout and wiring fault, one a line.
+    struct StartError : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
     struct Options {
         engine::ClockMode clock = engine::ClockMode::Virtual;
         engine::Backend* backend = nullptr;
@@ -29,9 +35,11 @@ public:
     // Carries out a reload requested during the last frame; false once quitting.
     bool HandleRequests();
 
-    // Layout problems found while building (unknown handlers, missing art...).
+    // Layout and wiring problems found while building (unknown handlers, keys, missing art,
+    // references nothing points at); Rebuild throws StartError when there are any.
     const std::vector<std::string>& layoutErrors() const { return layoutErrors_; }
 
+    // The game's data folder found from the executable's own place; `--resources DIR` overrides.
     static std::string DefaultResourceDir();
 
 private:

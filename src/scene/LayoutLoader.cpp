@@ -17,29 +17,125 @@ ComponentFactory& ComponentFactory::Get() {
 
 namespace {
 
-// Replaces {i} and {i1} (index + 1) in every string of a repeated node.
-json Substitute(const json& j, int i) {
+// The placeholder name of a repeated node: "{i}" unless the node names another ("index": "j"),
+// so a repeat inside a repeat can use both indices.
+std::string IndexName(const json& node) {
+    auto it = node.find("index");
+    return it != node.end() && it->is_string() ? it->get<std::string>() : "i";
+}
+
+// Replaces {var} and {var1} (index + 1) in every string of a repeated node, and {var.key} with
+// the key of the copy's entry when the repeat runs over a list; a string that is only
+// "{var.key}" takes the entry's value as it is (a number, a list...). A repeat inside it that
+// uses the same name keeps its own placeholders.
+json Substitute(const json& j, const std::string& var, int i, const json& entry) {
     if (j.is_string()) {
         std::string s = j.get<std::string>();
-        for (auto [pat, val] : {std::pair<std::string, int>{"{i}", i}, {"{i1}", i + 1}}) {
-            size_t pos;
-            while ((pos = s.find(pat)) != std::string::npos) s.replace(pos, pat.size(), std::to_string(val));
+        if (entry.is_object() && s.size() > var.size() + 3 && s.front() == '{' && s.back() == '}' &&
+            s.compare(1, var.size() + 1, var + ".") == 0) {
+            auto it = entry.find(s.substr(var.size() + 2, s.size() - var.size() - 3));
+            if (it != entry.end()) return *it;
+        }
+        std::vector<std::pair<std::string, std::string>> subs = {{"{" + var + "}", std::to_string(i)},
+                                                                 {"{" + var + "1}", std::to_string(i + 1)}};
+        if (entry.is_object())
+            for (auto& [k, v] : entry.items())
+                subs.emplace_back("{" + var + "." + k + "}", v.is_string() ? v.get<std::string>() : v.dump());
+        for (auto& [pat, val] : subs) {
+            size_t pos = 0;
+            while ((pos = s.find(pat, pos)) != std::string::npos) {
+                s.replace(pos, pat.size(), val);
+                pos += val.size();
+            }
         }
         return s;
     }
     if (j.is_array()) {
         json out = json::array();
-        for (auto& e : j) out.push_back(Substitute(e, i));
+        for (auto& e : j) out.push_back(Substitute(e, var, i, entry));
         return out;
     }
     if (j.is_object()) {
+        if (j.contains("repeat") && IndexName(j) == var) return j;
         json out = json::object();
-        for (auto& [k, v] : j.items()) {
-            if (k == "children" || k != "repeat") out[k] = Substitute(v, i);
-        }
+        for (auto& [k, v] : j.items()) out[k] = Substitute(v, var, i, entry);
         return out;
     }
     return j;
+}
+
+// What a layout may say, and of which kind: anything else is an error naming the node.
+enum class Kind { Number, String, Bool, Vec2, Object, Strings, Array, Text, Integer, Repeat };
+
+const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
+    static const std::map<std::string, std::map<std::string, Kind>> schemas = {
+        {"file", {{"nodes", Kind::Array}, {"parent", Kind::String}}},
+        {"node",
+         {{"name", Kind::String}, {"rect", Kind::Object}, {"alpha", Kind::Number}, {"image", Kind::Object},
+          {"text", Kind::Text}, {"button", Kind::Object}, {"slider", Kind::Object}, {"input", Kind::Object},
+          {"animation", Kind::Object}, {"audio", Kind::Object}, {"behaviours", Kind::Array},
+          {"children", Kind::Array}, {"scroll", Kind::Object}, {"bind", Kind::Strings}, {"active", Kind::Bool},
+          {"prefab", Kind::String}, {"repeat", Kind::Repeat}, {"index", Kind::String}}},
+        {"rect",
+         {{"anchor", Kind::String}, {"anchorMin", Kind::Vec2}, {"anchorMax", Kind::Vec2}, {"pivot", Kind::Vec2},
+          {"pos", Kind::Vec2}, {"size", Kind::Vec2}, {"scale", Kind::Vec2}, {"rotation", Kind::Number}}},
+        {"image",
+         {{"sprite", Kind::String}, {"color", Kind::String}, {"fill", Kind::Number}, {"fillMethod", Kind::String},
+          {"raycast", Kind::Bool}, {"preserveAspect", Kind::Bool}, {"radius", Kind::Number}}},
+        {"text",
+         {{"text", Kind::String}, {"size", Kind::Integer}, {"align", Kind::String}, {"color", Kind::String},
+          {"bold", Kind::Bool}, {"wrap", Kind::Bool}, {"outline", Kind::Bool}}},
+        {"button",
+         {{"interactable", Kind::Bool}, {"onClick", Kind::Strings}, {"onDown", Kind::Strings}, {"onUp", Kind::Strings}}},
+        {"slider",
+         {{"min", Kind::Number}, {"max", Kind::Number}, {"interactable", Kind::Bool}, {"whole", Kind::Bool},
+          {"fillColor", Kind::String}, {"value", Kind::Number}, {"onChange", Kind::Strings}}},
+        {"input",
+         {{"text", Kind::String}, {"placeholder", Kind::String}, {"content", Kind::String}, {"limit", Kind::Integer},
+          {"onEndEdit", Kind::Strings}}},
+        {"animation", {{"clips", Kind::Strings}, {"default", Kind::String}}},
+        {"audio", {{"clip", Kind::String}, {"volume", Kind::Number}, {"loop", Kind::Bool}}},
+        {"scroll", {{"vertical", Kind::Bool}, {"horizontal", Kind::Bool}, {"content", Kind::String}}},
+    };
+    auto it = schemas.find(group);
+    return it == schemas.end() ? nullptr : &it->second;
+}
+
+bool IsKind(const json& v, Kind k) {
+    switch (k) {
+    case Kind::Number: return v.is_number();
+    case Kind::Integer: return v.is_number_integer();
+    case Kind::String: return v.is_string();
+    case Kind::Bool: return v.is_boolean();
+    case Kind::Object: return v.is_object();
+    case Kind::Array: return v.is_array();
+    case Kind::Vec2: return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+    case Kind::Text: return v.is_string() || v.is_object();
+    case Kind::Repeat: return v.is_number_integer() || v.is_array();
+    case Kind::Strings:
+        if (v.is_string()) return true;
+        if (!v.is_array()) return false;
+        for (auto& e : v)
+            if (!e.is_string()) return false;
+        return true;
+    }
+    return false;
+}
+
+const char* KindName(Kind k) {
+    switch (k) {
+    case Kind::Number: return "a number";
+    case Kind::Integer: return "a whole number";
+    case Kind::String: return "a text";
+    case Kind::Bool: return "true or false";
+    case Kind::Object: return "an object";
+    case Kind::Array: return "a list";
+    case Kind::Vec2: return "two numbers";
+    case Kind::Text: return "a text or an object";
+    case Kind::Repeat: return "a whole number or a list";
+    case Kind::Strings: return "a text or a list of texts";
+    }
+    return "?";
 }
 
 // A member array without copying it (layouts are large); empty when absent.
@@ -95,6 +191,32 @@ bool NamedAnchor(const std::string& s, Vector2& mn, Vector2& mx) {
 }  // namespace
 
 void LayoutLoader::Error(const std::string& where, const std::string& what) { errors_.push_back(where + ": " + what); }
+
+bool LayoutLoader::CheckKeys(const json& obj, const std::string& group, const std::string& where) {
+    const auto* schema = SchemaOf(group);
+    if (!schema || !obj.is_object()) return true;
+    bool ok = true;
+    for (auto& [k, v] : obj.items()) {
+        if (k.rfind("_", 0) == 0) continue;  // notes
+        auto it = schema->find(k);
+        if (it == schema->end()) {
+            Error(where, "unknown key '" + k + "'" + (group == "node" || group == "file" ? "" : " in " + group));
+            ok = false;
+        } else if (!IsKind(v, it->second)) {
+            Error(where, (group == "node" || group == "file" ? "" : group + ".") + k + " must be " + KindName(it->second));
+            ok = false;
+        } else if (group == "node" && v.is_object() && SchemaOf(k)) {
+            ok = CheckKeys(v, k, where) && ok;
+        }
+    }
+    if (group == "node")
+        for (auto& b : Members(obj, "behaviours"))
+            if (!b.is_string() && !(b.is_object() && b.contains("class") && b["class"].is_string())) {
+                Error(where, "a behaviour must be a class name or an object with \"class\"");
+                ok = false;
+            }
+    return ok;
+}
 
 void LayoutLoader::LoadClips(const std::string& file) {
     auto bytes = FileSystem::ReadAll(file);
@@ -169,7 +291,9 @@ void LayoutLoader::LoadPrefabs(const std::string& file) {
 void LayoutLoader::LoadAll(const std::string& resourceDir, GameObject* canvas) {
     for (auto& f : JsonFilesIn(resourceDir + "/animations")) LoadClips(f);
     LoadPrefabs(resourceDir + "/prefabs.json");
-    for (auto& f : JsonFilesIn(resourceDir + "/layouts")) LoadFile(f, canvas);
+    const auto files = JsonFilesIn(resourceDir + "/layouts");
+    if (files.empty()) Error(resourceDir + "/layouts", "no layout files");
+    for (auto& f : files) LoadFile(f, canvas);
 }
 
 void LayoutLoader::LoadFile(const std::string& file, GameObject* canvas) {
@@ -179,9 +303,18 @@ void LayoutLoader::LoadFile(const std::string& file, GameObject* canvas) {
         Error(where, "cannot be read");
         return;
     }
+    if (bytes->find_first_not_of(" \t\r\n") == std::string::npos) {
+        Error(where, "is empty");
+        return;
+    }
     json j = json::parse(*bytes, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
         Error(where, "is not a JSON object");
+        return;
+    }
+    if (!CheckKeys(j, "file", where)) return;
+    if (Members(j, "nodes").empty()) {
+        Error(where, "has no nodes");
         return;
     }
     GameObject* parent = canvas;
@@ -209,14 +342,40 @@ std::function<void()> LayoutLoader::Action(const std::string& expr, const std::s
 }
 
 GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const std::string& whereIn) {
+    if (!nodeIn.is_object()) {
+        Error(whereIn + ":" + parent->Path(), "a node must be an object");
+        return nullptr;
+    }
     if (nodeIn.contains("repeat")) {
-        int n = nodeIn["repeat"].is_number_integer() ? nodeIn["repeat"].get<int>() : 0;
+        const std::string where = whereIn + ":" + parent->Path() + "/" + nodeIn.value("name", "Node") + " (repeat)";
+        const json& times = nodeIn["repeat"];
+        if (!(times.is_number_integer() && times.get<int>() >= 0) && !times.is_array()) {
+            Error(where, "repeat must be a whole number or a list");
+            return nullptr;
+        }
+        if (nodeIn.contains("index") && !nodeIn["index"].is_string()) {
+            Error(where, "index must be a text");
+            return nullptr;
+        }
+        const int n = times.is_array() ? static_cast<int>(times.size()) : times.get<int>();
+        const std::string var = IndexName(nodeIn);
         GameObject* last = nullptr;
         json base = nodeIn;
         base.erase("repeat");
-        for (int i = 0; i < n; ++i) last = Build(Substitute(base, i), parent, whereIn);
+        base.erase("index");
+        for (int i = 0; i < n; ++i)
+            last = Build(Substitute(base, var, i, times.is_array() ? times[static_cast<size_t>(i)] : json()), parent, whereIn);
         return last;
     }
+    try {
+        return BuildNode(nodeIn, parent, whereIn);
+    } catch (const json::exception& e) {
+        Error(whereIn + ":" + parent->Path() + "/" + nodeIn.value("name", "Node"), e.what());
+        return nullptr;
+    }
+}
+
+GameObject* LayoutLoader::BuildNode(const json& nodeIn, GameObject* parent, const std::string& whereIn) {
     json merged;
     if (nodeIn.contains("prefab")) {
         std::string pf = nodeIn["prefab"].is_string() ? nodeIn["prefab"].get<std::string>() : "";
@@ -230,8 +389,9 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
         merged.erase("prefab");
     }
     const json& node = nodeIn.contains("prefab") ? merged : nodeIn;
-    std::string name = node.value("name", "Node");
+    std::string name = node.contains("name") && node["name"].is_string() ? node["name"].get<std::string>() : "Node";
     std::string where = whereIn + ":" + parent->Path() + "/" + name;
+    if (!CheckKeys(node, "node", where)) return nullptr;
     GameObject* obj = parent->AddChild(name);
 
     if (node.contains("rect")) {

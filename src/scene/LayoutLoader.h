@@ -28,6 +28,10 @@ public:
     engine::GameObject* Build(const nlohmann::json& node, engine::GameObject* parent, const std::string& where);
 
 private:
+    engine::GameObject* BuildNode(const nlohmann::json& node, engine::GameObject* parent, const std::string& where);
+    // Unknown keys and values of the wrong kind in `obj` (a "file", "node", "rect", ...); false
+    // when there were any, each an error naming the node.
+    bool CheckKeys(const nlohmann::json& obj, const std::string& group, const std::string& where);
     void Bindings(const nlohmann::json& node, engine::GameObject* obj, const std::string& where);
     std::function<void()> Action(const std::string& expr, const std::string& where);
     void Error(const std::string& where, const std::string& what);

@@ -18,6 +18,18 @@ struct SceneContext {
     // Wiring between modules, run once every module has created its managers.
     std::vector<std::function<void()>> links;
 
+    // Wiring faults found while assembling, each naming the reference left empty.
+    std::vector<std::string> problems;
+
+    // The manager of type T that `reference` ("Class.field") points at; a fault naming the
+    // reference when the scene has none.
+    template <class T>
+    T* Need(const std::string& reference) {
+        T* t = Find<T>();
+        if (!t) problems.push_back(reference + " has no manager to point at");
+        return t;
+    }
+
     // The first manager of type T created so far, or null.
     template <class T>
     T* Find() const {

@@ -4,6 +4,7 @@
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
 #include "shell/button_Exit.h"
+#include "state/DataManager.h"
 
 using namespace engine;
 
@@ -67,12 +68,7 @@ void ButtonController::PressKey(int nKey) {
         if (Option_Menu) Option_Menu->SetActive(true);
         PlayButtonSound();
     } else if (nKey == 2) {
-        auto& reg = Registry::Get();
-        // The save manager joins the scene with the persistence subsystem.
-        if (reg.HasHandler("DataManager.SaveAll")) {
-            std::string err = reg.Invoke("DataManager.SaveAll()");
-            if (!err.empty()) Debug::Log("save button: " + err);
-        }
+        if (DataManager::instance) DataManager::instance->SaveAll();
         if (messageManager) messageManager->ShowMessage("게임이 저장되었습니다.", 1);
     }
 }

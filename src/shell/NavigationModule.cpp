@@ -49,7 +49,7 @@ void CreateNavigationModule(SceneContext& ctx) {
 
     auto* bc = ctx.CreateManager<ButtonController>("ButtonController");
     bc->Register(reg);
-    ctx.links.push_back([bc, &ctx] { bc->messageManager = ctx.Find<MessageManager>(); });
+    ctx.links.push_back([bc, &ctx] { bc->messageManager = ctx.Need<MessageManager>("ButtonController.messageManager"); });
 
     ctx.CreateManager<MenuActiver>("MenuActiver")->Register(reg);
     ctx.CreateManager<StatusBoardManager>("StatusBoardManager")->Register(reg);

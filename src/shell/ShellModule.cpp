@@ -3,6 +3,7 @@
 #include "network/LineStatus.h"
 #include "scene/ComponentFactory.h"
 #include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
 #include "shell/StatusBoardLines.h"
 #include "shell/UpdateDisplay.h"
 
@@ -10,6 +11,7 @@ void CreateMessageModule(SceneContext& ctx) {
     // Panels that refresh while shown carry this behaviour in their layout.
     ComponentFactory::Get().Add<UpdateDisplay>("UpdateDisplay");
     ctx.CreateManager<MessageManager>("MessageManager")->Register(*ctx.registry);
+    ctx.CreateManager<SoundBoard>("SoundBoard")->Register(*ctx.registry);
 }
 
 void CreateStatusBoardLinesModule(SceneContext& ctx) {

@@ -1,4 +1,5 @@
 #include "shell/TrainBackgroundManager.h"
+#include "shell/SoundBoard.h"
 
 #include "platform/Engine.h"
 #include "shell/BackgroundImageManager.h"
@@ -49,6 +50,7 @@ engine::Routine TrainBackgroundManager::TrainCycle() {
         // Arrival.
         SetPlatformSettings();
         if (trainAnimation) trainAnimation->gameObject->SetActive(true);
+        SoundBoard::TrainArrival();
         PlayClip(trainAnimation, trainClips, 0);
         co_await WaitStopped(trainAnimation);
 
@@ -62,12 +64,14 @@ engine::Routine TrainBackgroundManager::TrainCycle() {
             massPeople->SetActive(true);
             StartCoroutine(CrowdEffect());
         }
+        SoundBoard::Doors();
         PlayClip(trainDoors, normalDoorClips, 0);
         co_await WaitStopped(trainDoors);
 
         // Doors close.
         co_await WaitForSeconds{Random::Range(4.0f, 8.0f)};
         if (Look() == 1) PlayClip(screenDoors, screendoorClips, 1);
+        SoundBoard::Doors();
         PlayClip(trainDoors, normalDoorClips, 1);
         co_await WaitStopped(trainDoors);
 
@@ -75,6 +79,7 @@ engine::Routine TrainBackgroundManager::TrainCycle() {
         isDoorOpened = false;
         if (doors) doors->SetActive(false);
         co_await WaitForSeconds{Random::Range(1.0f, 3.0f)};
+        SoundBoard::TrainDeparture();
         PlayClip(trainAnimation, trainClips, 1);
         co_await WaitStopped(trainAnimation);
         if (trainAnimation) trainAnimation->gameObject->SetActive(false);

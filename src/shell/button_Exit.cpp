@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "state/DataManager.h"
 
 std::string button_Exit::QuestionFor(int r) {
     if (r <= 20) return "게임을 종료하실 겁니까? 정말로요?";
@@ -19,12 +20,9 @@ void button_Exit::Random_Text() {
 void button_Exit::PressKey(int nKey) {
     auto& reg = engine::Registry::Get();
     if (nKey == 1) {
-        // Saving and the game-services sign-out belong to their managers; until they are in the
-        // scene the game just quits.
-        if (reg.HasHandler("DataManager.SaveAll")) {
-            std::string err = reg.Invoke("DataManager.SaveAll()");
-            if (!err.empty()) engine::Debug::Log("exit: " + err);
-        }
+        // The game-services sign-out joins with the cloud save; until it is in the scene the
+        // game just quits.
+        if (DataManager::instance) DataManager::instance->SaveAll();
         if (reg.HasHandler("GameServiceManager.QuitGame")) {
             std::string err = reg.Invoke("GameServiceManager.QuitGame()");
             if (err.empty()) return;

@@ -23,4 +23,6 @@ engine::Routine trainImageLock_Manager::Watch() {
 
 void trainImageLock_Manager::Register(engine::Registry& reg, int index) {
     reg.FieldList("trainImageLock_Manager", index, "lockImage_train", lockImage_train);
+    // Found in the train rows at start when no layout names them.
+    reg.Optional("trainImageLock_Manager", index, "lockImage_train");
 }

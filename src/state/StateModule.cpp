@@ -16,7 +16,7 @@
 
 namespace {
 
-// Points the record's slot at its holder's field, when the holder is in the scene.
+// Points the record's slot at its holder's field.
 template <class Holder, class R>
 void Bind(DataManager* dm, Holder*& ref, Holder* holder, std::shared_ptr<R> Holder::*field) {
     ref = holder;
@@ -37,18 +37,18 @@ void CreateStateModule(SceneContext& ctx) {
 
     dm->Register(reg);
 
-    // Each record's holder, named one by one. A holder not in the game yet leaves its record
-    // with DataManager, so it still loads and saves with the rest.
+    // Each record's holder, named one by one. The records of subsystems not in the game yet
+    // stay with DataManager, so they still load and save with the rest.
     ctx.links.push_back([&ctx, dm, ldm] {
-        Bind(dm, dm->myAsset, ctx.Find<MyAsset>(), &MyAsset::myAssetData);
-        Bind(dm, dm->company_Reputation_Controller, ctx.Find<CompanyReputationManager>(),
+        Bind(dm, dm->myAsset, ctx.Need<MyAsset>("DataManager.myAsset"), &MyAsset::myAssetData);
+        Bind(dm, dm->company_Reputation_Controller, ctx.Need<CompanyReputationManager>("DataManager.company_Reputation_Controller"),
              &CompanyReputationManager::companyData);
-        Bind(dm, dm->playManager, ctx.Find<PlayManager>(), &PlayManager::playData);
-        Bind(dm, dm->drivers_Manager, ctx.Find<DriversManager>(), &DriversManager::driverData);
-        Bind(dm, dm->levelManager, ctx.Find<LevelManager>(), &LevelManager::levelData);
-        Bind(dm, dm->bankManager, ctx.Find<BankManager>(), &BankManager::bankData);
-        ldm->lineManager = ctx.Find<LineManager>();
-        ldm->messageManager = ctx.Find<MessageManager>();
+        Bind(dm, dm->playManager, ctx.Need<PlayManager>("DataManager.playManager"), &PlayManager::playData);
+        Bind(dm, dm->drivers_Manager, ctx.Need<DriversManager>("DataManager.drivers_Manager"), &DriversManager::driverData);
+        Bind(dm, dm->levelManager, ctx.Need<LevelManager>("DataManager.levelManager"), &LevelManager::levelData);
+        Bind(dm, dm->bankManager, ctx.Need<BankManager>("DataManager.bankManager"), &BankManager::bankData);
+        ldm->lineManager = ctx.Need<LineManager>("LineDataManager.lineManager");
+        ldm->messageManager = ctx.Need<MessageManager>("LineDataManager.messageManager");
     });
 }
 

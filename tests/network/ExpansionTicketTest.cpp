@@ -1,5 +1,6 @@
 #include "network/ButtonColorManager.h"
 #include "network/NetworkFixture.h"
+#include "platform/Text.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
 
@@ -119,6 +120,27 @@ TEST_F(ExpansionTicket, TicketColours) {
     SetMoney(0);
     colours->SetColorExpand(0);
     EXPECT_EQ(colours->expandImgs[0]->color, engine::Color::Gray());
+}
+
+// The labels say what the colours mean: an owned ticket is "구매 완료", the others keep their
+// label, dark on an affordable white button and faded on a grey one.
+TEST_F(ExpansionTicket, TicketLabelsSayOwnedAndStandOutWhenAffordable) {
+    auto* colours = Tickets(Line::Line1)->buttonColorManager;
+    ASSERT_GE(colours->expandImgs.size(), 3u);
+    auto label = [&](size_t s) { return colours->expandImgs[s]->gameObject->GetComponent<engine::Text>(); };
+    ASSERT_NE(label(0), nullptr);
+    const PriceData& p = P(Line::Line1);
+    MyAsset::instance->Money(p.TableAmount(p.ExpandPrice()[0]));
+    OpenSections(Line::Line1, {1});
+    colours->SetColorExpand();
+    ASSERT_FALSE(L(Line::Line1)->SectionExpanded(0));
+    EXPECT_EQ(label(1)->text, "구매 완료");
+    EXPECT_EQ(label(0)->text, "구입");
+    const engine::Color affordable = label(0)->color;
+    SetMoney(0);
+    colours->SetColorExpand(0);
+    EXPECT_EQ(label(0)->text, "구입");
+    EXPECT_GT(label(0)->color.r, affordable.r + 0.3f);  // faded: far lighter than the dark type
 }
 
 TEST_F(ExpansionTicket, RecentlyOpenedLineMeasuresProgress) {

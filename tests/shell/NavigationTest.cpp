@@ -167,7 +167,6 @@ TEST_F(NavigationTest, SaveButtonShowsItsToastForASecond) {
 }
 
 TEST_F(NavigationTest, SaveButtonAndExitConfirmWriteBothSaveFiles) {
-    if (!Registry::Get().HasHandler("DataManager.SaveAll")) GTEST_SKIP() << "no save manager in the scene yet";
     namespace fs = std::filesystem;
     auto files = [&] { return fs::exists(dataDir + "/generalData.dat") && fs::exists(dataDir + "/dataInfo.dat"); };
     fs::remove(dataDir + "/generalData.dat");

@@ -185,7 +185,6 @@ namespace {
 
 // The look is part of the saved play record: it is there again after a restart.
 TEST_F(StationScene, LookSurvivesARestart) {
-    if (!engine::Registry::Get().HasHandler("DataManager.SaveAll")) GTEST_SKIP() << "no persistence in the scene";
     Call("BackgroundImageManager.ChangeBackground(1)");
     Call("DataManager.SaveAll()");
     Boot();

@@ -1,22 +1,28 @@
 #!/usr/bin/env python3
 """Writes the layouts of the station scene and the network panels (connections, screen doors,
 train lengthening, their dialogs, the map with the line status list, the section help) from the
-line data, so 26 lines x their sections stay in step with data/lines. Run from the repository root."""
+line data, so 26 lines x their sections stay in step with data/lines:
+
+    python3 scripts/gen-network2-layouts.py [--out DIR]
+"""
 import json
 import os
+import sys
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-LAY = os.path.join(ROOT, "data", "layouts")
-ENUM = ["Line1", "Line2", "Line3", "Line4", "Line5", "Line6", "Line7", "Line8", "Line9", "Busan1", "Busan2",
-        "Busan3", "Busan4", "BusanKH", "BusanDH", "Daegu1", "Daegu2", "Daegu3", "Bundang", "SinBundang",
-        "SuinBundang", "Incheon1", "Incheon2", "GyeonguiJungang", "Gyeongchun", "Gyeonggang"]
-LINES = [json.load(open(os.path.join(ROOT, "data", "lines", e + ".json"), encoding="utf-8")) for e in ENUM]
+import metro_lines
+
+ROOT = metro_lines.ROOT
+LAY = metro_lines.out_dir(sys.argv, os.path.join(ROOT, "data", "layouts"))
+ENUM = metro_lines.ENUMS
+LINES = [metro_lines.line_file(e) for e in ENUM]
+GENERATED = "python3 scripts/gen-network2-layouts.py"
 INK, MUTED = "#2E3A59FF", "#6B7894FF"
 
 
 def write(name, about, parent, nodes):
+    os.makedirs(LAY, exist_ok=True)
     with open(os.path.join(LAY, name), "w", encoding="utf-8") as f:
-        f.write(Compact({"_about": about, "parent": parent, "nodes": nodes}) + "\n")
+        f.write(Compact({"_generated": GENERATED, "_about": about, "parent": parent, "nodes": nodes}) + "\n")
 
 
 def Compact(doc, indent=0):
@@ -98,85 +104,89 @@ def station():
 
 
 # ------------------------------------------------------------------ per-line section panels
-def section_cards(i, kind):
+# One window per line, written once: the loader repeats it over the lines ({i}: the line, {i.key}:
+# its entry) and, inside, repeats the section cards over the line's sections ({s}, {s.key}).
+def section_entries(line):
+    entries = []
+    for s, sec in enumerate(line["priceData"]["sections"]):
+        r, c = divmod(s, 3)
+        entries.append({"name": sec["name"], "range": "구간 %d · 역 %d개" % (s + 1, sec["to"] - sec["from"] + 1),
+                        "x": -320 + 320 * c, "y": 136 - 142 * r})
+    return entries
+
+
+def section_cards(kind):
     """kind: 'connect' or 'door'."""
-    line = LINES[i]
-    secs = line["priceData"]["sections"]
-    cards, highlights = [], []
-    cols = 3
-    for s, sec in enumerate(secs):
-        r, c = divmod(s, cols)
-        x, y = -320 + 320 * c, 136 - 142 * r
-        n = sec["to"] - sec["from"] + 1
-        if kind == "connect":
-            img_bind = "ButtonColorManager[%d].connectImgs[%d]" % (i, s)
-            price_bind = "LineConnection[%d].sectionPriceTexts[%d]" % (i, s)
-            call = "LineConnection[%d].OpenConnectionCheck(%d)" % (i, s)
-            label = "연결"
-            hl_bind = "LineConnection[%d].sectionImages[%d]" % (i, s)
-        else:
-            img_bind = "ButtonColorManager[%d].screendoorImgs[%d]" % (i, s)
-            price_bind = "SetupScreenDoor[%d].sectionPriceTexts[%d]" % (i, s)
-            call = "SetupScreenDoor[%d].OpenCheck(%d)" % (i, s)
-            label = "설치"
-            hl_bind = "SetupScreenDoor[%d].sectionImgs[%d]" % (i, s)
-        cards.append({"prefab": "panel", "name": "Section%d" % s, "rect": at(x, y, 300, 126), "children": [
-            {"name": "Stripe", "rect": {"anchor": "left", "pivot": [0, 0.5], "pos": [0, 0], "size": [10, 126]},
-             "image": {"color": line["lineColor"] + "FF", "radius": 5, "raycast": False}},
-            {"name": "Name", "rect": at(8, 38, 272, 34), "text": text(sec["name"], 22, INK, "MiddleLeft", True, wrap=False)},
-            {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("구간 %d · 역 %d개" % (s + 1, n), 18, MUTED, "MiddleLeft")},
-            {"name": "Price", "bind": price_bind, "rect": at(-40, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
-            {"prefab": "button_buy", "name": "Buy", "bind": img_bind, "rect": at(80, -34, 116, 44),
-             "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]})
-        highlights.append({"name": "Highlight%d" % s, "active": False, "bind": hl_bind, "rect": at(x, y, 312, 138),
-                           "image": {"color": "#FFC83D80", "radius": 22, "raycast": False}})
-    return cards, highlights
-
-
-def line_window(i, kind):
-    line = LINES[i]
-    name = line["lineName"]
     if kind == "connect":
-        cls, title, note = "LineConnection", name + " 구간 연결", "모든 역을 산 구간을 연결하면 초당 수익이 늘어납니다."
-        disp = ["LineConnection[%d].connectionUpdateDisplay" % i, "ButtonColorManager[%d].connectionUpdateDisplay" % i]
-        group = "LineConnection[%d].sectionGroup" % i
+        img_bind = "ButtonColorManager[{i}].connectImgs[{s}]"
+        price_bind = "LineConnection[{i}].sectionPriceTexts[{s}]"
+        call = "LineConnection[{i}].OpenConnectionCheck({s})"
+        label = "연결"
+        hl_bind = "LineConnection[{i}].sectionImages[{s}]"
     else:
-        cls, title, note = "SetupScreenDoor", name + " 스크린도어", "모든 역을 산 구간에 스크린도어를 설치하면 고객 만족도가 오릅니다."
-        disp = ["SetupScreenDoor[%d].screenDoorUpdateDisplay" % i, "ButtonColorManager[%d].screenDoorUpdateDisplay" % i]
-        group = "SetupScreenDoor[%d].sectionGroup" % i
-    cards, highlights = section_cards(i, kind)
-    children = [{"name": "Highlights", "active": False, "bind": group, "rect": at(0, 0, 1040, 600)}]
-    children[0]["children"] = highlights
-    children = [children[0]] + cards + [
-        {"name": "Note", "rect": at(-120, -262, 700, 30), "text": text(note, 18, MUTED, "MiddleLeft")},
-        {"prefab": "button_secondary", "name": "Help", "rect": at(390, -262, 200, 48), "text": {"text": "구간 도움말", "size": 20},
-         "button": {"onClick": "LineSectionHelpController.OpenHelp()"}}]
-    node = window("%sLine%d" % ("Connection" if kind == "connect" else "ScreenDoor", i), title,
-                  "%s[%d].SetLineMenu(false)" % (cls, i), children, bind="%s[%d].lineMenu" % (cls, i))
+        img_bind = "ButtonColorManager[{i}].screendoorImgs[{s}]"
+        price_bind = "SetupScreenDoor[{i}].sectionPriceTexts[{s}]"
+        call = "SetupScreenDoor[{i}].OpenCheck({s})"
+        label = "설치"
+        hl_bind = "SetupScreenDoor[{i}].sectionImgs[{s}]"
+    card = {"repeat": "{i.sections}", "index": "s", "prefab": "panel", "name": "Section{s}",
+            "rect": at("{s.x}", "{s.y}", 300, 126), "children": [
+        {"name": "Stripe", "rect": {"anchor": "left", "pivot": [0, 0.5], "pos": [0, 0], "size": [10, 126]},
+         "image": {"color": "{i.color}", "radius": 5, "raycast": False}},
+        {"name": "Name", "rect": at(8, 38, 272, 34), "text": text("{s.name}", 22, INK, "MiddleLeft", True, wrap=False)},
+        {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("{s.range}", 18, MUTED, "MiddleLeft")},
+        {"name": "Price", "bind": price_bind, "rect": at(-40, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
+        {"prefab": "button_buy", "name": "Buy", "bind": img_bind, "rect": at(80, -34, 116, 44),
+         "image": {"sprite": "ui/button.svg"}, "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]}
+    highlight = {"repeat": "{i.sections}", "index": "s", "name": "Highlight{s}", "active": False, "bind": hl_bind,
+                 "rect": at("{s.x}", "{s.y}", 312, 138), "image": {"color": "#FFC83D80", "radius": 22, "raycast": False}}
+    return card, highlight
+
+
+def line_windows(kind):
+    if kind == "connect":
+        cls, title, note = "LineConnection", "{i.name} 구간 연결", "모든 역을 산 구간을 연결하면 초당 수익이 늘어납니다."
+        disp = ["LineConnection[{i}].connectionUpdateDisplay", "ButtonColorManager[{i}].connectionUpdateDisplay"]
+        group = "LineConnection[{i}].sectionGroup"
+    else:
+        cls, title, note = "SetupScreenDoor", "{i.name} 스크린도어", "모든 역을 산 구간에 스크린도어를 설치하면 고객 만족도가 오릅니다."
+        disp = ["SetupScreenDoor[{i}].screenDoorUpdateDisplay", "ButtonColorManager[{i}].screenDoorUpdateDisplay"]
+        group = "SetupScreenDoor[{i}].sectionGroup"
+    card, highlight = section_cards(kind)
+    children = [{"name": "Highlights", "active": False, "bind": group, "rect": at(0, 0, 1040, 600), "children": [highlight]},
+                card,
+                {"name": "Note", "rect": at(-120, -262, 700, 30), "text": text(note, 18, MUTED, "MiddleLeft")},
+                {"prefab": "button_secondary", "name": "Help", "rect": at(390, -262, 200, 48), "text": {"text": "구간 도움말", "size": 20},
+                 "button": {"onClick": "LineSectionHelpController.OpenHelp()"}}]
+    node = window("%sLine{i}" % ("Connection" if kind == "connect" else "ScreenDoor"), title,
+                  "%s[{i}].SetLineMenu(false)" % cls, children, bind="%s[{i}].lineMenu" % cls)
     # The panel's refresh hooks sit on the window, shown and hidden with the panel.
     node["children"][1]["behaviours"] = ["UpdateDisplay"]
     node["children"][1]["bind"] = disp
-    return node
+    entries = [{"name": l["lineName"], "color": l["lineColor"] + "FF", "sections": section_entries(l)} for l in LINES]
+    return dict({"repeat": entries}, **node)
 
 
-def expand_window(i):
-    line = LINES[i]
+def expand_windows():
     types = [(4, 6), (4, 8), (4, 10), (6, 8), (6, 10), (8, 10)]
-    children = []
+    entries = []
     for t, (a, b) in enumerate(types):
         r, c = divmod(t, 3)
-        children.append({"prefab": "panel", "name": "Type%d" % t, "rect": at(-360 + 236 * c, 100 - 170 * r, 216, 150),
-                         "button": {"onClick": "ExpandTrain[%d].SetUpgradeType(%d)" % (i, t)}, "children": [
-            {"name": "Length", "rect": at(0, 22, 200, 44), "text": text("%d량 ▶ %d량" % (a, b), 26, INK, "center", True)},
-            {"name": "Steps", "rect": at(0, -26, 200, 30), "text": text("열차당 %d단계" % ((b - a) // 2), 18, MUTED)}]})
+        entries.append({"length": "%d량 ▶ %d량" % (a, b), "steps": "열차당 %d단계" % ((b - a) // 2),
+                        "x": -360 + 236 * c, "y": 100 - 170 * r})
+    children = [{"repeat": entries, "index": "t", "prefab": "panel", "name": "Type{t}", "rect": at("{t.x}", "{t.y}", 216, 150),
+                 "button": {"onClick": "ExpandTrain[{i}].SetUpgradeType({t})"}, "children": [
+        {"name": "Length", "rect": at(0, 22, 200, 44), "text": text("{t.length}", 26, INK, "center", True)},
+        {"name": "Steps", "rect": at(0, -26, 200, 30), "text": text("{t.steps}", 18, MUTED)}]}]
     children.append({"prefab": "panel", "name": "Lengths", "rect": at(370, 15, 240, 320), "children": [
         {"name": "Heading", "rect": at(0, 125, 200, 36), "text": text("차량 현황", 22, INK, "center", True)},
-        {"name": "List", "bind": "ExpandTrain[%d].trainExpandStatusText" % i, "rect": at(10, -20, 190, 220),
+        {"name": "List", "bind": "ExpandTrain[{i}].trainExpandStatusText", "rect": at(10, -20, 190, 220),
          "text": text("", 22, INK, "UpperLeft")}]})
     children.append({"name": "Note", "rect": at(-80, -240, 820, 56),
                      "text": text("열차를 2량씩 늘려 10량까지 만들 수 있습니다. 늘린 만큼 승객이 늘어나며, 승객 제한을 넘을 수는 없습니다.", 18, MUTED, "MiddleLeft")})
-    return window("ExpandTrainLine%d" % i, line["lineName"] + " 열차 확장", "ExpandTrain[%d].SetLineMenu(false)" % i, children,
-                  bind="ExpandTrain[%d].lineMenu" % i)
+    node = window("ExpandTrainLine{i}", "{i.name} 열차 확장", "ExpandTrain[{i}].SetLineMenu(false)", children,
+                  bind="ExpandTrain[{i}].lineMenu")
+    return dict({"repeat": [{"name": l["lineName"]} for l in LINES]}, **node)
 
 
 def dialogs():
@@ -302,7 +312,7 @@ def help_pages():
     return [menu] + pages
 
 
-REGIONS = [range(0, 9), range(9, 15), range(15, 18), range(18, 26)]
+REGIONS = [members for _, members in metro_lines.REGIONS]
 
 
 def region_rows(kind, r):
@@ -332,8 +342,8 @@ def shortcuts():
                     {"prefab": "icon", "name": "Icon", "rect": at(0, 10, 44, 44), "image": {"sprite": icon}},
                     {"name": "Label", "rect": at(0, -26, 84, 24), "text": text(label, 16, INK, "center", True)}]}
     write("61_station_button.json", "Round shortcut buttons of the network map and of the platform look menu.", "Menus/Shortcuts",
-          [round_button("Map", -226, "icons/icon_map.svg", "노선도", "MapController.SetMapMenu(true)"),
-           round_button("Background", -410, "icons/icon_station.svg", "배경", "BackgroundImageManager.SetChangeMenu(true)")])
+          [round_button("Map", 14, "icons/icon_map.svg", "노선도", "MapController.SetMapMenu(true)"),
+           round_button("Background", -630, "icons/icon_station.svg", "배경", "BackgroundImageManager.SetChangeMenu(true)")])
 
 
 def background_menu():
@@ -372,11 +382,11 @@ def main():
             write("%02d_%s_rows_%d.json" % (files[n], kind, r), "The line rows of a region menu; each opens the line's panel.", "Panels/" + parent, rows)
             n += 1
     write("63_connection_lines.json", "Each line's connection panel: its sections with their price and a connect button the colouring tints.",
-          "Popups", [line_window(i, "connect") for i in range(len(ENUM))])
+          "Popups", [line_windows("connect")])
     write("64_screendoor_lines.json", "Each line's screen-door panel: its sections with their price and an install button the colouring tints.",
-          "Popups", [line_window(i, "door") for i in range(len(ENUM))])
+          "Popups", [line_windows("door")])
     write("65_train_expand_lines.json", "Each line's train lengthening panel: the six upgrade types and the car-length counts.",
-          "Popups", [expand_window(i) for i in range(len(ENUM))])
+          "Popups", [expand_windows()])
     write("66_network_dialogs.json", "The shared confirmation dialogs of connections, screen doors and train lengthening; every line's controller fills them and the buttons go through the line registry.",
           "Popups", dialogs())
     write("67_network_map.json", "The network map (drag to pan, pinch, wheel or buttons to zoom) with the build status of every line.",
