@@ -24,6 +24,7 @@ GENERATORS = [
     ("scripts/gen-statusboard-layout.py", "layouts"),
     ("scripts/gen-reward-layouts.py", "layouts"),
     ("scripts/gen-option-layouts.py", "layouts"),
+    ("scripts/gen-bank-layouts.py", "layouts"),
 ]
 
 

@@ -5,7 +5,8 @@
 // start of every day and otherwise leaves the game running (or closed, --idle close). While it
 // plays it buys, again and again, whatever raises its income the most per money spent: trains,
 // vehicle bases, tickets with the stations and connection of a section, screen doors, train
-// lengthening, and drivers when the passenger limit is in the way.
+// lengthening, and drivers when the passenger limit is in the way. Money it cannot spend before a
+// deposit would mature goes into the bank, and matured deposits come out at the next look.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,8 @@
 
 #include <unistd.h>
 
+#include "bank/BankManager.h"
+#include "bank/BankSpecialManager.h"
 #include "company/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/PeaceManager.h"
@@ -56,6 +59,7 @@ struct Options {
     double touchHours = 4;
     double touchRate = 0;  // 0: the scene's averageTouch
     bool closeWhenIdle = false;
+    bool useBank = true;
     uint32_t seed = 1;
     double sampleMinutes = 10;
     std::string resources;  // the game's data folder; empty: the built-in one
@@ -80,8 +84,9 @@ std::string Duration(double s) {
 }
 
 // Time of the simulated player: the game's clock plus the spans the game was closed.
-double closedSeconds = 0;
-double SimTime() { return Engine::Get().time() + closedSeconds; }
+// Game time of the processes before the current one (each relaunch starts its clock at zero).
+double earlierSeconds = 0;
+double SimTime() { return Engine::Get().time() + earlierSeconds; }
 
 // What the player can buy now or save for: its price, how much more money per second it
 // brings (averaged over the day), and how to buy it.
@@ -550,6 +555,59 @@ public:
     }
     long crimesWon = 0, crimesLost = 0, peaceItems = 0, cleanItems = 0, conditionChecks = 0;
     double peaceSum = 0, sanitorySum = 0;
+    // The bank as a player uses it: matured accounts are taken out (their money goes back to
+    // shopping); money that could not buy the next purchase before a contract ends is paid in,
+    // all of it, into every product it can join, since it would only lie idle meanwhile.
+    // Running contracts are left alone: taking out early loses the interest.
+    void Bank(double incomePerSecond) {
+        if (!opt.useBank) return;
+        auto* bank = FindIn<BankManager>(Engine::Get().root());
+        auto* special = FindIn<BankSpecialManager>(Engine::Get().root());
+        if (!bank) return;
+        for (int i = 0; i < BankManager::kProducts; ++i)
+            if (bank->IsRegistered(i) && bank->ContractTime(i) == 0) {
+                bank->PressKey_checkAccount(2 * i + 1);
+                bankInterest += static_cast<double>(bank->withdrawMoney()) - static_cast<double>(bank->SavedMoney(i));
+                bank->PressKey_withdraw(0);
+                ++bankWithdrawals;
+            }
+        if (special)
+            for (int i = 0; i < BankSpecialManager::kProducts; ++i)
+                if (special->IsRegistered(i) && special->ContractTime(i) == 0) {
+                    special->PressKey_checkAccount(2 * i + 1);
+                    bankInterest += Value(LargeVariable(special->withdrawMoneyLow(), special->withdrawMoneyHigh())) -
+                                    static_cast<double>(special->SavedMoneyHigh(i)) * 1e16;
+                    special->PressKey_withdraw(0);
+                    ++bankWithdrawals;
+                }
+        // The price of what Shop buys next: the best value for money.
+        double next = 0, bestRatio = 0;
+        for (auto& c : Candidates())
+            if (c.gain > 0 && c.price > 0 && c.gain / c.price > bestRatio) bestRatio = c.gain / c.price, next = c.price;
+        auto idleFor = [&](int seconds) { return next <= 0 || Money() + incomePerSecond * seconds < next; };
+        for (int i = 0; i < BankManager::kProducts; ++i) {
+            const auto& money = *MyAsset::instance->myAssetData;
+            if (bank->IsRegistered(i) || !idleFor(BankManager::kContractTimes[static_cast<size_t>(i)])) continue;
+            if (money.moneyHigh == 0 && money.moneyLow < BankManager::kJoinMinimum[static_cast<size_t>(i)]) continue;
+            bank->PressKey_Register(i);
+            bank->PressKey_Register(4);
+            bank->PressKey_Addmoney(13);
+            if (bank->depositMoney() == 0) bank->PressKey_Addmoney(11);
+            else bank->PressKey_Addmoney(10), ++bankDeposits;
+        }
+        if (!special) return;
+        for (int i = 0; i < BankSpecialManager::kProducts; ++i) {
+            if (special->IsRegistered(i) || !idleFor(special->standardContractTimes[static_cast<size_t>(i)])) continue;
+            if (MyAsset::instance->MoneyHigh() < BankSpecialManager::kJoinMinimumHigh[static_cast<size_t>(i)]) continue;
+            special->PressKey_Register(i);
+            special->PressKey_Register(4);
+            special->PressKey_Addmoney(13);
+            if (BankSpecialManager::depositMoney == 0) special->PressKey_Addmoney(11);
+            else special->PressKey_Addmoney(10), ++bankDeposits;
+        }
+    }
+    long bankDeposits = 0, bankWithdrawals = 0;
+    double bankInterest = 0;
 
     int TotalTrains() {
         int n = 0;
@@ -693,7 +751,7 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
 
 void Usage() {
     std::cerr << "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n"
-                 "                 [--resources DATA_DIR] [--sample-minutes M]\n";
+                 "                 [--resources DATA_DIR] [--sample-minutes M] [--bank on|off]\n";
     std::exit(2);
 }
 
@@ -724,7 +782,11 @@ int main(int argc, char** argv) {
         else if (a == "--seed") opt.seed = static_cast<uint32_t>(number(0));
         else if (a == "--resources") opt.resources = next();
         else if (a == "--sample-minutes") opt.sampleMinutes = std::max(1.0, number(1));
-        else if (a == "--idle") {
+        else if (a == "--bank") {
+            std::string m = next();
+            if (m != "on" && m != "off") Usage();
+            opt.useBank = m == "on";
+        } else if (a == "--idle") {
             std::string m = next();
             if (m != "run" && m != "close") Usage();
             opt.closeWhenIdle = m == "close";
@@ -826,6 +888,7 @@ int main(int argc, char** argv) {
                 player.Rewards();
                 player.CareForCondition(game);
                 player.Shop();
+                player.Bank(player.TouchMoney() * rate + player.TimeIncome());
                 nextShop = SimTime() + 5;
             }
         } else {
@@ -833,15 +896,15 @@ int main(int argc, char** argv) {
             if (opt.closeWhenIdle) {
                 // Closed until the next session: saved, gone, and started again later, which
                 // pays the offline revenue.
+                player.Bank(0);  // takes out what has matured; contracts wait while the game is closed
                 reg.Invoke("DataManager.SaveAll()");
                 double span = until - SimTime();
-                eng.DestroyScene();
-                eng.ShiftLocalClock(static_cast<int64_t>(std::llround(span * 1e7)));
-                closedSeconds += span;
-                game.Rebuild();
+                earlierSeconds += eng.time() + span;
+                game.Relaunch(span);
                 sample();
             } else {
                 while (SimTime() < until) {
+                    player.Bank(player.TimeIncome());
                     eng.Advance(std::min(opt.sampleMinutes * 60, until - SimTime()));
                     if (!game.HandleRequests()) break;
                     if (SimTime() >= nextSample) {
@@ -893,7 +956,9 @@ int main(int argc, char** argv) {
                   << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "
                   << Num(player.peaceSum / player.conditionChecks) << ", sanitation "
                   << Num(player.sanitorySum / player.conditionChecks) << " while playing\n";
-    eng.DestroyScene();
+    std::cout << "bank: " << player.bankDeposits << " deposits, " << player.bankWithdrawals << " taken out, interest "
+              << Num(player.bankInterest) << "\n";
+    game.Shutdown();
     std::filesystem::remove_all(dataDir);
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "scene/SceneModules.h"
 
 #include "cloud/CloudModule.h"
+#include "bank/BankModule.h"
 #include "company/CompanyModule.h"
 #include "company/ConditionModule.h"
 #include "drivers/DriversModule.h"
@@ -31,6 +32,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"items", &CreateItemsModule},
         {"events", &CreateEventsModule},
         {"condition", &CreateConditionModule},
+        {"bank", &CreateBankModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"rent", &CreateRentModule},

@@ -1,5 +1,6 @@
 #include "state/StateModule.h"
 
+#include "bank/BankManager.h"
 #include "company/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
@@ -63,6 +64,7 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->rent, ctx.Need<RentManager>("DataManager.rent"), &RentManager::rentData);
         Bind(dm, dm->itemManager, ctx.Need<ItemManager>("DataManager.itemManager"), &ItemManager::itemData);
         Bind(dm, dm->event_Manager, ctx.Need<EventManager>("DataManager.event_Manager"), &EventManager::eventData);
+        Bind(dm, dm->bankManager, ctx.Need<BankManager>("DataManager.bankManager"), &BankManager::bankData);
         ldm->lineManager = ctx.Need<LineManager>("LineDataManager.lineManager");
         ldm->messageManager = ctx.Need<MessageManager>("LineDataManager.messageManager");
         Bind(dm, dm->compensation_Manager, compensation, &Compensation_Manager::compensationData);
