@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bank/BankManager.h"
 #include "economy/TouchEarning.h"
 #include "network/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
@@ -70,12 +71,11 @@ void CreateSettingsModule(SceneContext& ctx) {
 
     auto* tm = ctx.CreateManager<TutorialManager>("TutorialManager");
     tm->Register(reg);
-    // The bank module, when it comes, sets bankUpdateDisplay and bankRegisterMenu (both
-    // stay empty until then, and the bank tutorial with them).
 
     ctx.links.push_back([sm, reset, balance, tm, &ctx] {
         tm->messageManager = ctx.Need<MessageManager>("TutorialManager.messageManager");
         tm->lineManager = ctx.Need<LineManager>("TutorialManager.lineManager");
+        tm->bankManager = ctx.Need<BankManager>("TutorialManager.bankManager");
         reset->messageManager = ctx.Need<MessageManager>("button_Reset.messageManager");
         balance->messageManager = ctx.Need<MessageManager>("Update_Reset.messageManager");
         sm->continuousPurchase = ctx.Need<ContinuousPurchase>("SettingManager.continuousPurchase");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bank/BankManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
@@ -49,6 +50,10 @@ void TutorialManager::Show(const std::vector<engine::GameObject*>& pages, int i,
 }
 
 void TutorialManager::Start() {
+    if (bankManager) {
+        if (!bankUpdateDisplay) bankUpdateDisplay = bankManager->bankUpdateDisplay;
+        if (!bankRegisterMenu) bankRegisterMenu = bankManager->register_Menu;
+    }
     if (NotTutorialPlayed()) {
         LineCollection* first = lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
         isFirstBasicTutorial = first && first->lineData && first->lineData->numOfTrain == 0;

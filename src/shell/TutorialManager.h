@@ -11,6 +11,7 @@ class Registry;
 class MessageManager;
 class LineManager;
 class UpdateDisplay;
+class BankManager;
 
 enum class TutorialType { Basic = 1, Rent = 2, Bank = 3 };
 
@@ -32,6 +33,8 @@ public:
     LineManager* lineManager = nullptr;
     UpdateDisplay* rentUpdateDisplay = nullptr;
     UpdateDisplay* bankUpdateDisplay = nullptr;
+    // The bank panel's refresh and registration menu are read from here at start (its layout binds them).
+    BankManager* bankManager = nullptr;
     int tutorialStep = 0;
 
     bool NotTutorialPlayed() const;

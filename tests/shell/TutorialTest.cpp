@@ -115,6 +115,25 @@ TEST_F(Tutorial, RentPagesEndTheRentTutorial) {
     EXPECT_EQ(Group(0), "inactive");
 }
 
+TEST_F(Tutorial, BankTutorialAtTheFirstOpeningClosesTheRegistrationAtItsFifthPage) {
+    Call("TutorialManager.TutorialExit()");
+    auto* bank = engine::Engine::Get().root().Find("Canvas/Panels/Bank");
+    ASSERT_NE(bank, nullptr);
+    ASSERT_NE(tm()->bankRegisterMenu, nullptr);
+    EXPECT_GT(tm()->bankTutorials.size(), 4u);
+    bank->SetActive(true);
+    EXPECT_EQ(Group(3), "active");
+    tm()->bankRegisterMenu->SetActive(true);
+    for (int i = 0; i < 4; ++i) Call("TutorialManager.ProceedBankTutorial()");
+    EXPECT_EQ(Query("TutorialManager.bankTutorials[4]"), "active");
+    EXPECT_FALSE(tm()->bankRegisterMenu->activeSelf());
+    while (Group(3) == "active") Call("TutorialManager.ProceedBankTutorial()");
+    EXPECT_FALSE(tm()->NotBankTutorialPlayed());
+    Restart();
+    engine::Engine::Get().root().Find("Canvas/Panels/Bank")->SetActive(true);
+    EXPECT_EQ(Group(3), "inactive");
+}
+
 TEST_F(Tutorial, ReplayAsksThenReloadsWithProgressKept) {
     Call("TutorialManager.TutorialExit()");
     Call("PurchaseTrainManager[0].PurchaseTrain()");
