@@ -48,6 +48,7 @@
 #include "rent/AddRent_Controller.h"
 #include "rent/RentManager.h"
 #include "scene/Game.h"
+#include "shell/TutorialManager.h"
 
 using namespace engine;
 
@@ -837,6 +838,25 @@ int main(int argc, char** argv) {
             for (int sec : {1, 2, 4}) LineCollection::Set(l1->lineData->sectionExpanded, sec, true);
         }
         if (CompanyReputationManager::instance) CompanyReputationManager::instance->ReputationValue(500);
+    }
+
+    // A new player reads the basic tutorial through: buys trains on its train page, touches the
+    // station on its touching page, and takes its three grants.
+    if (auto* tm = TutorialManager::instance) {
+        for (int guard = 0; guard < 200 && tm->NotTutorialPlayed() && !tm->tutorialgroups.empty() &&
+                            tm->tutorialgroups[1] && tm->tutorialgroups[1]->activeSelf();
+             ++guard) {
+            if (tm->tutorialStep == 2) {
+                reg.Invoke("PurchaseTrainManager[0].PurchaseTrain()");
+                tm->BuyTrainTutorial();
+            } else if (tm->tutorialStep == 3) {
+                reg.Invoke("TouchEarning.TouchIncome()");
+                tm->BasicTutoralTouch();
+            } else {
+                tm->ProceedBasicTutorial();
+            }
+            Engine::Get().Advance(0.3);
+        }
     }
 
     Player player(opt);

@@ -73,7 +73,9 @@ TEST_F(Settings, HoldToBuySpeedsSetTheIntervalOrForbidIt) {
     for (auto c : cases) {
         Call("SettingManager.SetEasyPurchaseSpeed(" + std::to_string(c.type) + ")");
         EXPECT_EQ(cp->isAllowedEasyPurchase, c.allowed) << c.type;
-        if (c.interval > 0) EXPECT_FLOAT_EQ(cp->purchaseInterval, c.interval) << c.type;
+        if (c.interval > 0) {
+            EXPECT_FLOAT_EQ(cp->purchaseInterval, c.interval) << c.type;
+        }
         EXPECT_EQ(data().easyPurchaseType, c.type);
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(sm()->easyPurchaseButtons[i]->color.r, i == c.type ? 0.5f : 1.0f) << c.type << " " << i;
