@@ -47,6 +47,7 @@ struct Options {
 [[noreturn]] void Usage(int code) {
     std::fprintf(code ? stderr : stdout,
                  "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH]\n"
+                 "             [--call 'Class.Method(args)']...\n"
                  "       metro --screenshot FILE.png [--after SECONDS] [--data-dir DIR] [--size WxH]\n"
                  "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--hide Layer/Path]...\n"
                  "             [--back] [--seed N]\n");
@@ -264,11 +265,12 @@ int main(int argc, char** argv) {
         }
     }
 
+    // Calls set a scene up for a screenshot or for trying something by hand (a crime now, say).
+    for (auto& c : opt.calls) {
+        std::string err = Registry::Get().Invoke(c);
+        if (!err.empty()) std::fprintf(stderr, "metro: --call %s: %s\n", c.c_str(), err.c_str());
+    }
     if (shot) {
-        for (auto& c : opt.calls) {
-            std::string err = Registry::Get().Invoke(c);
-            if (!err.empty()) std::fprintf(stderr, "metro: --call %s: %s\n", c.c_str(), err.c_str());
-        }
         for (auto& entry : opt.shows) {
             bool hide = entry[0] == '-';
             std::string path = hide ? entry.substr(1) : entry;

@@ -98,7 +98,8 @@ def station():
              "rect": tl(0, 318, 1280, 222), "animation": {"clips": ["ScreenDoorOpen", "ScreenDoorClose"]}, "children": psd}]},
         {"name": "Front", "bind": "BackgroundImageManager.backgroundFrontImage", "rect": full,
          "image": {"sprite": "station/station_front_plain.svg", "raycast": False}},
-        {"name": "Overlay", "rect": full},
+        # Sanitation comes first so the station's dirt lies under the waiting crowd.
+        {"name": "Overlay", "rect": full, "children": [{"name": "Sanitation", "rect": full}]},
     ]
     write("01_station.json", "The station platform, back to front: far wall, the train with its doors and the screen doors, platform floor, and Overlay for what lies on the platform (clean/dirty overlay, waiting crowd, signs).", "Station", nodes)
 

@@ -135,7 +135,8 @@ def card_menu():
              "children": [{"name": "Fill", "bind": "ItemManager.cardTimerImg", "rect": tl(0, 0, 64, 90),
                            "image": {"sprite": "cards/card_back.svg", "preserveAspect": True, "raycast": False,
                                      "fillMethod": "radial", "fill": 0}}]}
-    shortcut = {"name": "Cards", "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [-42, 0], "size": [84, 84]},
+    # Beside the map button at the row's right end, clear of most of the crowd.
+    shortcut = {"name": "Cards", "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [-78, 0], "size": [84, 84]},
                 "image": {"sprite": "icons/icon_cards.svg", "preserveAspect": True},
                 "button": {"onClick": "ItemManager.SetMenuOn(0)"},
                 "children": [label("Label", {"anchor": "bottom", "pivot": [0.5, 1], "pos": [0, 8], "size": [100, 26]},
@@ -349,7 +350,7 @@ def event_menus():
         button("Back", tl(330, 262, 240, 64), "닫기", "EventManager.SetReportMenu(1)", prefab="button_secondary",
                size=22),
     ], size=(640, 360), bind="EventManager.reportMenu", shade=False))
-    SHORTCUTS.append({"name": "Events", "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [-134, 0],
+    SHORTCUTS.append({"name": "Events", "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [-170, 0],
                                                 "size": [84, 84]},
                       "image": {"sprite": "icons/icon_event.svg", "preserveAspect": True},
                       "button": {"onClick": "EventManager.PressKey(0)"},

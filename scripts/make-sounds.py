@@ -200,6 +200,8 @@ USES = {
     "error.wav": "a refusal (not enough money, limit reached): low falling two notes",
     "door_chime.wav": "train doors opening/closing: two-tone chime, struck twice",
     "warning.wav": "crime or warning alert: alternating two-tone beeps",
+    "crime_won.wav": "a crime solved: a quick police-whistle trill, then a bright rising fanfare",
+    "crime_lost.wav": "a crime lost: a slow sliding-down horn and a low thud",
     "train_arrival.wav": "the train's arrival: rumble and wheel clacks slowing down, brake squeal, air hiss (about 4.2 s to the stop)",
     "train_departure.wav": "the train pulling away: air release, rising motor and rumble, clacks speeding up and fading",
     "bgm_loop.wav": "background music, a calm 30 s loop (64 bpm, 8 bars); loops seamlessly, play with loops = -1",
@@ -368,6 +370,26 @@ def sfx_warning():
     return lowpass(x, 3500)
 
 
+def sfx_crime_won():
+    x = buf(1.3)
+    for k in range(3):
+        add(x, tone(2200, 0.07, partials=((1, 1), (2, 0.2)), attack=0.003, release=0.02, vibrato=0.03, vib_rate=30), k * 0.08, 0.25)
+    for k, nm in enumerate(("G4", "C5", "E5")):
+        add(x, tone(note_hz(nm), 0.16, partials=((1, 1), (2, 0.45), (3, 0.25)), attack=0.006, decay=0.12), 0.28 + k * 0.1, 0.45)
+    for nm in ("C5", "E5", "G5", "C6"):
+        add(x, tone(note_hz(nm), 0.8, partials=((1, 1), (2, 0.4), (3, 0.2)), attack=0.01, decay=0.35, vibrato=0.004), 0.58, 0.22)
+    return reverb(x, wet=0.2, tail=0.5)
+
+
+def sfx_crime_lost():
+    x = buf(1.4)
+    add(x, tone(note_hz("A3"), 0.9, partials=((1, 1), (2, 0.6), (3, 0.4), (4, 0.2)), attack=0.02, release=0.2,
+                glide_to=note_hz("D3"), vibrato=0.01, vib_rate=6), 0.0, 0.5)
+    thud = envelope(lowpass(noise(0.3, 88), 180), lambda u: math.exp(-u / 0.07))
+    add(x, thud, 0.9, 1.2)
+    return lowpass(x, 2500)
+
+
 def sfx_train_arrival():
     dur = 5.0
     x = buf(dur + 0.5)
@@ -491,7 +513,8 @@ def main():
     jobs = [("touch.wav", sfx_touch), ("button.wav", sfx_button), ("purchase.wav", sfx_purchase),
             ("card_pack_open.wav", sfx_card_pack), ("card_reveal.wav", sfx_card_reveal), ("peddler.wav", sfx_peddler),
             ("level_up.wav", sfx_level_up), ("toast.wav", sfx_toast), ("error.wav", sfx_error),
-            ("door_chime.wav", sfx_door_chime), ("warning.wav", sfx_warning), ("train_arrival.wav", sfx_train_arrival),
+            ("door_chime.wav", sfx_door_chime), ("warning.wav", sfx_warning), ("crime_won.wav", sfx_crime_won),
+            ("crime_lost.wav", sfx_crime_lost), ("train_arrival.wav", sfx_train_arrival),
             ("train_departure.wav", sfx_train_departure)]
     for name, fn in jobs:
         if not only or name in only:

@@ -22,6 +22,10 @@
 #include <unistd.h>
 
 #include "company/CompanyReputationManager.h"
+#include "company/Company_Peace_Controller.h"
+#include "company/PeaceManager.h"
+#include "company/SanitoryManager.h"
+#include "company/condition_Sanitory_Controller.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -398,6 +402,69 @@ public:
     }
     std::set<std::string> reported;
 
+    static bool Shown(GameObject* o) { return o && o->activeInHierarchy(); }
+    void Step(double seconds, Game& game) {
+        Engine::Get().Advance(seconds);
+        game.HandleRequests();
+    }
+
+    // Takes care of the company's condition as a player would: chases every crime (tapping
+    // about 8 times a second), and keeps safety and sanitation clean and safe (51 or more) with
+    // the item that gives the most points for the money, as long as it costs under a tenth
+    // of the money.
+    void CareForCondition(Game& game) {
+        auto& root = Engine::Get().root();
+        auto* pm = FindIn<PeaceManager>(root);
+        auto* peace = FindIn<Company_Peace_Controller>(root);
+        auto* sm = FindIn<SanitoryManager>(root);
+        auto* san = FindIn<condition_Sanitory_Controller>(root);
+        if (!pm || !peace || !sm || !san) return;
+        if (Shown(pm->Crime_Menu) && !Shown(pm->Success_Menu) && !Shown(pm->Fail_Menu)) {
+            if (!Shown(pm->AfterAccept_Menu)) Run("PeaceManager.PressKey_Choice(1)");
+            for (int i = 0; i < 600 && Shown(pm->AfterAccept_Menu); ++i) {
+                Run("PeaceManager.PressKey_AfterAccept(1)");
+                Step(0.12, game);
+            }
+        }
+        if (Shown(pm->Success_Menu) || Shown(pm->Fail_Menu)) {
+            ++(Shown(pm->Success_Menu) ? crimesWon : crimesLost);
+            Step(1.0, game);  // reads the result; its button waits a moment
+            Run(Shown(pm->Success_Menu) ? "PeaceManager.PressKey_Close(0)" : "PeaceManager.PressKey_Close(1)");
+        }
+        auto keepUp = [&](const int* current, int key, int back, const std::vector<std::uint64_t>& low,
+                          const std::vector<std::uint64_t>& high, const std::vector<int>& points, int campaign,
+                          bool cooling, const std::string& buy, long& bought) {
+            if (*current > 55) return;
+            Run("MenuActiver.OpenMenu(8)");
+            Run("button_ManageSubway.PressKey(" + std::to_string(key) + ")");
+            for (int n = 0; n < 20; ++n) {
+                int best = -1;
+                double bestValue = 0;
+                for (size_t i = 0; i < points.size() && i < low.size(); ++i) {
+                    if (static_cast<int>(i) == campaign && (cooling || n > 0)) continue;
+                    double price = static_cast<double>(high[i]) * 1e16 + static_cast<double>(low[i]);
+                    if (price <= 0 || price > Money() / 4) continue;
+                    double v = points[i] / price;
+                    if (v > bestValue) best = static_cast<int>(i), bestValue = v;
+                }
+                if (best < 0 || !Run(buy + "(" + std::to_string(best) + ")")) break;
+                ++bought;
+                if (*current > 60) break;
+            }
+            Run("button_ManageSubway.PressKey_Back(" + std::to_string(back) + ")");
+            Run("MenuActiver.CloseMenu(8)");
+        };
+        keepUp(&CompanyReputationManager::instance->companyData->peaceValue, 2, 1, pm->peaceLowPrices, pm->peaceHighPrices, pm->peaceValues,
+               PeaceManager::kCampaign, PeaceManager::isCoolTime, "PeaceManager.PressKey_Manage", peaceItems);
+        keepUp(&CompanyReputationManager::instance->companyData->averageSanitoryCondition, 1, 0, sm->sanitoryLowPrices, sm->sanitoryHighPrices, sm->sanitoryValues,
+               SanitoryManager::kCampaign, SanitoryManager::isCoolTime, "SanitoryManager.PurchaseSanitoryItem", cleanItems);
+        peaceSum += peace->PeaceValue();
+        sanitorySum += san->SanitoryValue();
+        ++conditionChecks;
+    }
+    long crimesWon = 0, crimesLost = 0, peaceItems = 0, cleanItems = 0, conditionChecks = 0;
+    double peaceSum = 0, sanitorySum = 0;
+
     int TotalTrains() {
         int n = 0;
         for (int i = 0; i < kLineCount; ++i)
@@ -669,6 +736,7 @@ int main(int argc, char** argv) {
             if (!game.HandleRequests()) break;
             if (SimTime() >= nextShop) {
                 player.Rewards();
+                player.CareForCondition(game);
                 player.Shop();
                 nextShop = SimTime() + 5;
             }
@@ -729,6 +797,11 @@ int main(int argc, char** argv) {
     if (auto* items = FindIn<ItemManager>(eng.root()))
         std::cout << "rewards: " << player.adPresses << " advertisements, " << player.packsOpened << " colour packs opened, "
                   << player.cardsUsed << " colour cards used, " << items->CardPoint() << " card points left\n";
+    if (player.conditionChecks > 0)
+        std::cerr << "metro-sim: crimes won " << player.crimesWon << ", lost " << player.crimesLost << "; safety items "
+                  << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "
+                  << Num(player.peaceSum / player.conditionChecks) << ", sanitation "
+                  << Num(player.sanitorySum / player.conditionChecks) << " while playing\n";
     eng.DestroyScene();
     std::filesystem::remove_all(dataDir);
     return 0;

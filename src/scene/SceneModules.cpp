@@ -2,6 +2,7 @@
 
 #include "cloud/CloudModule.h"
 #include "company/CompanyModule.h"
+#include "company/ConditionModule.h"
 #include "drivers/DriversModule.h"
 #include "economy/EconomyModule.h"
 #include "events/EventsModule.h"
@@ -27,6 +28,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"drivers", &CreateDriversModule},
         {"items", &CreateItemsModule},
         {"events", &CreateEventsModule},
+        {"condition", &CreateConditionModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
         {"status board", &CreateStatusBoardLinesModule},

@@ -41,7 +41,8 @@ protected:
         prefs[key + "_encryption_check"] = check;
     }
     LineData& Line(size_t p) { return *LineManager::instance->lineCollections[p]->lineData; }
-    GeneralData& G() { return *DataManager::instance->AssembleGeneralData(); }
+    // A copy: the assembled record goes when its pointer does, the sub-records it shares stay.
+    GeneralData G() { return *DataManager::instance->AssembleGeneralData(); }
     static std::vector<int> Owned(const NullableArray<bool>& a) {
         std::vector<int> out;
         for (size_t i = 0; a && i < a->size(); ++i)

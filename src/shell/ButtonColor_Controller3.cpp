@@ -1,0 +1,47 @@
+#include "shell/ButtonColor_Controller3.h"
+
+#include <string>
+
+#include "company/Company_Peace_Controller.h"
+#include "company/PeaceManager.h"
+#include "company/SanitoryManager.h"
+#include "company/condition_Sanitory_Controller.h"
+#include "economy/AssetMoneyCalculator.h"
+#include "platform/Registry.h"
+
+void ButtonColor_Controller3::Register(engine::Registry& reg, int index) {
+    const std::string c = "ButtonColor_Controller3";
+    reg.FieldList(c, index, "sanitoryPurchaseButtons", sanitoryPurchaseButtons);
+    reg.FieldList(c, index, "peacePuechaseButtons", peacePuechaseButtons);
+    reg.Method(c, index, "SetPeace", this, &ButtonColor_Controller3::SetPeace);
+    reg.Method(c, index, "SetSanitory", this, &ButtonColor_Controller3::SetSanitory);
+}
+
+namespace {
+// Gray when the item cannot be bought now: not affordable, the value at its maximum, or the
+// campaign (the last button) cooling down.
+void Colour(std::vector<engine::Image*>& buttons, const std::vector<std::uint64_t>& low,
+            const std::vector<std::uint64_t>& high, bool full, bool coolTime, engine::Color gray) {
+    auto* calc = AssetMoneyCalculator::instance;
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (!buttons[i]) continue;
+        bool affordable = calc && i < low.size() && i < high.size() && calc->CheckPuchasable(low[i], high[i]);
+        bool open = affordable && !full && !(i + 1 == buttons.size() && coolTime);
+        buttons[i]->color = open ? engine::Color::White() : gray;
+    }
+}
+}  // namespace
+
+void ButtonColor_Controller3::SetPeace() {
+    if (!button_Peace) return;
+    bool full = company_Peace_Controller && company_Peace_Controller->PeaceValue() >= 100;
+    Colour(peacePuechaseButtons, button_Peace->peaceLowPrices, button_Peace->peaceHighPrices, full,
+           PeaceManager::isCoolTime, Gray);
+}
+
+void ButtonColor_Controller3::SetSanitory() {
+    if (!button_Sanitory) return;
+    bool full = condition_Sanitory_Controller && condition_Sanitory_Controller->SanitoryValue() >= 100;
+    Colour(sanitoryPurchaseButtons, button_Sanitory->sanitoryLowPrices, button_Sanitory->sanitoryHighPrices, full,
+           SanitoryManager::isCoolTime, Gray);
+}
