@@ -39,9 +39,8 @@ void CreateItemsModule(SceneContext& ctx) {
         }
 #ifdef METRO_ITEMS_PEACE
         if (auto* peace = ctx.Find<Company_Peace_Controller>()) {
-            im->postponeEvents.push_back([peace](int seconds) {
-                if constexpr (requires { peace->eventOccurTimer += seconds; }) peace->eventOccurTimer += seconds;
-            });
+            // A plain add: GCC 12 crashes on a requires-expression here under -fsanitize.
+            im->postponeEvents.push_back([peace](int seconds) { peace->eventOccurTimer += seconds; });
         }
 #endif
     });

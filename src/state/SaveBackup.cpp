@@ -233,6 +233,11 @@ std::string SaveBackup::Rotate(const std::string& dataFolder, int64_t localTicks
     // The newest copy of each tier, read from the folder once per folder and then remembered.
     static std::map<std::string, std::array<std::optional<int64_t>, std::size(kTiers)>> newest;
     auto known = newest.find(dataFolder);
+    // A folder emptied meanwhile (a new game in a fresh folder of the same name) is read again.
+    if (known != newest.end() && !engine::FileSystem::Exists(BackupRoot(dataFolder))) {
+        newest.erase(known);
+        known = newest.end();
+    }
     if (known == newest.end()) {
         std::array<std::optional<int64_t>, std::size(kTiers)> last{};
         for (const Found& f : Scan(dataFolder))
