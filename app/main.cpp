@@ -289,7 +289,7 @@ int main(int argc, char** argv) {
         fitOutput();
         renderer->Draw();
         bool ok = SavePng(sdlr, renderer->GameArea(), opt.screenshot);
-        eng.DestroyScene();
+        game.Shutdown();
         renderer.reset();
         SDL_DestroyRenderer(sdlr);
         SDL_DestroyWindow(window);
@@ -335,7 +335,6 @@ int main(int argc, char** argv) {
         if (dt > 0.25) dt = 0.25;
         eng.RunFrame(dt);
         SDL_RenderPresent(sdlr);
-        bool reload = eng.reloadRequested;
         bool running = true;
         try {
             running = game.HandleRequests();
@@ -343,10 +342,6 @@ int main(int argc, char** argv) {
             return startFailed(e);
         }
         if (!running) break;
-        if (reload) {
-            EventSystem::Get().Reset();
-            if (audio) audio->Forget();
-        }
         input.Update();
         if (audio) audio->Update();
         // Hold the frame rate the game asked for, whether or not the display syncs.
@@ -365,7 +360,8 @@ int main(int argc, char** argv) {
         }
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
     }
-    eng.DestroyScene();
+    // The scene goes while the sound, the renderer and the window it uses still exist.
+    game.Shutdown();
     renderer.reset();
     audio.reset();
     SDL_DestroyRenderer(sdlr);

@@ -23,6 +23,7 @@ GENERATORS = [
     ("scripts/gen-network2-layouts.py", "layouts"),
     ("scripts/gen-statusboard-layout.py", "layouts"),
     ("scripts/gen-reward-layouts.py", "layouts"),
+    ("scripts/gen-bank-layouts.py", "layouts"),
 ]
 
 

@@ -1289,6 +1289,218 @@ def make_misc():
 
 
 
+# ================================================================= rent: facilities and shops
+RENT = 200  # every rent picture is 200 x 200
+
+
+def ground(w=150):
+    return ellipse(100, 186, w / 2, 9, "#000", opacity=0.13)
+
+
+def vending_machine():
+    b = [ground(120)]
+    b.append(shadow(rect(48, 22, 108, 164, INK, rx=14)))
+    b += [rect(44, 16, 108, 164, CORAL, rx=14), rect(44, 16, 108, 20, CORAL_D, rx=14), rect(44, 28, 108, 8, CORAL_D)]
+    b.append(rect(54, 44, 62, 96, GLASS, rx=6))
+    cols = [SKY, YELLOW, MINT, PEACH, LAVENDER, TEAL]
+    for r in range(3):
+        for c in range(3):
+            x, y = 59 + c * 19, 50 + r * 30
+            b.append(rect(x, y + 4, 13, 20, cols[(r * 3 + c) % len(cols)], rx=4))
+            b.append(rect(x + 3, y, 7, 6, WHITE, rx=2, opacity=0.8))
+        b.append(rect(56, 76 + r * 30, 58, 3, "#5A6A8A"))
+    b.append(poly([(58, 132), (74, 48), (82, 48), (66, 132)], WHITE, opacity=0.12))
+    b += [rect(122, 48, 22, 40, CREAM, rx=5), circle(133, 58, 4, INK2), rect(127, 70, 12, 4, INK2, rx=2), rect(127, 78, 12, 4, INK2, rx=2)]
+    b += [rect(122, 96, 22, 10, INK2, rx=3), rect(130, 98, 6, 6, YELLOW, rx=1)]
+    b += [rect(56, 148, 88, 22, INK2, rx=6), rect(62, 152, 76, 12, "#1E2638", rx=4)]
+    return b
+
+
+def lockers():
+    b = [ground(150)]
+    b.append(shadow(rect(30, 34, 146, 150, INK, rx=12)))
+    b += [rect(26, 28, 146, 152, "#C9D1DC", rx=12), rect(26, 28, 146, 14, "#9AA6B8", rx=12), rect(26, 36, 146, 6, "#9AA6B8")]
+    doors = [SKY, SKY_D, SKY, SKY_D]
+    for r in range(3):
+        for c in range(3):
+            x, y = 34 + c * 46, 48 + r * 42
+            if (r, c) == (1, 1):
+                b += [rect(x, y, 40, 36, INK2, rx=5), rect(x + 6, y + 5, 28, 10, "#7ED9A0", rx=2)]
+                for k in range(3):
+                    b.append(circle(x + 10 + k * 10, y + 25, 3, "#DDE4EE"))
+                continue
+            b.append(rect(x, y, 40, 36, doors[(r + c) % 4], rx=5))
+            b.append(rect(x + 4, y + 4, 32, 4, WHITE, rx=2, opacity=0.35))
+            b.append(rect(x + 29, y + 15, 5, 10, "#DDE4EE", rx=2))
+            b.append(circle(x + 10, y + 12, 3, YELLOW_D if (r + c) % 2 else MINT_D))
+    return b
+
+
+def ad_board():
+    b = [ground(150)]
+    b += [rect(94, 150, 12, 32, INK2), rect(70, 178, 60, 8, INK2, rx=4)]
+    b.append(shadow(rect(22, 36, 164, 118, INK, rx=12)))
+    b += [rect(18, 30, 164, 118, INK2, rx=12), rect(28, 40, 144, 98, "#FFE9B8", rx=6)]
+    b += [rect(28, 40, 144, 60, SKY, rx=6), rect(28, 90, 144, 10, SKY)]
+    b += [circle(140, 66, 14, YELLOW), poly([(28, 112), (70, 70), (104, 104), (124, 86), (172, 124), (172, 138), (28, 138)], MINT_D),
+          poly([(28, 122), (62, 96), (96, 128), (28, 138)], MINT)]
+    b += [rect(40, 48, 50, 10, WHITE, rx=5, opacity=0.9), rect(40, 62, 34, 7, WHITE, rx=3, opacity=0.7)]
+    for x in (50, 100, 150):
+        b += [rect(x - 9, 18, 18, 14, "#8C98AD", rx=4), poly([(x - 12, 30), (x + 12, 30), (x + 18, 40), (x - 18, 40)], "#FFF3C4", opacity=0.85)]
+    return b
+
+
+def arcade():
+    b = [ground(176)]
+    b.append(shadow(path("M16 184 L16 74 Q100 14 184 74 L184 184 Z", INK)))
+    b.append(path("M12 180 L12 70 Q100 10 188 70 L188 180 Z", "#DDE4EE"))
+    b.append(path("M24 180 L24 76 Q100 26 176 76 L176 180 Z", "#EEF2F6"))
+    for i, x in enumerate((60, 100, 140)):
+        b.append(circle(x, 52 if i == 1 else 60, 5, "#FFF3C4"))
+    awn = [CORAL, TEAL, LAVENDER]
+    for i in range(3):
+        x = 28 + i * 50
+        b += [rect(x, 96, 44, 84, WHITE, rx=4), rect(x + 5, 118, 34, 34, GLASS, rx=3),
+              rect(x + 8, 138, 10, 12, awn[(i + 1) % 3], rx=2), rect(x + 22, 132, 12, 18, YELLOW, rx=2)]
+        for k in range(4):
+            b.append(rect(x + k * 11, 96, 11, 14, awn[i] if k % 2 == 0 else WHITE))
+        b.append(path("M%d 110 Q%d 118 %d 110 Z" % (x, x + 5.5, x + 11), awn[i]))
+        b.append(rect(x + 30, 156, 10, 24, "#C9D1DC", rx=2))
+    b += [rect(12, 176, 176, 8, FLOOR_LINE, rx=2)]
+    return b
+
+
+def storefront(awning, awning2, sign, window_goods, emblem):
+    """A small shop: sign band, striped awning, display window with goods, door."""
+    b = [ground(160)]
+    b.append(shadow(rect(28, 40, 152, 144, INK, rx=10)))
+    b += [rect(24, 34, 152, 146, CREAM, rx=10), rect(24, 34, 152, 40, sign, rx=10), rect(24, 60, 152, 14, sign)]
+    b += emblem
+    for k in range(8):
+        b.append(rect(24 + k * 19, 74, 19, 18, awning if k % 2 == 0 else awning2))
+    for k in range(8):
+        cx = 24 + k * 19 + 9.5
+        b.append(path("M%s 92 Q%s 102 %s 92 Z" % (n(cx - 9.5), n(cx), n(cx + 9.5)), awning if k % 2 == 0 else awning2))
+    b += [rect(34, 106, 84, 60, GLASS, rx=5)] + window_goods + [poly([(40, 164), (62, 108), (72, 108), (50, 164)], WHITE, opacity=0.12)]
+    b += [rect(126, 106, 40, 74, "#8C6A4B", rx=4), rect(131, 112, 30, 30, GLASS, rx=3), circle(156, 150, 3, YELLOW)]
+    b.append(rect(24, 176, 152, 6, "#C9BFB0", rx=2))
+    return b
+
+
+def goods_bottles():
+    return [rect(44, 132, 10, 28, PINK, rx=3), rect(46, 126, 6, 8, WHITE), rect(60, 138, 12, 22, LAVENDER, rx=4),
+            rect(78, 128, 9, 32, CORAL, rx=3), rect(79, 122, 7, 8, YELLOW_D, rx=2), rect(94, 140, 16, 20, PEACH, rx=6)]
+
+
+def goods_accessories(c1, c2):
+    return [circle(56, 136, 12, "none", stroke=YELLOW, stroke_width=4), circle(56, 148, 4, c1),
+            rect(78, 126, 30, 30, c2, rx=6), circle(93, 141, 7, WHITE, opacity=0.8), rect(40, 156, 72, 5, "#5A6A8A")]
+
+
+def goods_shelves():
+    b = [rect(38, 124, 76, 3, "#5A6A8A"), rect(38, 146, 76, 3, "#5A6A8A")]
+    cols = [CORAL, YELLOW, SKY, MINT, PEACH, LAVENDER]
+    for r, y in enumerate((110, 132, 152)):
+        for c in range(6):
+            b.append(rect(41 + c * 12, y + 2, 9, 12, cols[(c + r) % 6], rx=2))
+    return b
+
+
+def fox_face(cx, cy):
+    return [poly([(cx - 16, cy - 4), (cx - 12, cy - 20), (cx - 4, cy - 8)], "#F2A65A"), poly([(cx + 16, cy - 4), (cx + 12, cy - 20), (cx + 4, cy - 8)], "#F2A65A"),
+            path("M%d %d Q%d %d %d %d Q%d %d %d %d Z" % (cx - 17, cy - 6, cx - 14, cy + 14, cx, cy + 16, cx + 14, cy + 14, cx + 17, cy - 6), "#F2A65A"),
+            path("M%d %d Q%d %d %d %d Z" % (cx - 8, cy + 6, cx, cy + 20, cx + 8, cy + 6), WHITE),
+            circle(cx - 6, cy + 1, 2.2, INK), circle(cx + 6, cy + 1, 2.2, INK), circle(cx, cy + 10, 2.4, INK)]
+
+
+def cat_face(cx, cy):
+    return [poly([(cx - 15, cy - 2), (cx - 13, cy - 18), (cx - 3, cy - 9)], WHITE), poly([(cx + 15, cy - 2), (cx + 13, cy - 18), (cx + 3, cy - 9)], WHITE),
+            ellipse(cx, cy + 3, 16, 13, WHITE), circle(cx - 6, cy + 1, 2.2, INK), circle(cx + 6, cy + 1, 2.2, INK),
+            poly([(cx - 2, cy + 6), (cx + 2, cy + 6), (cx, cy + 8)], PINK),
+            line(cx - 18, cy + 6, cx - 9, cy + 7, INK2, 1.2), line(cx + 18, cy + 6, cx + 9, cy + 7, INK2, 1.2)]
+
+
+def beat_box(cx, cy):
+    return [rect(cx - 16, cy - 12, 32, 26, YELLOW, rx=3), rect(cx - 16, cy - 12, 32, 7, YELLOW_D, rx=3), rect(cx - 3, cy - 12, 6, 26, CORAL),
+            circle(cx + 22, cy + 6, 4, WHITE), rect(cx + 24, cy - 12, 2.5, 18, WHITE), path("M%d %d Q%d %d %d %d" % (cx + 26, cy - 12, cx + 32, cy - 8, cx + 30, cy - 2), "none", stroke=WHITE, stroke_width=2.5)]
+
+
+def lipstick(cx, cy):
+    return [rect(cx - 6, cy - 2, 12, 18, YELLOW, rx=2), rect(cx - 4, cy - 14, 8, 13, CORAL_D, rx=2),
+            rect(cx + 12, cy - 8, 14, 24, WHITE, rx=5), rect(cx + 15, cy - 14, 8, 7, LAVENDER, rx=2), circle(cx - 22, cy + 2, 9, WHITE, opacity=0.9), circle(cx - 22, cy + 2, 5, PINK)]
+
+
+def stripes_sign(cols):
+    b = []
+    for i, c in enumerate(cols):
+        b.append(rect(44 + i * 30, 44, 24, 8, c, rx=4))
+    b.append(rect(60, 56, 80, 10, WHITE, rx=5, opacity=0.9))
+    return b
+
+
+def icu_sign():
+    return [circle(70, 54, 12, WHITE), circle(70, 54, 6, SKY_D), rect(90, 46, 14, 16, WHITE, rx=4), rect(110, 46, 24, 16, WHITE, rx=8), rect(116, 50, 12, 8, SKY_D, rx=4)]
+
+
+def saw_sign(cx, cy):
+    teeth = [(cx - 26 + k * 6, cy + 6) for k in range(8)]
+    pts = [(cx - 28, cy - 4), (cx + 22, cy - 4), (cx + 22, cy + 4)]
+    for x, y in reversed(teeth):
+        pts += [(x + 3, y + 5), (x, y)]
+    return [poly(pts, "#DDE4EE"), rect(cx + 20, cy - 9, 16, 18, "#8C6A4B", rx=6), circle(cx + 28, cy, 3, CREAM)]
+
+
+def shop_empty():
+    b = [ground(160)]
+    b.append(shadow(rect(28, 40, 152, 144, INK, rx=10)))
+    b += [rect(24, 34, 152, 146, "#DDE4EE", rx=10), rect(24, 34, 152, 40, "#9AA6B8", rx=10), rect(24, 60, 152, 14, "#9AA6B8")]
+    b += [rect(56, 44, 88, 20, WHITE, rx=6, opacity=0.85), rect(66, 51, 68, 6, "#C9D1DC", rx=3)]
+    b += [rect(34, 80, 132, 96, "#B8C2D1", rx=4)]
+    for k in range(9):
+        b.append(rect(34, 84 + k * 10, 132, 3, "#9AA6B8"))
+    b += [rect(92, 166, 16, 6, INK2, rx=2), rect(70, 112, 60, 34, WHITE, rx=4), rect(76, 118, 48, 5, CORAL, rx=2),
+          rect(76, 128, 36, 4, "#C9D1DC", rx=2), rect(76, 136, 40, 4, "#C9D1DC", rx=2), line(84, 112, 100, 92, INK2, 2), line(116, 112, 100, 92, INK2, 2), circle(100, 92, 3, INK2)]
+    b.append(rect(24, 176, 152, 6, "#C9BFB0", rx=2))
+    return b
+
+
+def rent_space():
+    b = [ground(170)]
+    b.append(shadow(poly([(100, 40), (186, 92), (100, 144), (14, 92)], INK)))
+    b.append(poly([(100, 34), (182, 84), (100, 134), (18, 84)], "#EEF2F6"))
+    for k in range(1, 4):
+        t = k / 4.0
+        b.append(line(18 + 82 * t, 84 - 50 * t, 100 + 82 * t, 134 - 50 * t, "#DDE4EE", 2))
+        b.append(line(18 + 82 * t, 84 + 50 * t, 100 + 82 * t, 34 + 50 * t, "#DDE4EE", 2))
+    b += [poly([(18, 84), (100, 134), (100, 150), (18, 100)], "#C9D1DC"), poly([(100, 134), (182, 84), (182, 100), (100, 150)], "#B8C2D1")]
+    b += [polyline([(38, 84), (100, 46), (162, 84), (100, 122), (38, 84)], TEAL, 4, stroke_dasharray="10 8")]
+    # a key on top: the space is ready to let
+    b += [circle(132, 56, 16, YELLOW), circle(132, 56, 7, "#EEF2F6"), rect(100, 52, 22, 8, YELLOW, rx=3), rect(102, 58, 6, 10, YELLOW_D, rx=2), rect(111, 58, 5, 7, YELLOW_D, rx=2)]
+    return b
+
+
+def make_rent():
+    fac = [("facility_vending", vending_machine(), "Vending machine: red body, glass front with rows of colourful cans, coin panel, pickup slot."),
+           ("facility_lockers", lockers(), "Coin lockers: a wall of blue locker doors with handles and a keypad in the middle."),
+           ("facility_adboard", ad_board(), "Lit advertising board on a post: a sunny landscape poster under three lamps."),
+           ("facility_arcade", arcade(), "Underground shopping arcade: an arched hall with three little shop fronts under striped awnings.")]
+    for name, body, shows in fac:
+        put("rent/%s.svg" % name, RENT, RENT, body, "rent", shows, "Rent menu facility cards and the rent status panel.")
+    shops = [("shop_lazer", storefront(PINK, WHITE, CORAL, goods_bottles(), lipstick(100, 54)), "Cosmetics shop 레이저: pink awning, lipstick and compact on the sign, bottles in the window."),
+             ("shop_fox", storefront("#F2A65A", WHITE, INK2, goods_accessories(CORAL, SKY), fox_face(100, 54)), "Accessory shop 불낸여우: orange awning, fox face on the sign, rings and a bag in the window."),
+             ("shop_cat", storefront(LAVENDER, WHITE, LAVENDER_D, goods_accessories(MINT, PINK), cat_face(100, 54)), "Accessory shop 착한고양이: lavender awning, white cat face on the sign."),
+             ("shop_box", storefront(TEAL, WHITE, TEAL_D, goods_accessories(YELLOW, LAVENDER), beat_box(94, 54)), "Accessory shop 비트박스: teal awning, a gift box with a music note on the sign."),
+             ("shop_cs25", storefront(MINT_D, WHITE, "#6A4FB3", goods_shelves(), stripes_sign([MINT, SKY, "#FFFFFF", CORAL])), "Convenience store CS25개: purple sign with coloured stripes, shelves of goods."),
+             ("shop_icu", storefront(SKY_D, WHITE, SKY, goods_shelves(), icu_sign()), "Convenience store ICU: blue sign with round badges, shelves of goods."),
+             ("shop_minitop", storefront(YELLOW, WHITE, "#E8944A", goods_shelves(), saw_sign(98, 54)), "Convenience store 작은톱: orange sign with a little saw, shelves of goods.")]
+    for name, body, shows in shops:
+        put("rent/%s.svg" % name, RENT, RENT, body, "rent", shows, "Tenant list slots, the application dialog and the rent status panel.")
+    put("rent/shop_empty.svg", RENT, RENT, shop_empty(), "rent", "A free shop unit: shutter down, a blank sign and a hanging 'to let' card.",
+        "A free slot of the tenant list.")
+    put("rent/rent_space.svg", RENT, RENT, rent_space(), "rent", "Rent space: an empty floor tile marked out with a dashed line, a golden key on it.",
+        "The rent-space dialog.")
+
+
 # ================================================================= network map
 MAP_W, MAP_H = 2400, 1600
 # (enum name, colour, [polylines]); a polyline ending in "loop" is closed.
@@ -1443,6 +1655,7 @@ def make_map():
 
 ASSETS_DATA = []
 EXTRA.extend([make_overlays, make_icons, make_ui, make_cards, make_misc, make_map])
+EXTRA.append(make_rent)
 
 
 def main():

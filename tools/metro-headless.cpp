@@ -29,11 +29,17 @@ std::string Escape(std::string_view s) {
     return out;
 }
 
+// Leaving with a status: thrown to main, so the scene is torn down on the way (Game's
+// destructor) and nothing is left for the static destructors.
+struct ExitStatus {
+    int code;
+};
+
 [[noreturn]] void Fail(int line, const std::string& msg) {
     std::cout.flush();
     if (line > 0) std::cerr << "metro-headless: line " << line << ": " << msg << "\n";
     else std::cerr << "metro-headless: " << msg << "\n";
-    std::exit(2);
+    throw ExitStatus{2};
 }
 
 // A local date and time the save format can hold: years 1 to 9999, a real day of the month.
@@ -70,14 +76,12 @@ bool ParseSeconds(const std::string& s, double& out, double most = kMaxWaitSecon
     return !s.empty() && *end == 0 && std::isfinite(out) && out >= 0 && out <= most;
 }
 
-void Usage() {
+[[noreturn]] void Usage() {
     std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed 0-4294967295] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
-    std::exit(2);
+    throw ExitStatus{2};
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Run(int argc, char** argv) {
     std::string dataDir, script, resources = Game::DefaultResourceDir();
     uint32_t seed = 1;
     int64_t start = TicksFromCivil(2026, 1, 1, 12, 0, 0);
@@ -128,7 +132,7 @@ int main(int argc, char** argv) {
         } catch (const std::exception& e) {
             std::cout.flush();
             std::cerr << "metro-headless: the game cannot start: " << e.what() << "\n";
-            std::exit(1);
+            throw ExitStatus{1};
         }
     };
     guarded([&] { game.Boot(opt); });
@@ -223,10 +227,8 @@ int main(int argc, char** argv) {
             double s;
             if (!ParseSeconds(rest, s, kMaxAwaySeconds))
                 Fail(lineNo, "away needs seconds from 0 to 3153600000, got '" + rest + "'");
-            // Closed without saving: the scene goes, the clock moves on, the game starts again.
-            eng.DestroyScene();
-            eng.ShiftLocalClock(static_cast<int64_t>(std::llround(s * 1e7)));
-            guarded([&] { game.Rebuild(); });
+            // Closed without saving and started again: a new process, S seconds later.
+            guarded([&] { game.Relaunch(s); });
         } else if (cmd == "quit") {
             break;
         } else {
@@ -234,6 +236,15 @@ int main(int argc, char** argv) {
         }
     }
     std::cout.flush();
-    eng.DestroyScene();
     return saveFailed ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const ExitStatus& e) {
+        return e.code;
+    }
 }

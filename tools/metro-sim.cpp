@@ -5,7 +5,8 @@
 // start of every day and otherwise leaves the game running (or closed, --idle close). While it
 // plays it buys, again and again, whatever raises its income the most per money spent: trains,
 // vehicle bases, tickets with the stations and connection of a section, screen doors, train
-// lengthening, and drivers when the passenger limit is in the way.
+// lengthening, and drivers when the passenger limit is in the way. Money it cannot spend before a
+// deposit would mature goes into the bank, and matured deposits come out at the next look.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -21,6 +22,8 @@
 
 #include <unistd.h>
 
+#include "bank/BankManager.h"
+#include "bank/BankSpecialManager.h"
 #include "company/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/PeaceManager.h"
@@ -41,6 +44,9 @@
 #include "platform/AdStandIn.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
+#include "rent/AcceptRent_Controller.h"
+#include "rent/AddRent_Controller.h"
+#include "rent/RentManager.h"
 #include "scene/Game.h"
 
 using namespace engine;
@@ -53,6 +59,7 @@ struct Options {
     double touchHours = 4;
     double touchRate = 0;  // 0: the scene's averageTouch
     bool closeWhenIdle = false;
+    bool useBank = true;
     uint32_t seed = 1;
     double sampleMinutes = 10;
     std::string resources;  // the game's data folder; empty: the built-in one
@@ -77,8 +84,9 @@ std::string Duration(double s) {
 }
 
 // Time of the simulated player: the game's clock plus the spans the game was closed.
-double closedSeconds = 0;
-double SimTime() { return Engine::Get().time() + closedSeconds; }
+// Game time of the processes before the current one (each relaunch starts its clock at zero).
+double earlierSeconds = 0;
+double SimTime() { return Engine::Get().time() + earlierSeconds; }
 
 // What the player can buy now or save for: its price, how much more money per second it
 // brings (averaged over the day), and how to buy it.
@@ -375,12 +383,95 @@ public:
                 }
             }
         }
+        AddRentCandidates(out, tf);
         return out;
+    }
+
+    // Rent: facilities on the open lines, and tenants (with a unit of rent space first when
+    // every unit is taken). Income counts like other time income.
+    RentManager* Rent() { return FindIn<RentManager>(Engine::Get().root()); }
+    AcceptRent_Controller* Tenants() { return FindIn<AcceptRent_Controller>(Engine::Get().root()); }
+    AddRent_Controller* Space() { return FindIn<AddRent_Controller>(Engine::Get().root()); }
+    double tenantIncome = 0;  // income per second of the tenants accepted so far
+    long facilitiesBought = 0, tenantsAccepted = 0, spaceBought = 0;
+    double RentIncome() {
+        double v = tenantIncome;
+        if (RentManager* rm = Rent(); rm && rm->rentData->cumulatedFacilityTimeMoney)
+            for (size_t k = 0; k < RentManager::kKinds && k < rm->rentData->cumulatedFacilityTimeMoney->size(); ++k)
+                v += static_cast<double>((*rm->rentData->cumulatedFacilityTimeMoney)[k]) *
+                     (rm->facilityDatas[k].isTMLargeUnit ? 1e16 : 1.0);
+        return v * TimeFactor();
+    }
+    void AddRentCandidates(std::vector<Candidate>& out, double tf) {
+        RentManager* rm = Rent();
+        if (rm) {
+            rm->SetTexts();  // what opening the menu does: the prices of now
+            for (int k = 0; k < RentManager::kKinds; ++k) {
+                if (!rm->CheckLimit(k)) continue;
+                const FacilityData& f = rm->facilityDatas[static_cast<size_t>(k)];
+                Candidate c;
+                c.what = "facility " + std::to_string(k);
+                c.price = Value(LargeVariable(f.priceLow, f.priceHigh));
+                c.gain = static_cast<double>(rm->GetTimeMoney(k)) * (f.isTMLargeUnit ? 1e16 : 1.0) * tf;
+                c.buy = [this, rm, k] {
+                    int before = rm->NumOfFacilities()[static_cast<size_t>(k)];
+                    Run("RentManager.PurchaseFacility(" + std::to_string(k) + ")");
+                    bool done = rm->NumOfFacilities()[static_cast<size_t>(k)] > before;
+                    facilitiesBought += done ? 1 : 0;
+                    return done;
+                };
+                out.push_back(std::move(c));
+            }
+        }
+        AcceptRent_Controller* ac = Tenants();
+        AddRent_Controller* sp = Space();
+        if (!ac || !sp || !ac->Data()) return;
+        RentData& r = *ac->Data();
+        const bool full = r.totalAccepted >= r.rentSpaceAmount;
+        if (full && r.rentSpaceAmount >= AddRent_Controller::RentSpaceLimit()) return;
+        for (int slot = 0; slot < AcceptRent_Controller::kSlots; ++slot) {
+            const std::uint64_t income = ac->SlotTimeMoney(slot);
+            if (ac->SlotName(slot).empty() || income == 0) continue;
+            Candidate c;
+            c.what = "tenant " + std::to_string(slot);
+            c.price = static_cast<double>(ac->costMultiple) * static_cast<double>(income) +
+                      (full ? static_cast<double>(AddRent_Controller::UnitPrice(r.rentSpaceAmount + 1)) : 0);
+            c.gain = static_cast<double>(income) * tf;
+            c.buy = [this, ac, sp, slot, income, full] {
+                RentData& r = *ac->Data();
+                if (full) {
+                    int before = r.rentSpaceAmount;
+                    Run("AddRent_Controller.PressKey(1)");
+                    Run("AddRent_Controller.PressKey_Num(0)");
+                    Run("AddRent_Controller.PressKey_CheckMenu(1)");
+                    if (r.rentSpaceAmount <= before) return false;
+                    ++spaceBought;
+                }
+                int before = r.totalAccepted;
+                Run("AcceptRent_Controller.OpenAcceptCheck(" + std::to_string(slot) + ")");
+                Run("AcceptRent_Controller.PressKey_Check(1)");
+                if (r.totalAccepted <= before) return full;
+                tenantIncome += static_cast<double>(income);
+                ++tenantsAccepted;
+                return true;
+            };
+            out.push_back(std::move(c));
+        }
+    }
+    // A player refills an emptied application list with the quick rent whenever it is ready
+    // and there is rent space to let.
+    void QuickRent() {
+        AcceptRent_Controller* ac = Tenants();
+        if (!ac || !ac->Data() || ac->QuickRentCoolingDown() || ac->CheckEmpty() > 1) return;
+        const RentData& r = *ac->Data();
+        if (r.totalAccepted >= AddRent_Controller::RentSpaceLimit()) return;
+        Run("AcceptRent_Controller.QuickRent()");
     }
 
     // Buys the best value for money while it can afford it. A purchase the game refuses is
     // noted once and left out for the rest of this round.
     void Shop() {
+        QuickRent();
         std::set<std::string> refused;
         for (int round = 0; round < 400; ++round) {
             auto cands = Candidates();
@@ -464,6 +555,59 @@ public:
     }
     long crimesWon = 0, crimesLost = 0, peaceItems = 0, cleanItems = 0, conditionChecks = 0;
     double peaceSum = 0, sanitorySum = 0;
+    // The bank as a player uses it: matured accounts are taken out (their money goes back to
+    // shopping); money that could not buy the next purchase before a contract ends is paid in,
+    // all of it, into every product it can join, since it would only lie idle meanwhile.
+    // Running contracts are left alone: taking out early loses the interest.
+    void Bank(double incomePerSecond) {
+        if (!opt.useBank) return;
+        auto* bank = FindIn<BankManager>(Engine::Get().root());
+        auto* special = FindIn<BankSpecialManager>(Engine::Get().root());
+        if (!bank) return;
+        for (int i = 0; i < BankManager::kProducts; ++i)
+            if (bank->IsRegistered(i) && bank->ContractTime(i) == 0) {
+                bank->PressKey_checkAccount(2 * i + 1);
+                bankInterest += static_cast<double>(bank->withdrawMoney()) - static_cast<double>(bank->SavedMoney(i));
+                bank->PressKey_withdraw(0);
+                ++bankWithdrawals;
+            }
+        if (special)
+            for (int i = 0; i < BankSpecialManager::kProducts; ++i)
+                if (special->IsRegistered(i) && special->ContractTime(i) == 0) {
+                    special->PressKey_checkAccount(2 * i + 1);
+                    bankInterest += Value(LargeVariable(special->withdrawMoneyLow(), special->withdrawMoneyHigh())) -
+                                    static_cast<double>(special->SavedMoneyHigh(i)) * 1e16;
+                    special->PressKey_withdraw(0);
+                    ++bankWithdrawals;
+                }
+        // The price of what Shop buys next: the best value for money.
+        double next = 0, bestRatio = 0;
+        for (auto& c : Candidates())
+            if (c.gain > 0 && c.price > 0 && c.gain / c.price > bestRatio) bestRatio = c.gain / c.price, next = c.price;
+        auto idleFor = [&](int seconds) { return next <= 0 || Money() + incomePerSecond * seconds < next; };
+        for (int i = 0; i < BankManager::kProducts; ++i) {
+            const auto& money = *MyAsset::instance->myAssetData;
+            if (bank->IsRegistered(i) || !idleFor(BankManager::kContractTimes[static_cast<size_t>(i)])) continue;
+            if (money.moneyHigh == 0 && money.moneyLow < BankManager::kJoinMinimum[static_cast<size_t>(i)]) continue;
+            bank->PressKey_Register(i);
+            bank->PressKey_Register(4);
+            bank->PressKey_Addmoney(13);
+            if (bank->depositMoney() == 0) bank->PressKey_Addmoney(11);
+            else bank->PressKey_Addmoney(10), ++bankDeposits;
+        }
+        if (!special) return;
+        for (int i = 0; i < BankSpecialManager::kProducts; ++i) {
+            if (special->IsRegistered(i) || !idleFor(special->standardContractTimes[static_cast<size_t>(i)])) continue;
+            if (MyAsset::instance->MoneyHigh() < BankSpecialManager::kJoinMinimumHigh[static_cast<size_t>(i)]) continue;
+            special->PressKey_Register(i);
+            special->PressKey_Register(4);
+            special->PressKey_Addmoney(13);
+            if (BankSpecialManager::depositMoney == 0) special->PressKey_Addmoney(11);
+            else special->PressKey_Addmoney(10), ++bankDeposits;
+        }
+    }
+    long bankDeposits = 0, bankWithdrawals = 0;
+    double bankInterest = 0;
 
     int TotalTrains() {
         int n = 0;
@@ -531,6 +675,7 @@ public:
 struct Sample {
     double t, money, income, timeIncome, passengers, limit;
     int linesOpen, trains, reputation, revenue;
+    double rentIncome;
 };
 
 std::string Num(double v) {
@@ -547,7 +692,7 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     auto X = [&](double t) { return L + (W - L - R) * (t / 86400.0) / days; };
     double lo = 1, hi = 10;
     for (auto& s : samples)
-        for (double v : {s.money, s.income, s.passengers})
+        for (double v : {s.money, s.income, s.passengers, s.rentIncome})
             if (v > 0) hi = std::max(hi, v);
     double lhi = std::ceil(std::log10(hi));
     auto Y = [&](double v) { return v <= lo ? B : B - (B - T) * std::log10(v) / lhi; };
@@ -574,7 +719,8 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     };
     std::vector<Series> series = {{"money", "#E0A100", [](const Sample& s) { return s.money; }},
                                   {"income per second (playing)", "#229C8A", [](const Sample& s) { return s.income; }},
-                                  {"passengers", "#4A98E6", [](const Sample& s) { return s.passengers; }}};
+                                  {"passengers", "#4A98E6", [](const Sample& s) { return s.passengers; }},
+                                  {"rent income per second", "#E35D4F", [](const Sample& s) { return s.rentIncome; }}};
     int k = 0;
     for (auto& se : series) {
         o << "<polyline fill=\"none\" stroke=\"" << se.color << "\" stroke-width=\"2\" points=\"";
@@ -605,7 +751,7 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
 
 void Usage() {
     std::cerr << "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n"
-                 "                 [--resources DATA_DIR] [--sample-minutes M]\n";
+                 "                 [--resources DATA_DIR] [--sample-minutes M] [--bank on|off]\n";
     std::exit(2);
 }
 
@@ -636,7 +782,11 @@ int main(int argc, char** argv) {
         else if (a == "--seed") opt.seed = static_cast<uint32_t>(number(0));
         else if (a == "--resources") opt.resources = next();
         else if (a == "--sample-minutes") opt.sampleMinutes = std::max(1.0, number(1));
-        else if (a == "--idle") {
+        else if (a == "--bank") {
+            std::string m = next();
+            if (m != "on" && m != "off") Usage();
+            opt.useBank = m == "on";
+        } else if (a == "--idle") {
             std::string m = next();
             if (m != "run" && m != "close") Usage();
             opt.closeWhenIdle = m == "close";
@@ -706,7 +856,7 @@ int main(int argc, char** argv) {
         auto* rep = CompanyReputationManager::instance;
         samples.push_back({SimTime(), player.Money(), player.TouchMoney() * player.TouchRate() + player.TimeIncome(),
                            player.TimeIncome(), player.Passengers(), player.Limit(), open, trains,
-                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100});
+                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100, player.RentIncome()});
     };
     // Lines open from the start (line 1's starting sections).
     for (int i = 0; i < kLineCount; ++i)
@@ -738,6 +888,7 @@ int main(int argc, char** argv) {
                 player.Rewards();
                 player.CareForCondition(game);
                 player.Shop();
+                player.Bank(player.TouchMoney() * rate + player.TimeIncome());
                 nextShop = SimTime() + 5;
             }
         } else {
@@ -745,15 +896,15 @@ int main(int argc, char** argv) {
             if (opt.closeWhenIdle) {
                 // Closed until the next session: saved, gone, and started again later, which
                 // pays the offline revenue.
+                player.Bank(0);  // takes out what has matured; contracts wait while the game is closed
                 reg.Invoke("DataManager.SaveAll()");
                 double span = until - SimTime();
-                eng.DestroyScene();
-                eng.ShiftLocalClock(static_cast<int64_t>(std::llround(span * 1e7)));
-                closedSeconds += span;
-                game.Rebuild();
+                earlierSeconds += eng.time() + span;
+                game.Relaunch(span);
                 sample();
             } else {
                 while (SimTime() < until) {
+                    player.Bank(player.TimeIncome());
                     eng.Advance(std::min(opt.sampleMinutes * 60, until - SimTime()));
                     if (!game.HandleRequests()) break;
                     if (SimTime() >= nextSample) {
@@ -771,11 +922,11 @@ int main(int argc, char** argv) {
     sample();
 
     std::ofstream csv(opt.out + "/progress.csv");
-    csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent\n";
+    csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent,rent_income_per_second\n";
     for (auto& s : samples)
         csv << Num(s.t) << "," << Num(s.t / 86400) << "," << Num(s.money) << "," << Num(s.income) << "," << Num(s.timeIncome) << ","
             << Num(s.passengers) << "," << Num(s.limit) << "," << s.linesOpen << "," << s.trains << "," << s.reputation << ","
-            << s.revenue << "\n";
+            << s.revenue << "," << Num(s.rentIncome) << "\n";
     std::ofstream lines(opt.out + "/lines.csv");
     lines << "line,opened_at_seconds,opened_at,active_play_hours\n";
     std::cout << "first train: " << (player.firstTrain < 0 ? std::string("never") : Duration(player.firstTrain)) << "\n";
@@ -794,6 +945,9 @@ int main(int argc, char** argv) {
               << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains " << last.trains
               << ", purchases " << player.purchases << ", driver hires " << player.hires
               << ", cloud backups " << player.cloudSaves << "\n";
+    std::cout << "rent: " << player.facilitiesBought << " facilities, " << player.tenantsAccepted << " tenants, "
+              << player.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
+              << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";
     if (auto* items = FindIn<ItemManager>(eng.root()))
         std::cout << "rewards: " << player.adPresses << " advertisements, " << player.packsOpened << " colour packs opened, "
                   << player.cardsUsed << " colour cards used, " << items->CardPoint() << " card points left\n";
@@ -802,7 +956,9 @@ int main(int argc, char** argv) {
                   << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "
                   << Num(player.peaceSum / player.conditionChecks) << ", sanitation "
                   << Num(player.sanitorySum / player.conditionChecks) << " while playing\n";
-    eng.DestroyScene();
+    std::cout << "bank: " << player.bankDeposits << " deposits, " << player.bankWithdrawals << " taken out, interest "
+              << Num(player.bankInterest) << "\n";
+    game.Shutdown();
     std::filesystem::remove_all(dataDir);
     return 0;
 }

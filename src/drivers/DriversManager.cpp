@@ -9,6 +9,7 @@
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
 #include "network/ContinuousPurchase.h"
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Resources.h"
@@ -261,6 +262,15 @@ void DriversManager::TextInfo() {
         }
     }
 }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    DriversManager::price_Drivers = DriversManager::kDefaultPrice;
+    DriversManager::passenger_Drivers = DriversManager::kDefaultPassenger;
+    DriversManager::price_Driver_Sp_2 = 0;
+});
+}  // namespace
 
 void DriversManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("DriversManager", index, "Salary_text", Salary_text);

@@ -1,6 +1,10 @@
 #include "economy/Playtime.h"
 
+#include <algorithm>
+#include <climits>
 #include <string>
+
+#include "platform/Engine.h"
 
 #include "economy/PlayManager.h"
 #include "platform/Registry.h"
@@ -12,7 +16,19 @@ void Playtime::PlayTime_minute(int value) { PlayManager::instance->playData->pla
 int Playtime::PlayTime_hour() const { return PlayManager::instance->playData->playTimeHour; }
 void Playtime::PlayTime_hour(int value) { PlayManager::instance->playData->playTimeHour = value; }
 
-void Playtime::Start() { StartCoroutine(CountPlayTime()); }
+void Playtime::Start() {
+    // A damaged record (seconds or minutes past 59, negative parts) is brought back within the
+    // clock before the first tick counts on it.
+    int sec = PlayTime_second(), min = PlayTime_minute(), hour = PlayTime_hour();
+    if (sec < 0 || sec > 59 || min < 0 || min > 59 || hour < 0) {
+        engine::Debug::Log("play time record out of range (" + std::to_string(hour) + " h " + std::to_string(min) +
+                           " min " + std::to_string(sec) + " s); kept within the clock");
+        PlayTime_second(std::clamp(sec, 0, 59));
+        PlayTime_minute(std::clamp(min, 0, 59));
+        PlayTime_hour(std::max(hour, 0));
+    }
+    StartCoroutine(CountPlayTime());
+}
 
 void Playtime::Tick() {
     PlayTime_second(PlayTime_second() + 1);
@@ -21,7 +37,8 @@ void Playtime::Tick() {
         PlayTime_second(0);
     }
     if (PlayTime_minute() >= 60) {
-        PlayTime_hour(PlayTime_hour() + 1);
+        // The hours stop at the top of their range rather than wrap.
+        if (PlayTime_hour() < INT_MAX) PlayTime_hour(PlayTime_hour() + 1);
         PlayTime_minute(0);
     }
     if (!Playtime_text) return;

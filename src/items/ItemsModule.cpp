@@ -9,11 +9,7 @@
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 
-// The crime countdown joins with the company's condition; until then a card has no crimes to hold off.
-#if __has_include("company/Company_Peace_Controller.h")
 #include "company/Company_Peace_Controller.h"
-#define METRO_ITEMS_PEACE 1
-#endif
 
 void CreateItemsModule(SceneContext& ctx) {
     std::vector<std::string> problems;
@@ -37,11 +33,8 @@ void CreateItemsModule(SceneContext& ctx) {
             time->itemManager = im;
             time->colorCardTMFactor = [im] { return im->colorCardTMFactor; };
         }
-#ifdef METRO_ITEMS_PEACE
-        if (auto* peace = ctx.Find<Company_Peace_Controller>()) {
-            // A plain add: GCC 12 crashes on a requires-expression here under -fsanitize.
+        // A card holds off the next crime by its duration too.
+        if (auto* peace = ctx.Find<Company_Peace_Controller>())
             im->postponeEvents.push_back([peace](int seconds) { peace->eventOccurTimer += seconds; });
-        }
-#endif
     });
 }

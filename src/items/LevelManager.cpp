@@ -2,6 +2,7 @@
 #include "shell/SoundBoard.h"
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "economy/AssetInfoUpdater.h"
@@ -66,9 +67,11 @@ void LevelManager::AddExp() {
     }
     int required = RequiredExp();
     int exp = levelData->exp;
-    QueueBarMove({static_cast<float>(exp), static_cast<float>(std::min(exp + gain, required)),
+    // Added in 64 bits: the sum never wraps, whatever the record held.
+    auto sum = static_cast<int>(std::min<long long>(static_cast<long long>(exp) + gain, INT_MAX));
+    QueueBarMove({static_cast<float>(exp), static_cast<float>(std::min(sum, required)),
                               static_cast<float>(required)});
-    Exp(exp + gain);
+    Exp(sum);
 }
 
 void LevelManager::Exp(int value) {
@@ -163,11 +166,12 @@ engine::Routine LevelManager::MoveExpSlider(ExpSliderItem item) {
 }
 
 void LevelManager::Start() {
-    if (levelData->level < 1 || levelData->level > MaxLevel() || levelData->exp < 0) {
+    if (levelData->level < 1 || levelData->level > MaxLevel() || levelData->exp < 0 || levelData->exp >= RequiredExp()) {
         engine::Debug::Log("level record out of range (level " + std::to_string(levelData->level) + ", exp " +
                            std::to_string(levelData->exp) + "); kept within the level table");
         levelData->level = std::clamp(levelData->level, 1, std::max(1, MaxLevel()));
-        levelData->exp = std::max(0, levelData->exp);
+        // More than the level needs is damage, not progress: just short of the next level.
+        levelData->exp = std::clamp(levelData->exp, 0, std::max(0, RequiredExp() - 1));
     }
     if (levelExpSlider) {
         levelExpSlider->maxValue = static_cast<float>(RequiredExp());

@@ -32,10 +32,9 @@ void ButtonColorManager::Start() {
 }
 
 bool ButtonColorManager::IsEnoughMoney(std::uint64_t price) const {
-    LargeVariable money = Money();
-    if (priceData && priceData->IsLargeUnit()) return money.highUnit >= price;
-    if (money.highUnit != 0) return true;
-    return money.lowUnit >= price;
+    // Whole amounts: a plain price of 10^16 or more is more than a high part of 1.
+    if (!priceData) return Money() >= LargeVariable(price, 0);
+    return Money() >= priceData->TableAmount(price);
 }
 
 void ButtonColorManager::SetTrainColor() {

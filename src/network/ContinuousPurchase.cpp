@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
 #include "shell/EventTriggerEx.h"
 #include "shell/MessageManager.h"
 #include "platform/Registry.h"
@@ -35,7 +36,9 @@ void ContinuousPurchase::StopPurchase() {
     continuousCount = 0;
     if (purchasing) StopCoroutine(purchasing);
     purchasing = {};
-    if (wasHolding && tap && !Scrolling()) tap();
+    // A tap buys only when it is a click: released over the pressed button, the list unmoved
+    // (a scroll shorter than the scroll flag's 5 % moves it too).
+    if (wasHolding && tap && !Scrolling() && engine::EventSystem::Get().ReleaseIsClick()) tap();
 }
 
 void ContinuousPurchase::SetInterval(float interval) { purchaseInterval = interval; }

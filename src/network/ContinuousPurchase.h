@@ -30,7 +30,7 @@ public:
     void StartPurchase(PurchaseFunction purchaseFunc);
     void StartPurchase(PurchaseFunctionWithParam purchaseFunc, int param);
     // Ends the hold. A press released before the first repetition is a tap and buys once,
-    // unless the finger was scrolling.
+    // unless the finger was scrolling, moved the list or slid off the button.
     void StopPurchase();
     void SetInterval(float interval);
 

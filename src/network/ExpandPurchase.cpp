@@ -11,6 +11,7 @@
 #include "network/LineManager.h"
 #include "state/DataManager.h"
 #include "network/PriceData.h"
+#include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
 #include "shell/UpdateDisplay.h"
@@ -68,6 +69,12 @@ void ExpandPurchase::BuyExpand() {
         return;
     // Already open (a second confirm): nothing to sell.
     if (lineCollection->SectionExpanded(targetSection)) return;
+    const auto& record = lineCollection->lineData->sectionExpanded;
+    if (!record || record->size() <= static_cast<size_t>(targetSection)) {
+        // A record that cannot hold the ticket is refused before paying.
+        engine::Debug::Log("expansion ticket: line record has no entry for section " + std::to_string(targetSection));
+        return;
+    }
     const LargeVariable price = priceData->TableAmount(prices[static_cast<size_t>(targetSection)]);
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(price.lowUnit, price.highUnit, false)) {

@@ -73,6 +73,8 @@ void ExpandTrain::SetUpgradeType(int type) {
         lengthText->text = std::to_string(ft[0]) + "량 ▶▶ " + std::to_string(ft[1]) + "량 (" + std::to_string(available) +
                            "개 확장 가능)";
     if (guide) guide->SetActive(true);
+    // The totals shown belong to this type now, not the one chosen before.
+    SetExpandAmount(expandAmount);
 }
 
 void ExpandTrain::SetExpandAmount(int amount) {
@@ -111,7 +113,8 @@ void ExpandTrain::SetAmountAll() { SetExpandAmount(Available()); }
 
 void ExpandTrain::ExpandTrainProcess(bool apply) {
     if (apply && priceData && lineCollection) {
-        if (Available() < expandAmount) SetAmountAll();
+        // Price and passengers of the type and count chosen at this moment.
+        SetExpandAmount(expandAmount);
         const auto& ft = fromToLength[static_cast<size_t>(targetType)];
         int* from = StatusEntry(lineCollection, (ft[0] - 4) / 2);
         int* to = StatusEntry(lineCollection, (ft[1] - 4) / 2);

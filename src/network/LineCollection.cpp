@@ -1,5 +1,7 @@
 #include "network/LineCollection.h"
 
+#include <algorithm>
+
 #include "network/PriceData.h"
 
 namespace {
@@ -36,6 +38,31 @@ int LineCollection::GetTrainExpandAmount() const {
     const auto& s = *lineData->trainExpandStatus;
     auto at = [&](size_t k) { return k < s.size() ? s[k] : 0; };
     return at(1) + 2 * at(2) + 3 * at(3);
+}
+
+namespace {
+template <class T>
+bool FitArray(NullableArray<T>& array, size_t size) {
+    if (array && array->size() >= size) return false;
+    if (!array) array = MakeArray<T>(size);
+    else array->resize(size, T{});
+    return true;
+}
+}  // namespace
+
+bool LineCollection::FitRecord() {
+    if (!lineData || !priceData) return false;
+    const auto& sections = priceData->Sections();
+    size_t slots = 0;
+    for (const Section& sec : sections)
+        if (sec.to >= 0) slots = std::max(slots, static_cast<size_t>(sec.to) + 1);
+    LineData& d = *lineData;
+    bool grown = false;
+    grown |= FitArray(d.hasStation, slots);
+    for (auto* a : {&d.connected, &d.hasAllStations, &d.installed, &d.sectionExpanded}) grown |= FitArray(*a, sections.size());
+    grown |= FitArray(d.trainExpandStatus, 4);
+    CheckHasAllStations();
+    return grown;
 }
 
 void LineCollection::CheckHasAllStations() {

@@ -39,6 +39,11 @@ public:
     // Two-car lengthenings done on the line: 6-car trains once, 8-car twice, 10-car three times.
     int GetTrainExpandAmount() const;
 
+    // Lengthens the record's per-slot and per-section arrays (absent or shorter in a damaged or
+    // older save) to what the line's tables need, new entries false, and recomputes the
+    // "every slot owned" cache. True when something was added. Run when a record is loaded.
+    bool FitRecord();
+
     // Recomputes the cached per-section "every slot owned" flags from hasStation.
     void CheckHasAllStations();
 

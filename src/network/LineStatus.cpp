@@ -5,6 +5,7 @@
 
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/PlayManager.h"
+#include "network/AmountText.h"
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
 #include "shell/UpdateDisplay.h"
@@ -36,19 +37,13 @@ void LineStatus::SetStatus() {
     };
 
     // Income per second of the connected sections.
-    std::uint64_t income = 0;
+    // Summed as big amounts: plain incomes together pass 10^16 on later lines.
+    LargeVariable income;
     const auto& tm = priceData->ConnectTimeMoney();
     for (size_t s = 0; s < tm.size(); ++s)
-        if (lineCollection->Connected(static_cast<int>(s))) income += tm[s];
+        if (lineCollection->Connected(static_cast<int>(s))) income += priceData->ConnectIncomeAmount(tm[s]);
+    text(0, AmountText::Of(income, false) + "$");
     std::string low, high;
-    if (priceData->ConnectTMLargeUnit()) {
-        PlayManager::ArrangeUnit(0, income, low, high, false);
-        // No income in units of 10^16 has no high text; show the zero instead of a bare "$".
-        text(0, (high.empty() ? std::string("0") : high) + "$");
-    } else {
-        PlayManager::ArrangeUnit(income, 0, low, high, false);
-        text(0, low + "$");
-    }
 
     // Passengers the line's trains carry, lengthening included.
     auto n = static_cast<std::uint64_t>(std::max(lineCollection->lineData->numOfTrain, 0));

@@ -88,10 +88,18 @@ LargeVariable PriceData::GetTrainPrice(int numOfTrain) const {
     return price;
 }
 
+namespace {
+// A plain value of 10^16 or more carries into the high part, so comparisons and texts see the
+// whole amount (a low part past 10^16 would compare below a smaller amount with a high part).
+LargeVariable Plain(std::uint64_t value) {
+    return LargeVariable(value % MoneyUnitTranslator::criteria, value / MoneyUnitTranslator::criteria);
+}
+}  // namespace
+
 LargeVariable PriceData::TableAmount(std::uint64_t value) const {
-    return v_.isLargeUnit ? LargeVariable(0, value) : LargeVariable(value, 0);
+    return v_.isLargeUnit ? LargeVariable(0, value) : Plain(value);
 }
 
 LargeVariable PriceData::ConnectIncomeAmount(std::uint64_t value) const {
-    return v_.connectTMLargeUnit ? LargeVariable(0, value) : LargeVariable(value, 0);
+    return v_.connectTMLargeUnit ? LargeVariable(0, value) : Plain(value);
 }

@@ -73,7 +73,8 @@ public:
     LargeVariable GetTrainPrice(int numOfTrain) const;
 
     // A table price (station, ticket, connection, screen doors, bases, train expansion) as a big
-    // amount: the high part when IsLargeUnit, else the low part.
+    // amount: the high part when IsLargeUnit, else a plain amount (carried into the high part
+    // from 10^16 up).
     LargeVariable TableAmount(std::uint64_t value) const;
     // A connection's income per second as a big amount, by ConnectTMLargeUnit.
     LargeVariable ConnectIncomeAmount(std::uint64_t value) const;

@@ -1,8 +1,11 @@
 #include "platform/AudioSource.h"
 
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 
 namespace engine {
+
+AudioSource::~AudioSource() { Engine::Get().ForgetSound(*this); }
 
 void AudioSource::Play() {
     if (mute || clip.empty()) return;
@@ -15,5 +18,12 @@ void AudioSource::PlayOneShot(const std::string& otherClip) {
 }
 
 void AudioSource::Stop() { Engine::Get().backend().StopSound(*this); }
+
+namespace {
+// A fresh process starts these as their definitions do.
+const bool kFreshStart = ClassStatics::Add([] {
+    AudioSource::masterVolume = 1;
+});
+}  // namespace
 
 }  // namespace engine

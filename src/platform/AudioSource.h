@@ -8,6 +8,8 @@ namespace engine {
 // A sound source: a clip name under data/sounds and a volume.
 class AudioSource : public Component {
 public:
+    // Its sound stops with it, so the machine never holds a pointer to a dead source.
+    ~AudioSource() override;
     std::string clip;
     float volume = 1;
     bool loop = false;

@@ -62,9 +62,28 @@ void Engine::Init(ClockMode mode, Backend* backend, std::string dataDir, std::st
     }
 }
 
-void Engine::DestroyScene() {
-    // Routines first: their frames may point into the objects.
+Engine::~Engine() {
+    // Static teardown after main: the machine's services may be gone already.
+    backend_ = nullptr;
+    TearDownScene();
+    for (auto& e : orphans_) {
+        for (auto it = e->stack.rbegin(); it != e->stack.rend(); ++it) it->destroy();
+        e->stack.clear();
+    }
+    orphans_.clear();
+}
+
+void Engine::TearDownScene() {
+    // Routines first: their frames may point into the objects. A routine that is running
+    // now (it destroyed the scene) keeps its frame until it suspends.
     for (auto& e : entries_) {
+        if (e->running) {
+            e->dead = true;
+            e->orphan = true;
+            e->owner = nullptr;
+            orphans_.push_back(std::move(e));
+            continue;
+        }
         for (auto it = e->stack.rbegin(); it != e->stack.rend(); ++it) it->destroy();
         e->stack.clear();
         e->dead = true;
@@ -75,7 +94,36 @@ void Engine::DestroyScene() {
     nextWake_ = std::numeric_limits<double>::infinity();
     eofWaiting_ = false;
     predicateWaiting_ = false;
+    // Then the objects; their destructors find no routine or clip left to stop.
+    std::unique_ptr<GameObject> old = std::move(root_);
+    old.reset();
+}
+
+void Engine::DestroyScene() {
+    TearDownScene();
     root_ = std::make_unique<GameObject>("Scene");
+}
+
+void Engine::Relaunch(double awaySeconds) {
+    DestroyScene();
+    // The wall clock keeps what was played and what passed while closed; the game clock of
+    // the new process starts at zero.
+    clockShiftTicks_ += static_cast<int64_t>(std::llround((time_ + awaySeconds) * kTicksPerSecond));
+    time_ = 0;
+    deltaTime_ = 0;
+    frameCount_ = 0;
+    reloadRequested = quitRequested = false;
+    backKeyHeld = false;
+    touches.clear();
+    // What was not written is lost with the process.
+    if (!dataDir_.empty()) prefs_.Open(dataDir_ + "/prefs.json");
+}
+
+void Engine::FreeOrphan(uint64_t id) {
+    auto it = std::find_if(orphans_.begin(), orphans_.end(), [id](auto& e) { return e->id == id; });
+    if (it == orphans_.end() || (*it)->running) return;
+    for (auto s = (*it)->stack.rbegin(); s != (*it)->stack.rend(); ++s) s->destroy();
+    orphans_.erase(it);
 }
 
 // ---------------------------------------------------------------- routines
@@ -135,6 +183,7 @@ void Engine::Step(Entry& e) {
     }
     e.running = false;
     e.suspendPhase = phase_;
+    if (e.orphan) FreeOrphan(e.id);  // `e` is gone after this
 }
 
 void Engine::Kill(Entry& e) {

@@ -18,6 +18,7 @@
 namespace engine {
 
 class Animation;
+class AudioSource;
 
 // Where time comes from: the desktop game passes real frame times, headless runs and
 // tests step a virtual clock in fixed frames.
@@ -37,6 +38,8 @@ struct Touch {
 class Engine {
 public:
     static Engine& Get();
+    // The scene goes before the tables its destructors reach back into.
+    ~Engine();
 
     // Prepares a fresh runtime. `dataDir` is the player's data folder (saves, preferences),
     // `resourceDir` the game's data/ folder.
@@ -45,8 +48,12 @@ public:
 
     // --- scene ---
     GameObject& root() { return *root_; }
-    // Stops every routine and destroys every object. Class-wide values survive.
+    // Stops every routine and destroys every object. Class-wide values survive. Safe from
+    // inside a routine: the running one is only marked and freed once it suspends.
     void DestroyScene();
+    // A fresh launch after `awaySeconds` closed (headless `away`): the scene goes, the game
+    // clock starts again at zero and the local clock moves on by the time played and away.
+    void Relaunch(double awaySeconds);
 
     // --- frames ---
     // One frame: time advances by dt, due routines resume, clips advance, the frame is
@@ -85,6 +92,10 @@ public:
 
     // --- services ---
     Backend& backend() { return *backend_; }
+    // A sound source going away: its sound stops (no channel keeps a pointer to it).
+    void ForgetSound(AudioSource& source) {
+        if (backend_) backend_->StopSound(source);
+    }
     PlayerPrefs& prefs() { return prefs_; }
     const std::string& dataDir() const { return dataDir_; }
     const std::string& resourceDir() const { return resourceDir_; }
@@ -124,19 +135,23 @@ private:
         std::vector<Routine::Handle> stack;
         bool running = false;
         bool dead = false;
+        bool orphan = false;  // its scene was destroyed while it ran
         uint64_t suspendPhase = 0;
     };
     void Step(Entry& e);
     void Kill(Entry& e);
     void ResumePhase(bool endOfFrame);
     void Compact();
+    void TearDownScene();
+    void FreeOrphan(uint64_t id);
     void NoteWait(const Entry& e);
     bool NeedsEveryFrame() const;
     double NextWakeTime() const;
 
-    std::unique_ptr<GameObject> root_;
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, Entry*> byId_;
+    // Routines that were running when the scene went: freed once they suspend.
+    std::vector<std::unique_ptr<Entry>> orphans_;
     uint64_t nextId_ = 1;
     uint64_t phase_ = 1;
     std::vector<Animation*> playing_;
@@ -154,6 +169,8 @@ private:
     Backend* backend_ = nullptr;
     PlayerPrefs prefs_;
     std::string dataDir_, resourceDir_;
+    // Last member, so it is destroyed first even without the destructor's teardown.
+    std::unique_ptr<GameObject> root_;
 };
 
 // Game time, as the engine's Time class.

@@ -75,6 +75,7 @@ EventSystem& EventSystem::Get() {
 void EventSystem::Reset() {
     pointers_.clear();
     focused_ = nullptr;
+    releaseIsClick_ = true;
 }
 
 float EventSystem::PixelsPerUnit() const {
@@ -105,6 +106,12 @@ void EventSystem::Send(GameObject* target, Kind kind, PointerEventData& e) {
         }
         if (auto* h = dynamic_cast<PointerHandler*>(c)) h->Dispatch(kind, e);
     }
+}
+
+void EventSystem::SendRelease(GameObject* target, PointerEventData& e, bool isClick) {
+    releaseIsClick_ = isClick;
+    Send(target, PointerHandler::PointerUp, e);
+    releaseIsClick_ = true;
 }
 
 void EventSystem::UpdateTouch(int id, Vector2 pos, Vector2 delta, int phase) {
@@ -196,7 +203,7 @@ void EventSystem::PointerMove(int id, Vector2 pos) {
         Send(p.drag, PointerHandler::BeginDrag, p.data);
         // The drag belongs to another object (the scroll view): the press is over.
         if (p.press && p.press != p.drag) {
-            Send(p.press, PointerHandler::PointerUp, p.data);
+            SendRelease(p.press, p.data, false);
             p.press = nullptr;
             p.eligibleForClick = false;
         }
@@ -217,7 +224,9 @@ void EventSystem::PointerUp(int id, Vector2 pos) {
     UpdateTouch(id, pos, {0, 0}, static_cast<int>(Touch::Phase::Ended));
 
     if (p.press) {
-        Send(p.press, PointerHandler::PointerUp, p.data);
+        bool inside = p.eligibleForClick && !p.data.scrolled &&
+                      FindHandler(Raycast(pos), PointerHandler::PointerClick) == p.press;
+        SendRelease(p.press, p.data, inside);
         GameObject* over = FindHandler(Raycast(pos), PointerHandler::PointerClick);
         // A press that scrolled a list is a scroll, not a click (no purchase by scrolling).
         if (p.eligibleForClick && over == p.press && !p.data.scrolled)
@@ -232,7 +241,7 @@ void EventSystem::PointerCancel(int id) {
     Pointer p = it->second;
     pointers_.erase(it);
     UpdateTouch(id, p.data.canvasPosition, {0, 0}, static_cast<int>(Touch::Phase::Ended));
-    if (p.press) Send(p.press, PointerHandler::PointerUp, p.data);
+    if (p.press) SendRelease(p.press, p.data, false);
     if (p.data.dragging && p.drag) Send(p.drag, PointerHandler::EndDrag, p.data);
 }
 

@@ -41,6 +41,11 @@ public:
     // Enter: the field ends its edit and loses focus.
     void Submit();
 
+    // While a release is being delivered (PointerUp handlers): whether it ends as a click, that
+    // is over the object that was pressed with the list unmoved. A release that slid off or
+    // scrolled, or a cancelled pointer, is none. Outside a pointer release (a script) true.
+    bool ReleaseIsClick() const { return releaseIsClick_; }
+
     // The topmost object that takes touches at a point, or null.
     GameObject* Raycast(Vector2 canvasPos) const;
 
@@ -58,12 +63,14 @@ private:
         bool eligibleForClick = false;
     };
     void Send(GameObject* target, PointerHandler::Kind kind, PointerEventData& e);
+    void SendRelease(GameObject* target, PointerEventData& e, bool isClick);
     void SetSlider(Slider* s, Vector2 canvasPos);
     void UpdateTouch(int id, Vector2 pos, Vector2 delta, int phase);
     float PixelsPerUnit() const;
 
     std::map<int, Pointer> pointers_;
     InputField* focused_ = nullptr;
+    bool releaseIsClick_ = true;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "platform/Registry.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 
 namespace engine {
@@ -118,8 +119,13 @@ bool Registry::ParseCall(const std::string& expr, std::string& cls, int& index, 
                     else if (tok == "false") args.emplace_back(false);
                     else {
                         char* end = nullptr;
+                        errno = 0;
                         long long iv = std::strtoll(tok.c_str(), &end, 10);
                         if (!tok.empty() && *end == 0) {
+                            if (errno == ERANGE) {
+                                error = "number out of range '" + tok + "' in '" + expr + "'";
+                                return false;
+                            }
                             args.emplace_back(iv);
                         } else {
                             double dv = std::strtod(tok.c_str(), &end);

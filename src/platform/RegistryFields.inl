@@ -2,6 +2,9 @@
 #pragma once
 #include <cstdio>
 #include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
 
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
@@ -21,7 +24,13 @@ P Registry::Convert(const Arg& a) {
         if (auto* i = std::get_if<long long>(&a)) return *i != 0;
         throw std::invalid_argument("expected true or false");
     } else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>) {
-        if (auto* i = std::get_if<long long>(&a)) return static_cast<P>(*i);
+        using Whole = typename std::conditional_t<std::is_enum_v<P>, std::underlying_type<P>, std::type_identity<P>>::type;
+        if (auto* i = std::get_if<long long>(&a)) {
+            // Never narrowed: 4294967298 is not key 2.
+            if (!std::in_range<Whole>(*i))
+                throw std::invalid_argument(std::to_string(*i) + " is out of range for this parameter");
+            return static_cast<P>(*i);
+        }
         throw std::invalid_argument("expected an integer");
     } else if constexpr (std::is_floating_point_v<P>) {
         if (auto* d = std::get_if<double>(&a)) return static_cast<P>(*d);

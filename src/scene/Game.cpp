@@ -4,6 +4,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/ClassStatics.h"
+#include "platform/EventSystem.h"
 #include "platform/FileSystem.h"
 #include "platform/Registry.h"
 #include "scene/ComponentFactory.h"
@@ -34,6 +36,7 @@ void Game::Boot(const Options& options) {
         if (!lock_) throw std::runtime_error("이 데이터 폴더는 이미 실행 중인 다른 게임이 쓰고 있습니다 (" + error + ")");
     }
     options_ = options;
+    booted_ = true;
     Engine::Get().Init(options.clock, options.backend, options.dataDir, options.resourceDir, options.seed,
                        options.localStartTicks);
     Rebuild();
@@ -50,13 +53,32 @@ void CollectBehaviours(GameObject& o, std::vector<Behaviour*>& out) {
 }
 }  // namespace
 
+void Game::TearDown() {
+    Engine::Get().DestroyScene();
+    Registry::Get().Clear();
+    ComponentFactory::Get().Clear();
+    EventSystem::Get().Reset();
+}
+
+void Game::Shutdown() {
+    if (!booted_) return;
+    booted_ = false;
+    TearDown();
+}
+
+void Game::Relaunch(double awaySeconds) {
+    TearDown();
+    Engine::Get().Relaunch(awaySeconds);
+    ClassStatics::ResetAll();
+    booted_ = true;
+    Rebuild();
+}
+
 void Game::Rebuild() {
     auto& eng = Engine::Get();
-    eng.DestroyScene();
+    TearDown();
     eng.reloadRequested = false;
     auto& reg = Registry::Get();
-    reg.Clear();
-    ComponentFactory::Get().Clear();
 
     SceneContext ctx;
     ctx.registry = &reg;

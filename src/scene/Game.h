@@ -16,6 +16,12 @@
 // are two hosts of this.
 class Game {
 public:
+    Game() = default;
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+    // Every exit path of a host ends here, with the machine's services still alive.
+    ~Game() { Shutdown(); }
+
     // The scene could not be assembled: every layout and wiring fault, one a line.
     struct StartError : std::runtime_error {
         using std::runtime_error::runtime_error;
@@ -37,6 +43,12 @@ public:
     void Rebuild();
     // Carries out a reload requested during the last frame; false once quitting.
     bool HandleRequests();
+    // The one teardown: routines stop, the scene goes (sounds stop with their sources), then
+    // the tables that pointed into it (registry, component kinds, pointers and focus).
+    void Shutdown();
+    // A fresh process after `awaySeconds` closed (headless `away`): class-wide values are
+    // back at their start, the game clock starts again, then the scene is built.
+    void Relaunch(double awaySeconds);
 
     // Layout and wiring problems found while building (unknown handlers, keys, missing art,
     // references nothing points at); Rebuild throws StartError when there are any.
@@ -46,7 +58,10 @@ public:
     static std::string DefaultResourceDir();
 
 private:
+    void TearDown();
+
     Options options_;
     std::unique_ptr<engine::FolderLock> lock_;
+    bool booted_ = false;
     std::vector<std::string> layoutErrors_;
 };

@@ -1,6 +1,7 @@
 #include "scene/SceneModules.h"
 
 #include "cloud/CloudModule.h"
+#include "bank/BankModule.h"
 #include "company/CompanyModule.h"
 #include "company/ConditionModule.h"
 #include "drivers/DriversModule.h"
@@ -9,6 +10,7 @@
 #include "items/ItemsModule.h"
 #include "network/NetworkModule.h"
 #include "network/NetworkIIModule.h"
+#include "rent/RentModule.h"
 #include "shell/NavigationModule.h"
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
@@ -29,8 +31,10 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"items", &CreateItemsModule},
         {"events", &CreateEventsModule},
         {"condition", &CreateConditionModule},
+        {"bank", &CreateBankModule},
         {"station scene", &CreateStationSceneModule},
         {"network II", &CreateNetworkIIModule},
+        {"rent", &CreateRentModule},
         {"status board", &CreateStatusBoardLinesModule},
         {"cloud", &CreateCloudModule},
     };

@@ -14,6 +14,9 @@ struct EntireData {
     std::shared_ptr<GeneralData> generalData;
     NullableArray<std::shared_ptr<LineData>> lineDatas;
 
+    // Empty: no general record, no line list. (Also spares GCC 12 a false "maybe uninitialized"
+    // on moving an empty list under the sanitizers.)
+    EntireData() = default;
     EntireData(std::shared_ptr<GeneralData> generalData, NullableArray<std::shared_ptr<LineData>> lineDatas)
         : generalData(std::move(generalData)), lineDatas(std::move(lineDatas)) {}
     // Without lines (the readers' empty record). Its own overload: GCC 12 with the sanitizers

@@ -36,6 +36,11 @@ void LineDataManager::SetLineData(const std::vector<std::shared_ptr<LineData>>& 
             continue;
         }
         collections[i]->lineData = lines[i];
+        // A record shorter than the line's tables could take money for a section it cannot
+        // hold: it is filled up to the tables here, once, instead.
+        if (collections[i]->FitRecord())
+            engine::Debug::Log("line file: record of line " + std::to_string(i) +
+                               " was shorter than the line's tables; filled up with unowned entries");
     }
 }
 

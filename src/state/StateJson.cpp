@@ -203,7 +203,7 @@ struct Reader {
             r = std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                               nullptr, nullptr, nullptr, nullptr);
         else if constexpr (std::is_same_v<R, EntireData>)
-            r = std::make_shared<EntireData>(nullptr, std::nullopt);
+            r = std::make_shared<EntireData>();
         else
             r = std::make_shared<R>();
         Reader reader{j, at};

@@ -1,5 +1,6 @@
 #include "state/StateModule.h"
 
+#include "bank/BankManager.h"
 #include "company/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
@@ -8,6 +9,7 @@
 #include "items/ItemManager.h"
 #include "items/LevelManager.h"
 #include "network/LineManager.h"
+#include "rent/RentManager.h"
 #include "shell/MessageManager.h"
 #include "state/AutoSaveManager.h"
 #include "state/BalanceReviser.h"
@@ -59,8 +61,10 @@ void CreateStateModule(SceneContext& ctx) {
         Bind(dm, dm->playManager, ctx.Need<PlayManager>("DataManager.playManager"), &PlayManager::playData);
         Bind(dm, dm->drivers_Manager, ctx.Need<DriversManager>("DataManager.drivers_Manager"), &DriversManager::driverData);
         Bind(dm, dm->levelManager, ctx.Need<LevelManager>("DataManager.levelManager"), &LevelManager::levelData);
+        Bind(dm, dm->rent, ctx.Need<RentManager>("DataManager.rent"), &RentManager::rentData);
         Bind(dm, dm->itemManager, ctx.Need<ItemManager>("DataManager.itemManager"), &ItemManager::itemData);
         Bind(dm, dm->event_Manager, ctx.Need<EventManager>("DataManager.event_Manager"), &EventManager::eventData);
+        Bind(dm, dm->bankManager, ctx.Need<BankManager>("DataManager.bankManager"), &BankManager::bankData);
         ldm->lineManager = ctx.Need<LineManager>("LineDataManager.lineManager");
         ldm->messageManager = ctx.Need<MessageManager>("LineDataManager.messageManager");
         Bind(dm, dm->compensation_Manager, compensation, &Compensation_Manager::compensationData);

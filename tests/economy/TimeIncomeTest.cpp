@@ -130,4 +130,29 @@ TEST_F(TimeIncomeTest, PlayTimeCarriesIntoHours) {
     EXPECT_EQ(playtime->Playtime_text->text, "플레이 시간: 1시간 1분 1초");
 }
 
+TEST_F(TimeIncomeTest, DamagedPlayTimeIsKeptWithinTheClock) {
+    struct Case {
+        int hour, min, sec;
+        const char* after;  // one tick later
+    } cases[] = {
+        {0, 0, 2147483647, "플레이 시간: 1분 0초"},
+        {2147483647, 59, 59, "플레이 시간: 2147483647시간 0분 0초"},
+        {-3, -1, -7, "플레이 시간: 0분 1초"},
+    };
+    for (auto& c : cases) {
+        Build();
+        play->playData->playTimeHour = c.hour;
+        play->playData->playTimeMin = c.min;
+        play->playData->playTimeSec = c.sec;
+        StartAll();
+        Wait(1);
+        EXPECT_EQ(playtime->Playtime_text->text, c.after) << c.hour << ":" << c.min << ":" << c.sec;
+        engine::Engine::Get().DestroyScene();
+        order.clear();
+    }
+    bool logged = false;
+    for (auto& t : traces) logged |= t.find("play time record out of range") != std::string::npos;
+    EXPECT_TRUE(logged);
+}
+
 }  // namespace

@@ -145,6 +145,18 @@ TEST_F(LevelTest, RevenueMagnificationNeverFallsOnALevelUp) {
     EXPECT_EQ(time->finalTimeMoney().lowUnit, 1100u);
 }
 
+TEST_F(LevelTest, ExperienceNearTheIntegerTopIsClampedAtLoad) {
+    level->levelData->level = 3;
+    level->levelData->exp = 2147483600;
+    StartAll();
+    EXPECT_EQ(level->Level(), 3);
+    EXPECT_EQ(level->Exp(), level->RequiredExp() - 1);
+    level->AddExp();  // the next touch levels up once instead of overflowing
+    EXPECT_EQ(level->Level(), 4);
+    EXPECT_GE(level->Exp(), 0);
+    EXPECT_LT(level->Exp(), level->RequiredExp());
+}
+
 TEST_F(LevelTest, DamagedRecordIsKeptWithinTheTable) {
     level->levelData->level = 999;
     level->levelData->exp = -5;

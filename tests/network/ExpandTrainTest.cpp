@@ -126,3 +126,24 @@ TEST_F(ExpandTrains, LimitThenMoney) {
 }
 
 }  // namespace
+
+namespace {
+
+// Choosing another upgrade type after the count: the confirmation charges and carries what the
+// chosen type costs for that count, never the totals of the type chosen before.
+TEST_F(ExpandTrains, ConfirmChargesTheTypeChosenLast) {
+    const auto& p = P(Line::Line1);
+    LargeVariable money = Money();
+    Call("ExpandTrain[0].SetUpgradeType(2)");  // 4 -> 10: three steps a train
+    Type("5");
+    EXPECT_EQ(et->TotalPrice(), 15 * p.TrainExpandPrice());
+    Call("ExpandTrain[0].SetUpgradeType(0)");  // 4 -> 6: one step a train
+    EXPECT_EQ(et->TotalPrice(), 5 * p.TrainExpandPrice());
+    EXPECT_EQ(Query("ExpandTrain[0].priceText"), "가격: " + AmountText::Of(p.TableAmount(5 * p.TrainExpandPrice()), true) + "$");
+    Call("LineManager.ExpandTrainConfirm()");
+    EXPECT_EQ(Status(), (std::vector<int>{2, 5, 0, 0}));
+    EXPECT_EQ(Passengers(), 100 + 5 * p.TrainExapndPassenger());
+    EXPECT_EQ(Money().Compare(money - p.TableAmount(5 * p.TrainExpandPrice())), 0);
+}
+
+}  // namespace

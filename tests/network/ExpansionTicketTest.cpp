@@ -155,3 +155,34 @@ TEST_F(ExpansionTicket, RecentlyOpenedLineMeasuresProgress) {
 }
 
 }  // namespace
+
+namespace {
+
+// A saved line record shorter than the line's tables (an older or damaged file) is filled up
+// when loaded: the ticket opens what it charges for, once, and a completed section connects.
+TEST_F(ExpansionTicket, ShortSavedRecordIsFilledUpAtLoad) {
+    const Line l = Line::Line3;
+    const PriceData& p = P(l);
+    ASSERT_GE(p.Sections().size(), 3u);
+    D(l).sectionExpanded = MakeArray<bool>(1);
+    D(l).hasAllStations = MakeArray<bool>(0);
+    D(l).connected = std::nullopt;
+    Call("DataManager.SaveAll()");
+    Boot();
+    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
+                           [](const std::string& t) { return t.find("record of line 2 was shorter") != std::string::npos; }),
+              traces.end());
+    SetMoney(0, 1000);
+    LargeVariable before = Money();
+    Buy(l, 2);
+    Buy(l, 2);
+    EXPECT_TRUE(L(l)->SectionExpanded(2));
+    EXPECT_EQ((before - Money()).Compare(p.TableAmount(p.ExpandPrice()[2])), 0);  // charged once
+
+    const Section sec = p.Sections()[2];
+    for (int i = sec.from; i <= sec.to; ++i) LineCollection::Set(D(l).hasStation, i, true);
+    L(l)->CheckHasAllStations();
+    EXPECT_TRUE(L(l)->HasAllStations(2));
+}
+
+}  // namespace

@@ -118,7 +118,37 @@ struct Target : Behaviour {
     Text* label = nullptr;
     std::vector<GameObject*> pages;
     void Set(int v, float x, const std::string& t) { got = v; f = x; s = t; }
+    void Key(int k) { got = k; }
+    void Count(std::uint8_t n) { got = n; }
 };
+
+TEST_F(Engine_, RegistryRefusesNumbersOutsideTheParameter) {
+    auto& reg = Registry::Get();
+    reg.Clear();
+    auto* t = Root().AddChild("t")->AddComponent<Target>();
+    reg.Method("Target", -1, "Key", t, &Target::Key);
+    reg.Method("Target", -1, "Count", t, &Target::Count);
+    struct Case {
+        const char* call;
+        bool ok;
+        int got;
+    } cases[] = {
+        {"Target.Key(2)", true, 2},
+        {"Target.Key(-2147483648)", true, -2147483648},
+        {"Target.Key(4294967298)", false, 0},          // would be key 2 if narrowed
+        {"Target.Key(99999999999999999999)", false, 0},  // past 64 bits too
+        {"Target.Count(255)", true, 255},
+        {"Target.Count(256)", false, 0},
+        {"Target.Count(-1)", false, 0},
+    };
+    for (auto& c : cases) {
+        t->got = 0;
+        std::string err = reg.Invoke(c.call);
+        EXPECT_EQ(err.empty(), c.ok) << c.call << ": " << err;
+        EXPECT_EQ(t->got, c.got) << c.call;
+    }
+    reg.Clear();
+}
 
 TEST_F(Engine_, RegistryParsesCallsAndRefusesUnknownOnes) {
     auto& reg = Registry::Get();

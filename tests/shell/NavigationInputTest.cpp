@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "network/ContinuousPurchase.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
@@ -223,6 +224,46 @@ TEST_F(NavigationInputTest, RichTextColourTagsBecomeRuns) {
         {"<color=nocolour>z</color>", "<color=nocolour>z"},
     };
     for (auto& [in, out] : strip) EXPECT_EQ(RichText::Strip(in), out) << in;
+}
+
+// Hold-to-buy on the Buy button: a release buys (as a tap) only over the pressed button with
+// the list unmoved.
+TEST_F(NavigationInputTest, HoldToBuyTapsOnlyOnAReleaseThatIsAClick) {
+    auto* cp = Root().AddChild("Hold")->AddComponent<ContinuousPurchase>();
+    cp->awoken = true;
+    int bought = 0;
+    trigger->onPointerDown.push_back([&] { cp->StartPurchase([&] { ++bought; }); });
+    trigger->onPointerUp.push_back([&] { cp->StopPurchase(); });
+    plain->onPointerDown.push_back([&] { cp->StartPurchase([&] { ++bought; }); });
+    plain->onPointerUp.push_back([&] { cp->StopPurchase(); });
+    auto& es = EventSystem::Get();
+    struct Case {
+        const char* what;
+        Vector2 press;
+        std::vector<Vector2> moves;
+        Vector2 release;
+        int buys;
+    } cases[] = {
+        {"still press", buy, {}, buy, 1},
+        {"short scroll under the flag", buy, {{640, 470}, {640, 490}}, {640, 490}, 0},
+        {"slid off the button", buy, {{640, 380}, {900, 380}}, {900, 600}, 0},
+        {"released outside the list", buy, {}, {100, 100}, 0},
+        {"plain button handed to the list", {640, 370}, {{640, 400}}, {640, 400}, 0},
+    };
+    for (auto& c : cases) {
+        content->rect.anchoredPosition = {0, 0};
+        bought = 0;
+        es.PointerDown(0, c.press);
+        for (auto m : c.moves) es.PointerMove(0, m);
+        es.PointerUp(0, c.release);
+        EXPECT_EQ(bought, c.buys) << c.what;
+        EXPECT_FALSE(cp->isPurchasing) << c.what;
+    }
+    // A lost pointer buys nothing either.
+    bought = 0;
+    es.PointerDown(0, buy);
+    es.PointerCancel(0);
+    EXPECT_EQ(bought, 0);
 }
 
 }  // namespace

@@ -130,8 +130,10 @@ TEST_F(LegacyConversionTest, OldEntriesFillTheRecordsAndAlteredCheckTextsGiveDef
     EXPECT_EQ(Owned(Line(9).installed), (std::vector<int>{0}));
     EXPECT_EQ(Owned(Line(20).connected), (std::vector<int>{0}));
     EXPECT_EQ(Line(14).hasStation->size(), 23u);
-    EXPECT_EQ((*g.rentData->waitingRentTimeMoney)[1], 4500u);
-    EXPECT_EQ((*g.rentData->waitingRentNames)[1], std::string("편의점"));
+    // The old second slot's application; the waiting list closes its gaps at start.
+    EXPECT_EQ((*g.rentData->waitingRentTimeMoney)[0], 4500u);
+    EXPECT_EQ((*g.rentData->waitingRentNames)[0], std::string("편의점"));
+    EXPECT_EQ(g.rentData->checkEmpty, 1);
     EXPECT_EQ((*g.bankData->savedMoneyNormal)[1], 100000u);
     EXPECT_TRUE((*g.bankData->isRegisteredNormal)[1]);
     EXPECT_EQ((*g.driverData->numOfDrivers)[10], 4);

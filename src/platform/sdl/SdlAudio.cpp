@@ -74,9 +74,4 @@ void SdlAudio::Update() {
     }
 }
 
-void SdlAudio::Forget() {
-    for (auto& [src, ch] : channels_) Mix_HaltChannel(ch);
-    channels_.clear();
-}
-
 }  // namespace sdlfront

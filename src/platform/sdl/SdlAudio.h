@@ -25,14 +25,13 @@ public:
     void Stop(engine::AudioSource& source);
     // Follows volume changes of the sources still playing.
     void Update();
-    // The scene was rebuilt: its sources are gone.
-    void Forget();
 
 private:
     Mix_Chunk* Chunk(const std::string& clip);
     std::string dir_;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*> chunks_;
+    // Looping and replacing sounds by source; a source stops its sound when it is destroyed.
     std::map<engine::AudioSource*, int> channels_;
 };
 

@@ -655,7 +655,7 @@ std::shared_ptr<R> Blank() {
         return std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                              nullptr, nullptr, nullptr, nullptr);
     else if constexpr (std::is_same_v<R, EntireData>)
-        return std::make_shared<EntireData>(nullptr, std::nullopt);
+        return std::make_shared<EntireData>();
     else
         return std::make_shared<R>();
 }

@@ -1,0 +1,479 @@
+#include "bank/BankManager.h"
+
+#include "bank/BankAmounts.h"
+#include "economy/AssetMoneyCalculator.h"
+#include "economy/MoneyUnitTranslator.h"
+#include "economy/MyAsset.h"
+#include "economy/PlayManager.h"
+#include "platform/Engine.h"
+#include "platform/NumberFormat.h"
+#include "platform/Registry.h"
+#include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
+#include "shell/UpdateDisplay.h"
+#include "state/DataManager.h"
+
+using bank::At;
+using bank::Put;
+
+namespace {
+
+const char* const kShownRate[3] = {"이율: 분당 6.0%", "이율: 분당 3.6%", "이율: 분당 3.0%"};
+const char* const kContractText[3] = {"계약기간: 10분", "계약기간: 20분", "계약기간: 30분"};
+const char* const kShortToast[3] = {"보유 금액이 10만$ 이상이여야 가입할 수 있습니다.",
+                                    "보유 금액이 1억$ 이상이여야 가입할 수 있습니다.",
+                                    "보유 금액이 1000억$ 이상이여야 가입할 수 있습니다."};
+const char* const kJoinHint[3] = {"10만$", "1억$", "1000억$"};
+
+void SetText(engine::Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+void Show(engine::GameObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+engine::GameObject* Entry(const std::vector<engine::GameObject*>& v, int i) {
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : nullptr;
+}
+template <class T>
+T* Entry(const std::vector<T*>& v, int i) {
+    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : nullptr;
+}
+
+// An amount of one 64-bit part in the Korean units, high text first.
+std::string Units(std::uint64_t amount) {
+    std::string low, high;
+    PlayManager::ArrangeUnit(amount % MoneyUnitTranslator::criteria, amount / MoneyUnitTranslator::criteria, low,
+                             high, true);
+    return high + low;
+}
+
+std::string Grouped(std::uint64_t v, const char* format) { return NumberFormat::FormatValue(v, format); }
+
+}  // namespace
+
+// ---- record fields -------------------------------------------------------------------------
+
+std::uint64_t BankManager::SavedMoney(int i) const { return At(bankData->savedMoneyNormal, i); }
+void BankManager::SavedMoney(int i, std::uint64_t value) { Put(bankData->savedMoneyNormal, i, value); }
+std::uint64_t BankManager::AddedMoney(int i) const { return At(bankData->addedMoneyNormal, i); }
+void BankManager::AddedMoney(int i, std::uint64_t value) { Put(bankData->addedMoneyNormal, i, value); }
+int BankManager::ContractTime(int i) const { return At(bankData->contractTimesNormal, i); }
+void BankManager::ContractTime(int i, int value) { Put(bankData->contractTimesNormal, i, value); }
+bool BankManager::IsRegistered(int i) const { return At(bankData->isRegisteredNormal, i); }
+void BankManager::IsRegistered(int i, bool value) { Put(bankData->isRegisteredNormal, i, value); }
+
+// ---- start ---------------------------------------------------------------------------------
+
+void BankManager::Start() {
+    RepairRecord();
+    Texts();
+    StartCoroutine(CalTimer());
+}
+
+void BankManager::RepairRecord() {
+    if (!bankData) bankData = std::make_shared<BankData>();
+    BankData& d = *bankData;
+    bool resized = false;
+    resized |= bank::Resize(d.savedMoneyNormal, 3);
+    resized |= bank::Resize(d.addedMoneyNormal, 3);
+    resized |= bank::Resize(d.contractTimesNormal, 3);
+    resized |= bank::Resize(d.isRegisteredNormal, 3);
+    if (resized) engine::Debug::Log("bank: the saved normal products were not three each; missing ones start empty");
+    for (int i = 0; i < kProducts; ++i) {
+        const std::string name = "bank: product " + productNames[static_cast<size_t>(i)];
+        if (!IsRegistered(i)) {
+            // A closed account holds nothing: whatever is left was paid out already.
+            if (SavedMoney(i) || AddedMoney(i) || ContractTime(i)) {
+                engine::Debug::Log(name + " has no account but keeps a deposit, interest or contract time; cleared");
+                SavedMoney(i, 0);
+                AddedMoney(i, 0);
+                ContractTime(i, 0);
+            }
+            continue;
+        }
+        const int contract = kContractTimes[static_cast<size_t>(i)];
+        if (ContractTime(i) < 0 || ContractTime(i) > contract) {
+            engine::Debug::Log(name + ": saved contract time " + std::to_string(ContractTime(i)) +
+                               " s is outside 0.." + std::to_string(contract) + " s; set to " +
+                               std::to_string(ContractTime(i) < 0 ? 0 : contract) + " s");
+            ContractTime(i, ContractTime(i) < 0 ? 0 : contract);
+        }
+        const std::uint64_t limit = limitDeposit[static_cast<size_t>(i)];
+        if (SavedMoney(i) > limit) {
+            // The part above the limit goes back to the money: nothing is lost, nothing paid twice.
+            const std::uint64_t excess = SavedMoney(i) - limit;
+            SavedMoney(i, limit);
+            PayOut(excess);
+            engine::Debug::Log(name + ": saved deposit is above the limit of " + std::to_string(limit) + "; " +
+                               std::to_string(excess) + " returned to the money");
+        }
+        if (AddedMoney(i) > MaxMoney) {
+            engine::Debug::Log(name + ": saved interest is above the cap; set to the cap");
+            AddedMoney(i, MaxMoney);
+        }
+    }
+}
+
+// ---- menus ---------------------------------------------------------------------------------
+
+void BankManager::PressKey(int nKey) {
+    switch (nKey) {
+        case 0:
+            Show(Bank_Menu, false);
+            break;
+        case 1:
+        case 2:
+        case 3:
+            Texts();
+            Show(Entry(CheckAccount_Menu, nKey - 1), true);
+            if (!IsRegistered(nKey - 1)) Show(notRegisteredBlockImg, true);
+            break;
+        case 5:
+            Show(register_Menu, true);
+            break;
+        default:
+            break;
+    }
+}
+
+void BankManager::PressKey_Register(int nKey) {
+    if (nKey >= 0 && nKey <= 2) {
+        if (IsRegistered(nKey)) {
+            AlreadyRegistered();
+            return;
+        }
+        Show(registerCheck_Menu, true);
+        SetText(register_merchandise_text, "상품: " + productNames[static_cast<size_t>(nKey)]);
+        SetText(contractTime_text, kContractText[nKey]);
+        SetText(benefit_text, kShownRate[nKey]);
+        targetAccount_ = static_cast<AccountType>(nKey);
+    } else if (nKey == 4) {
+        const int p = targetAccount_ ? static_cast<int>(*targetAccount_) : -1;
+        if (p >= 0 && p < kProducts && !IsRegistered(p)) {
+            const auto* asset = MyAsset::instance;
+            const bool enough =
+                asset && (asset->MoneyLow() >= kJoinMinimum[static_cast<size_t>(p)] || asset->MoneyHigh() > 0);
+            if (enough) {
+                ContractTime(p, kContractTimes[static_cast<size_t>(p)]);
+                IsRegistered(p, true);
+                isAlarmed[static_cast<size_t>(p)] = false;
+                Alarm_registered();
+                SoundBoard::Purchase();
+                if (DataManager::instance) DataManager::instance->SaveData();
+                Show(registerCheck_Menu, false);
+                Texts();
+                PressKey_checkAccount(p * 2);
+                return;
+            }
+            SoundBoard::Refusal();
+            if (messageManager) messageManager->ShowMessage(kShortToast[p], 1);
+        }
+        Show(registerCheck_Menu, false);
+    } else if (nKey == 5) {
+        targetAccount_.reset();
+        Show(registerCheck_Menu, false);
+    } else if (nKey == 6) {
+        Show(register_Menu, false);
+    }
+}
+
+void BankManager::PressKey_checkAccount(int nKey) {
+    if (nKey == 0 || nKey == 2 || nKey == 4) {
+        const int p = nKey / 2;
+        if (!IsRegistered(p)) return RegisterFirst();
+        targetAccount_ = static_cast<AccountType>(p);
+        Show(Deposit_Menu, true);
+        depositMoney_ = 0;
+        SetText(merchandise_text, "상품: " + productNames[static_cast<size_t>(p)]);
+        SetText(depositing_text, "입금할 금액: ");
+        if (deposit_inputField) deposit_inputField->text.clear();
+    } else if (nKey == 1 || nKey == 3 || nKey == 5) {
+        const int p = (nKey - 1) / 2;
+        if (!IsRegistered(p)) return RegisterFirst();
+        Show(Withdraw_Menu, true);
+        SetText(merchandiseWD_text, "상품: " + productNames[static_cast<size_t>(p)]);
+        withdrawProduct_ = p;
+        if (ContractTime(p) > 0) {
+            withdrawMoney_ = SavedMoney(p);
+            SetText(withdraw_text, "출금 할 금액: " + Grouped(withdrawMoney_, "#,###") + "$");
+            SetText(result_text, "사라지는 이윤: " + Grouped(AddedMoney(p), "#,###") + "$");
+        } else {
+            const std::uint64_t bonus = bank::Truncate(static_cast<double>(AddedMoney(p)) * 1.1);
+            withdrawMoney_ = bank::AddCapped(SavedMoney(p), bonus, UINT64_MAX);
+            SetText(withdraw_text, "출금 할 금액:" + Grouped(withdrawMoney_, "#,###") + "$");
+            SetText(result_text, "이윤: " + Grouped(bonus, "#,###") + "$");
+        }
+    } else if (nKey >= 8 && nKey <= 11) {
+        Show(Entry(CheckAccount_Menu, nKey - 8), false);
+        Show(notRegisteredBlockImg, false);
+    }
+}
+
+// ---- paying in -----------------------------------------------------------------------------
+
+std::uint64_t BankManager::Room(int product) const {
+    const std::uint64_t limit = limitDeposit[static_cast<size_t>(product)];
+    const std::uint64_t saved = SavedMoney(product);
+    return saved >= limit ? 0 : limit - saved;
+}
+
+void BankManager::ShowField(std::uint64_t value) {
+    if (deposit_inputField) deposit_inputField->text = std::to_string(value);
+}
+
+void BankManager::DepositMoneyInput() {
+    if (!deposit_inputField) return;
+    const auto typed = bank::ParseAmount(deposit_inputField->text);
+    if (!typed) return;
+    const int p = targetAccount_ ? static_cast<int>(*targetAccount_) : -1;
+    if (p < 0 || p >= kProducts) return;
+    depositMoney_ = *typed;
+    // Compared against the room left rather than summed, so a huge number cannot wrap past
+    // the limit.
+    if (depositMoney_ > Room(p)) {
+        depositMoney_ = Room(p);
+        if (messageManager)
+            messageManager->ShowMessage(
+                "희망 예금 금액이 예금 제한금액보다 높아 " + Grouped(depositMoney_, "#,##0") + "$으로 수정되었습니다.", 1.5f);
+        ShowField(depositMoney_);
+    }
+    const std::uint64_t inHand = MyAsset::instance ? MyAsset::instance->MoneyLow() : 0;
+    if (depositMoney_ > inHand) {
+        depositMoney_ = inHand;
+        ShowField(depositMoney_);
+    }
+    SetText(depositing_text, "입금할 금액: " + Grouped(depositMoney_, "#,##0") + "$");
+}
+
+void BankManager::PressKey_Addmoney(int nKey) {
+    if (nKey == 13) {
+        const int p = targetAccount_ ? static_cast<int>(*targetAccount_) : -1;
+        if (p < 0 || p >= kProducts) return;
+        depositMoney_ = MyAsset::instance ? MyAsset::instance->MoneyLow() : 0;
+        if (depositMoney_ > Room(p)) depositMoney_ = Room(p);
+        SetText(depositing_text, "입금할 금액: " + Grouped(depositMoney_, "#,##0") + "$");
+        ShowField(depositMoney_);
+    } else if (nKey == 10) {
+        const bool paid = Cal_Merchandise();
+        Show(Deposit_Menu, false);
+        if (paid) {
+            PrintDepositMessage();
+            SoundBoard::Purchase();
+        }
+        ResetDeposit();
+        Texts();
+        if (DataManager::instance) DataManager::instance->SaveData();
+    } else if (nKey == 11) {
+        Show(Deposit_Menu, false);
+        ResetDeposit();
+    }
+}
+
+bool BankManager::Cal_Merchandise() {
+    const int p = targetAccount_ ? static_cast<int>(*targetAccount_) : -1;
+    return p >= 0 && p < kProducts && Cal_deposit(p);
+}
+
+bool BankManager::Cal_deposit(int product) {
+    // Checked again here: the amount was capped when typed, but nothing may pass the limit.
+    if (!IsRegistered(product)) return false;
+    if (depositMoney_ > Room(product)) depositMoney_ = Room(product);
+    auto* calc = AssetMoneyCalculator::instance;
+    if (!calc || !calc->ArithmeticOperation(depositMoney_, 0, false)) {
+        SoundBoard::Refusal();
+        if (messageManager)
+            messageManager->ShowMessage(
+                "입금액이 보유금액 보다 커 입금이 진행되지 않았습니다.\n모든 금액을 입금하고 싶으시면 '전체' 버튼을 이용해 "
+                "주시길 바랍니다.",
+                1.5f);
+        return false;
+    }
+    SavedMoney(product, SavedMoney(product) + depositMoney_);
+    return true;
+}
+
+void BankManager::PrintDepositMessage() {
+    std::string low, high;
+    PlayManager::ArrangeUnit(depositMoney_, 0, low, high, true);
+    if (messageManager)
+        messageManager->ShowMessage("<color=orange>" + high + low + "$</color>가 정상적으로 입금 되었습니다.", 3);
+}
+
+void BankManager::ResetDeposit() {
+    targetAccount_.reset();
+    depositMoney_ = 0;
+    if (deposit_inputField) deposit_inputField->text.clear();
+    SetText(depositing_text, "입금할 금액: ");
+}
+
+// ---- taking out ----------------------------------------------------------------------------
+
+void BankManager::PayOut(std::uint64_t amount) {
+    // Split into the two parts so no amount is refused as too large a low addend.
+    if (auto* calc = AssetMoneyCalculator::instance)
+        calc->ArithmeticOperation(amount % MoneyUnitTranslator::criteria, amount / MoneyUnitTranslator::criteria, true);
+}
+
+bool BankManager::Cal_Merchandise_withdraw() {
+    // The product the dialog was opened for (the one its product line names).
+    const int p = withdrawProduct_;
+    withdrawProduct_ = -1;
+    // Only an open account pays: a second press after the account closed pays nothing.
+    if (p < 0 || !IsRegistered(p)) return false;
+    PayOut(withdrawMoney_);
+    SavedMoney(p, 0);
+    AddedMoney(p, 0);
+    ContractTime(p, 0);
+    IsRegistered(p, false);
+    return true;
+}
+
+void BankManager::PressKey_withdraw(int nKey) {
+    if (nKey == 0) {
+        const bool paid = Cal_Merchandise_withdraw();
+        Show(Withdraw_Menu, false);
+        if (paid) PrintWithdrawMessage();
+        withdrawMoney_ = 0;
+        Texts();
+        if (DataManager::instance) DataManager::instance->SaveData();
+    } else if (nKey == 1) {
+        Show(Withdraw_Menu, false);
+    }
+}
+
+void BankManager::PrintWithdrawMessage() {
+    SoundBoard::Purchase();
+    if (messageManager)
+        messageManager->ShowMessage("<color=green>" + Units(withdrawMoney_) + "$</color>가 정상적으로 출금 되었습니다.", 3);
+}
+
+std::uint64_t BankManager::QuickWithdraw(int i) {
+    if (i < 0 || i >= kProducts || !IsRegistered(i)) return 0;
+    const std::uint64_t bonus = bank::Truncate(static_cast<float>(AddedMoney(i)) * 1.1f);
+    const std::uint64_t amount = bank::AddCapped(SavedMoney(i), bonus, UINT64_MAX);
+    PayOut(amount);
+    SavedMoney(i, 0);
+    AddedMoney(i, 0);
+    ContractTime(i, 0);
+    IsRegistered(i, false);
+    return amount;
+}
+
+// ---- toasts --------------------------------------------------------------------------------
+
+void BankManager::AlreadyRegistered() {
+    SoundBoard::Refusal();
+    if (messageManager) messageManager->ShowMessage("이미 가입된 상품입니다.", 1);
+}
+void BankManager::Alarm_registered() {
+    if (messageManager) messageManager->ShowMessage("가입이 완료 되었습니다.", 1);
+}
+void BankManager::RegisterFirst() {
+    SoundBoard::Refusal();
+    if (messageManager) messageManager->ShowMessage("해당 상품 가입을 먼저 해주세요.", 1);
+}
+
+// ---- the second-by-second loop -------------------------------------------------------------
+
+engine::Routine BankManager::CalTimer() {
+    while (true) {
+        co_await engine::WaitForSeconds{1};
+        CalculateMoney();
+        for (int i = 0; i < kProducts; ++i) {
+            if (ContractTime(i) > 0) {
+                ContractTime(i, ContractTime(i) - 1);
+            } else if (IsRegistered(i) && !isAlarmed[static_cast<size_t>(i)]) {
+                isAlarmed[static_cast<size_t>(i)] = true;
+                if (messageManager)
+                    messageManager->ShowPopupMessage("상품 " + productNames[static_cast<size_t>(i)] +
+                                                     "가 만기 되어 출금이 가능합니다.");
+            }
+        }
+        Texts();
+    }
+}
+
+void BankManager::CalculateMoney() {
+    for (int i = 0; i < kProducts; ++i) {
+        if (ContractTime(i) <= 0) continue;
+        const float step = rate[static_cast<size_t>(i)] * static_cast<float>(SavedMoney(i));
+        AddedMoney(i, bank::AddCapped(AddedMoney(i), bank::Truncate(step), MaxMoney));
+    }
+}
+
+std::vector<engine::Text*>& BankManager::ProductTexts(int product) {
+    return product == 0 ? A_text : product == 1 ? B_text : C_text;
+}
+
+void BankManager::Texts() {
+    for (int i = 0; i < kProducts; ++i) {
+        auto& texts = ProductTexts(i);
+        const std::uint64_t saved = SavedMoney(i), added = AddedMoney(i);
+        const std::uint64_t total = bank::AddCapped(saved, added, UINT64_MAX);
+        SetText(Entry(texts, 0), total == 0 ? "총 잔액: 0$" : "총 잔액: " + Grouped(total, "#,###") + "$");
+        SetText(Entry(texts, 1), added == 0 ? "이윤: 0$" : "이윤: " + Grouped(added, "#,###") + "$");
+        SetText(Entry(texts, 2), bank::MinutesSeconds(ContractTime(i)));
+
+        // The at-a-glance lines.
+        const int contract = kContractTimes[static_cast<size_t>(i)];
+        const int left = ContractTime(i);
+        std::string summary, payout;
+        float progress = 0;
+        if (!IsRegistered(i)) {
+            summary = "미가입 · 가입 조건: " + std::string(kJoinHint[i]) + " 이상 보유";
+            payout = "계좌가 없습니다 · 상품 가입 후 입금할 수 있습니다";
+        } else if (left > 0) {
+            summary = "예금 " + Units(saved) + "$ · 만기까지 " + bank::MinutesSeconds(left);
+            payout = "지금 출금하면 " + Units(saved) + "$ (이윤 " + Units(added) + "$ 사라짐)";
+            progress = 100.0f * static_cast<float>(contract - left) / static_cast<float>(contract);
+        } else {
+            const std::uint64_t bonus = bank::Truncate(static_cast<double>(added) * 1.1);
+            summary = "<color=#229C8A>만기</color> · 출금 가능 " + Units(bank::AddCapped(saved, bonus, UINT64_MAX)) + "$";
+            payout = "지금 출금하면 " + Units(bank::AddCapped(saved, bonus, UINT64_MAX)) + "$ (이윤 1.1배 " +
+                     Units(bonus) + "$ 포함)";
+            progress = 100;
+        }
+        SetText(Entry(summary_text, i), summary);
+        SetText(Entry(payout_text, i), payout);
+        if (auto* bar = Entry(contract_bar, i)) bar->SetValueWithoutNotify(progress);
+    }
+}
+
+// ---- scene references and handlers --------------------------------------------------------
+
+void BankManager::Register(engine::Registry& reg, int index) {
+    const std::string c = "BankManager";
+    reg.FieldSlot(c, index, "Bank_Menu", Bank_Menu);
+    reg.FieldSlot(c, index, "Deposit_Menu", Deposit_Menu);
+    reg.FieldSlot(c, index, "Withdraw_Menu", Withdraw_Menu);
+    reg.FieldSlot(c, index, "register_Menu", register_Menu);
+    reg.FieldSlot(c, index, "registerCheck_Menu", registerCheck_Menu);
+    reg.FieldList(c, index, "CheckAccount_Menu", CheckAccount_Menu);
+    reg.FieldSlot(c, index, "notRegisteredBlockImg", notRegisteredBlockImg);
+    reg.FieldList(c, index, "A_text", A_text);
+    reg.FieldList(c, index, "B_text", B_text);
+    reg.FieldList(c, index, "C_text", C_text);
+    reg.FieldSlot(c, index, "depositing_text", depositing_text);
+    reg.FieldSlot(c, index, "merchandise_text", merchandise_text);
+    reg.FieldSlot(c, index, "withdraw_text", withdraw_text);
+    reg.FieldSlot(c, index, "merchandiseWD_text", merchandiseWD_text);
+    reg.FieldSlot(c, index, "result_text", result_text);
+    reg.FieldSlot(c, index, "register_merchandise_text", register_merchandise_text);
+    reg.FieldSlot(c, index, "contractTime_text", contractTime_text);
+    reg.FieldSlot(c, index, "benefit_text", benefit_text);
+    reg.FieldSlot(c, index, "deposit_inputField", deposit_inputField);
+    reg.FieldSlot(c, index, "bankUpdateDisplay", bankUpdateDisplay);
+    reg.FieldList(c, index, "summary_text", summary_text);
+    reg.FieldList(c, index, "payout_text", payout_text);
+    reg.FieldList(c, index, "contract_bar", contract_bar);
+
+    reg.Method(c, index, "PressKey", this, &BankManager::PressKey);
+    reg.Method(c, index, "PressKey_Register", this, &BankManager::PressKey_Register);
+    reg.Method(c, index, "PressKey_checkAccount", this, &BankManager::PressKey_checkAccount);
+    reg.Method(c, index, "PressKey_Addmoney", this, &BankManager::PressKey_Addmoney);
+    reg.Method(c, index, "DepositMoneyInput", this, &BankManager::DepositMoneyInput);
+    reg.Method(c, index, "PressKey_withdraw", this, &BankManager::PressKey_withdraw);
+    reg.AddHandler(c, index, "QuickWithdraw", 1, [this](const std::vector<engine::Arg>& a) {
+        QuickWithdraw(engine::Registry::Convert<int>(a[0]));
+    });
+}

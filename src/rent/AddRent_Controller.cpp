@@ -1,0 +1,125 @@
+#include "rent/AddRent_Controller.h"
+
+#include <string>
+
+#include "economy/AssetMoneyCalculator.h"
+#include "economy/MyAsset.h"
+#include "platform/NumberFormat.h"
+#include "platform/Registry.h"
+#include "rent/button_Rent.h"
+#include "rent/condition_Rent_button.h"
+#include "shell/MessageManager.h"
+#include "shell/SoundBoard.h"
+#include "state/DataManager.h"
+
+void AddRent_Controller::Register(engine::Registry& reg, int index) {
+    const std::string c = "AddRent_Controller";
+    reg.FieldSlot(c, index, "AddRent_Menu", AddRent_Menu);
+    reg.FieldSlot(c, index, "Num_text", Num_text);
+    reg.FieldSlot(c, index, "numOfAdd_text", numOfAdd_text);
+    reg.FieldSlot(c, index, "price", price);
+    reg.FieldSlot(c, index, "purchaseSound", purchaseSound);
+    reg.Method(c, index, "PressKey", this, &AddRent_Controller::PressKey);
+    reg.Method(c, index, "PressKey_Num", this, &AddRent_Controller::PressKey_Num);
+    reg.Method(c, index, "PressKey_CheckMenu", this, &AddRent_Controller::PressKey_CheckMenu);
+}
+
+int AddRent_Controller::NumOfRentSpace() const {
+    RentData* r = rent ? rent->rentData() : nullptr;
+    return r ? r->rentSpaceAmount : 0;
+}
+
+void AddRent_Controller::NumOfRentSpace(int value) {
+    if (RentData* r = rent ? rent->rentData() : nullptr) r->rentSpaceAmount = value;
+}
+
+int AddRent_Controller::RentSpaceLimit() { return MyAsset::instance ? 2 * MyAsset::instance->NumOfStations() : 0; }
+
+std::uint64_t AddRent_Controller::UnitPrice(int t) {
+    if (t <= 30) return 100'000ULL;
+    if (t <= 50) return 500'000ULL;
+    if (t <= 100) return 1'000'000ULL;
+    if (t <= 150) return 2'000'000ULL;
+    if (t <= 200) return 8'000'000ULL;
+    if (t <= 300) return 25'000'000ULL;
+    if (t <= 399) return 60'000'000ULL;
+    if (t <= 499) return 500'000'000ULL;
+    if (t <= 599) return 5'000'000'000ULL;
+    return 50'000'000'000ULL;
+}
+
+void AddRent_Controller::PressKey(int nKey) {
+    if (nKey != 1) return;
+    if (AddRent_Menu) AddRent_Menu->SetActive(true);
+    if (Num_text)
+        Num_text->text = "현재 공간: " + std::to_string(NumOfRentSpace()) + "개 (" +
+                         std::to_string(RentSpaceLimit() - NumOfRentSpace()) + "개 추가 가능)";
+}
+
+void AddRent_Controller::CheckNum() { rentSpacePrice = UnitPrice(NumOfRentSpace() + spaceExpandAmount); }
+
+void AddRent_Controller::AddOne() {
+    ++spaceExpandAmount;
+    CheckNum();
+    totalPrice += rentSpacePrice;
+}
+
+void AddRent_Controller::PressKey_Num(int nKey) {
+    standardValue = RentSpaceLimit() - NumOfRentSpace();
+    const int room = standardValue;
+    switch (nKey) {
+        case 0:
+            if (room > 0 && spaceExpandAmount < room) AddOne();
+            break;
+        case 1:
+            if (room > 0 && spaceExpandAmount > 0) {
+                --spaceExpandAmount;
+                totalPrice -= rentSpacePrice;
+                CheckNum();
+            }
+            break;
+        case 2:
+            if (room <= 0) return;
+            while (spaceExpandAmount < room) AddOne();
+            break;
+        default:
+            return;
+    }
+    if (spaceExpandAmount == 0) {
+        if (price) price->text = "비용: 0$";
+        if (numOfAdd_text) numOfAdd_text->text = "0개";
+    } else {
+        if (price) price->text = "비용: " + NumberFormat::Format("{0:#,###}", totalPrice) + "$";
+        if (numOfAdd_text) numOfAdd_text->text = NumberFormat::Format("{0:#,###}", spaceExpandAmount) + "개";
+    }
+}
+
+void AddRent_Controller::ClearBatch() {
+    spaceExpandAmount = 0;
+    totalPrice = 0;
+    if (numOfAdd_text) numOfAdd_text->text = "0개";
+    if (price) price->text = "비용: 0$";
+}
+
+void AddRent_Controller::PressKey_CheckMenu(int nKey) {
+    if (nKey == 1) {
+        auto* calc = AssetMoneyCalculator::instance;
+        if (calc && calc->ArithmeticOperation(totalPrice, 0, false)) {
+            NumOfRentSpace(NumOfRentSpace() + spaceExpandAmount);
+            if (messageManager)
+                messageManager->ShowMessage("임대공간 " + std::to_string(spaceExpandAmount) + "개를 추가하였습니다.", 1);
+            if (condition_Rent_Button) condition_Rent_Button->UpdateText();
+            if (purchaseSound) purchaseSound->Play();
+            SoundBoard::PulseButton();
+        } else {
+            SoundBoard::Refusal();
+            if (messageManager) messageManager->ShowMessage("돈이 부족합니다.", 1);
+        }
+        ClearBatch();
+        if (DataManager::instance) DataManager::instance->SaveAll();
+        if (AddRent_Menu) AddRent_Menu->SetActive(false);
+    } else if (nKey == 0) {
+        if (AddRent_Menu) AddRent_Menu->SetActive(false);
+        ClearBatch();
+    }
+}
