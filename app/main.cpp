@@ -25,6 +25,8 @@
 #include "platform/sdl/SdlInput.h"
 #include "scene/Game.h"
 #include "state/DataManager.h"
+#include "state/SaveBackup.h"
+#include "state/SaveFiles.h"
 
 using namespace engine;
 
@@ -125,6 +127,23 @@ bool QuitUnsaved(SDL_Window* window) {
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "메트로", text.c_str(), 2, buttons, nullptr};
     int chosen = 0;
     if (SDL_ShowMessageBox(&box, &chosen) != 0) return true;  // no way to ask: do as the player asked
+    return chosen == 1;
+}
+
+// After a damaged save was kept aside at start: offers the newest good backup; true to restore it.
+bool OfferBackup(SDL_Window* window, const SaveBackup::Entry& backup) {
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 1, "백업 불러오기"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0, "새 게임으로 계속"},
+    };
+    const std::string stamp = SaveBackup::Stamp(backup.ticks);
+    const std::string when = stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + " " +
+                             stamp.substr(9, 2) + ":" + stamp.substr(11, 2);
+    const std::string text = "저장 파일이 손상되어 따로 보관했습니다.\n가장 최근의 정상 백업을 불러올까요?\n\n" + when +
+                             "\n" + backup.summary + "\n\n" + SaveFiles::lastKeptAside();
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "메트로", text.c_str(), 2, buttons, nullptr};
+    int chosen = 0;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) return false;
     return chosen == 1;
 }
 
@@ -229,6 +248,21 @@ int main(int argc, char** argv) {
         game.Boot(go);
     } catch (const std::exception& e) {
         return startFailed(e);
+    }
+
+    if (!shot) {
+        const SaveBackup::Entry backup = SaveBackup::OfferAfterDamage(opt.dataDir);
+        SaveFiles::lastKeptAside().clear();
+        if (!backup.name.empty() && OfferBackup(window, backup)) {
+            eng.DestroyScene();
+            const std::string error = SaveBackup::Restore(opt.dataDir, backup.name, eng.LocalNowTicks());
+            if (!error.empty()) std::fprintf(stderr, "metro: cannot restore %s: %s\n", backup.name.c_str(), error.c_str());
+            try {
+                game.Rebuild();
+            } catch (const std::exception& e) {
+                return startFailed(e);
+            }
+        }
     }
 
     // Calls set a scene up for a screenshot or for trying something by hand (a crime now, say).

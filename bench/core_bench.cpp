@@ -38,10 +38,11 @@ SilentBackend backend;
 
 // A fresh game in its own data folder, on the virtual clock. The folder lies in memory where the
 // machine has one: a day of auto-saves is 8640 saves, and the disk's flushes would be timed
-// instead of the game.
-void BootGame(Game& game) {
-    std::filesystem::path base = std::filesystem::is_directory("/dev/shm") ? std::filesystem::path("/dev/shm")
-                                                                         : std::filesystem::temp_directory_path();
+// instead of the game. `onDisk` puts it on the disk to time exactly those.
+void BootGame(Game& game, bool onDisk = false) {
+    std::filesystem::path base = !onDisk && std::filesystem::is_directory("/dev/shm")
+                                     ? std::filesystem::path("/dev/shm")
+                                     : std::filesystem::path("/var/tmp");
     auto dir = base / "metro-core-bench";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -126,14 +127,15 @@ BENCHMARK(BM_ArrangeUnitMixed);
 
 // A whole day of game time with every loop of the scene running; the rate is game seconds
 // per wall second. With range 0 the auto-save is stopped, to tell the game's own time from
-// the 8640 saves' file work.
+// the 8640 saves' file work; 1 saves into a folder in memory, 2 into one on the disk.
 void BM_HeadlessDay(benchmark::State& state) {
     constexpr double kDay = 24 * 60 * 60;
     const bool saves = state.range(0) != 0;
+    const bool onDisk = state.range(0) == 2;
     for (auto _ : state) {
         state.PauseTiming();
         Game game;
-        BootGame(game);
+        BootGame(game, onDisk);
         MidGame();
         if (!saves)
             if (auto* autoSave = engine::Engine::Get().root().Find("Managers/AutoSaveManager"))
@@ -150,6 +152,6 @@ void BM_HeadlessDay(benchmark::State& state) {
     state.counters["game_s_per_s"] = benchmark::Counter(kDay * static_cast<double>(state.iterations()),
                                                         benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessDay)->ArgName("saves")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_HeadlessDay)->ArgName("saves")->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

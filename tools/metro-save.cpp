@@ -4,6 +4,9 @@
 //   metro-save load DIR          reads such JSON from standard input and writes both files
 //   metro-save cloud-encode DIR  prints the cloud text of both files
 //   metro-save cloud-decode DIR  reads a cloud text from standard input and writes both files
+//   metro-save backups DIR       lists the backups in DIR/backups, newest first, with a summary
+//   metro-save restore DIR NAME  puts backup NAME (as listed) in place, keeping the current
+//                                files as a backup first
 //
 // A file or input that cannot be read is named on standard error with the reason, the exit
 // status is 1, and nothing is written. Both files are replaced as one state, and only with
@@ -11,13 +14,16 @@
 // another metro-save) at work on it, the tool says so and stops with status 1. A folder with
 // a general file and no line file (the first save was cut short) dumps with no line records,
 // which the game reads the same way: every line as in a new game.
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <iterator>
 #include <string>
 
 #include "platform/FolderLock.h"
+#include "platform/Engine.h"
 #include "state/EntireData.h"
+#include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 #include "state/SerializeData.h"
 #include "state/StateJson.h"
@@ -64,6 +70,14 @@ bool LoadBoth(const SaveFiles& files, StateJson::State& state, std::string& erro
     return true;
 }
 
+int64_t LocalNowTicks() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return engine::TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                                  local.tm_sec);
+}
+
 int Write(const std::string& dir, const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) {
     const std::string error = SaveFiles(dir).SaveBoth(general, lines);
     return error.empty() ? 0 : Fail(error);
@@ -72,11 +86,13 @@ int Write(const std::string& dir, const GeneralData& general, const std::vector<
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string usage = "usage: metro-save dump|load|cloud-encode|cloud-decode DIR";
-    if (argc != 3) return Fail(usage);
+    const std::string usage =
+        "usage: metro-save dump|load|cloud-encode|cloud-decode|backups DIR, metro-save restore DIR BACKUP";
+    if (argc < 3) return Fail(usage);
     const std::string command = argv[1], dir = argv[2];
-    const bool writes = command == "load" || command == "cloud-decode";
-    if (!writes && command != "dump" && command != "cloud-encode") return Fail(usage);
+    if (argc != (command == "restore" ? 4 : 3)) return Fail(usage);
+    const bool writes = command == "load" || command == "cloud-decode" || command == "restore";
+    if (!writes && command != "dump" && command != "cloud-encode" && command != "backups") return Fail(usage);
     std::error_code ec;
     if (writes) std::filesystem::create_directories(dir, ec);
     if (ec) return Fail(dir + ": cannot create the folder: " + ec.message());
@@ -95,6 +111,22 @@ int main(int argc, char** argv) {
     if (writes && !ReadInput(input, StateJson::kMaxTextBytes))
         return Fail("standard input: larger than any save (at most " + std::to_string(StateJson::kMaxTextBytes) + " bytes)");
 
+    if (command == "backups") {
+        for (const SaveBackup::Entry& e : SaveBackup::List(dir)) {
+            const std::string stamp = SaveBackup::Stamp(e.ticks);
+            std::cout << e.name << "  " << stamp.substr(0, 4) << "-" << stamp.substr(4, 2) << "-" << stamp.substr(6, 2)
+                      << " " << stamp.substr(9, 2) << ":" << stamp.substr(11, 2) << ":" << stamp.substr(13, 2) << "  "
+                      << (e.good ? "" : "damaged: ") << e.summary << "\n";
+        }
+        return std::cout.flush() ? 0 : Fail("cannot write to standard output");
+    }
+    if (command == "restore") {
+        const std::string backup = argv[3];
+        error = SaveBackup::Restore(dir, backup, LocalNowTicks());
+        if (!error.empty()) return Fail(error);
+        std::cout << "restored " << backup << "; the files before are in the newest before-restore backup\n";
+        return 0;
+    }
     if (command == "dump" || command == "cloud-encode") {
         if (!LoadBoth(files, state, error)) return Fail(error);
         if (command == "dump")

@@ -1,13 +1,24 @@
 #include "state/AutoSaveManager.h"
 
+#include <cstdint>
+
+#include "platform/Engine.h"
 #include "state/DataManager.h"
+#include "state/SaveBackup.h"
 
 void AutoSaveManager::Start() { StartCoroutine(AutoSave()); }
 
 engine::Routine AutoSaveManager::AutoSave() {
+    int64_t sinceStart = 0;
     for (;;) {
         co_await engine::WaitForSeconds{kPeriodSeconds};
+        sinceStart += static_cast<int64_t>(kPeriodSeconds);
         // SaveAll logs its own failures and never throws, so one bad save cannot end the loop.
-        if (DataManager::instance) DataManager::instance->SaveAll();
+        // Only a pair that was just written in full is copied into the rotating backups.
+        if (DataManager::instance && DataManager::instance->SaveAll()) {
+            const std::string error = SaveBackup::Rotate(engine::Application::persistentDataPath(),
+                                                         engine::Engine::Get().LocalNowTicks(), sinceStart);
+            if (!error.empty()) engine::Debug::Log("backup failed: " + error);
+        }
     }
 }

@@ -1,15 +1,103 @@
 #include "state/SaveBackup.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <system_error>
 
 #include "platform/FileSystem.h"
+#include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-std::string Stamp(int64_t ticks) {
+constexpr int64_t kTicksPerSecond = 10'000'000;
+constexpr std::string_view kPartialPrefix = ".partial-";
+
+std::string BackupRoot(const std::string& dataFolder) { return dataFolder + "/backups"; }
+
+// A backup's folder name: stamp, '-', reason of letters, digits and '-'.
+bool ParseName(std::string_view name, int64_t& ticks, std::string& reason) {
+    if (name.size() < 17 || name[15] != '-') return false;
+    ticks = SaveBackup::ParseStamp(name.substr(0, 15));
+    if (ticks < 0) return false;
+    reason = std::string(name.substr(16));
+    return std::all_of(reason.begin(), reason.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+}
+
+struct Found {
+    std::string name;
+    int64_t ticks;
+    std::string reason;
+};
+
+// Backups by name alone (no file read), newest first; stale partial folders go.
+std::vector<Found> Scan(const std::string& dataFolder) {
+    std::vector<Found> out;
+    std::error_code ec;
+    for (fs::directory_iterator it(BackupRoot(dataFolder), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(kPartialPrefix, 0) == 0) {
+            std::error_code rm;
+            fs::remove_all(it->path(), rm);
+            continue;
+        }
+        Found f{name, 0, {}};
+        std::error_code dir;
+        if (ParseName(name, f.ticks, f.reason) && fs::is_directory(it->path(), dir)) out.push_back(std::move(f));
+    }
+    std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) {
+        return a.ticks != b.ticks ? a.ticks > b.ticks : a.name > b.name;
+    });
+    return out;
+}
+
+bool IsTier(std::string_view reason) {
+    for (const auto& t : SaveBackup::kTiers)
+        if (t.reason == reason) return true;
+    return false;
+}
+
+// Keeps the newest few of `reason`.
+void Prune(const std::string& dataFolder, const std::string& reason) {
+    const int keep = IsTier(reason) ? SaveBackup::kKeepPerTier : SaveBackup::kKeepPerReason;
+    int seen = 0;
+    for (const Found& f : Scan(dataFolder))
+        if (f.reason == reason && ++seen > keep) {
+            std::error_code ec;
+            fs::remove_all(BackupRoot(dataFolder) + "/" + f.name, ec);
+        }
+}
+
+std::string Money(uint64_t low, uint64_t high) {
+    // The low half holds up to 16 digits; the high half counts 10^16s.
+    const char* units[] = {"", "만", "억", "조", "경", "해", "자", "양"};
+    std::string digits = std::to_string(low);
+    if (high > 0) {
+        std::string l = std::to_string(low % 10'000'000'000'000'000ULL);
+        digits = std::to_string(high) + std::string(16 - std::min<size_t>(16, l.size()), '0') + l;
+    }
+    const size_t groups = (digits.size() - 1) / 4;
+    if (groups == 0) return digits + "원";
+    const size_t lead = digits.size() - groups * 4;
+    std::string text = digits.substr(0, lead);
+    if (groups < std::size(units)) text += units[groups];
+    else text += "e" + std::to_string(groups * 4);
+    return text + "원";
+}
+
+}  // namespace
+
+std::string SaveBackup::Stamp(int64_t ticks) {
     constexpr int64_t kDay = 864'000'000'000LL;
-    int64_t days = ticks / kDay, secs = ticks % kDay / 10'000'000;
+    if (ticks < 0) ticks = 0;
+    int64_t days = ticks / kDay, secs = ticks % kDay / kTicksPerSecond;
     // Days since 0001-01-01 to a civil date.
     int64_t z = days + 306, era = z / 146097, doe = z - era * 146097;
     int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
@@ -22,29 +110,152 @@ std::string Stamp(int64_t ticks) {
     return buf;
 }
 
-}  // namespace
+int64_t SaveBackup::ParseStamp(std::string_view s) {
+    if (s.size() != 15 || s[8] != '-') return -1;
+    auto num = [&](size_t at, size_t n) {
+        int64_t v = 0;
+        for (size_t i = at; i < at + n; ++i) {
+            if (s[i] < '0' || s[i] > '9') return int64_t{-1};
+            v = v * 10 + (s[i] - '0');
+        }
+        return v;
+    };
+    const int64_t y = num(0, 4), m = num(4, 2), d = num(6, 2), hh = num(9, 2), mm = num(11, 2), ss = num(13, 2);
+    if (y < 1 || m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mm < 0 || mm > 59 || ss < 0 || ss > 59)
+        return -1;
+    // Civil date to days since 0001-01-01.
+    const int64_t yy = y - (m <= 2 ? 1 : 0), era = yy / 400, yoe = yy - era * 400;
+    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const int64_t days = era * 146097 + doe - 306;
+    return (days * 86400 + hh * 3600 + mm * 60 + ss) * kTicksPerSecond;
+}
 
 std::string SaveBackup::Write(const std::string& dataFolder, std::string_view reason, int64_t localTicks,
                               std::string* error) {
     const SaveFiles files(dataFolder);
-    const std::string sources[] = {files.generalPath(), files.linePath()};
-    std::string folder;
-    for (const std::string& source : sources) {
+    std::vector<std::pair<std::string, std::string>> copies;  // name, bytes
+    for (const std::string& source : {files.generalPath(), files.linePath()}) {
         std::optional<std::string> bytes = engine::FileSystem::ReadAll(source);
-        if (!bytes) continue;
-        if (folder.empty()) {
-            folder = dataFolder + "/backups/" + Stamp(localTicks) + "-" + std::string(reason);
-            if (!engine::FileSystem::CreateDirectories(folder)) {
-                if (error) *error = "cannot create " + folder;
-                return "";
-            }
-        }
-        const std::string target = folder + source.substr(source.rfind('/'));
-        const std::string err = engine::FileSystem::WriteAtomic(target, *bytes);
-        if (!err.empty()) {
-            if (error) *error = err;
-            return "";
-        }
+        if (bytes) copies.emplace_back(source.substr(source.rfind('/') + 1), std::move(*bytes));
     }
+    if (copies.empty()) return "";
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return std::string();
+    };
+    const std::string root = BackupRoot(dataFolder);
+    std::string name = Stamp(localTicks) + "-" + std::string(reason);
+    for (int n = 2; engine::FileSystem::Exists(root + "/" + name) && n < 100; ++n)
+        name = Stamp(localTicks) + "-" + std::string(reason) + "-" + std::to_string(n);
+    const std::string partial = root + "/" + std::string(kPartialPrefix) + name;
+    const std::string folder = root + "/" + name;
+    std::error_code ec;
+    fs::remove_all(partial, ec);
+    if (!engine::FileSystem::CreateDirectories(partial)) return fail("cannot create " + partial);
+    std::vector<engine::PairWriter::File> pair;
+    for (const auto& [file, bytes] : copies) pair.push_back({file, bytes});
+    std::string err = engine::PairWriter(partial).Write(pair);
+    // Whole, it takes its name in one rename: a kill leaves a hidden partial folder or a backup.
+    if (err.empty()) {
+        fs::rename(partial, folder, ec);
+        if (ec) err = folder + ": cannot put the backup in place: " + ec.message();
+    }
+    if (!err.empty()) {
+        fs::remove_all(partial, ec);
+        return fail(err);
+    }
+    Prune(dataFolder, std::string(reason));
     return folder;
+}
+
+std::vector<SaveBackup::Entry> SaveBackup::List(const std::string& dataFolder) {
+    std::vector<Entry> out;
+    for (const Found& f : Scan(dataFolder)) {
+        Entry e{f.name, BackupRoot(dataFolder) + "/" + f.name, f.ticks, f.reason, false, {}};
+        const SaveFiles files(e.path);
+        auto general = files.LoadGeneral();
+        auto lines = files.LoadLines();
+        if (general.status != SaveFiles::Status::Loaded) {
+            e.summary = general.status == SaveFiles::Status::Missing ? "no general file"
+                        : general.error.empty() ? "general file empty or unreadable" : general.error;
+        } else if (lines.status != SaveFiles::Status::Loaded) {
+            e.summary = lines.status == SaveFiles::Status::Missing ? "no line file"
+                        : lines.error.empty() ? "line file empty or unreadable" : lines.error;
+        } else {
+            e.good = true;
+            const GeneralData& g = *general.data;
+            int opened = 0;
+            for (const auto& line : lines.data)
+                if (line && line->hasStation && std::any_of(line->hasStation->begin(), line->hasStation->end(),
+                                                            [](bool b) { return b; }))
+                    ++opened;
+            const uint64_t low = g.myAssetData ? g.myAssetData->moneyLow : 0;
+            const uint64_t high = g.myAssetData ? g.myAssetData->moneyHigh : 0;
+            char play[64] = "0:00:00";
+            if (g.playData)
+                std::snprintf(play, sizeof play, "%d:%02d:%02d", g.playData->playTimeHour, g.playData->playTimeMin,
+                              g.playData->playTimeSec);
+            e.summary = "돈 " + Money(low, high) + " · 개통 노선 " + std::to_string(opened) + "개 · 플레이 " + play;
+        }
+        out.push_back(std::move(e));
+    }
+    return out;
+}
+
+SaveBackup::Entry SaveBackup::NewestGood(const std::string& dataFolder) {
+    for (Entry& e : List(dataFolder))
+        if (e.good) return e;
+    return {};
+}
+
+SaveBackup::Entry SaveBackup::OfferAfterDamage(const std::string& dataFolder) {
+    if (SaveFiles::lastKeptAside().empty()) return {};
+    return NewestGood(dataFolder);
+}
+
+std::string SaveBackup::Restore(const std::string& dataFolder, const std::string& name, int64_t localTicks) {
+    // Only a name the listing gives: never a path, so nothing outside backups/ is read.
+    const std::vector<Entry> all = List(dataFolder);
+    auto it = std::find_if(all.begin(), all.end(), [&](const Entry& e) { return e.name == name; });
+    if (it == all.end()) return name + ": no such backup in " + BackupRoot(dataFolder);
+    if (!it->good) return name + ": cannot be restored: " + it->summary;
+    const SaveFiles from(it->path);
+    auto general = from.LoadGeneral();
+    auto lines = from.LoadLines();
+    std::string error;
+    if (Write(dataFolder, "before-restore", localTicks, &error).empty() && !error.empty())
+        return "cannot keep the current files first: " + error;
+    return SaveFiles(dataFolder).SaveBoth(*general.data, lines.data);
+}
+
+std::string SaveBackup::Rotate(const std::string& dataFolder, int64_t localTicks, int64_t sinceStart) {
+    // The newest copy of each tier, read from the folder once per folder and then remembered.
+    static std::map<std::string, std::array<std::optional<int64_t>, std::size(kTiers)>> newest;
+    auto known = newest.find(dataFolder);
+    // A folder emptied meanwhile (a new game in a fresh folder of the same name) is read again.
+    if (known != newest.end() && !engine::FileSystem::Exists(BackupRoot(dataFolder))) {
+        newest.erase(known);
+        known = newest.end();
+    }
+    if (known == newest.end()) {
+        std::array<std::optional<int64_t>, std::size(kTiers)> last{};
+        for (const Found& f : Scan(dataFolder))
+            for (size_t t = 0; t < std::size(kTiers); ++t)
+                if (f.reason == kTiers[t].reason && !last[t]) last[t] = f.ticks;
+        known = newest.emplace(dataFolder, last).first;
+    }
+    std::string firstError;
+    for (size_t t = 0; t < std::size(kTiers); ++t) {
+        auto& last = known->second[t];
+        const int64_t period = kTiers[t].seconds * kTicksPerSecond;
+        // A clock set back makes the last copy lie in the future: take a new one.
+        const bool due = last ? localTicks - *last >= period || localTicks < *last : sinceStart >= kTiers[t].seconds;
+        if (!due) continue;
+        std::string error;
+        const std::string written = Write(dataFolder, kTiers[t].reason, localTicks, &error);
+        if (!written.empty() || error.empty()) last = localTicks;
+        else if (firstError.empty()) firstError = error;
+    }
+    return firstError;
 }

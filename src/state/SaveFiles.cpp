@@ -234,10 +234,15 @@ std::string SaveFiles::KeepAside(const std::string& path, std::string* error) {
         const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;  // never replace an earlier one
-        if (::rename(path.c_str(), aside.c_str()) == 0) return aside;
+        if (::rename(path.c_str(), aside.c_str()) == 0) return lastKeptAside() = aside;
         if (error) *error = Errno(path, "cannot keep aside");
         return {};
     }
     if (error) *error = path + ": cannot keep aside: too many kept files";
     return {};
+}
+
+std::string& SaveFiles::lastKeptAside() {
+    static std::string aside;
+    return aside;
 }

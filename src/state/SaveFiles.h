@@ -52,6 +52,9 @@ public:
     // so that the new game written next cannot overwrite it. Returns the new path, or "" and
     // the reason in *error.
     static std::string KeepAside(const std::string& path, std::string* error = nullptr);
+    // The last file this process kept aside ("" when none), so the desktop game can offer a
+    // backup after a start that found a damaged file.
+    static std::string& lastKeptAside();
 
 private:
     std::string folder_;

@@ -1,0 +1,138 @@
+// Backups of the save pair: taken on a schedule while playing, listed, restored, offered after
+// a damaged start; none of it reads or writes outside the data folder's backups/.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "MonoPeer.h"
+#include "SampleStates.h"
+#include "economy/MyAsset.h"
+#include "state/DataManager.h"
+#include "state/SaveBackup.h"
+#include "state/SaveFiles.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::string> Reasons(const std::string& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : SaveBackup::List(dir)) out.push_back(e.reason);
+    return out;
+}
+
+int Count(const std::vector<std::string>& v, const std::string& what) {
+    return static_cast<int>(std::count(v.begin(), v.end(), what));
+}
+
+class SaveBackupTest : public GameFixture {};
+
+TEST_F(SaveBackupTest, PlayTakesRotatingCopiesAndKeepsTwoOfEach) {
+    Wait(9 * 60);
+    EXPECT_TRUE(Reasons(dataDir).empty());
+    Wait(61);
+    EXPECT_EQ(Reasons(dataDir), std::vector<std::string>{"play10m"});
+    Wait(60 * 60);
+    const auto reasons = Reasons(dataDir);
+    EXPECT_EQ(Count(reasons, "play10m"), SaveBackup::kKeepPerTier);
+    EXPECT_EQ(Count(reasons, "play1h"), 1);
+    for (const auto& e : SaveBackup::List(dataDir)) EXPECT_TRUE(e.good) << e.name << ": " << e.summary;
+    // The copy is the pair the game saved: it reads back as this game.
+    const auto newest = SaveBackup::NewestGood(dataDir);
+    EXPECT_NE(newest.summary.find("개통 노선 1개"), std::string::npos) << newest.summary;
+}
+
+TEST_F(SaveBackupTest, AfterADamagedStartTheNewestGoodBackupIsOfferedAndRestores) {
+    SaveFiles::lastKeptAside().clear();
+    Wait(11 * 60);
+    MyAsset::instance->myAssetData->moneyLow = 777'000;
+    DataManager::instance->SaveAll();
+    ASSERT_NE(SaveBackup::Write(dataDir, "conversion", engine::Engine::Get().LocalNowTicks()), "");
+    // A damaged backup newer than the good one is passed over.
+    const std::string bad = dataDir + "/backups/29990101-000000-play1h";
+    fs::create_directories(bad);
+    WriteBytes(bad + "/generalData.dat", "broken");
+    engine::Engine::Get().DestroyScene();
+    WriteBytes(dataDir + "/generalData.dat", "not a save");
+    Boot();
+    ASSERT_NE(SaveFiles::lastKeptAside(), "");
+    const SaveBackup::Entry offer = SaveBackup::OfferAfterDamage(dataDir);
+    ASSERT_EQ(offer.reason, "conversion");
+    EXPECT_NE(offer.summary.find("77만"), std::string::npos) << offer.summary;
+
+    engine::Engine::Get().DestroyScene();
+    ASSERT_EQ(SaveBackup::Restore(dataDir, offer.name, engine::Engine::Get().LocalNowTicks()), "");
+    SaveFiles::lastKeptAside().clear();
+    Boot();
+    EXPECT_EQ(MyAsset::instance->myAssetData->moneyLow, 777'000u);
+    EXPECT_EQ(SaveFiles::lastKeptAside(), "");
+    EXPECT_EQ(Count(Reasons(dataDir), "before-restore"), 1);
+}
+
+struct ToolRun {
+    int status;
+    std::string out;
+};
+
+ToolRun Tool(const std::string& args) {
+    std::string out;
+    const int status = MonoPeer::Run(std::string(METRO_BINARY_DIR) + "/metro-save " + args + " 2>&1", out);
+    return {WEXITSTATUS(status), out};
+}
+
+TEST(SaveBackupToolTest, ListsRestoresAndRefusesNamesThatAreNotBackups) {
+    const std::string root = std::string(METRO_BINARY_DIR) + "/test-data/SaveBackupTool";
+    fs::remove_all(root);
+    fs::create_directories(root + "/d");
+    SampleState late = LateGameState();
+    ASSERT_EQ(SaveFiles(root + "/d").SaveBoth(*late.general, late.lines), "");
+    const int64_t t = engine::TicksFromCivil(2026, 3, 4, 5, 6, 7);
+    const std::string good = SaveBackup::Write(root + "/d", "revision", t);
+    ASSERT_EQ(good, root + "/d/backups/20260304-050607-revision");
+    // A new game in place of the late one.
+    GeneralData fresh;
+    ASSERT_EQ(SaveFiles(root + "/d").SaveBoth(fresh, SampleLines(1)), "");
+    // A backup cut short by a kill is a hidden partial folder: never listed, cleared away.
+    fs::create_directories(root + "/d/backups/.partial-20260304-050608-play1h");
+    fs::create_directories(root + "/d/backups/20260304-050609-play10m");
+    WriteBytes(root + "/d/backups/20260304-050609-play10m/generalData.dat", "x");
+    fs::create_directories(root + "/secret");
+    WriteBytes(root + "/secret/generalData.dat", ReadBytes(root + "/d/generalData.dat"));
+
+    ToolRun list = Tool("backups " + root + "/d");
+    ASSERT_EQ(list.status, 0) << list.out;
+    EXPECT_NE(list.out.find("20260304-050609-play10m  2026-03-04 05:06:09  damaged: "), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("20260304-050607-revision  2026-03-04 05:06:07  돈 "), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("partial"), std::string::npos) << list.out;
+    EXPECT_FALSE(fs::exists(root + "/d/backups/.partial-20260304-050608-play1h"));
+
+    const std::string before = ReadBytes(root + "/d/generalData.dat");
+    for (const std::string name : {"20260304-050609-play10m", "../secret", "../../SaveBackupTool/secret", "/etc",
+                                   "20260304-050607-revision/..", "nothing"}) {
+        ToolRun r = Tool("restore " + root + "/d '" + name + "'");
+        EXPECT_EQ(r.status, 1) << name << ": " << r.out;
+        EXPECT_EQ(ReadBytes(root + "/d/generalData.dat"), before) << name;
+    }
+    EXPECT_EQ(Count(Reasons(root + "/d"), "before-restore"), 0);
+
+    ToolRun restore = Tool("restore " + root + "/d 20260304-050607-revision");
+    ASSERT_EQ(restore.status, 0) << restore.out;
+    for (const char* f : {"/generalData.dat", "/dataInfo.dat"})
+        EXPECT_EQ(ReadBytes(root + "/d" + f), ReadBytes(good + f)) << f;
+    // The files it replaced are the newest backup, and restore back.
+    const auto all = SaveBackup::List(root + "/d");
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].reason, "before-restore");
+    EXPECT_EQ(ReadBytes(all[0].path + "/generalData.dat"), before);
+}
+
+TEST(SaveBackupStampTest, StampsReadBack) {
+    for (int64_t t : {engine::TicksFromCivil(1, 1, 1, 0, 0, 0), engine::TicksFromCivil(2024, 2, 29, 23, 59, 59),
+                      engine::TicksFromCivil(9999, 12, 31, 12, 0, 0)})
+        EXPECT_EQ(SaveBackup::ParseStamp(SaveBackup::Stamp(t)), t) << SaveBackup::Stamp(t);
+    for (const char* bad : {"20261301-000000", "20260101-240000", "2026010-1000000", "abcdefgh-ijklmn", ""})
+        EXPECT_EQ(SaveBackup::ParseStamp(bad), -1) << bad;
+}
+
+}  // namespace
