@@ -3,6 +3,7 @@
 #include "drivers/DriversManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "platform/Registry.h"
+#include "shell/PurchaseLook.h"
 
 void ButtonColor_Controller::SetDriver() {
     auto* calc = AssetMoneyCalculator::instance;
@@ -12,6 +13,8 @@ void ButtonColor_Controller::SetDriver() {
         const bool large = static_cast<int>(i) >= DriversManager::kFirstLargeGrade;
         const bool enough = calc && (large ? calc->CheckPuchasable(0, price) : calc->CheckPuchasable(price, 0));
         drivers[i]->color = enough ? engine::Color::White() : Gray;
+        // White on white would hide the label: dark type when it can be hired, faded when not.
+        PurchaseLook::Apply(drivers[i], enough ? PurchaseLook::State::Affordable : PurchaseLook::State::Unaffordable);
     }
 }
 
