@@ -3,22 +3,12 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "platform/DesignerValue.h"
 #include "platform/FileSystem.h"
 
 using nlohmann::json;
 
 namespace {
-
-// An entry is {"value": ..., "why": "..."} or the bare value.
-const json* ValueOf(const json& root, const char* key) {
-    auto it = root.find(key);
-    if (it == root.end()) return nullptr;
-    if (it->is_object()) {
-        auto v = it->find("value");
-        return v == it->end() ? nullptr : &*v;
-    }
-    return &*it;
-}
 
 struct Reader {
     const json& root;
@@ -31,7 +21,7 @@ struct Reader {
     // Three numbers, each within [min, max]; whole numbers only when `whole`.
     template <class T>
     void Three(const char* key, std::array<T, 3>& out, double min, double max, bool whole) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_array() || v->size() != 3) return Bad(key, "must list three values, one per product");
         std::array<T, 3> read{};

@@ -2,21 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DesignerValue.h"
 #include "platform/FileSystem.h"
 
 using nlohmann::json;
 
 namespace {
-
-const json* ValueOf(const json& root, const char* key) {
-    auto it = root.find(key);
-    if (it == root.end()) return nullptr;
-    if (it->is_object()) {
-        auto v = it->find("value");
-        return v == it->end() ? nullptr : &*v;
-    }
-    return &*it;
-}
 
 struct Reader {
     const json& root;
@@ -26,14 +17,14 @@ struct Reader {
         errors.push_back(std::string("condition.json: ") + key + " " + what + "; the built-in value stays");
     }
     void Int(const char* key, int& out, int min, int max) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_number_integer() || v->get<long long>() < min || v->get<long long>() > max)
             return Bad(key, "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
         out = v->get<int>();
     }
     void Float(const char* key, float& out, float min, float max) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_number() || !(v->get<double>() >= min) || v->get<double>() > max) return Bad(key, "is out of range");
         out = v->get<float>();
@@ -41,7 +32,7 @@ struct Reader {
     // A list of exactly `size` whole numbers within [min, max].
     template <class T>
     void Numbers(const char* key, std::vector<T>& out, size_t size, long long min, long long max) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_array() || v->size() != size) return Bad(key, "must list " + std::to_string(size) + " values");
         std::vector<T> read;
@@ -53,7 +44,7 @@ struct Reader {
         out = std::move(read);
     }
     void Texts(const char* key, std::vector<std::string>& out, size_t size) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_array() || v->size() != size) return Bad(key, "must list " + std::to_string(size) + " texts");
         std::vector<std::string> read;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/DesignerValue.h"
 #include "platform/FileSystem.h"
 
 using nlohmann::json;
@@ -9,17 +10,6 @@ using nlohmann::json;
 EconomySettings::EconomySettings() : requiredTouch(26, 1000) {}
 
 namespace {
-
-// An entry is either {"value": ..., "why": "..."} or the bare value.
-const json* ValueOf(const json& root, const char* key) {
-    auto it = root.find(key);
-    if (it == root.end()) return nullptr;
-    if (it->is_object()) {
-        auto v = it->find("value");
-        return v == it->end() ? nullptr : &*v;
-    }
-    return &*it;
-}
 
 struct Reader {
     const json& root;
@@ -30,21 +20,21 @@ struct Reader {
     }
 
     void Int(const char* key, int& out, int min) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_number_integer() || v->get<long long>() < min || v->get<long long>() > 1'000'000'000)
             return Bad(key, "must be a whole number of at least " + std::to_string(min));
         out = v->get<int>();
     }
     void Float(const char* key, float& out, float min) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_number() || !(v->get<double>() >= min) || v->get<double>() > 1e6) return Bad(key, "is out of range");
         out = v->get<float>();
     }
     template <class T>
     void List(const char* key, std::vector<T>& out, size_t minSize, size_t maxSize, double min) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_array() || v->size() < minSize || v->size() > maxSize) return Bad(key, "has the wrong length");
         std::vector<T> read;
@@ -56,13 +46,13 @@ struct Reader {
         out = std::move(read);
     }
     void Text(const char* key, std::string& out) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_string()) return Bad(key, "must be a text");
         out = v->get<std::string>();
     }
     void Texts(const char* key, std::vector<std::string>& out) {
-        const json* v = ValueOf(root, key);
+        const json* v = engine::DesignerValue(root, key);
         if (!v) return;
         if (!v->is_array() || v->size() != 2) return Bad(key, "must list two pictures");
         std::vector<std::string> read;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "platform/DesignerValue.h"
 #include "platform/FileSystem.h"
 
 using nlohmann::json;
@@ -22,17 +23,6 @@ FacilityData BuiltInFacility(const char* name, int limit, std::uint64_t first) {
         v *= 4;
     }
     return f;
-}
-
-// An entry is either {"value": ..., "why": "..."} or the bare value.
-const json* ValueOf(const json& root, const char* key) {
-    auto it = root.find(key);
-    if (it == root.end()) return nullptr;
-    if (it->is_object()) {
-        auto v = it->find("value");
-        return v == it->end() ? nullptr : &*v;
-    }
-    return &*it;
 }
 
 bool ReadU64List(const json& v, std::vector<std::uint64_t>& out, size_t size, std::uint64_t min, std::uint64_t max) {
@@ -87,7 +77,7 @@ std::string ReadFacility(const json& j, FacilityData& out) {
 template <size_t N>
 void ReadArray(const json& root, const char* key, std::array<std::uint64_t, N>& out, std::uint64_t min, std::uint64_t max,
                std::vector<std::string>& errors) {
-    const json* v = ValueOf(root, key);
+    const json* v = engine::DesignerValue(root, key);
     if (!v) return;
     std::vector<std::uint64_t> read;
     if (!ReadU64List(*v, read, N, min, max)) {
@@ -100,7 +90,7 @@ void ReadArray(const json& root, const char* key, std::array<std::uint64_t, N>& 
 
 void ReadOne(const json& root, const char* key, std::uint64_t& out, std::uint64_t min, std::uint64_t max,
              std::vector<std::string>& errors) {
-    const json* v = ValueOf(root, key);
+    const json* v = engine::DesignerValue(root, key);
     if (!v) return;
     std::vector<std::uint64_t> read;
     if (!ReadU64List(json::array({*v}), read, 1, min, max)) {
@@ -131,7 +121,7 @@ RentSettings RentSettings::Load(const std::string& file, std::vector<std::string
         errors.push_back("rent.json: is not a JSON object; the built-in values stay");
         return s;
     }
-    if (const json* f = ValueOf(root, "facilities")) {
+    if (const json* f = engine::DesignerValue(root, "facilities")) {
         if (!f->is_array() || f->size() != kKinds) {
             errors.push_back("rent.json: facilities must list 4 kinds; the built-in kinds stay");
         } else {

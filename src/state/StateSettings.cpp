@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/Engine.h"
+#include "platform/DesignerValue.h"
 #include "platform/FileSystem.h"
 
 using nlohmann::json;
@@ -12,20 +13,6 @@ StateSettings::StateSettings()
                           0.7565881f, 0.7408759f, 0.642736f,  0.4576667f, 0.4002642f, 0.3451667f, 0.34529f,
                           0.4250925f, 0.5163565f, 0.5023568f, 0.4491145f, 0.3917879f, 0.3041927f, 0.1408028f,
                           0.04722396f, 0.02470642f, 0.01667918f, 0.01384925f, 0.014789f} {}
-
-namespace {
-
-const json* ValueOf(const json& root, const char* key) {
-    auto it = root.find(key);
-    if (it == root.end()) return nullptr;
-    if (it->is_object()) {
-        auto v = it->find("value");
-        return v == it->end() ? nullptr : &*v;
-    }
-    return &*it;
-}
-
-}  // namespace
 
 StateSettings StateSettings::Load(const std::string& file, std::vector<std::string>* errors) {
     StateSettings s;
@@ -37,7 +24,7 @@ StateSettings StateSettings::Load(const std::string& file, std::vector<std::stri
         errs.push_back("state.json cannot be read; protected old entries read as their defaults");
         return s;
     }
-    if (const json* v = ValueOf(root, "integrityKeys")) {
+    if (const json* v = engine::DesignerValue(root, "integrityKeys")) {
         bool ok = v->is_array() && v->size() == 5;
         if (ok)
             for (auto& k : *v) ok = ok && k.is_string() && k.get<std::string>().size() == 8;
@@ -47,13 +34,13 @@ StateSettings StateSettings::Load(const std::string& file, std::vector<std::stri
     } else {
         errs.push_back("state.json: no integrityKeys; protected old entries read as their defaults");
     }
-    if (const json* v = ValueOf(root, "privateText"); v && v->is_string() && !v->get<std::string>().empty())
+    if (const json* v = engine::DesignerValue(root, "privateText"); v && v->is_string() && !v->get<std::string>().empty())
         s.privateText = v->get<std::string>();
     else {
         errs.push_back("state.json: privateText must be a text; protected old entries read as their defaults");
         s.integrityKeys.clear();
     }
-    if (const json* v = ValueOf(root, "moneyReductionRatio")) {
+    if (const json* v = engine::DesignerValue(root, "moneyReductionRatio")) {
         std::vector<float> read;
         bool ok = v->is_array() && v->size() == 26;
         if (ok)
