@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "state/GeneralData.h"
 #include "state/nrbf/NrbfFormat.h"
 
 namespace nrbf {
@@ -62,6 +64,17 @@ struct ClassSchema {
         i32(library);
         cache.push_back({this, library, std::move(b)});
         return cache.back().bytes;
+    }
+
+    // A record for a reader to fill: the general record without its sub-records (each comes
+    // from the stream), any other as its constructor makes it.
+    template <class R>
+    static std::shared_ptr<R> Blank() {
+        if constexpr (std::is_same_v<R, GeneralData>)
+            return std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr);
+        else
+            return std::make_shared<R>();
     }
 
     template <class R>

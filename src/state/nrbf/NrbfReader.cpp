@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "state/nrbf/ClassSchema.h"
+#include "state/nrbf/NrbfDirectReader.h"
 #include "state/nrbf/NrbfError.h"
 #include "state/nrbf/Utf8.h"
 
@@ -19,10 +20,7 @@ namespace {
 
 // More members than any saved record has, with room for fields of older or newer versions.
 constexpr int32_t kMaxMembers = 256;
-// What the records built from a stream may hold beyond twice the stream's size (array elements
-// and text bytes, counting every copy of a shared text or array), so that a few references or
-// one run of nulls cannot make a small stream fill the memory.
-constexpr size_t kExpansionSlack = size_t{1} << 18;
+constexpr size_t kExpansionSlack = NrbfReader::kExpansionSlack;
 
 const ClassSchema* KnownClass(std::string_view name) {
     static const ClassSchema* const all[] = {
@@ -649,17 +647,6 @@ private:
     std::vector<int32_t> memberLibraries_;
 };
 
-template <class R>
-std::shared_ptr<R> Blank() {
-    if constexpr (std::is_same_v<R, GeneralData>)
-        return std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                             nullptr, nullptr, nullptr, nullptr);
-    else if constexpr (std::is_same_v<R, EntireData>)
-        return std::make_shared<EntireData>();
-    else
-        return std::make_shared<R>();
-}
-
 // Second pass: builds the typed records from the root down, checking that each reference
 // leads to an object of the type its member holds. The record types nest only a few levels
 // deep and never contain themselves, so this recursion is bounded by the types, not the stream.
@@ -845,7 +832,7 @@ private:
         if (state_[i] == 2) return std::static_pointer_cast<R>(built_[i]);
         if (state_[i] == 1) throw NrbfError("a " + std::string(R::kClassName) + " that contains itself");
         state_[i] = 1;
-        std::shared_ptr<R> r = Blank<R>();
+        std::shared_ptr<R> r = ClassSchema::Blank<R>();
         Fill<R> fill{*this, o, p_.metas_[o.meta]};
         R::Visit(fill, *r);
         built_[i] = r;
@@ -876,14 +863,29 @@ auto Read(std::string_view bytes, Build build) {
 }  // namespace
 
 std::shared_ptr<GeneralData> NrbfReader::ReadGeneralData(std::string_view bytes) {
-    return Read(bytes, [](Builder& b) { return b.Root<GeneralData>(); });
+    if (auto direct = NrbfDirectReader::ReadGeneralData(bytes)) return direct;
+    return TwoPassGeneralData(bytes);
 }
 
 std::vector<std::shared_ptr<LineData>> NrbfReader::ReadLineDataArray(std::string_view bytes) {
-    return Read(bytes, [](Builder& b) { return b.LineArrayRoot(); });
+    if (auto direct = NrbfDirectReader::ReadLineDataArray(bytes)) return std::move(*direct);
+    return TwoPassLineDataArray(bytes);
 }
 
 EntireData NrbfReader::ReadEntireData(std::string_view bytes) {
+    if (auto direct = NrbfDirectReader::ReadEntireData(bytes)) return std::move(*direct);
+    return TwoPassEntireData(bytes);
+}
+
+std::shared_ptr<GeneralData> NrbfReader::TwoPassGeneralData(std::string_view bytes) {
+    return Read(bytes, [](Builder& b) { return b.Root<GeneralData>(); });
+}
+
+std::vector<std::shared_ptr<LineData>> NrbfReader::TwoPassLineDataArray(std::string_view bytes) {
+    return Read(bytes, [](Builder& b) { return b.LineArrayRoot(); });
+}
+
+EntireData NrbfReader::TwoPassEntireData(std::string_view bytes) {
     return Read(bytes, [](Builder& b) { return std::move(*b.Root<EntireData>()); });
 }
 

@@ -21,10 +21,22 @@ class NrbfReader {
 public:
     // Streams longer than this are refused without being looked at; a save is a few kilobytes.
     static constexpr size_t kMaxStreamBytes = size_t{64} << 20;
+    // What the records built from a stream may hold beyond twice the stream's size (array
+    // elements and text bytes, counting every copy of a shared text or array), so that a few
+    // references or one run of nulls cannot make a small stream fill the memory.
+    static constexpr size_t kExpansionSlack = size_t{1} << 18;
 
+    // The usual layout is read in one pass (NrbfDirectReader); any other stream, and every
+    // refusal, goes through the two passes below.
     static std::shared_ptr<GeneralData> ReadGeneralData(std::string_view bytes);
     static std::vector<std::shared_ptr<LineData>> ReadLineDataArray(std::string_view bytes);
     static EntireData ReadEntireData(std::string_view bytes);
+
+    // The same reads by the two passes alone: a flat table of every record of the stream, then
+    // the typed records from the root down.
+    static std::shared_ptr<GeneralData> TwoPassGeneralData(std::string_view bytes);
+    static std::vector<std::shared_ptr<LineData>> TwoPassLineDataArray(std::string_view bytes);
+    static EntireData TwoPassEntireData(std::string_view bytes);
 };
 
 }  // namespace nrbf
