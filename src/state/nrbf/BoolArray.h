@@ -10,29 +10,43 @@
 // with libstdc++, whose bit iterators show their word, eight elements move at a time.
 namespace nrbf {
 
-// a becomes the n elements at p; every byte there is 0 or 1 (the caller checked).
-inline void PackBools(const unsigned char* p, size_t n, std::vector<bool>& a) {
+// a becomes the n elements at p (0 or 1 each); false when a byte there is anything else.
+// Bytes up to p + readable may be loaded, and are ignored past the array's end.
+inline bool PackBools(const unsigned char* p, size_t n, size_t readable, std::vector<bool>& a) {
     if (a.size() != n) a = std::vector<bool>(n);
 #if defined(__GLIBCXX__)
     static_assert(sizeof(*a.begin()._M_p) == 8, "64-bit words");
     uint64_t* w = a.begin()._M_p;
     // Byte i of eight (0 or 1) lands on bit i: the products of the bytes never overlap.
-    auto eight = [](const unsigned char* q) {
-        uint64_t x;
-        std::memcpy(&x, q, 8);
-        return (x * 0x0102040810204080ULL) >> 56;
-    };
+    auto pack = [](uint64_t x) { return (x * 0x0102040810204080ULL) >> 56; };
+    uint64_t word = 0, seen = 0;
     size_t i = 0;
-    uint64_t word = 0;
     for (; i + 8 <= n; i += 8) {
-        word |= eight(p + i) << (i & 63);
+        uint64_t x;
+        std::memcpy(&x, p + i, 8);
+        seen |= x;
+        word |= pack(x) << (i & 63);
         if ((i & 63) == 56) *w++ = std::exchange(word, 0);
     }
-    // The last few elements one by one; the unused bits of the last word stay clear.
-    for (; i < n; ++i) word |= static_cast<uint64_t>(p[i]) << (i & 63);
+    if (const size_t k = n - i) {  // the last few, the unused bits of the last word left clear
+        uint64_t x = 0;
+        if (readable - i >= 8) {
+            std::memcpy(&x, p + i, 8);
+            x &= ~uint64_t{0} >> (64 - 8 * k);
+        } else {
+            std::memcpy(&x, p + i, k);
+        }
+        seen |= x;
+        word |= pack(x) << (i & 63);
+    }
     if (n & 63) *w = word;
+    return (seen & 0xFEFEFEFEFEFEFEFEULL) == 0;
 #else
-    for (size_t i = 0; i < n; ++i) a[i] = p[i] != 0;
+    for (size_t i = 0; i < n; ++i) {
+        if (p[i] > 1) return false;
+        a[i] = p[i] != 0;
+    }
+    return true;
 #endif
 }
 

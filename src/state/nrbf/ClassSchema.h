@@ -67,14 +67,15 @@ struct ClassSchema {
     }
 
     // A record for a reader to fill: the general record without its sub-records (each comes
-    // from the stream), any other as its constructor makes it.
+    // from the stream), any other as its constructor makes it. Default-initialised: every
+    // member has its initialiser, and make_shared would zero the whole record first.
     template <class R>
     static std::shared_ptr<R> Blank() {
         if constexpr (std::is_same_v<R, GeneralData>)
             return std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr);
         else
-            return std::make_shared<R>();
+            return std::make_shared_for_overwrite<R>();
     }
 
     template <class R>

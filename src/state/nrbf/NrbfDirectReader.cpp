@@ -271,18 +271,9 @@ public:
         if (bytes > d.Left()) Stop();
         d.Spend(static_cast<size_t>(n));
         auto& out = *static_cast<NullableArray<T>*>(target);
-        auto& a = out ? *out : out.emplace();
+        auto& a = out ? *out : out.emplace(static_cast<size_t>(n));
         if constexpr (std::is_same_v<T, bool>) {
-            uint64_t any = 0;
-            size_t i = 0;
-            for (; i + 8 <= bytes; i += 8) {
-                uint64_t x;
-                std::memcpy(&x, d.p_ + i, 8);
-                any |= x;
-            }
-            for (; i < bytes; ++i) any |= d.p_[i];
-            if (any & 0xFEFEFEFEFEFEFEFEULL) Stop();
-            PackBools(d.p_, bytes, a);
+            if (!PackBools(d.p_, bytes, d.Left(), a)) Stop();
         } else {
             a.resize(static_cast<size_t>(n));
             if (bytes) std::memcpy(a.data(), d.p_, bytes);
