@@ -2,6 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#include <immintrin.h>
+#define METRO_BASE64_SSSE3 1
+#endif
 
 namespace {
 constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -15,6 +21,68 @@ constexpr std::array<int8_t, 256> Table() {
 constexpr auto kTable = Table();
 
 bool Space(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+#if METRO_BASE64_SSSE3
+// Sixteen characters at a time with SSSE3 (every x86-64 processor of the last fifteen years
+// has it; the others take the loops below). The cloud text of a late game is some 11,000
+// characters, and the table loops spend longer on it than on reading the state itself.
+bool HasSsse3() {
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// Encodes whole blocks of 12 bytes while 16 can be loaded; returns the bytes done.
+__attribute__((target("ssse3"))) size_t EncodeBlocks(const unsigned char* p, size_t n, char* w) {
+    size_t i = 0;
+    for (; i + 16 <= n; i += 12, w += 16) {
+        __m128i in = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Each group of three bytes a b c into a lane b a c b, then the four 6-bit indices
+        // into the lane's four bytes.
+        in = _mm_shuffle_epi8(in, _mm_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10));
+        const __m128i hi = _mm_mulhi_epu16(_mm_and_si128(in, _mm_set1_epi32(0x0fc0fc00)), _mm_set1_epi32(0x04000040));
+        const __m128i lo = _mm_mullo_epi16(_mm_and_si128(in, _mm_set1_epi32(0x003f03f0)), _mm_set1_epi32(0x01000010));
+        const __m128i index = _mm_or_si128(hi, lo);
+        // Index to character by the offset of its range: A-Z, a-z, 0-9, '+', '/'.
+        __m128i range = _mm_subs_epu8(index, _mm_set1_epi8(51));  // 0 below 52, then 1..12
+        range = _mm_or_si128(range, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), index), _mm_set1_epi8(13)));
+        const __m128i offsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                              '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+        const __m128i text = _mm_add_epi8(_mm_shuffle_epi8(offsets, range), index);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w), text);
+    }
+    return i;
+}
+
+// Decodes whole blocks of 16 alphabet characters into 12 bytes each, writing 16 (the caller
+// leaves room); stops at the first block with anything else. Returns the characters done.
+__attribute__((target("ssse3"))) size_t DecodeBlocks(const unsigned char* p, size_t n, char* w) {
+    size_t i = 0;
+    for (; i + 16 <= n; i += 16, w += 12) {
+        const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        // Signed compares: bytes from 0x80 up are negative and fall in no range.
+        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(0x40)), _mm_cmpgt_epi8(_mm_set1_epi8(0x5B), c));
+        const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(0x60)), _mm_cmpgt_epi8(_mm_set1_epi8(0x7B), c));
+        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(0x2F)), _mm_cmpgt_epi8(_mm_set1_epi8(0x3A), c));
+        const __m128i plus = _mm_cmpeq_epi8(c, _mm_set1_epi8('+'));
+        const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
+        const __m128i valid = _mm_or_si128(_mm_or_si128(upper, lower), _mm_or_si128(_mm_or_si128(digit, plus), slash));
+        if (_mm_movemask_epi8(valid) != 0xFFFF) break;
+        __m128i shift = _mm_and_si128(upper, _mm_set1_epi8(-65));
+        shift = _mm_or_si128(shift, _mm_and_si128(lower, _mm_set1_epi8(-71)));
+        shift = _mm_or_si128(shift, _mm_and_si128(digit, _mm_set1_epi8(4)));
+        shift = _mm_or_si128(shift, _mm_and_si128(plus, _mm_set1_epi8(19)));
+        shift = _mm_or_si128(shift, _mm_and_si128(slash, _mm_set1_epi8(16)));
+        const __m128i values = _mm_add_epi8(c, shift);
+        // Four 6-bit values per lane into 24 bits, then the three bytes of each lane in order.
+        const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
+        const __m128i lanes = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+        const __m128i bytes =
+            _mm_shuffle_epi8(lanes, _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(w), bytes);
+    }
+    return i;
+}
+#endif
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
@@ -22,6 +90,12 @@ std::string Base64::Encode(std::string_view bytes) {
     char* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t i = 0;
+#if METRO_BASE64_SSSE3
+    if (HasSsse3()) {
+        i = EncodeBlocks(p, bytes.size(), w);
+        w += i / 3 * 4;
+    }
+#endif
     for (; i + 3 <= bytes.size(); i += 3, w += 4) {
         const uint32_t v = (uint32_t(p[i]) << 16) | (uint32_t(p[i + 1]) << 8) | p[i + 2];
         w[0] = kAlphabet[v >> 18];
@@ -40,10 +114,18 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 std::optional<std::string> Base64::Decode(std::string_view text) {
-    std::string out(text.size() / 4 * 3 + 3, '\0');
+    // Room for the last block's four spare bytes.
+    std::string out(text.size() / 4 * 3 + 16, '\0');
     char* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
+#if METRO_BASE64_SSSE3
+    if (HasSsse3()) {
+        const size_t done = DecodeBlocks(p, text.size(), w);
+        p += done;
+        w += done / 4 * 3;
+    }
+#endif
     // Whole groups of four alphabet characters, the common case.
     while (end - p >= 4) {
         const int a = kTable[p[0]], b = kTable[p[1]], c = kTable[p[2]], d = kTable[p[3]];
