@@ -113,9 +113,9 @@ std::string Base64::Encode(std::string_view bytes) {
     return out;
 }
 
-std::optional<std::string> Base64::Decode(std::string_view text) {
+bool Base64::DecodeInto(std::string_view text, std::string& out) {
     // Room for the last block's four spare bytes.
-    std::string out(text.size() / 4 * 3 + 16, '\0');
+    out.resize(text.size() / 4 * 3 + 16);
     char* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
@@ -145,11 +145,11 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
         const char ch = static_cast<char>(*p);
         if (Space(ch)) continue;
         if (ch == '=') {
-            if (have < 2 || ++padding + have > 4) return std::nullopt;
+            if (have < 2 || ++padding + have > 4) return false;
             continue;
         }
         const int v = kTable[*p];
-        if (v < 0 || padding) return std::nullopt;
+        if (v < 0 || padding) return false;
         acc = (acc << 6) | static_cast<uint32_t>(v);
         if (++have == 4) {
             *w++ = static_cast<char>(acc >> 16);
@@ -160,19 +160,25 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
         }
     }
     if (padding) {
-        if (have + padding != 4) return std::nullopt;
+        if (have + padding != 4) return false;
         // Bits below the last whole byte must be zero in a canonical text.
         if (have == 2) {
-            if (acc & 0xF) return std::nullopt;
+            if (acc & 0xF) return false;
             *w++ = static_cast<char>(acc >> 4);
         } else {
-            if (acc & 0x3) return std::nullopt;
+            if (acc & 0x3) return false;
             *w++ = static_cast<char>(acc >> 10);
             *w++ = static_cast<char>((acc >> 2) & 0xFF);
         }
     } else if (have) {
-        return std::nullopt;
+        return false;
     }
     out.resize(static_cast<size_t>(w - out.data()));
+    return true;
+}
+
+std::optional<std::string> Base64::Decode(std::string_view text) {
+    std::string out;
+    if (!DecodeInto(text, out)) return std::nullopt;
     return out;
 }

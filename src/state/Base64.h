@@ -10,4 +10,6 @@ public:
     // nullopt unless the text is Base64 of whole bytes; spaces and line breaks between
     // characters are skipped, as .NET's decoder does.
     static std::optional<std::string> Decode(std::string_view text);
+    // The same into out, whose memory is used again (out is undefined when false).
+    static bool DecodeInto(std::string_view text, std::string& out);
 };

@@ -12,13 +12,16 @@ std::string SerializeData::SetSerialization(const EntireData& data) {
 }
 
 std::optional<EntireData> SerializeData::GetDeSerialization(std::string_view text, std::string* error) {
-    std::optional<std::string> bytes = Base64::Decode(text);
-    if (!bytes) {
+    // The bytes go to a buffer kept from one read to the next: a fresh one each time is a large
+    // block, whose allocation makes the allocator sort through every small block freed before.
+    thread_local std::string bytes;
+    if (bytes.capacity() > (size_t{1} << 20)) bytes = {};
+    if (!Base64::DecodeInto(text, bytes)) {
         if (error) *error = "not a Base64 text";
         return std::nullopt;
     }
     try {
-        return nrbf::NrbfReader::ReadEntireData(*bytes);
+        return nrbf::NrbfReader::ReadEntireData(bytes);
     } catch (const nrbf::NrbfError& e) {
         if (error) *error = e.what();
     } catch (const std::exception& e) {
