@@ -2,9 +2,10 @@
 
 #include <bit>
 #include <cstring>
-#include <unordered_map>
+#include <functional>
 #include <utility>
 
+#include "state/nrbf/BoolArray.h"
 #include "state/nrbf/ClassSchema.h"
 #include "state/nrbf/NrbfError.h"
 #include "state/nrbf/Utf8.h"
@@ -15,18 +16,89 @@ static_assert(std::endian::native == std::endian::little, "the stream is little-
 
 namespace {
 
+// The ids of the records or texts met in one write, by open addressing. A write empties it by
+// moving to the next generation, keeping the memory and touching no entry.
+template <class Key>
+class IdTable {
+public:
+    struct Entry {
+        Key key{};
+        int32_t id = 0;
+        uint32_t generation = 0;
+    };
+
+    void Clear() {
+        count_ = 0;
+        if (++generation_ == 0) {
+            entries_.assign(entries_.size(), Entry{});
+            generation_ = 1;
+        }
+        if (entries_.size() > 4096) entries_ = {};  // a big graph's table is not worth keeping
+    }
+    // The entry of key, and whether it is new (its id then 0). Good until the next call.
+    std::pair<Entry*, bool> Find(const Key& key) {
+        if ((count_ + 1) * 2 > entries_.size()) Grow();
+        const size_t mask = entries_.size() - 1;
+        for (size_t i = Hash(key) & mask;; i = (i + 1) & mask) {
+            Entry& e = entries_[i];
+            if (e.generation != generation_) {
+                e = {key, 0, generation_};
+                ++count_;
+                return {&e, true};
+            }
+            if (e.key == key) return {&e, false};
+        }
+    }
+
+private:
+    static size_t Hash(const void* p) { return (reinterpret_cast<uintptr_t>(p) >> 4) * 0x9E3779B97F4A7C15ULL >> 20; }
+    static size_t Hash(std::string_view s) { return std::hash<std::string_view>{}(s); }
+    void Grow() {
+        std::vector<Entry> old = std::exchange(entries_, std::vector<Entry>(std::max<size_t>(64, entries_.size() * 2)));
+        const uint32_t live = generation_;
+        count_ = 0;
+        for (const Entry& e : old)
+            if (e.generation == live) *Find(e.key).first = e;
+    }
+
+    std::vector<Entry> entries_;
+    size_t count_ = 0;
+    uint32_t generation_ = 1;
+};
+
+class GraphWriter;
+
+// What a write needs besides the graph, kept from one write to the next on each thread.
+struct WriteTables {
+    struct Pending {
+        const void* object;
+        int32_t id;
+        void (*write)(GraphWriter&, const void*, int32_t);
+    };
+    std::vector<Pending> queue;
+    IdTable<const void*> records;
+    IdTable<std::string_view> strings;
+    std::vector<std::pair<const ClassSchema*, int32_t>> classes;
+    std::vector<char> bytes;  // the stream as it is written; only ever grows (within reason)
+};
+
 // One write of one graph. Objects get their ids in the order they are first met, and are
 // written in that order after the object that first refers to them, as BinaryFormatter does;
 // texts are written in place where first met.
 class GraphWriter {
 public:
-    explicit GraphWriter(std::string_view library) : library_(library) {
-        out_.reserve(8192);
-        queue_.reserve(256);
+    GraphWriter(std::string_view library, WriteTables& tables) : library_(library), t_(tables), out_(tables.bytes) {
+        t_.queue.clear();
+        t_.records.Clear();
+        t_.strings.Clear();
+        t_.classes.clear();
+        if (out_.size() > (size_t{1} << 20)) out_ = {};
+        if (out_.size() < 8192) out_.resize(8192);
     }
 
+    // The stream of the graph, in the tables' bytes.
     template <class Root>
-    std::string Run(const Root& root) {
+    std::string_view Run(const Root& root) {
         const int32_t rootId = Draw(&root, Kind::Record);
         Byte(RecordType::SerializedStreamHeader);
         I32(rootId);
@@ -34,12 +106,12 @@ public:
         I32(1);
         I32(0);
         WriteObject(root, rootId);
-        while (head_ < queue_.size()) {
-            Pending p = queue_[head_++];
+        for (size_t head = 0; head < t_.queue.size(); ++head) {
+            const WriteTables::Pending p = t_.queue[head];
             p.write(*this, p.object, p.id);
         }
         Byte(RecordType::MessageEnd);
-        return std::move(out_);
+        return {out_.data(), size_};
     }
 
     // --- member values, called through the records' field lists ---
@@ -49,15 +121,16 @@ public:
     }
 
 private:
-    struct Pending {
-        const void* object;
-        int32_t id;
-        void (*write)(GraphWriter&, const void*, int32_t);
-    };
-
-    void Byte(uint8_t b) { out_.push_back(static_cast<char>(b)); }
+    // Room for n more bytes, and where they go.
+    char* Room(size_t n) {
+        if (n > out_.size() - size_) out_.resize(std::max(out_.size() * 2, size_ + n));
+        char* w = out_.data() + size_;
+        size_ += n;
+        return w;
+    }
+    void Byte(uint8_t b) { *Room(1) = static_cast<char>(b); }
     void Byte(RecordType t) { Byte(static_cast<uint8_t>(t)); }
-    void Raw(const void* p, size_t n) { out_.append(static_cast<const char*>(p), n); }
+    void Raw(const void* p, size_t n) { std::memcpy(Room(n), p, n); }
     void I32(int32_t v) { Raw(&v, 4); }
     void U64(uint64_t v) { Raw(&v, 8); }
     void Text(std::string_view s) {
@@ -68,7 +141,7 @@ private:
             n >>= 7;
         }
         Byte(static_cast<uint8_t>(n));
-        out_.append(s);
+        Raw(s.data(), s.size());
     }
     static int32_t Length(size_t n) {
         if (n > 0x7fffffff) throw NrbfError("array too long to write");
@@ -98,9 +171,9 @@ private:
 
     template <class T>
     int32_t Enqueue(const T& object, int32_t id) {
-        queue_.push_back({&object, id, [](GraphWriter& w, const void* o, int32_t i) {
-                              w.WriteObject(*static_cast<const T*>(o), i);
-                          }});
+        t_.queue.push_back({&object, id, [](GraphWriter& w, const void* o, int32_t i) {
+                                w.WriteObject(*static_cast<const T*>(o), i);
+                            }});
         return id;
     }
     void Reference(int32_t id) {
@@ -138,15 +211,16 @@ private:
         String(*s);
     }
     void String(const std::string& s) {
-        auto [it, added] = strings_.try_emplace(std::string_view(s), 0);
-        const int32_t drawn = Draw(it->first.data(), Kind::Text);
+        // The first text of each value stands for all: its place is the one the ids go by.
+        auto [entry, added] = t_.strings.Find(std::string_view(s));
+        const int32_t drawn = Draw(entry->key.data(), Kind::Text);
         if (!added) {
-            Reference(it->second);
+            Reference(entry->id);
             return;
         }
-        it->second = drawn;
+        entry->id = drawn;
         Byte(RecordType::BinaryObjectString);
-        I32(it->second);
+        I32(drawn);
         // A text made in memory may hold bytes that are not UTF-8; never write a file we would refuse.
         if (ValidUtf8(s))
             Text(s);
@@ -171,10 +245,12 @@ private:
     }
     template <class R>
     int32_t RecordId(const std::shared_ptr<R>& r) {
-        auto [it, added] = records_.try_emplace(r.get(), 0);
+        auto [entry, added] = t_.records.Find(r.get());
         const int32_t drawn = Draw(r.get(), Kind::Record);
-        if (added) it->second = Enqueue(*r, drawn);
-        return it->second;
+        if (added) entry->id = drawn;
+        const int32_t id = entry->id;
+        if (added) Enqueue(*r, drawn);
+        return id;
     }
 
     // --- objects ---
@@ -182,21 +258,26 @@ private:
     void WriteObject(const R& record, int32_t id) {
         const ClassSchema& schema = ClassSchema::Of<R>();
         const int32_t library = Library();
-        auto [it, added] = classes_.try_emplace(schema.name, id);
-        if (!added) {
+        const int32_t first = ClassId(schema, id);
+        if (first != id) {
             Byte(RecordType::ClassWithId);
             I32(id);
-            I32(it->second);
+            I32(first);
         } else {
             Byte(RecordType::ClassWithMembersAndTypes);
             I32(id);
-            ClassInfo(schema, library);
+            Text(schema.name);
+            const std::string& layout = schema.Layout(library);
+            Raw(layout.data(), layout.size());
         }
         R::Visit(*this, record);
     }
-    void ClassInfo(const ClassSchema& schema, int32_t library) {
-        Text(schema.name);
-        out_.append(schema.Layout(library));
+    // The id of the first record of the class, which describes its members; id when this is it.
+    int32_t ClassId(const ClassSchema& schema, int32_t id) {
+        for (const auto& [s, first] : t_.classes)
+            if (s == &schema) return first;
+        t_.classes.push_back({&schema, id});
+        return id;
     }
 
     template <class T>
@@ -207,10 +288,7 @@ private:
         I32(Length(a.size()));
         Byte(static_cast<uint8_t>(type));
         if constexpr (std::is_same_v<T, bool>) {
-            const size_t at = out_.size();
-            out_.resize(at + a.size());
-            char* w = out_.data() + at;
-            for (bool b : a) *w++ = b ? 1 : 0;
+            UnpackBools(a, Room(a.size()));
         } else {
             Raw(a.data(), a.size() * sizeof(T));
         }
@@ -254,30 +332,55 @@ private:
     }
 
     std::string_view library_;
-    std::string out_;
+    WriteTables& t_;
+    std::vector<char>& out_;
+    size_t size_ = 0;
     int32_t nextId_ = 1;
     const void* previous_ = nullptr;
     Kind previousKind_ = Kind::Record;
     int32_t libraryId_ = 0;
-    std::vector<Pending> queue_;
-    size_t head_ = 0;
-    std::unordered_map<const void*, int32_t> records_;
-    std::unordered_map<std::string_view, int32_t> strings_;
-    std::unordered_map<std::string_view, int32_t> classes_;
 };
+
+WriteTables& Tables() {
+    thread_local WriteTables tables;
+    return tables;
+}
+
+template <class Root>
+std::string WriteNew(const Root& root, std::string_view library) {
+    return std::string(GraphWriter(library, Tables()).Run(root));
+}
+
+template <class Root>
+void WriteInto(const Root& root, std::string_view library, std::string& out) {
+    try {
+        out.assign(GraphWriter(library, Tables()).Run(root));
+    } catch (...) {
+        out.clear();
+        throw;
+    }
+}
 
 }  // namespace
 
-std::string NrbfWriter::Write(const GeneralData& root, std::string_view library) {
-    return GraphWriter(library).Run(root);
-}
+std::string NrbfWriter::Write(const GeneralData& root, std::string_view library) { return WriteNew(root, library); }
 
 std::string NrbfWriter::Write(const std::vector<std::shared_ptr<LineData>>& root, std::string_view library) {
-    return GraphWriter(library).Run(root);
+    return WriteNew(root, library);
 }
 
-std::string NrbfWriter::Write(const EntireData& root, std::string_view library) {
-    return GraphWriter(library).Run(root);
+std::string NrbfWriter::Write(const EntireData& root, std::string_view library) { return WriteNew(root, library); }
+
+void NrbfWriter::Write(const GeneralData& root, std::string& out, std::string_view library) {
+    WriteInto(root, library, out);
+}
+
+void NrbfWriter::Write(const std::vector<std::shared_ptr<LineData>>& root, std::string& out, std::string_view library) {
+    WriteInto(root, library, out);
+}
+
+void NrbfWriter::Write(const EntireData& root, std::string& out, std::string_view library) {
+    WriteInto(root, library, out);
 }
 
 }  // namespace nrbf

@@ -25,6 +25,14 @@ public:
     static std::string Write(const std::vector<std::shared_ptr<LineData>>& root,
                              std::string_view library = kDefaultLibraryName);
     static std::string Write(const EntireData& root, std::string_view library = kDefaultLibraryName);
+
+    // The same into out, replacing what it held and using its memory again: a caller that
+    // writes often (the auto-save) keeps one buffer and allocates nothing once it is large
+    // enough. On an NrbfError out is left empty.
+    static void Write(const GeneralData& root, std::string& out, std::string_view library = kDefaultLibraryName);
+    static void Write(const std::vector<std::shared_ptr<LineData>>& root, std::string& out,
+                      std::string_view library = kDefaultLibraryName);
+    static void Write(const EntireData& root, std::string& out, std::string_view library = kDefaultLibraryName);
 };
 
 }  // namespace nrbf
