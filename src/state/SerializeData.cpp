@@ -8,7 +8,10 @@
 #include "state/nrbf/NrbfWriter.h"
 
 std::string SerializeData::SetSerialization(const EntireData& data) {
-    return Base64::Encode(nrbf::NrbfWriter::Write(data));
+    thread_local std::string bytes;  // kept, like the reading buffer below
+    if (bytes.capacity() > (size_t{1} << 20)) bytes = {};
+    nrbf::NrbfWriter::Write(data, bytes);
+    return Base64::Encode(bytes);
 }
 
 std::optional<EntireData> SerializeData::GetDeSerialization(std::string_view text, std::string* error) {

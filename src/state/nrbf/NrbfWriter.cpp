@@ -79,7 +79,6 @@ struct WriteTables {
     IdTable<const void*> records;
     IdTable<std::string_view> strings;
     std::vector<std::pair<const ClassSchema*, int32_t>> classes;
-    std::vector<char> bytes;  // the stream as it is written; only ever grows (within reason)
 };
 
 // One write of one graph. Objects get their ids in the order they are first met, and are
@@ -87,18 +86,22 @@ struct WriteTables {
 // texts are written in place where first met.
 class GraphWriter {
 public:
-    GraphWriter(std::string_view library, WriteTables& tables) : library_(library), t_(tables), out_(tables.bytes) {
+    // Writes the stream straight into out, from its start, with room for about expected
+    // bytes at once: copying a finished stream of some kilobytes into a string of its own
+    // costs more than writing it, and so does growing the string on the way.
+    GraphWriter(std::string_view library, WriteTables& tables, std::string& out, size_t expected)
+        : library_(library), t_(tables), out_(out) {
         t_.queue.clear();
         t_.records.Clear();
         t_.strings.Clear();
         t_.classes.clear();
-        if (out_.size() > (size_t{1} << 20)) out_ = {};
-        if (out_.size() < 8192) out_.resize(8192);
+        out_.resize(std::max(out_.capacity(), expected));
+        w_ = out_.data();
+        end_ = w_ + out_.size();
     }
 
-    // The stream of the graph, in the tables' bytes.
     template <class Root>
-    std::string_view Run(const Root& root) {
+    void Run(const Root& root) {
         const int32_t rootId = Draw(&root, Kind::Record);
         Byte(RecordType::SerializedStreamHeader);
         I32(rootId);
@@ -111,7 +114,7 @@ public:
             p.write(*this, p.object, p.id);
         }
         Byte(RecordType::MessageEnd);
-        return {out_.data(), size_};
+        out_.resize(static_cast<size_t>(w_ - out_.data()));
     }
 
     // --- member values, called through the records' field lists ---
@@ -123,10 +126,17 @@ public:
 private:
     // Room for n more bytes, and where they go.
     char* Room(size_t n) {
-        if (n > out_.size() - size_) out_.resize(std::max(out_.size() * 2, size_ + n));
-        char* w = out_.data() + size_;
-        size_ += n;
+        if (n > static_cast<size_t>(end_ - w_)) [[unlikely]]
+            Grow(n);
+        char* w = w_;
+        w_ += n;
         return w;
+    }
+    [[gnu::noinline]] void Grow(size_t n) {
+        const size_t size = static_cast<size_t>(w_ - out_.data());
+        out_.resize(std::max(out_.size() * 2, size + n));
+        w_ = out_.data() + size;
+        end_ = out_.data() + out_.size();
     }
     void Byte(uint8_t b) { *Room(1) = static_cast<char>(b); }
     void Byte(RecordType t) { Byte(static_cast<uint8_t>(t)); }
@@ -333,8 +343,9 @@ private:
 
     std::string_view library_;
     WriteTables& t_;
-    std::vector<char>& out_;
-    size_t size_ = 0;
+    std::string& out_;
+    char* w_ = nullptr;    // where the next byte goes
+    char* end_ = nullptr;  // the end of the room out_ has
     int32_t nextId_ = 1;
     const void* previous_ = nullptr;
     Kind previousKind_ = Kind::Record;
@@ -346,19 +357,29 @@ WriteTables& Tables() {
     return tables;
 }
 
+// Each kind of root expects about the size of its last stream on this thread.
 template <class Root>
-std::string WriteNew(const Root& root, std::string_view library) {
-    return std::string(GraphWriter(library, Tables()).Run(root));
+size_t& Expected() {
+    thread_local size_t bytes = 8192;
+    return bytes;
 }
 
 template <class Root>
 void WriteInto(const Root& root, std::string_view library, std::string& out) {
     try {
-        out.assign(GraphWriter(library, Tables()).Run(root));
+        GraphWriter(library, Tables(), out, Expected<Root>()).Run(root);
     } catch (...) {
         out.clear();
         throw;
     }
+    Expected<Root>() = std::min<size_t>(out.size() + out.size() / 8 + 256, size_t{1} << 20);
+}
+
+template <class Root>
+std::string WriteNew(const Root& root, std::string_view library) {
+    std::string out;
+    WriteInto(root, library, out);
+    return out;
 }
 
 }  // namespace
