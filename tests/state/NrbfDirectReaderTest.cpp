@@ -124,11 +124,16 @@ SampleState RandomState(std::mt19937& rng) {
 
 TEST(NrbfDirectReader, TakesOurStreamsAndMonosAndReadsThemAsTheTwoPassReader) {
     std::mt19937 rng(20261224);
+    std::string reused;  // one buffer for every write, large and small
     for (int round = 0; round < 60; ++round) {
         const SampleState s = RandomState(rng);
         const std::string general = NrbfWriter::Write(*s.general);
         const std::string lines = NrbfWriter::Write(s.lines);
         const std::string entire = NrbfWriter::Write(EntireData(s.general, s.lines));
+        NrbfWriter::Write(s.lines, reused);
+        EXPECT_TRUE(reused == lines) << "round " << round;
+        NrbfWriter::Write(*s.general, reused);
+        EXPECT_TRUE(reused == general) << "round " << round;
         const std::pair<Root, const std::string*> files[] = {
             {Root::General, &general}, {Root::Lines, &lines}, {Root::Entire, &entire}};
         for (auto [root, bytes] : files) {
