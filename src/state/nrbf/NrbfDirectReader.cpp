@@ -23,26 +23,29 @@ struct Decline {};
 
 constexpr uint8_t Rec(RecordType t) { return static_cast<uint8_t>(t); }
 
-// One pass over the stream. An object a member refers to comes later in the stream; the member's
-// place is noted under the object's id, and the object is read straight into it when it comes.
+// One pass over the stream. Our writer and BinaryFormatter number the objects, texts and
+// libraries as they first meet them and write each record or array after the ones met before
+// it, so every new id in the stream is larger than all before it, and the objects come in the
+// order of the references to them. Each reference queues its member's place; the next object
+// must be the queue's first and is read straight into it. Anything else: the two passes.
 class DirectReader {
 public:
-    using ReadFn = void (*)(DirectReader&, void* target, uint8_t record, int32_t id);
+    using ReadFn = void (*)(DirectReader&, void* target, uint8_t record);
 
     bool Run(std::string_view bytes, void* root, ReadFn read) {
         if (bytes.size() > NrbfReader::kMaxStreamBytes) return false;
         begin_ = p_ = reinterpret_cast<const uint8_t*>(bytes.data());
         end_ = begin_ + bytes.size();
         budget_ = NrbfReader::kExpansionSlack + 2 * bytes.size();
-        // Our writer and BinaryFormatter draw about one id for every few bytes.
-        maxId_ = std::min<size_t>(bytes.size() + 64, size_t{1} << 16);
+        lastId_ = 0;
         lastLibrary_ = 0;
-        pending_ = 0;
-        if (slots_.size() > 4096) slots_ = {};  // a big stream's table is not worth keeping
-        if (++epoch_ == 0) {
-            slots_.clear();
-            epoch_ = 1;
-        }
+        if (queue_.capacity() > 4096) queue_ = {};  // a big stream's tables are not worth keeping
+        if (texts_.capacity() > 4096) texts_ = {};
+        queue_.clear();
+        head_ = 0;
+        texts_.clear();
+        classes_.clear();
+        libraries_.clear();
         try {
             if (U8() != Rec(RecordType::SerializedStreamHeader)) Stop();
             const int32_t rootId = I32();
@@ -52,14 +55,11 @@ public:
             for (;;) {
                 const uint8_t t = NextRecord();
                 if (t == Rec(RecordType::MessageEnd)) break;
-                const int32_t id = I32();
-                Slot& s = At(id);
-                if (s.state != State::Pending) Stop();
-                s.state = State::Done;
-                --pending_;
-                s.read(*this, s.target, t, id);
+                if (head_ == queue_.size() || I32() != queue_[head_].id) Stop();
+                const Pending next = queue_[head_++];
+                next.read(*this, next.target, t);
             }
-            return p_ == end_ && pending_ == 0;
+            return p_ == end_ && head_ == queue_.size();
         } catch (const Decline&) {
             return false;
         }
@@ -71,59 +71,50 @@ public:
         Member(value);
     }
 
+    // A class record, after its record type and id.
     template <class R>
-    static void ReadRecord(DirectReader& d, void* target, uint8_t r, int32_t id) {
+    static void ReadRecord(DirectReader& d, void* target, uint8_t r) {
         const ClassSchema& schema = ClassSchema::Of<R>();
+        const int32_t id = d.queue_[d.head_ - 1].id;
         if (r == Rec(RecordType::ClassWithMembersAndTypes)) {
             if (d.Text() != schema.name || d.lastLibrary_ == 0) Stop();
             const std::string& layout = schema.Layout(d.lastLibrary_);
             if (d.Left() < layout.size() || std::memcmp(d.p_, layout.data(), layout.size()) != 0) Stop();
             d.p_ += layout.size();
+            d.classes_.push_back({id, &schema});
         } else if (r == Rec(RecordType::ClassWithId)) {
-            const Slot& m = d.At(d.I32());
-            if (m.state != State::Record || m.schema != &schema) Stop();
+            // BinaryFormatter names the record that described the class.
+            const int32_t meta = d.I32();
+            auto c = std::find_if(d.classes_.begin(), d.classes_.end(), [&](const auto& e) { return e.first == meta; });
+            if (c == d.classes_.end() || c->second != &schema) Stop();
         } else {
             Stop();
         }
-        Slot& s = d.At(id);
-        s.state = State::Record;
-        s.schema = &schema;
         auto& out = *static_cast<std::shared_ptr<R>*>(target);
         out = ClassSchema::Blank<R>();
         R::Visit(d, *out);
     }
 
 private:
-    enum class State : uint8_t { Free, Pending, Library, Text, Record, Done };
-    struct Slot {
-        uint32_t epoch = 0;
-        State state = State::Free;
-        uint32_t offset = 0;  // a text's bytes
-        uint32_t length = 0;
-        const ClassSchema* schema = nullptr;  // a class record's class
-        ReadFn read = nullptr;                // a pending object: how to read it, and where to
-        void* target = nullptr;
+    struct Pending {
+        int32_t id;
+        ReadFn read;   // how to read the object,
+        void* target;  // and where to
+    };
+    struct TextAt {
+        int32_t id;
+        uint32_t offset;
+        uint32_t length;
     };
 
-    // The slot of an id; the reference is good until the next call.
-    Slot& At(int32_t id) {
-        if (id <= 0 || static_cast<size_t>(id) > maxId_) Stop();
-        const auto i = static_cast<size_t>(id);
-        if (i >= slots_.size()) slots_.resize(std::max(i + 1, slots_.size() * 2));
-        Slot& s = slots_[i];
-        if (s.epoch != epoch_) {
-            s.epoch = epoch_;
-            s.state = State::Free;
-        }
-        return s;
+    // A new id: larger than every id before it.
+    void Introduce(int32_t id) {
+        if (id <= lastId_) Stop();
+        lastId_ = id;
     }
-    void Pend(int32_t id, void* target, ReadFn read) {
-        Slot& s = At(id);
-        if (s.state != State::Free) Stop();
-        s.state = State::Pending;
-        s.read = read;
-        s.target = target;
-        ++pending_;
+    [[gnu::always_inline]] void Pend(int32_t id, void* target, ReadFn read) {
+        Introduce(id);
+        queue_.push_back({id, read, target});
     }
     // What the records built may hold, as the two-pass reader counts it.
     void Spend(size_t n) {
@@ -166,16 +157,20 @@ private:
         p_ += n;
         return s;
     }
+    // The next record type, after any library records (which may precede any record).
     uint8_t NextRecord() {
+        const uint8_t t = U8();
+        return t != Rec(RecordType::BinaryLibrary) ? t : Libraries();
+    }
+    [[gnu::noinline]] uint8_t Libraries() {
         for (;;) {
-            const uint8_t t = U8();
-            if (t != Rec(RecordType::BinaryLibrary)) return t;
             const int32_t id = I32();
             Text();
-            Slot& s = At(id);
-            if (s.state != State::Free) Stop();
-            s.state = State::Library;
+            Introduce(id);
+            libraries_.push_back(id);
             lastLibrary_ = id;
+            const uint8_t t = U8();
+            if (t != Rec(RecordType::BinaryLibrary)) return t;
         }
     }
     // A run of nulls in an array with left elements to go.
@@ -219,15 +214,15 @@ private:
         if (r == Rec(RecordType::BinaryObjectString)) {
             const int32_t id = I32();
             text = Text();
-            Slot& e = At(id);
-            if (e.state != State::Free) Stop();
-            e.state = State::Text;
-            e.offset = static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(text.data()) - begin_);
-            e.length = static_cast<uint32_t>(text.size());
+            Introduce(id);
+            texts_.push_back({id, static_cast<uint32_t>(reinterpret_cast<const uint8_t*>(text.data()) - begin_),
+                              static_cast<uint32_t>(text.size())});
         } else if (r == Rec(RecordType::MemberReference)) {
-            const Slot& e = At(I32());
-            if (e.state != State::Text) Stop();
-            text = {reinterpret_cast<const char*>(begin_) + e.offset, e.length};
+            const int32_t id = I32();
+            auto t = std::lower_bound(texts_.begin(), texts_.end(), id,
+                                      [](const TextAt& e, int32_t v) { return e.id < v; });
+            if (t == texts_.end() || t->id != id) Stop();
+            text = {reinterpret_cast<const char*>(begin_) + t->offset, t->length};
         } else {
             Stop();
         }
@@ -261,7 +256,7 @@ private:
 public:
     // --- objects: how each kind a member refers to is read when it comes ---
     template <class T>
-    static void ReadArray(DirectReader& d, void* target, uint8_t r, int32_t) {
+    static void ReadArray(DirectReader& d, void* target, uint8_t r) {
         constexpr PrimitiveType type = FieldType<NullableArray<T>>::type.primitive;
         static_assert(PrimitiveSize(type) == sizeof(T) && !std::is_same_v<T, DateTime>);
         if (r != Rec(RecordType::ArraySinglePrimitive)) Stop();
@@ -281,7 +276,7 @@ public:
         d.p_ += bytes;
     }
 
-    static void ReadTextArray(DirectReader& d, void* target, uint8_t r, int32_t) {
+    static void ReadTextArray(DirectReader& d, void* target, uint8_t r) {
         if (r != Rec(RecordType::ArraySingleString)) Stop();
         const auto n = static_cast<uint32_t>(d.Count());
         d.Spend(n);
@@ -306,12 +301,13 @@ public:
     }
 
     template <class R>
-    static void ReadRecordArray(DirectReader& d, void* target, uint8_t r, int32_t) {
+    static void ReadRecordArray(DirectReader& d, void* target, uint8_t r) {
         if (r != Rec(RecordType::BinaryArray)) Stop();
         if (d.U8() != static_cast<uint8_t>(BinaryArrayType::Single) || d.I32() != 1) Stop();
         const auto n = static_cast<uint32_t>(d.Count());
         if (d.U8() != static_cast<uint8_t>(BinaryType::Class) || d.Text() != R::kClassName) Stop();
-        if (d.At(d.I32()).state != State::Library) Stop();
+        const int32_t library = d.I32();
+        if (std::find(d.libraries_.begin(), d.libraries_.end(), library) == d.libraries_.end()) Stop();
         d.Spend(n);
         auto& a = static_cast<NullableArray<std::shared_ptr<R>>*>(target)->emplace(n);
         for (uint32_t i = 0; i < n;) {
@@ -334,11 +330,13 @@ private:
     const uint8_t* p_ = nullptr;
     const uint8_t* end_ = nullptr;
     size_t budget_ = 0;
-    size_t maxId_ = 0;
+    int32_t lastId_ = 0;
     int32_t lastLibrary_ = 0;
-    size_t pending_ = 0;
-    uint32_t epoch_ = 0;
-    std::vector<Slot> slots_;
+    std::vector<Pending> queue_;  // the objects referred to, in the order they must come
+    size_t head_ = 0;
+    std::vector<TextAt> texts_;   // by increasing id
+    std::vector<std::pair<int32_t, const ClassSchema*>> classes_;
+    std::vector<int32_t> libraries_;
 };
 
 DirectReader& Reader() {

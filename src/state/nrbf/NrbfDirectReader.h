@@ -11,8 +11,9 @@
 namespace nrbf {
 
 // Reads, in one pass and straight into the records, a stream laid out the way our writer and
-// BinaryFormatter lay out the saved graphs: each class in the known layout, records and arrays
-// after the record that refers to them, each referred to once, texts where first met. It
+// BinaryFormatter lay out the saved graphs: ids numbered as first met, each class in the known
+// layout, records and arrays in the order of the references to them, each referred to once,
+// texts where first met. It
 // gives nothing (null, nullopt) for a stream of any other shape and for any fault: NrbfReader
 // then reads that stream with its two passes, which take every accepted shape and give the
 // reason of a refusal. What this reader accepts, the two-pass reader accepts with the same
