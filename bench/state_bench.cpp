@@ -64,6 +64,19 @@ void BM_StateSaveAllEncode(benchmark::State& st) {
 }
 BENCHMARK(BM_StateSaveAllEncode);
 
+// The same into two buffers kept from one save to the next, as a frequent saver can: no
+// allocation once the buffers are large enough.
+void BM_StateSaveAllEncodeReused(benchmark::State& st) {
+    std::string general, lines;
+    for (auto _ : st) {
+        nrbf::NrbfWriter::Write(*State().general, general);
+        nrbf::NrbfWriter::Write(State().lines, lines);
+        benchmark::DoNotOptimize(general.data());
+        benchmark::DoNotOptimize(lines.data());
+    }
+}
+BENCHMARK(BM_StateSaveAllEncodeReused);
+
 // LoadAll without the disk: both streams read into records.
 void BM_StateLoadAllDecode(benchmark::State& st) {
     const std::string general = nrbf::NrbfWriter::Write(*State().general);

@@ -114,7 +114,10 @@ private:
     }
     [[gnu::always_inline]] void Pend(int32_t id, void* target, ReadFn read) {
         Introduce(id);
-        queue_.push_back({id, read, target});
+        Pending& p = queue_.emplace_back();  // filled in place, see the writer's queue
+        p.id = id;
+        p.read = read;
+        p.target = target;
     }
     // What the records built may hold, as the two-pass reader counts it.
     void Spend(size_t n) {

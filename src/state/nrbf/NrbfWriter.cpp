@@ -181,9 +181,11 @@ private:
 
     template <class T>
     int32_t Enqueue(const T& object, int32_t id) {
-        t_.queue.push_back({&object, id, [](GraphWriter& w, const void* o, int32_t i) {
-                                w.WriteObject(*static_cast<const T*>(o), i);
-                            }});
+        // Filled in place: a whole entry built first and copied in waits on its own stores.
+        WriteTables::Pending& p = t_.queue.emplace_back();
+        p.object = &object;
+        p.id = id;
+        p.write = [](GraphWriter& w, const void* o, int32_t i) { w.WriteObject(*static_cast<const T*>(o), i); };
         return id;
     }
     void Reference(int32_t id) {
