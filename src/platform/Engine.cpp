@@ -94,6 +94,7 @@ void Engine::TearDownScene() {
     nextWake_ = std::numeric_limits<double>::infinity();
     eofWaiting_ = false;
     predicateWaiting_ = false;
+    clipWaiting_ = false;
     // Then the objects; their destructors find no routine or clip left to stop.
     std::unique_ptr<GameObject> old = std::move(root_);
     old.reset();
@@ -226,7 +227,7 @@ size_t Engine::RoutineCount() const {
 void Engine::ResumePhase(bool endOfFrame) {
     uint64_t phaseStart = ++phase_;
     // Most frames nothing is due: the notes kept while routines suspend say so without a scan.
-    if (endOfFrame ? !eofWaiting_ && !predicateWaiting_ : nextWake_ > time_ + kTimeEps) return;
+    if (endOfFrame ? !eofWaiting_ && !predicateWaiting_ && !clipWaiting_ : nextWake_ > time_ + kTimeEps) return;
     // Index loop: routines started during this phase are appended and wait for the next one.
     size_t count = entries_.size();
     for (size_t i = 0; i < count && i < entries_.size(); ++i) {
@@ -237,6 +238,7 @@ void Engine::ResumePhase(bool endOfFrame) {
         if (endOfFrame) {
             if (p.wait == WaitKind::EndOfFrame) due = true;
             else if (p.wait == WaitKind::Predicate) due = p.predicate && p.predicate();
+            else if (p.wait == WaitKind::Clip) due = !p.clip || !p.clip->isPlaying();
         } else if (p.wait == WaitKind::Seconds) {
             due = p.wakeTime <= time_ + kTimeEps;
         }
@@ -258,6 +260,7 @@ void Engine::Compact() {
     nextWake_ = std::numeric_limits<double>::infinity();
     eofWaiting_ = false;
     predicateWaiting_ = false;
+    clipWaiting_ = false;
     size_t out = 0;
     for (size_t i = 0; i < entries_.size(); ++i) {
         Entry& e = *entries_[i];
@@ -275,9 +278,10 @@ void Engine::NoteWait(const Entry& e) {
     if (p.wait == WaitKind::Seconds) nextWake_ = std::min(nextWake_, p.wakeTime);
     else if (p.wait == WaitKind::EndOfFrame) eofWaiting_ = true;
     else if (p.wait == WaitKind::Predicate) predicateWaiting_ = true;
+    else if (p.wait == WaitKind::Clip) clipWaiting_ = true;
 }
 
-bool Engine::NeedsEveryFrame() const { return !playing_.empty() || eofWaiting_; }
+bool Engine::NeedsEveryFrame() const { return eofWaiting_; }
 
 double Engine::NextWakeTime() const { return nextWake_; }
 
@@ -305,15 +309,20 @@ void Engine::RunFrame(double dt) {
 
 void Engine::Advance(double seconds) {
     double target = time_ + seconds;
+    const float dt = static_cast<float>(frameStep);
     while (time_ + kTimeEps < target) {
         if (reloadRequested || quitRequested) return;
         if (!NeedsEveryFrame()) {
             double next = NextWakeTime();
-            // Frames before the next wake would do nothing: jump over them.
+            // Frames before the next wake would do nothing but move clips: jump over them,
+            // stopping short of the frame in which a clip ends (its waiters see it there).
             double until = std::min(next, target);
-            auto lastIdle = static_cast<uint64_t>(std::ceil((until - kTimeEps) / frameStep)) ;
-            if (lastIdle > frameCount_ + 1) {
-                frameCount_ = lastIdle - 1;
+            auto lastIdle = static_cast<uint64_t>(std::ceil((until - kTimeEps) / frameStep));
+            uint64_t idle = lastIdle > frameCount_ + 1 ? lastIdle - 1 - frameCount_ : 0;
+            for (Animation* a : playing_) idle = a->FramesBeforeEnd(dt, idle);
+            if (idle > 0) {
+                for (Animation* a : playing_) a->SkipFrames(idle, dt);
+                frameCount_ += idle;
                 time_ = static_cast<double>(frameCount_) * frameStep;
             }
         }
@@ -329,7 +338,14 @@ void Engine::SetPlaying(Animation* anim, bool playing) {
     if (!playing && it != playing_.end()) playing_.erase(it);
 }
 
-void Engine::Forget(Animation* anim) { SetPlaying(anim, false); }
+void Engine::Forget(Animation* anim) {
+    SetPlaying(anim, false);
+    // Whoever waits for a clip that is gone waits no longer.
+    for (auto& e : entries_)
+        if (!e->stack.empty() && e->stack.back().promise().wait == WaitKind::Clip &&
+            e->stack.back().promise().clip == anim)
+            e->stack.back().promise().clip = nullptr;
+}
 
 // ---------------------------------------------------------------- clocks
 

@@ -158,6 +158,7 @@ private:
     double nextWake_ = 1e300;
     bool eofWaiting_ = false;
     bool predicateWaiting_ = false;
+    bool clipWaiting_ = false;
 
     ClockMode mode_ = ClockMode::Virtual;
     double time_ = 0;
