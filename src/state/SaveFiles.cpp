@@ -153,12 +153,8 @@ void RememberLines(const std::string& path, const std::vector<std::shared_ptr<Li
     for (const auto& l : lines) records.push_back(l ? std::optional<LineData>(*l) : std::nullopt);
 }
 
-void Remember(const std::string& path, std::string bytes) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        LastWritten().erase(path);
-        return;
-    }
+// `st` is the file's status as the writer left it (a rename keeps inode and times).
+void Remember(const std::string& path, std::string bytes, const struct stat& st) {
     LastWritten()[path] = Written{std::move(bytes), st.st_ino, st.st_size, st.st_mtim};
 }
 
@@ -170,8 +166,9 @@ std::string Save(const Root& root, const std::string& folder, std::string_view f
     std::string bytes;
     std::string error = Encode(root, path, bytes);
     if (error.empty() && Unchanged(path, bytes)) return {};
-    if (error.empty()) error = engine::PairWriter(folder).Write({{NameIn(fileName), bytes}});
-    if (error.empty()) Remember(path, std::move(bytes));
+    std::vector<struct stat> written;
+    if (error.empty()) error = engine::PairWriter(folder).Write({{NameIn(fileName), bytes}}, &written);
+    if (error.empty()) Remember(path, std::move(bytes), written[0]);
     else LastWritten().erase(path);
     return error;
 }
@@ -253,15 +250,16 @@ std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<st
     }
     std::vector<engine::PairWriter::File> files{{NameIn(kGeneralFileName), generalBytes}};
     if (!linesUnchanged) files.push_back({NameIn(kLineFileName), lineBytes});
-    error = engine::PairWriter(folder_).Write(files);
+    std::vector<struct stat> written;
+    error = engine::PairWriter(folder_).Write(files, &written);
     LastWritten().erase(generalPath_);
     if (!linesUnchanged) {
         LastWritten().erase(linePath_);
         LastLines().erase(linePath_);
     }
     if (error.empty()) {
-        Remember(generalPath_, std::move(generalBytes));
-        if (!linesUnchanged) Remember(linePath_, std::move(lineBytes));
+        Remember(generalPath_, std::move(generalBytes), written[0]);
+        if (!linesUnchanged) Remember(linePath_, std::move(lineBytes), written[1]);
         if (!sameRecords || !linesUnchanged) RememberLines(linePath_, lines);
     }
     return error;
