@@ -13,6 +13,7 @@
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
 #include "state/DataManager.h"
+#include "state/StateRepairs.h"
 
 using bank::At;
 using bank::Put;
@@ -102,10 +103,10 @@ void BankSpecialManager::RepairRecord() {
     resized |= bank::Resize(d->addedMoneySpecialHigh, 3);
     resized |= bank::Resize(d->contractTimesSpecial, 3);
     resized |= bank::Resize(d->isRegisteredSpecial, 3);
-    if (resized) engine::Debug::Log("bank: the saved special products were not three each; missing ones start empty");
+    if (resized) StateRepairs::Note("bank: the saved special products were not three each; missing ones start empty");
     if (d->timer < 0 || d->timer > kCreditPeriod) {
         const int fixed = d->timer < 0 ? 0 : kCreditPeriod;
-        engine::Debug::Log("bank: saved interest timer " + std::to_string(d->timer) + " s is outside 0..60 s; set to " +
+        StateRepairs::Note("bank: saved interest timer " + std::to_string(d->timer) + " s is outside 0..60 s; set to " +
                            std::to_string(fixed) + " s");
         d->timer = fixed;
     }
@@ -113,7 +114,7 @@ void BankSpecialManager::RepairRecord() {
         const std::string name = "bank: product " + productNames[static_cast<size_t>(i)];
         if (!IsRegistered(i)) {
             if (SavedMoneyHigh(i) || AddedMoneyLow(i) || AddedMoneyHigh(i) || ContractTime(i)) {
-                engine::Debug::Log(name + " has no account but keeps a deposit, interest or contract time; cleared");
+                StateRepairs::Note(name + " has no account but keeps a deposit, interest or contract time; cleared");
                 SavedMoneyHigh(i, 0);
                 AddedMoneyLow(i, 0);
                 AddedMoneyHigh(i, 0);
@@ -124,7 +125,7 @@ void BankSpecialManager::RepairRecord() {
         const int contract = standardContractTimes[static_cast<size_t>(i)];
         if (ContractTime(i) < 0 || ContractTime(i) > contract) {
             const int fixed = ContractTime(i) < 0 ? 0 : contract;
-            engine::Debug::Log(name + ": saved contract time " + std::to_string(ContractTime(i)) + " s is outside 0.." +
+            StateRepairs::Note(name + ": saved contract time " + std::to_string(ContractTime(i)) + " s is outside 0.." +
                                std::to_string(contract) + " s; set to " + std::to_string(fixed) + " s");
             ContractTime(i, fixed);
         }
@@ -133,12 +134,12 @@ void BankSpecialManager::RepairRecord() {
             const std::uint64_t excess = SavedMoneyHigh(i) - limit;
             SavedMoneyHigh(i, limit);
             if (auto* calc = AssetMoneyCalculator::instance) calc->ArithmeticOperation(0, excess, true);
-            engine::Debug::Log(name + ": saved deposit is above the limit of " + std::to_string(limit) + "경; " +
+            StateRepairs::Note(name + ": saved deposit is above the limit of " + std::to_string(limit) + "경; " +
                                std::to_string(excess) + "경 returned to the money");
         }
         std::uint64_t low = AddedMoneyLow(i), high = AddedMoneyHigh(i);
         if (low >= standard_maximum || high > MaxMoney) {
-            engine::Debug::Log(name + ": saved interest was not in normal form or above the cap; repaired");
+            StateRepairs::Note(name + ": saved interest was not in normal form or above the cap; repaired");
             Synchronization_Money(low, high);
             if (high > MaxMoney) high = MaxMoney;
             AddedMoneyLow(i, low);
@@ -466,7 +467,7 @@ engine::Routine BankSpecialManager::CalTimer() {
                                                      "가 만기 되어 출금이 가능합니다.");
             }
         }
-        Texts();
+        Texts(true);
         SetText(timeleft_text, "남은 이자 입금 시간: " + std::to_string(Timer()) + "초");
     }
 }
@@ -511,7 +512,17 @@ std::vector<engine::Text*>& BankSpecialManager::ProductTexts(int product) {
     return product == 0 ? SA_text : product == 1 ? SS_text : SSP_text;
 }
 
-void BankSpecialManager::Texts() {
+void BankSpecialManager::Texts(bool onlyIfChanged) {
+    std::array<std::uint64_t, 5 * kProducts> inputs{};
+    for (int i = 0; i < kProducts; ++i) {
+        inputs[5 * static_cast<size_t>(i)] = SavedMoneyHigh(i);
+        inputs[5 * static_cast<size_t>(i) + 1] = AddedMoneyLow(i);
+        inputs[5 * static_cast<size_t>(i) + 2] = AddedMoneyHigh(i);
+        inputs[5 * static_cast<size_t>(i) + 3] = static_cast<std::uint64_t>(ContractTime(i));
+        inputs[5 * static_cast<size_t>(i) + 4] = IsRegistered(i);
+    }
+    // Each second's refresh has nothing to write while no account moves.
+    if (!shown_.Changed(inputs.data(), inputs.size()) && onlyIfChanged) return;
     for (int i = 0; i < kProducts; ++i) {
         auto& texts = ProductTexts(i);
         const std::uint64_t saved = SavedMoneyHigh(i), low = AddedMoneyLow(i), high = AddedMoneyHigh(i);
