@@ -59,19 +59,20 @@ __attribute__((target("ssse3"))) size_t DecodeBlocks(const unsigned char* p, siz
     size_t i = 0;
     for (; i + 16 <= n; i += 16, w += 12) {
         const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        // Signed compares: bytes from 0x80 up are negative and fall in no range.
-        const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(0x40)), _mm_cmpgt_epi8(_mm_set1_epi8(0x5B), c));
-        const __m128i lower = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(0x60)), _mm_cmpgt_epi8(_mm_set1_epi8(0x7B), c));
-        const __m128i digit = _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(0x2F)), _mm_cmpgt_epi8(_mm_set1_epi8(0x3A), c));
-        const __m128i plus = _mm_cmpeq_epi8(c, _mm_set1_epi8('+'));
-        const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
-        const __m128i valid = _mm_or_si128(_mm_or_si128(upper, lower), _mm_or_si128(_mm_or_si128(digit, plus), slash));
-        if (_mm_movemask_epi8(valid) != 0xFFFF) break;
-        __m128i shift = _mm_and_si128(upper, _mm_set1_epi8(-65));
-        shift = _mm_or_si128(shift, _mm_and_si128(lower, _mm_set1_epi8(-71)));
-        shift = _mm_or_si128(shift, _mm_and_si128(digit, _mm_set1_epi8(4)));
-        shift = _mm_or_si128(shift, _mm_and_si128(plus, _mm_set1_epi8(19)));
-        shift = _mm_or_si128(shift, _mm_and_si128(slash, _mm_set1_epi8(16)));
+        // A character is valid unless its low nibble's entry and its high nibble's class share
+        // a bit: classes 1 ('+' '/'), 2 (digits), 4 (A-O, a-o), 8 (P-Z, p-z), 0x10 (none valid;
+        // every low nibble has that bit). Bytes from 0x80 up have high nibbles 8-F.
+        const __m128i high = _mm_and_si128(_mm_srli_epi32(c, 4), _mm_set1_epi8(0x0F));
+        const __m128i low = _mm_and_si128(c, _mm_set1_epi8(0x0F));
+        const __m128i invalidFor = _mm_shuffle_epi8(
+            _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A), low);
+        const __m128i classOf = _mm_shuffle_epi8(
+            _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10), high);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(invalidFor, classOf), _mm_setzero_si128())) != 0xFFFF) break;
+        // Character to value: add the offset of its range, found by the high nibble ('/' one
+        // place lower than '+', whose high nibble it shares).
+        const __m128i range = _mm_add_epi8(high, _mm_cmpeq_epi8(c, _mm_set1_epi8('/')));
+        const __m128i shift = _mm_shuffle_epi8(_mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0), range);
         const __m128i values = _mm_add_epi8(c, shift);
         // Four 6-bit values per lane into 24 bits, then the three bytes of each lane in order.
         const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
