@@ -5,6 +5,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <thread>
 
 #include "SampleStates.h"
 #include "state/nrbf/NrbfDirectReader.h"
@@ -177,6 +178,19 @@ TEST(NrbfDirectReader, DamagedStreamsAreLeftToTheTwoPassReader) {
         // A stream that is fine on its own but of another root.
         for (Root other : {Root::General, Root::Lines, Root::Entire}) ASSERT_TRUE(Agree(other, file));
     }
+}
+
+// Line records of a read keep their blocks for the next read on the thread that frees them;
+// records may outlive the thread that read them, and be freed on one that ends first.
+TEST(NrbfDirectReader, LineRecordsOutliveTheThreadThatReadThem) {
+    const std::string bytes = NrbfWriter::Write(SampleLines(26));
+    std::vector<std::shared_ptr<LineData>> fromThread;
+    std::thread([&] { fromThread = *NrbfDirectReader::ReadLineDataArray(bytes); }).join();
+    auto here = *NrbfDirectReader::ReadLineDataArray(bytes);
+    std::thread([moved = std::move(here)]() mutable { moved.clear(); }).join();
+    EXPECT_TRUE(NrbfWriter::Write(fromThread) == bytes);
+    fromThread.clear();
+    EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadLineDataArray(bytes)) == bytes);
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "state/nrbf/NrbfDirectReader.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <new>
+#include <utility>
 #include <bit>
 #include <cstring>
 
@@ -22,6 +25,78 @@ struct Decline {};
 [[noreturn, gnu::cold, gnu::noinline]] void Stop() { throw Decline{}; }
 
 constexpr uint8_t Rec(RecordType t) { return static_cast<uint8_t>(t); }
+
+// Blocks for the line records a read makes. Each load of the line file makes 26 of them and
+// drops the 26 before, and the general allocator is slow with blocks of that size; these
+// come back to a short list of the thread that frees them. The list is emptied when its
+// thread ends; a record freed after that goes back to the allocator.
+template <class T>
+class BlockCache {
+public:
+    using value_type = T;
+    BlockCache() = default;
+    template <class U>
+    BlockCache(const BlockCache<U>&) {}
+    template <class U>
+    bool operator==(const BlockCache<U>&) const {
+        return true;
+    }
+
+    T* allocate(size_t n) {
+        static_assert(sizeof(T) >= sizeof(Block) && alignof(T) <= alignof(std::max_align_t));
+        if (n == 1 && !Closed()) {
+            List& l = Blocks();
+            if (l.head) {
+                --l.count;
+                return reinterpret_cast<T*>(std::exchange(l.head, l.head->next));
+            }
+        }
+        return static_cast<T*>(::operator new(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) {
+        if (n == 1 && !Closed()) {
+            List& l = Blocks();
+            if (l.count < kKept) {
+                l.head = ::new (static_cast<void*>(p)) Block{l.head};
+                ++l.count;
+                return;
+            }
+        }
+        ::operator delete(p);
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    struct Block {
+        Block* next;
+    };
+    struct List {
+        Block* head = nullptr;
+        size_t count = 0;
+        ~List() {
+            Closed() = true;
+            while (head) ::operator delete(std::exchange(head, head->next));
+        }
+    };
+    static List& Blocks() {
+        thread_local List list;
+        return list;
+    }
+    // Whether the thread's list is gone (trivial, so it outlives the list).
+    static bool& Closed() {
+        thread_local bool closed = false;
+        return closed;
+    }
+};
+
+// A record to fill: the line records from the block cache, the others as ClassSchema makes them.
+template <class R>
+std::shared_ptr<R> Blank() {
+    if constexpr (std::is_same_v<R, LineData>)
+        return std::allocate_shared_for_overwrite<LineData>(BlockCache<LineData>());
+    else
+        return ClassSchema::Blank<R>();
+}
 
 // One pass over the stream. Our writer and BinaryFormatter number the objects, texts and
 // libraries as they first meet them and write each record or array after the ones met before
@@ -91,7 +166,7 @@ public:
             Stop();
         }
         auto& out = *static_cast<std::shared_ptr<R>*>(target);
-        out = ClassSchema::Blank<R>();
+        out = Blank<R>();
         R::Visit(d, *out);
     }
 
