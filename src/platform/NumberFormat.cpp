@@ -452,27 +452,25 @@ inline std::uint64_t EightDigits(std::uint32_t v) {
 }
 
 // All 20 digits of v with leading zeros, as 24 characters in words[0..3) (the first four are
-// zeros too); words[3] and words[4] are zero so that windows may run past the end.
-inline void TwentyFourDigits(std::uint64_t v, std::uint64_t words[5]) {
-    const std::uint64_t q = v / 100000000;
-    const std::uint64_t top = q / 100000000;  // at most 1844
-    // Amounts rarely reach 10^16: their first eight digits are zeros.
-    words[0] = top == 0 ? 0x3030303030303030ULL : EightDigits(static_cast<std::uint32_t>(top));
-    words[1] = EightDigits(static_cast<std::uint32_t>(q - top * 100000000));
-    words[2] = EightDigits(static_cast<std::uint32_t>(v - q * 100000000));
-    words[3] = 0;
-    words[4] = 0;
-}
+// zeros too); words[3..7) are zero so that a 32-byte copy from any of the 24 may run past the end.
+constexpr int kDigitWords = 7;
 
-// Characters [at, at + 8) of the text held in words, taken with shifts: reading the text back
-// from memory at an odd offset would wait for the stores that just wrote it.
-inline std::uint64_t Window(const std::uint64_t* words, int at) {
-    const int i = at >> 3;
-    const int bits = (at & 7) * 8;
-    return (words[i] >> bits) | ((words[i + 1] << 1) << (63 - bits));  // no shift by 64 when bits is 0
+inline void TwentyFourDigits(std::uint64_t v, std::uint64_t (&words)[kDigitWords]) {
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    // Most parts of amounts have at most eight digits, and few reach 10^16.
+    if (v < 100000000) {
+        words[0] = kZeros;
+        words[1] = kZeros;
+        words[2] = EightDigits(static_cast<std::uint32_t>(v));
+    } else {
+        const std::uint64_t q = v / 100000000;
+        const std::uint64_t top = q / 100000000;  // at most 1844
+        words[0] = top == 0 ? kZeros : EightDigits(static_cast<std::uint32_t>(top));
+        words[1] = EightDigits(static_cast<std::uint32_t>(q - top * 100000000));
+        words[2] = EightDigits(static_cast<std::uint32_t>(v - q * 100000000));
+    }
+    for (int i = 3; i < kDigitWords; ++i) words[i] = 0;
 }
-
-inline void StoreWord(char* w, std::uint64_t word) { std::memcpy(w, &word, sizeof word); }
 
 // Decimal digits of v; 0 for 0.
 inline int DigitCount(std::uint64_t v) {
@@ -482,10 +480,10 @@ inline int DigitCount(std::uint64_t v) {
 }
 
 // The usual amount texts ("####자####해####경", "####만###0"): no grouping, at most 24 digits
-// with the padding, short literals and runs. Every copy is a fixed 16 or 24 bytes whose length
+// with the padding, short literals and runs. Every copy is a fixed 16 or 32 bytes whose length
 // only moves the write position, so nothing here branches on the number.
 void AppendCompactInteger(std::string& out, std::uint64_t magnitude, bool negative, const SimpleFormat& s) {
-    std::uint64_t digits[5];
+    std::uint64_t digits[kDigitWords];
     TwentyFourDigits(magnitude, digits);
     const int width = std::max(magnitude == 0 ? 0 : DigitCount(magnitude), s.firstZero);
     char buffer[1 + 128 + kSlack + 24 + 2 * kSlack];  // sign, literals with their spare bytes, digits
@@ -495,17 +493,23 @@ void AppendCompactInteger(std::string& out, std::uint64_t magnitude, bool negati
     w += negative && magnitude != 0 ? 1 : 0;
     std::memcpy(w, s.literals.data(), kSlack);
     w += s.leadLength;
-    bool first = true;
-    for (const SimpleFormat::Run& run : s.runs) {
-        const int upper = first ? width : std::min(run.highest, width);
-        const int at = 24 - upper;
-        StoreWord(w, Window(digits, at));
-        StoreWord(w + 8, Window(digits, at + 8));
-        if (first) StoreWord(w + 16, Window(digits, at + 16));  // up to 24 digits before the first run
-        first = false;
-        w += std::max(upper - run.lowest + 1, 0);
-        std::memcpy(w, s.literals.data() + run.literalStart, kSlack);
-        w += run.literalLength;
+    const char* text = reinterpret_cast<const char*>(digits);
+    const SimpleFormat::Run* run = s.runs.data();
+    const SimpleFormat::Run* const last = run + s.runs.size();
+    if (run != last) {
+        // The first run also takes every digit left of it: up to 24.
+        const char* from = text + 24 - width;
+        std::memcpy(w, from, 2 * kSlack);
+        w += std::max(width - run->lowest + 1, 0);
+        std::memcpy(w, s.literals.data() + run->literalStart, kSlack);
+        w += run->literalLength;
+        for (++run; run != last; ++run) {
+            const int upper = std::min(run->highest, width);
+            std::memcpy(w, text + 24 - upper, kSlack);
+            w += std::max(upper - run->lowest + 1, 0);
+            std::memcpy(w, s.literals.data() + run->literalStart, kSlack);
+            w += run->literalLength;
+        }
     }
     out.append(begin, static_cast<std::size_t>(w - begin));
 }
@@ -528,7 +532,7 @@ void AppendSimpleInteger(std::string& out, std::uint64_t magnitude, bool negativ
         plain = heap.data();
     }
     std::memset(plain, '0', static_cast<std::size_t>(padded - 24));
-    std::uint64_t digits[5];
+    std::uint64_t digits[kDigitWords];
     TwentyFourDigits(magnitude, digits);
     std::memcpy(plain + padded - 24, digits, 24);
     AppendSimple(out, s, negative && n != 0, plain + padded - width, width);
@@ -1014,6 +1018,14 @@ std::size_t CodePoints(std::string_view s) {
 void NumberFormat::AppendValue(std::string& out, const Arg& value, std::string_view format) {
     switch (value.kind_) {
         case Kind::Unsigned:
+            // Amount texts: a custom format of placeholders and units, known without parsing it
+            // for a standard one (those start with a letter).
+            if (!format.empty() && (format[0] == '#' || format[0] == '0')) {
+                if (const SimpleFormat* simple = LookupSimple(format); simple && simple->compact) {
+                    AppendCompactInteger(out, value.u_, false, *simple);
+                    return;
+                }
+            }
             AppendInteger(out, value.u_, false, format);
             return;
         case Kind::Signed: {
