@@ -389,7 +389,7 @@ engine::Routine BankManager::CalTimer() {
                                                      "가 만기 되어 출금이 가능합니다.");
             }
         }
-        Texts();
+        Texts(true);
     }
 }
 
@@ -405,7 +405,16 @@ std::vector<engine::Text*>& BankManager::ProductTexts(int product) {
     return product == 0 ? A_text : product == 1 ? B_text : C_text;
 }
 
-void BankManager::Texts() {
+void BankManager::Texts(bool onlyIfChanged) {
+    std::array<std::uint64_t, 4 * kProducts> inputs{};
+    for (int i = 0; i < kProducts; ++i) {
+        inputs[4 * static_cast<size_t>(i)] = SavedMoney(i);
+        inputs[4 * static_cast<size_t>(i) + 1] = AddedMoney(i);
+        inputs[4 * static_cast<size_t>(i) + 2] = static_cast<std::uint64_t>(ContractTime(i));
+        inputs[4 * static_cast<size_t>(i) + 3] = IsRegistered(i);
+    }
+    // Each second's refresh has nothing to write while no account moves.
+    if (!shown_.Changed(inputs.data(), inputs.size()) && onlyIfChanged) return;
     for (int i = 0; i < kProducts; ++i) {
         auto& texts = ProductTexts(i);
         const std::uint64_t saved = SavedMoney(i), added = AddedMoney(i);

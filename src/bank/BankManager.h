@@ -10,6 +10,7 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/InputField.h"
+#include "platform/InputsSeen.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "state/BankData.h"
@@ -102,7 +103,8 @@ public:
 private:
     engine::Routine CalTimer();
     void CalculateMoney();
-    void Texts();
+    // Writes the account texts; with `onlyIfChanged` only when an account has moved.
+    void Texts(bool onlyIfChanged = false);
     bool Cal_Merchandise();
     bool Cal_deposit(int product);
     bool Cal_Merchandise_withdraw();
@@ -123,4 +125,5 @@ private:
     std::uint64_t withdrawMoney_ = 0;
     const std::array<std::string, 3> productNames{"A", "B", "C"};
     std::array<bool, 3> isAlarmed{false, false, false};
+    engine::InputsSeen shown_;
 };

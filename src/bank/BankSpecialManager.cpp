@@ -466,7 +466,7 @@ engine::Routine BankSpecialManager::CalTimer() {
                                                      "가 만기 되어 출금이 가능합니다.");
             }
         }
-        Texts();
+        Texts(true);
         SetText(timeleft_text, "남은 이자 입금 시간: " + std::to_string(Timer()) + "초");
     }
 }
@@ -511,7 +511,17 @@ std::vector<engine::Text*>& BankSpecialManager::ProductTexts(int product) {
     return product == 0 ? SA_text : product == 1 ? SS_text : SSP_text;
 }
 
-void BankSpecialManager::Texts() {
+void BankSpecialManager::Texts(bool onlyIfChanged) {
+    std::array<std::uint64_t, 5 * kProducts> inputs{};
+    for (int i = 0; i < kProducts; ++i) {
+        inputs[5 * static_cast<size_t>(i)] = SavedMoneyHigh(i);
+        inputs[5 * static_cast<size_t>(i) + 1] = AddedMoneyLow(i);
+        inputs[5 * static_cast<size_t>(i) + 2] = AddedMoneyHigh(i);
+        inputs[5 * static_cast<size_t>(i) + 3] = static_cast<std::uint64_t>(ContractTime(i));
+        inputs[5 * static_cast<size_t>(i) + 4] = IsRegistered(i);
+    }
+    // Each second's refresh has nothing to write while no account moves.
+    if (!shown_.Changed(inputs.data(), inputs.size()) && onlyIfChanged) return;
     for (int i = 0; i < kProducts; ++i) {
         auto& texts = ProductTexts(i);
         const std::uint64_t saved = SavedMoneyHigh(i), low = AddedMoneyLow(i), high = AddedMoneyHigh(i);

@@ -9,6 +9,7 @@
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/InputField.h"
+#include "platform/InputsSeen.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 
@@ -112,7 +113,8 @@ public:
 private:
     engine::Routine CalTimer();
     void CalculateMoney();
-    void Texts();
+    // Writes the account texts; with `onlyIfChanged` only when an account has moved.
+    void Texts(bool onlyIfChanged = false);
     bool Cal_Merchandise();
     bool Cal_deposit(int product);
     bool Cal_Merchandise_withdraw();
@@ -142,4 +144,5 @@ private:
     const std::array<std::string, 3> productNames{"스페셜A", "스페셜S", "스페셜S+"};
     std::array<bool, 3> isAlarmed{false, false, false};
     bool overflowLogged = false;
+    engine::InputsSeen shown_;
 };

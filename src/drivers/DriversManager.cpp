@@ -101,7 +101,7 @@ void DriversManager::Start() {
 engine::Routine DriversManager::RefreshLoop() {
     while (true) {
         co_await engine::WaitForSeconds{2};
-        TextInfo();
+        Texts(true);
     }
 }
 
@@ -225,7 +225,20 @@ void DriversManager::FormatDriverPrice(std::uint64_t low, std::uint64_t high, st
     else highText = NF::Format("{0:####해####경}", h);
 }
 
-void DriversManager::TextInfo() {
+void DriversManager::TextInfo() { Texts(false); }
+
+void DriversManager::Texts(bool onlyIfChanged) {
+    std::array<std::uint64_t, 3 * kGrades + 3> inputs{};
+    for (int j = 0; j < kGrades; ++j) {
+        inputs[3 * static_cast<size_t>(j)] = price_Drivers[static_cast<size_t>(j)];
+        inputs[3 * static_cast<size_t>(j) + 1] = passenger_Drivers[static_cast<size_t>(j)];
+        inputs[3 * static_cast<size_t>(j) + 2] = static_cast<std::uint64_t>(Count(j));
+    }
+    inputs[3 * kGrades] = price_Driver_Sp_2;
+    inputs[3 * kGrades + 1] = SalaryPay_Controller::totalPayLow;
+    inputs[3 * kGrades + 2] = SalaryPay_Controller::totalPayHigh;
+    // The two-second refresh has nothing to write while none of these moved.
+    if (!shown_.Changed(inputs.data(), inputs.size()) && onlyIfChanged) return;
     for (int j = 0; j < kGrades; ++j) {
         const std::uint64_t price = price_Drivers[static_cast<size_t>(j)];
         if (auto* t = At(price_text, j)) {

@@ -7,6 +7,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/InputsSeen.h"
 #include "platform/Text.h"
 #include "state/DriverData.h"
 
@@ -145,7 +146,10 @@ public:
 private:
     void IncreaseData(int i);
     engine::Routine RefreshLoop();
+    // Writes the panel's texts; with `onlyIfChanged` only when what they show has moved.
+    void Texts(bool onlyIfChanged);
 
     std::string money1, money2;
     bool isEasyPurchase = false;
+    engine::InputsSeen shown_;
 };

@@ -120,7 +120,7 @@ void PlayManager::WaitAnimation(engine::Animation* animation, AfterAnimationPlay
 }
 
 engine::Routine PlayManager::WaitAnimationEnd(engine::Animation* animation, AfterAnimationPlay afterAnimation) {
-    while (animation && animation->isPlaying()) co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForClip{animation};
     if (afterAnimation) afterAnimation();
 }
 

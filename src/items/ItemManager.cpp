@@ -430,7 +430,7 @@ engine::Routine ItemManager::OpenPack(int family) {
     if (cardPackAudio && !cardAudioClips.empty()) cardPackAudio->PlayOneShot(cardAudioClips[0]);
 
     int drawn = DrawCard(cards, engine::Random::Range(0, 100));
-    while (opening && opening->isPlaying()) co_await engine::WaitForEndOfFrame{};
+    co_await engine::WaitForClip{opening};
 
     // The pack is spent and the card given together, after the animation: a restart during
     // it keeps the pack unopened rather than losing it.

@@ -86,6 +86,25 @@ void Animation::Advance(float dt) {
     }
 }
 
+uint64_t Animation::FramesBeforeEnd(float dt, uint64_t limit) const {
+    if (!playing_ || playing_->speed == 0) return limit;
+    // The same float steps as Advance, so the clip ends on the very frame it would.
+    const AnimationState& s = *playing_;
+    float t = s.time;
+    for (uint64_t n = 0; n < limit; ++n) {
+        t += s.speed * dt;
+        if ((s.speed > 0 && t >= s.length()) || (s.speed < 0 && t <= 0)) return n;
+    }
+    return limit;
+}
+
+void Animation::SkipFrames(uint64_t frames, float dt) {
+    if (!playing_) return;
+    for (uint64_t n = 0; n < frames; ++n) playing_->time += playing_->speed * dt;
+}
+
+bool WaitForClip::await_ready() const noexcept { return !animation || !animation->isPlaying(); }
+
 void Animation::Sample(const std::string& clip) {
     if (auto* s = (*this)[clip]) Apply(*s);
 }

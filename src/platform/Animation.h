@@ -38,6 +38,12 @@ public:
 
     // Advances the playing clip by dt and applies its pose (called by the engine each frame).
     void Advance(float dt);
+    // How many of the next frames of dt each the playing clip runs without reaching its end
+    // (at most `limit`); those frames can pass without drawing its pose.
+    uint64_t FramesBeforeEnd(float dt, uint64_t limit) const;
+    // Lets `frames` such frames pass: the clip's time moves exactly as frame by frame, its pose
+    // is applied by the next Advance.
+    void SkipFrames(uint64_t frames, float dt);
     // Applies a clip's pose at its current time without playing it.
     void Sample(const std::string& clip);
 

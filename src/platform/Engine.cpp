@@ -91,9 +91,12 @@ void Engine::TearDownScene() {
     entries_.clear();
     byId_.clear();
     playing_.clear();
+    timers_.clear();
+    frameWaiters_.clear();
+    ++sceneEpoch_;
+    anyDead_ = false;
     nextWake_ = std::numeric_limits<double>::infinity();
     eofWaiting_ = false;
-    predicateWaiting_ = false;
     // Then the objects; their destructors find no routine or clip left to stop.
     std::unique_ptr<GameObject> old = std::move(root_);
     old.reset();
@@ -183,6 +186,8 @@ void Engine::Step(Entry& e) {
     }
     e.running = false;
     e.suspendPhase = phase_;
+    e.waitSerial = ++waitSerial_;
+    if (e.dead) anyDead_ = true;
     if (e.orphan) FreeOrphan(e.id);  // `e` is gone after this
 }
 
@@ -194,6 +199,7 @@ void Engine::Kill(Entry& e) {
     for (auto it = e.stack.rbegin(); it != e.stack.rend(); ++it) it->destroy();
     e.stack.clear();
     e.dead = true;
+    anyDead_ = true;
     byId_.erase(e.id);
 }
 
@@ -223,63 +229,120 @@ size_t Engine::RoutineCount() const {
     return n;
 }
 
+bool Engine::CurrentTimer(const Timer& t) {
+    const Entry* e = t.entry;
+    return !e->dead && !e->running && e->waitSerial == t.serial && !e->stack.empty();
+}
+
+namespace {
+// Heap order: the earliest wake on top, and among equal wakes the routine started first.
+struct LaterTimer {
+    template <class T>
+    bool operator()(const T& a, const T& b) const {
+        return a.wake > b.wake || (a.wake == b.wake && a.id > b.id);
+    }
+};
+}  // namespace
+
 void Engine::ResumePhase(bool endOfFrame) {
     uint64_t phaseStart = ++phase_;
-    // Most frames nothing is due: the notes kept while routines suspend say so without a scan.
-    if (endOfFrame ? !eofWaiting_ && !predicateWaiting_ : nextWake_ > time_ + kTimeEps) return;
-    // Index loop: routines started during this phase are appended and wait for the next one.
-    size_t count = entries_.size();
-    for (size_t i = 0; i < count && i < entries_.size(); ++i) {
-        Entry* e = entries_[i].get();
+    // The routines due in this phase, in the order they were started (ids grow with it);
+    // routines started or suspended during the phase wait for the next one.
+    std::vector<Entry*>& due = due_;
+    due.clear();
+    if (endOfFrame) {
+        if (frameWaiters_.empty()) return;
+        due = frameWaiters_;
+    } else {
+        if (nextWake_ > time_ + kTimeEps) return;
+        while (!timers_.empty() && timers_.front().wake <= time_ + kTimeEps) {
+            if (CurrentTimer(timers_.front())) due.push_back(timers_.front().entry);
+            std::pop_heap(timers_.begin(), timers_.end(), LaterTimer{});
+            timers_.pop_back();
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) { return a->id < b->id; });
+    due.erase(std::unique(due.begin(), due.end()), due.end());
+    const uint64_t epoch = sceneEpoch_;
+    // Index loop: a routine resumed here may start others, which never touch this list.
+    for (size_t i = 0; i < due.size(); ++i) {
+        Entry* e = due[i];
         if (e->dead || e->running || e->stack.empty() || e->suspendPhase >= phaseStart) continue;
         auto& p = e->stack.back().promise();
-        bool due = false;
+        bool ready = false;
         if (endOfFrame) {
-            if (p.wait == WaitKind::EndOfFrame) due = true;
-            else if (p.wait == WaitKind::Predicate) due = p.predicate && p.predicate();
-        } else if (p.wait == WaitKind::Seconds) {
-            due = p.wakeTime <= time_ + kTimeEps;
+            if (p.wait == WaitKind::EndOfFrame) ready = true;
+            else if (p.wait == WaitKind::Predicate) ready = p.predicate && p.predicate();
+            else if (p.wait == WaitKind::Clip) ready = !p.clip || !p.clip->isPlaying();
+        } else {
+            ready = p.wait == WaitKind::Seconds;
         }
-        if (!due) continue;
-        uint64_t id = e->id;
+        if (!ready) continue;
         Step(*e);
-        auto it = byId_.find(id);
-        if (it != byId_.end()) {
-            if (it->second->dead) Kill(*it->second);
-            else NoteWait(*it->second);
-        }
-        if (entries_.empty()) return;  // the scene was destroyed by a routine
+        if (sceneEpoch_ != epoch) return;  // the scene was destroyed by a routine
+        if (e->dead) Kill(*e);
+        else NoteWait(*e);
     }
 }
 
 void Engine::Compact() {
-    // One pass drops ended routines and notes what the next frames need, so the virtual
-    // clock can skip idle frames without scanning again.
-    nextWake_ = std::numeric_limits<double>::infinity();
-    eofWaiting_ = false;
-    predicateWaiting_ = false;
-    size_t out = 0;
-    for (size_t i = 0; i < entries_.size(); ++i) {
-        Entry& e = *entries_[i];
-        if (e.dead && !e.running) continue;
-        NoteWait(e);
-        if (out != i) entries_[out] = std::move(entries_[i]);
-        ++out;
+    // Ended routines leave the table (their timers and frame waits first); the notes on what
+    // the next frames need are brought up to date, so the virtual clock can skip idle frames.
+    if (anyDead_) {
+        auto gone = [](const Entry* e) { return e->dead && !e->running; };
+        std::erase_if(timers_, [&](const Timer& t) { return gone(t.entry); });
+        std::make_heap(timers_.begin(), timers_.end(), LaterTimer{});
+        std::erase_if(frameWaiters_, gone);
+        size_t out = 0;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (gone(entries_[i].get())) continue;
+            if (out != i) entries_[out] = std::move(entries_[i]);
+            ++out;
+        }
+        entries_.resize(out);
+        anyDead_ = false;
     }
-    entries_.resize(out);
+    eofWaiting_ = false;
+    size_t out = 0;
+    for (Entry* e : frameWaiters_) {
+        if (e->dead || e->stack.empty()) continue;
+        const WaitKind w = e->stack.back().promise().wait;
+        if (w != WaitKind::EndOfFrame && w != WaitKind::Predicate && w != WaitKind::Clip) continue;
+        if (w == WaitKind::EndOfFrame) eofWaiting_ = true;
+        if (std::find(frameWaiters_.begin(), frameWaiters_.begin() + static_cast<std::ptrdiff_t>(out), e) !=
+            frameWaiters_.begin() + static_cast<std::ptrdiff_t>(out))
+            continue;
+        frameWaiters_[out++] = e;
+    }
+    frameWaiters_.resize(out);
+    NextWakeTime();
 }
 
-void Engine::NoteWait(const Entry& e) {
+void Engine::NoteWait(Entry& e) {
     if (e.dead || e.stack.empty()) return;
     auto& p = e.stack.back().promise();
-    if (p.wait == WaitKind::Seconds) nextWake_ = std::min(nextWake_, p.wakeTime);
-    else if (p.wait == WaitKind::EndOfFrame) eofWaiting_ = true;
-    else if (p.wait == WaitKind::Predicate) predicateWaiting_ = true;
+    Entry* self = &e;
+    if (p.wait == WaitKind::Seconds) {
+        timers_.push_back(Timer{p.wakeTime, e.id, e.waitSerial, self});
+        std::push_heap(timers_.begin(), timers_.end(), LaterTimer{});
+        nextWake_ = std::min(nextWake_, p.wakeTime);
+    } else if (p.wait == WaitKind::EndOfFrame || p.wait == WaitKind::Predicate || p.wait == WaitKind::Clip) {
+        if (frameWaiters_.empty() || frameWaiters_.back() != self) frameWaiters_.push_back(self);
+        if (p.wait == WaitKind::EndOfFrame) eofWaiting_ = true;
+    }
 }
 
-bool Engine::NeedsEveryFrame() const { return !playing_.empty() || eofWaiting_; }
+bool Engine::NeedsEveryFrame() const { return eofWaiting_; }
 
-double Engine::NextWakeTime() const { return nextWake_; }
+double Engine::NextWakeTime() {
+    // Timers of routines since stopped or woken are dropped from the top as they surface.
+    while (!timers_.empty() && !CurrentTimer(timers_.front())) {
+        std::pop_heap(timers_.begin(), timers_.end(), LaterTimer{});
+        timers_.pop_back();
+    }
+    nextWake_ = timers_.empty() ? std::numeric_limits<double>::infinity() : timers_.front().wake;
+    return nextWake_;
+}
 
 // ---------------------------------------------------------------- frames
 
@@ -305,15 +368,20 @@ void Engine::RunFrame(double dt) {
 
 void Engine::Advance(double seconds) {
     double target = time_ + seconds;
+    const float dt = static_cast<float>(frameStep);
     while (time_ + kTimeEps < target) {
         if (reloadRequested || quitRequested) return;
         if (!NeedsEveryFrame()) {
             double next = NextWakeTime();
-            // Frames before the next wake would do nothing: jump over them.
+            // Frames before the next wake would do nothing but move clips: jump over them,
+            // stopping short of the frame in which a clip ends (its waiters see it there).
             double until = std::min(next, target);
-            auto lastIdle = static_cast<uint64_t>(std::ceil((until - kTimeEps) / frameStep)) ;
-            if (lastIdle > frameCount_ + 1) {
-                frameCount_ = lastIdle - 1;
+            auto lastIdle = static_cast<uint64_t>(std::ceil((until - kTimeEps) / frameStep));
+            uint64_t idle = lastIdle > frameCount_ + 1 ? lastIdle - 1 - frameCount_ : 0;
+            for (Animation* a : playing_) idle = a->FramesBeforeEnd(dt, idle);
+            if (idle > 0) {
+                for (Animation* a : playing_) a->SkipFrames(idle, dt);
+                frameCount_ += idle;
                 time_ = static_cast<double>(frameCount_) * frameStep;
             }
         }
@@ -329,7 +397,14 @@ void Engine::SetPlaying(Animation* anim, bool playing) {
     if (!playing && it != playing_.end()) playing_.erase(it);
 }
 
-void Engine::Forget(Animation* anim) { SetPlaying(anim, false); }
+void Engine::Forget(Animation* anim) {
+    SetPlaying(anim, false);
+    // Whoever waits for a clip that is gone waits no longer.
+    for (auto& e : entries_)
+        if (!e->stack.empty() && e->stack.back().promise().wait == WaitKind::Clip &&
+            e->stack.back().promise().clip == anim)
+            e->stack.back().promise().clip = nullptr;
+}
 
 // ---------------------------------------------------------------- clocks
 

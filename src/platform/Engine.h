@@ -137,6 +137,14 @@ private:
         bool dead = false;
         bool orphan = false;  // its scene was destroyed while it ran
         uint64_t suspendPhase = 0;
+        uint64_t waitSerial = 0;  // bumped at each suspension: tells a current timer from a spent one
+    };
+    // A routine's timed wait, kept in a heap so a frame finds what is due without a scan.
+    struct Timer {
+        double wake;
+        uint64_t id;
+        uint64_t serial;
+        Entry* entry;  // entries are freed only by Compact, which drops their timers first
     };
     void Step(Entry& e);
     void Kill(Entry& e);
@@ -144,9 +152,10 @@ private:
     void Compact();
     void TearDownScene();
     void FreeOrphan(uint64_t id);
-    void NoteWait(const Entry& e);
+    void NoteWait(Entry& e);
+    static bool CurrentTimer(const Timer& t);
     bool NeedsEveryFrame() const;
-    double NextWakeTime() const;
+    double NextWakeTime();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, Entry*> byId_;
@@ -157,7 +166,12 @@ private:
     std::vector<Animation*> playing_;
     double nextWake_ = 1e300;
     bool eofWaiting_ = false;
-    bool predicateWaiting_ = false;
+    std::vector<Timer> timers_;          // min-heap on (wake, id)
+    std::vector<Entry*> frameWaiters_;  // waiting for a frame's end, a condition or a clip
+    std::vector<Entry*> due_;           // scratch of ResumePhase
+    uint64_t waitSerial_ = 0;
+    uint64_t sceneEpoch_ = 0;            // bumped when the scene goes: entries seen before are gone
+    bool anyDead_ = false;
 
     ClockMode mode_ = ClockMode::Virtual;
     double time_ = 0;

@@ -2,12 +2,16 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <random>
 #include <sstream>
 
@@ -25,16 +29,32 @@ bool ValidName(std::string_view name) {
            name.find('\t') == std::string_view::npos;
 }
 
+// A folder in memory (tmpfs, ramfs) has no disk to flush to: there a flush is a system call
+// that does nothing, and the auto-save makes thousands of them a day.
+bool OnDisk(const std::string& folder) {
+    static std::map<std::string, bool> known;
+    auto it = known.find(folder);
+    if (it != known.end()) return it->second;
+    struct statfs fs {};
+    const bool disk = ::statfs(folder.c_str(), &fs) != 0 ||
+                      (fs.f_type != static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) &&
+                       fs.f_type != static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
+    known.emplace(folder, disk);
+    return disk;
+}
+
 void SyncFolder(const std::string& folder) {
+    if (!OnDisk(folder)) return;
     const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd < 0) return;
     ::fsync(dfd);
     ::close(dfd);
 }
 
-// Creates `folder/name` exclusively (never through a link), writes and flushes it. On failure
-// nothing is left behind.
-std::string CreateFlushed(const std::string& folder, const std::string& name, std::string_view bytes) {
+// Creates `folder/name` exclusively (never through a link), writes and flushes it, and tells
+// its status. On failure nothing is left behind.
+std::string CreateFlushed(const std::string& folder, const std::string& name, std::string_view bytes,
+                          struct stat* status) {
     const std::string path = folder + "/" + name;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return Errno(path, "cannot create");
@@ -45,17 +65,19 @@ std::string CreateFlushed(const std::string& folder, const std::string& name, st
         if (n < 0 && errno != EINTR) error = Errno(path, "cannot write");
         if (n > 0) done += static_cast<size_t>(n);
     }
-    if (error.empty() && ::fsync(fd) != 0) error = Errno(path, "cannot flush to disk");
+    if (error.empty() && OnDisk(folder) && ::fsync(fd) != 0) error = Errno(path, "cannot flush to disk");
+    if (error.empty() && status && ::fstat(fd, status) != 0) error = Errno(path, "cannot read back");
     if (::close(fd) != 0 && error.empty()) error = Errno(path, "cannot close");
     if (!error.empty()) ::unlink(path.c_str());
     return error;
 }
 
 // Writes `name` under a fresh temporary name; the name used, or "" and *error.
-std::string WriteTempOf(const std::string& folder, std::string_view name, std::string_view bytes, std::string& error) {
+std::string WriteTempOf(const std::string& folder, std::string_view name, std::string_view bytes, std::string& error,
+                        struct stat* status = nullptr) {
     for (int attempt = 0; attempt < 8; ++attempt) {
         const std::string temp = PairWriter::TempName(name);
-        error = CreateFlushed(folder, temp, bytes);
+        error = CreateFlushed(folder, temp, bytes, status);
         if (error.empty()) return temp;
         if (errno != EEXIST) return {};
     }
@@ -148,9 +170,13 @@ std::string PairWriter::TempName(std::string_view name) {
         std::random_device rd;
         return (static_cast<uint64_t>(rd()) << 32) ^ rd();
     }();
-    std::ostringstream s;
-    s << name << ".tmp-" << ::getpid() << "-" << std::hex << (salt ^ (++counter * 0x9E3779B97F4A7C15ull));
-    return s.str();
+    static const long pid = static_cast<long>(::getpid());
+    char tail[48];
+    std::snprintf(tail, sizeof tail, ".tmp-%ld-%llx", pid,
+                  static_cast<unsigned long long>(salt ^ (++counter * 0x9E3779B97F4A7C15ull)));
+    std::string temp(name);
+    temp += tail;
+    return temp;
 }
 
 bool PairWriter::IsTempOf(std::string_view entry, std::string_view base) {
@@ -159,7 +185,7 @@ bool PairWriter::IsTempOf(std::string_view entry, std::string_view base) {
     return rest == ".tmp" || rest.substr(0, 5) == ".tmp-";
 }
 
-std::string PairWriter::Write(const std::vector<File>& files) const {
+std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct stat>* written) const {
     if (files.empty()) return {};
     for (const File& f : files)
         if (!ValidName(f.name)) return folder_ + ": '" + f.name + "' is not a file name";
@@ -171,8 +197,10 @@ std::string PairWriter::Write(const std::vector<File>& files) const {
     auto discard = [&] {
         for (const std::string& t : temps) ::unlink((folder_ + "/" + t).c_str());
     };
-    for (const File& f : files) {
-        const std::string temp = WriteTempOf(folder_, f.name, f.bytes, error);
+    if (written) written->assign(files.size(), {});
+    for (size_t i = 0; i < files.size(); ++i) {
+        const File& f = files[i];
+        const std::string temp = WriteTempOf(folder_, f.name, f.bytes, error, written ? &(*written)[i] : nullptr);
         if (temp.empty()) {
             discard();
             return error;

@@ -1,4 +1,6 @@
 #pragma once
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,7 +27,8 @@ public:
     explicit PairWriter(std::string folder);
 
     // Writes every file or none; "" when done, otherwise why not (the old files stay).
-    std::string Write(const std::vector<File>& files) const;
+    // `written`, when given, receives each new file's status as it was written.
+    std::string Write(const std::vector<File>& files, std::vector<struct stat>* written = nullptr) const;
     // Completes an interrupted commit and deletes temporary files of `names` (and of the commit
     // record). "" when the folder is in order, otherwise what could not be done.
     std::string Recover(const std::vector<std::string>& names) const;

@@ -7,7 +7,9 @@
 namespace engine {
 
 // What a suspended routine is waiting for.
-enum class WaitKind { None, Seconds, EndOfFrame, Child, Predicate };
+enum class WaitKind { None, Seconds, EndOfFrame, Child, Predicate, Clip };
+
+class Animation;
 
 // A timed routine: a C++ coroutine that the scheduler resumes when its wait is over.
 // Write `co_await WaitForSeconds{0.1f};` or `co_await WaitForEndOfFrame{};` inside it,
@@ -19,6 +21,7 @@ public:
         double wakeTime = 0;               // for Seconds
         std::coroutine_handle<promise_type> child;  // for Child
         std::function<bool()> predicate;    // for Predicate: resume once it is true
+        const Animation* clip = nullptr;    // for Clip: resume once it stopped playing
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
@@ -79,6 +82,19 @@ struct WaitForSeconds {
 struct WaitForEndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Routine::Handle h) const { h.promise().wait = WaitKind::EndOfFrame; }
+    void await_resume() const noexcept {}
+};
+
+// Waits until an animation has stopped playing, looked at now and then at the end of every
+// frame, like polling it each frame; the scheduler knows what it waits for, so the virtual
+// clock can skip the frames in between. A null animation never waits.
+struct WaitForClip {
+    const Animation* animation;
+    bool await_ready() const noexcept;  // defined in Animation.cpp
+    void await_suspend(Routine::Handle h) const {
+        h.promise().wait = WaitKind::Clip;
+        h.promise().clip = animation;
+    }
     void await_resume() const noexcept {}
 };
 

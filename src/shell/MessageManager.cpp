@@ -3,7 +3,6 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 
-using engine::WaitForEndOfFrame;
 using engine::WaitForSeconds;
 
 void MessageManager::ShowMessage(const std::string& msg, float time) {
@@ -49,7 +48,7 @@ void MessageManager::ClosePopupMessage() {
 }
 
 engine::Routine MessageManager::DisablePopupMessage() {
-    while (popUpMessageAni->isPlaying()) co_await WaitForEndOfFrame{};
+    co_await engine::WaitForClip{popUpMessageAni};
     popUpMessage->SetActive(false);
 }
 

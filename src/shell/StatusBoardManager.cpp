@@ -15,7 +15,7 @@ void StatusBoardManager::PlayFrom(Animation* anim, const char* clip, bool fromEn
 }
 
 Routine StatusBoardManager::WhenStopped(Animation* anim, AnimationCallback callback) {
-    while (anim && anim->isPlaying()) co_await WaitForEndOfFrame{};
+    co_await engine::WaitForClip{anim};
     callback();
 }
 

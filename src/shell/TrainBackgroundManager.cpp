@@ -6,7 +6,6 @@
 #include "platform/Registry.h"
 
 using engine::Random;
-using engine::WaitForEndOfFrame;
 using engine::WaitForSeconds;
 
 void TrainBackgroundManager::Start() {
@@ -38,7 +37,7 @@ bool TrainBackgroundManager::PlayClip(engine::Animation* anim, const std::vector
 
 engine::Routine TrainBackgroundManager::WaitStopped(engine::Animation* anim) {
     // Looked at once at once, then at the end of every frame, like the game's other clip waits.
-    while (anim && anim->isPlaying()) co_await WaitForEndOfFrame{};
+    co_await engine::WaitForClip{anim};
 }
 
 engine::Routine TrainBackgroundManager::TrainCycle() {

@@ -20,6 +20,8 @@ struct LineData {
     NullableArray<int32_t> trainExpandStatus = MakeArray<int32_t>(4);
     NullableArray<bool> sectionExpanded;
 
+    bool operator==(const LineData&) const = default;
+
     // The saved members in their stored order; reading, writing and the JSON form all go by it.
     template <class V, class Self>
     static void Visit(V& v, Self& r) {

@@ -70,8 +70,14 @@ void Prune(const std::string& dataFolder, const std::string& reason) {
     int seen = 0;
     for (const Found& f : Scan(dataFolder))
         if (f.reason == reason && ++seen > keep) {
+            // Out of the listing in one rename first: a kill while its files are being deleted
+            // leaves a hidden partial folder (cleared by the next scan), never a broken backup.
+            const std::string root = BackupRoot(dataFolder);
+            const std::string doomed = root + "/" + std::string(kPartialPrefix) + f.name;
             std::error_code ec;
-            fs::remove_all(BackupRoot(dataFolder) + "/" + f.name, ec);
+            fs::remove_all(doomed, ec);
+            fs::rename(root + "/" + f.name, doomed, ec);
+            fs::remove_all(ec ? root + "/" + f.name : doomed, ec);
         }
 }
 

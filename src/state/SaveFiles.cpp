@@ -10,6 +10,7 @@
 #include <ctime>
 #include <map>
 #include <new>
+#include <optional>
 
 #include "platform/PairWriter.h"
 #include "state/nrbf/NrbfError.h"
@@ -111,9 +112,10 @@ std::map<std::string, Written>& LastWritten() {
     return m;
 }
 
-bool Unchanged(const std::string& path, const std::string& bytes) {
+// The file at `path` is still the one we wrote last.
+bool StillOurs(const std::string& path) {
     auto it = LastWritten().find(path);
-    if (it == LastWritten().end() || it->second.bytes != bytes) return false;
+    if (it == LastWritten().end()) return false;
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) return false;
     const Written& w = it->second;
@@ -121,12 +123,38 @@ bool Unchanged(const std::string& path, const std::string& bytes) {
            st.st_mtim.tv_nsec == w.mtime.tv_nsec;
 }
 
-void Remember(const std::string& path, std::string bytes) {
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        LastWritten().erase(path);
-        return;
+bool Unchanged(const std::string& path, const std::string& bytes) {
+    auto it = LastWritten().find(path);
+    return it != LastWritten().end() && it->second.bytes == bytes && StillOurs(path);
+}
+
+// The line records the line file was last written from: while they stand, the auto-save
+// neither encodes them nor reads them back.
+using LineRecords = std::vector<std::optional<LineData>>;
+std::map<std::string, LineRecords>& LastLines() {
+    static std::map<std::string, LineRecords> m;
+    return m;
+}
+
+bool SameLines(const std::string& path, const std::vector<std::shared_ptr<LineData>>& lines) {
+    auto it = LastLines().find(path);
+    if (it == LastLines().end() || it->second.size() != lines.size()) return false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::optional<LineData>& was = it->second[i];
+        if (static_cast<bool>(lines[i]) != was.has_value() || (lines[i] && !(*lines[i] == *was))) return false;
     }
+    return true;
+}
+
+void RememberLines(const std::string& path, const std::vector<std::shared_ptr<LineData>>& lines) {
+    LineRecords& records = LastLines()[path];
+    records.clear();
+    records.reserve(lines.size());
+    for (const auto& l : lines) records.push_back(l ? std::optional<LineData>(*l) : std::nullopt);
+}
+
+// `st` is the file's status as the writer left it (a rename keeps inode and times).
+void Remember(const std::string& path, std::string bytes, const struct stat& st) {
     LastWritten()[path] = Written{std::move(bytes), st.st_ino, st.st_size, st.st_mtim};
 }
 
@@ -138,8 +166,9 @@ std::string Save(const Root& root, const std::string& folder, std::string_view f
     std::string bytes;
     std::string error = Encode(root, path, bytes);
     if (error.empty() && Unchanged(path, bytes)) return {};
-    if (error.empty()) error = engine::PairWriter(folder).Write({{NameIn(fileName), bytes}});
-    if (error.empty()) Remember(path, std::move(bytes));
+    std::vector<struct stat> written;
+    if (error.empty()) error = engine::PairWriter(folder).Write({{NameIn(fileName), bytes}}, &written);
+    if (error.empty()) Remember(path, std::move(bytes), written[0]);
     else LastWritten().erase(path);
     return error;
 }
@@ -200,25 +229,38 @@ SaveFiles::LineLoad SaveFiles::LoadLines() const {
 std::string SaveFiles::SaveGeneral(const GeneralData& general) const { return Save(general, folder_, kGeneralFileName); }
 
 std::string SaveFiles::SaveLines(const std::vector<std::shared_ptr<LineData>>& lines) const {
-    return Save(lines, folder_, kLineFileName);
+    std::string error = Save(lines, folder_, kLineFileName);
+    if (error.empty()) RememberLines(linePath_, lines);
+    else LastLines().erase(linePath_);
+    return error;
 }
 
 std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) const {
     std::string generalBytes, lineBytes;
     std::string error = Encode(general, generalPath_, generalBytes);
-    if (error.empty()) error = Encode(lines, linePath_, lineBytes);
     if (!error.empty()) return error;
     // An unchanged line file (between purchases) is left as it is; the general file alone is
     // replaced by one rename, which is whole or not at all.
-    const bool linesUnchanged = Unchanged(linePath_, lineBytes);
+    const bool sameRecords = SameLines(linePath_, lines);
+    bool linesUnchanged = sameRecords && StillOurs(linePath_);
+    if (!linesUnchanged) {
+        error = Encode(lines, linePath_, lineBytes);
+        if (!error.empty()) return error;
+        linesUnchanged = Unchanged(linePath_, lineBytes);
+    }
     std::vector<engine::PairWriter::File> files{{NameIn(kGeneralFileName), generalBytes}};
     if (!linesUnchanged) files.push_back({NameIn(kLineFileName), lineBytes});
-    error = engine::PairWriter(folder_).Write(files);
+    std::vector<struct stat> written;
+    error = engine::PairWriter(folder_).Write(files, &written);
     LastWritten().erase(generalPath_);
-    if (!linesUnchanged) LastWritten().erase(linePath_);
+    if (!linesUnchanged) {
+        LastWritten().erase(linePath_);
+        LastLines().erase(linePath_);
+    }
     if (error.empty()) {
-        Remember(generalPath_, std::move(generalBytes));
-        if (!linesUnchanged) Remember(linePath_, std::move(lineBytes));
+        Remember(generalPath_, std::move(generalBytes), written[0]);
+        if (!linesUnchanged) Remember(linePath_, std::move(lineBytes), written[1]);
+        if (!sameRecords || !linesUnchanged) RememberLines(linePath_, lines);
     }
     return error;
 }

@@ -97,6 +97,52 @@ TEST_F(Engine_, ClipPlaysBackwardsAndStops) {
     EXPECT_FLOAT_EQ(obj->groupAlpha, 0);
 }
 
+struct ClipWatcher : Behaviour {
+    uint64_t stoppedFrame = 0;
+    // Polls every frame, as a loop over WaitForEndOfFrame does: no frame can be skipped.
+    Routine Poll(Animation* a) {
+        while (a->isPlaying()) co_await WaitForEndOfFrame{};
+        stoppedFrame = Engine::Get().frameCount();
+    }
+    Routine Wait(Animation* a) {
+        co_await WaitForClip{a};
+        stoppedFrame = Engine::Get().frameCount();
+    }
+};
+
+// Frames where only clips move are skipped; the clip must still end, and its waiter resume,
+// on the very frame it would frame by frame, with the same pose wherever time is looked at.
+TEST_F(Engine_, ClipWaitsSkipFramesWithoutMovingTheEnd) {
+    struct Run {
+        uint64_t stoppedFrame;
+        float alphaMid;
+    };
+    auto run = [&](bool poll, float length, float speed) {
+        Engine::Get().DestroyScene();
+        auto* obj = Root().AddChild("o");
+        auto* a = obj->AddComponent<Animation>();
+        a->AddClip(AnimationClip{"Fade", length, {{"", AnimationTrack::Property::Alpha, {{0, 0}, {length, 1}}}}});
+        (*a)["Fade"]->speed = speed;
+        auto* w = obj->AddComponent<ClipWatcher>();
+        const uint64_t start = Engine::Get().frameCount();
+        a->Play("Fade");
+        w->StartCoroutine(poll ? w->Poll(a) : w->Wait(a));
+        Wait(length / speed / 3);
+        float mid = obj->groupAlpha;
+        Wait(length / speed * 2);
+        return Run{w->stoppedFrame - start, mid};
+    };
+    for (auto [length, speed] : {std::pair{0.7f, 1.3f}, {1.0f, 1.0f}, {2.35f, 0.37f}, {0.01f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << "length " << length << " speed " << speed);
+        Run polled = run(true, length, speed);
+        Run waited = run(false, length, speed);
+        EXPECT_GT(polled.stoppedFrame, 0u);
+        EXPECT_LT(polled.stoppedFrame, 1u << 20);
+        EXPECT_EQ(waited.stoppedFrame, polled.stoppedFrame);
+        EXPECT_EQ(waited.alphaMid, polled.alphaMid);
+    }
+}
+
 TEST_F(Engine_, RandomRangesFollowTheEngine) {
     bool sawMax = false;
     for (int i = 0; i < 2000; ++i) {

@@ -19,6 +19,7 @@
 #include "MonoPeer.h"
 #include "SampleStates.h"
 #include "platform/PairWriter.h"
+#include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 #include "support/FileSizeLimit.h"
 
@@ -120,6 +121,68 @@ TEST_F(SaveCrashTest, RandomKillsWhileSavingLeaveOneWholeState) {
     std::cout << "[ kills    ] " << kills << " kills, " << saves << " saves acknowledged, " << interrupted
               << " kills left a save to finish or clear (" << committed
               << " past its commit record, finished at start); every one loaded whole\n";
+}
+
+// A child takes backups in a loop and is killed at a random moment: every backup listed
+// afterwards reads whole, and a half-written one is never listed and is cleared away.
+TEST_F(SaveCrashTest, RandomKillsWhileTakingBackupsLeaveOnlyWholeOnes) {
+    const SaveFiles files(dir);
+    GeneralData general;
+    auto lines = SampleLines(26);
+    std::mt19937 rng(777);
+    int64_t ticks = SaveBackup::ParseStamp("20260101-120000");
+    int partialsSeen = 0, taken = 0;
+    const int kills = std::max(10, KillCount() / 2);
+    for (int round = 0; round < kills; ++round) {
+        Stamp(general, lines, static_cast<uint64_t>(round) + 1);
+        ASSERT_EQ(files.SaveBoth(general, lines), "");
+        int pipeFds[2];
+        ASSERT_EQ(::pipe(pipeFds), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(pipeFds[0]);
+            for (int64_t t = ticks;; t += 10'000'000) {
+                std::string error;
+                if (SaveBackup::Write(dir, "killtest", t, &error).empty()) ::_exit(3);
+                if (::write(pipeFds[1], &t, sizeof t) != sizeof t) ::_exit(4);
+            }
+        }
+        ::close(pipeFds[1]);
+        const auto begun = std::chrono::steady_clock::now();
+        int64_t first = 0;
+        const bool writing = ::read(pipeFds[0], &first, sizeof first) == sizeof first;
+        const auto perCopy = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+        if (writing)
+            std::this_thread::sleep_for(std::chrono::microseconds(
+                std::uniform_int_distribution<long>(0, 2 * static_cast<long>(perCopy.count()) + 200)(rng)));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the backing-up child stopped by itself: " << status;
+        int64_t t = 0, last = first;
+        while (::read(pipeFds[0], &t, sizeof t) == sizeof t) last = t;
+        ::close(pipeFds[0]);
+        ticks = last + 20'000'000;  // the next child's names never meet this one's
+
+        for (const auto& e : fs::directory_iterator(dir + "/backups"))
+            if (e.path().filename().string().rfind(".partial-", 0) == 0) ++partialsSeen;
+        const auto listed = SaveBackup::List(dir);
+        taken += static_cast<int>(listed.size());
+        for (const auto& b : listed) {
+            std::string inside;
+            for (const auto& f : fs::directory_iterator(b.path)) inside += " " + f.path().filename().string();
+            ASSERT_TRUE(b.good) << "round " << round << ": " << b.name << ": " << b.summary << "; holds" << inside;
+            const SaveFiles copy(b.path);
+            ASSERT_EQ(copy.LoadGeneral().status, SaveFiles::Status::Loaded) << b.name;
+            ASSERT_EQ(copy.LoadLines().status, SaveFiles::Status::Loaded) << b.name;
+        }
+        for (const auto& e : fs::directory_iterator(dir + "/backups"))
+            ASSERT_NE(e.path().filename().string().rfind(".partial-", 0), 0u) << "left after listing: " << e.path();
+    }
+    std::cout << "[ kills    ] " << kills << " kills while backing up, " << partialsSeen
+              << " left a half-written copy (never listed, cleared); every listed copy read whole\n";
+    EXPECT_GT(taken, 0);
 }
 
 // A tiny disk (a 64 KiB tmpfs when the machine lets us mount one, otherwise a file-size limit)

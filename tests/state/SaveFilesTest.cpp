@@ -173,4 +173,22 @@ TEST_F(SaveFilesTest, UnchangedFilesAreNotRewrittenUnlessTheyChangedOnDisk) {
     EXPECT_EQ(files.LoadLines().status, SaveFiles::Status::Loaded);
 }
 
+// The game changes its line records in place: a change deep inside one is still written.
+TEST_F(SaveFilesTest, LineRecordsChangedInPlaceAreWritten) {
+    SaveFiles files(dir);
+    GeneralData general;
+    auto lines = SampleLines(3);
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+    lines[1]->numOfTrain += 1;
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+    EXPECT_EQ(files.LoadLines().data[1]->numOfTrain, lines[1]->numOfTrain);
+    ASSERT_TRUE(lines[2]->hasStation && !lines[2]->hasStation->empty());
+    (*lines[2]->hasStation)[0] = !(*lines[2]->hasStation)[0];
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+    EXPECT_EQ((*files.LoadLines().data[2]->hasStation)[0], (*lines[2]->hasStation)[0]);
+    lines[0]->sectionExpanded.reset();
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+    EXPECT_FALSE(files.LoadLines().data[0]->sectionExpanded.has_value());
+}
+
 }  // namespace
