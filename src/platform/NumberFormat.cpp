@@ -457,15 +457,20 @@ constexpr int kDigitWords = 7;
 
 inline void TwentyFourDigits(std::uint64_t v, std::uint64_t (&words)[kDigitWords]) {
     constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
-    // Most parts of amounts have at most eight digits, and few reach 10^16.
+    // Most parts of amounts have at most eight digits, and few reach 10^16: only the words that
+    // hold digits are worked out.
+    words[0] = kZeros;
+    words[1] = kZeros;
     if (v < 100000000) {
-        words[0] = kZeros;
-        words[1] = kZeros;
         words[2] = EightDigits(static_cast<std::uint32_t>(v));
+    } else if (v < 10000000000000000ULL) {
+        const std::uint64_t q = v / 100000000;
+        words[1] = EightDigits(static_cast<std::uint32_t>(q));
+        words[2] = EightDigits(static_cast<std::uint32_t>(v - q * 100000000));
     } else {
         const std::uint64_t q = v / 100000000;
         const std::uint64_t top = q / 100000000;  // at most 1844
-        words[0] = top == 0 ? kZeros : EightDigits(static_cast<std::uint32_t>(top));
+        words[0] = EightDigits(static_cast<std::uint32_t>(top));
         words[1] = EightDigits(static_cast<std::uint32_t>(q - top * 100000000));
         words[2] = EightDigits(static_cast<std::uint32_t>(v - q * 100000000));
     }
