@@ -194,7 +194,7 @@ inline bool MultiplyQuick(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::
 // The game multiplies by a handful of floats over and over (rates, percentages, growth factors),
 // and taking a float at 7 digits costs more than the product itself: the last conversions are
 // kept by the float's bits, with whether the quick route takes them. An empty slot reads as
-// 0.0f with its decimal 0, which is right.
+// 0.0f with its decimal 0, which is right (it only takes the long way round).
 struct FloatMultiplier {
     std::uint32_t bits;
     bool quick;  // non-negative, coefficient below 2^32

@@ -233,7 +233,6 @@ struct SimpleFormat {
     std::uint32_t leadLength = 0;  // the literal before the first placeholder, at literals[0]
     std::vector<Run> runs;
     std::string literals;  // followed by kSlack spare bytes: see CopyShort
-    int placeholders = 0;
     int firstZero = 0;  // position, from the right, of the leftmost '0'; 0 when there is none
     bool grouped = false;
     bool compact = false;  // fits AppendCompactInteger: see there
@@ -328,7 +327,6 @@ bool CompileSimple(std::string_view f, SimpleFormat& s) {
         run.highest = digitCount - run.highest;
         run.lowest = digitCount - run.lowest;
     }
-    s.placeholders = digitCount;
     s.firstZero = firstZeroIndex < 0 ? 0 : digitCount - firstZeroIndex;
     s.grouped = thousandSeps;
     s.compact = !s.grouped && s.firstZero <= 24 && s.leadLength <= kSlack && s.literals.size() <= 128;
@@ -419,18 +417,17 @@ void AppendSimple(std::string& out, const SimpleFormat& s, bool negative, const 
     const std::size_t textBound = 2 * static_cast<std::size_t>(width) + kSlack;
     const std::size_t bound = EmitBound(s, width);
     std::string heap;
-    char* text = const_cast<char*>(plain);
+    const char* text = plain;
     char* buffer = stack;
     if (s.grouped) {
-        if (textBound + bound <= sizeof stack) {
-            text = stack;
-            buffer = stack + textBound;
-        } else {
+        char* grouped = stack;
+        if (textBound + bound > sizeof stack) {
             heap.resize(textBound + bound);
-            text = heap.data();
-            buffer = heap.data() + textBound;
+            grouped = heap.data();
         }
-        GroupDigits(plain, width, text);
+        GroupDigits(plain, width, grouped);
+        text = grouped;
+        buffer = grouped + textBound;
     } else if (bound > sizeof stack) {
         heap.resize(bound);
         buffer = heap.data();
