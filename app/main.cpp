@@ -194,6 +194,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 480, 270);
+    if (shot) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* sdlr = SDL_CreateRenderer(window, -1, shot ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdlr && !shot && IsSoftwareGl(sdlr)) {
         // A graphics driver that rasterises on the processor is slower than SDL's own software
@@ -201,7 +202,13 @@ int main(int argc, char** argv) {
         SDL_DestroyRenderer(sdlr);
         sdlr = nullptr;
     }
-    if (!sdlr) sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlr) {
+        // The software renderer's picture goes to the window as it is: without this SDL would
+        // present it through an OpenGL texture, loading a GL driver (on a machine without a
+        // graphics card, one that compiles shaders on the processor) for nothing.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        sdlr = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!sdlr) {
         std::fprintf(stderr, "metro: cannot draw: %s\n", SDL_GetError());
         return 1;

@@ -12,6 +12,7 @@
 #include "shell/SoundBoard.h"
 #include "shell/UpdateDisplay.h"
 #include "state/DataManager.h"
+#include "state/StateRepairs.h"
 
 using bank::At;
 using bank::Put;
@@ -78,13 +79,13 @@ void BankManager::RepairRecord() {
     resized |= bank::Resize(d.addedMoneyNormal, 3);
     resized |= bank::Resize(d.contractTimesNormal, 3);
     resized |= bank::Resize(d.isRegisteredNormal, 3);
-    if (resized) engine::Debug::Log("bank: the saved normal products were not three each; missing ones start empty");
+    if (resized) StateRepairs::Note("bank: the saved normal products were not three each; missing ones start empty");
     for (int i = 0; i < kProducts; ++i) {
         const std::string name = "bank: product " + productNames[static_cast<size_t>(i)];
         if (!IsRegistered(i)) {
             // A closed account holds nothing: whatever is left was paid out already.
             if (SavedMoney(i) || AddedMoney(i) || ContractTime(i)) {
-                engine::Debug::Log(name + " has no account but keeps a deposit, interest or contract time; cleared");
+                StateRepairs::Note(name + " has no account but keeps a deposit, interest or contract time; cleared");
                 SavedMoney(i, 0);
                 AddedMoney(i, 0);
                 ContractTime(i, 0);
@@ -93,7 +94,7 @@ void BankManager::RepairRecord() {
         }
         const int contract = kContractTimes[static_cast<size_t>(i)];
         if (ContractTime(i) < 0 || ContractTime(i) > contract) {
-            engine::Debug::Log(name + ": saved contract time " + std::to_string(ContractTime(i)) +
+            StateRepairs::Note(name + ": saved contract time " + std::to_string(ContractTime(i)) +
                                " s is outside 0.." + std::to_string(contract) + " s; set to " +
                                std::to_string(ContractTime(i) < 0 ? 0 : contract) + " s");
             ContractTime(i, ContractTime(i) < 0 ? 0 : contract);
@@ -104,11 +105,11 @@ void BankManager::RepairRecord() {
             const std::uint64_t excess = SavedMoney(i) - limit;
             SavedMoney(i, limit);
             PayOut(excess);
-            engine::Debug::Log(name + ": saved deposit is above the limit of " + std::to_string(limit) + "; " +
+            StateRepairs::Note(name + ": saved deposit is above the limit of " + std::to_string(limit) + "; " +
                                std::to_string(excess) + " returned to the money");
         }
         if (AddedMoney(i) > MaxMoney) {
-            engine::Debug::Log(name + ": saved interest is above the cap; set to the cap");
+            StateRepairs::Note(name + ": saved interest is above the cap; set to the cap");
             AddedMoney(i, MaxMoney);
         }
     }

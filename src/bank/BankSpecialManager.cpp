@@ -13,6 +13,7 @@
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
 #include "state/DataManager.h"
+#include "state/StateRepairs.h"
 
 using bank::At;
 using bank::Put;
@@ -102,10 +103,10 @@ void BankSpecialManager::RepairRecord() {
     resized |= bank::Resize(d->addedMoneySpecialHigh, 3);
     resized |= bank::Resize(d->contractTimesSpecial, 3);
     resized |= bank::Resize(d->isRegisteredSpecial, 3);
-    if (resized) engine::Debug::Log("bank: the saved special products were not three each; missing ones start empty");
+    if (resized) StateRepairs::Note("bank: the saved special products were not three each; missing ones start empty");
     if (d->timer < 0 || d->timer > kCreditPeriod) {
         const int fixed = d->timer < 0 ? 0 : kCreditPeriod;
-        engine::Debug::Log("bank: saved interest timer " + std::to_string(d->timer) + " s is outside 0..60 s; set to " +
+        StateRepairs::Note("bank: saved interest timer " + std::to_string(d->timer) + " s is outside 0..60 s; set to " +
                            std::to_string(fixed) + " s");
         d->timer = fixed;
     }
@@ -113,7 +114,7 @@ void BankSpecialManager::RepairRecord() {
         const std::string name = "bank: product " + productNames[static_cast<size_t>(i)];
         if (!IsRegistered(i)) {
             if (SavedMoneyHigh(i) || AddedMoneyLow(i) || AddedMoneyHigh(i) || ContractTime(i)) {
-                engine::Debug::Log(name + " has no account but keeps a deposit, interest or contract time; cleared");
+                StateRepairs::Note(name + " has no account but keeps a deposit, interest or contract time; cleared");
                 SavedMoneyHigh(i, 0);
                 AddedMoneyLow(i, 0);
                 AddedMoneyHigh(i, 0);
@@ -124,7 +125,7 @@ void BankSpecialManager::RepairRecord() {
         const int contract = standardContractTimes[static_cast<size_t>(i)];
         if (ContractTime(i) < 0 || ContractTime(i) > contract) {
             const int fixed = ContractTime(i) < 0 ? 0 : contract;
-            engine::Debug::Log(name + ": saved contract time " + std::to_string(ContractTime(i)) + " s is outside 0.." +
+            StateRepairs::Note(name + ": saved contract time " + std::to_string(ContractTime(i)) + " s is outside 0.." +
                                std::to_string(contract) + " s; set to " + std::to_string(fixed) + " s");
             ContractTime(i, fixed);
         }
@@ -133,12 +134,12 @@ void BankSpecialManager::RepairRecord() {
             const std::uint64_t excess = SavedMoneyHigh(i) - limit;
             SavedMoneyHigh(i, limit);
             if (auto* calc = AssetMoneyCalculator::instance) calc->ArithmeticOperation(0, excess, true);
-            engine::Debug::Log(name + ": saved deposit is above the limit of " + std::to_string(limit) + "경; " +
+            StateRepairs::Note(name + ": saved deposit is above the limit of " + std::to_string(limit) + "경; " +
                                std::to_string(excess) + "경 returned to the money");
         }
         std::uint64_t low = AddedMoneyLow(i), high = AddedMoneyHigh(i);
         if (low >= standard_maximum || high > MaxMoney) {
-            engine::Debug::Log(name + ": saved interest was not in normal form or above the cap; repaired");
+            StateRepairs::Note(name + ": saved interest was not in normal form or above the cap; repaired");
             Synchronization_Money(low, high);
             if (high > MaxMoney) high = MaxMoney;
             AddedMoneyLow(i, low);

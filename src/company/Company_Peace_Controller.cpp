@@ -10,6 +10,7 @@
 #include "platform/Registry.h"
 #include "shell/UpdateDisplay.h"
 #include "state/DataManager.h"
+#include "state/StateRepairs.h"
 
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
@@ -64,7 +65,7 @@ void Company_Peace_Controller::Start() {
     int v = PeaceValue();
     if (v < -100 || v > 100) {
         int fixed = v < -100 ? -100 : 100;
-        engine::Debug::Log("peace: saved safety value " + std::to_string(v) + " is out of range; using " +
+        StateRepairs::Note("peace: saved safety value " + std::to_string(v) + " is out of range; using " +
                            std::to_string(fixed));
         PeaceValue(fixed);
     }

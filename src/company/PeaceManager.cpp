@@ -17,6 +17,7 @@
 #include "shell/ButtonColor_Controller3.h"
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
+#include "state/StateRepairs.h"
 
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
@@ -72,7 +73,7 @@ void PeaceManager::Start() {
     // A reload keeps class-wide values: the running cool-down is the saved one, nothing else.
     int stored = CoolTime();
     if (stored > 5 || stored < 0) {
-        engine::Debug::Log("peace: saved campaign cool-down " + std::to_string(stored) + " s is out of range; using 5 s");
+        StateRepairs::Note("peace: saved campaign cool-down " + std::to_string(stored) + " s is out of range; using 5 s");
         CoolTime(5);
     }
     isCoolTime = false;

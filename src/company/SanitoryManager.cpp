@@ -16,6 +16,7 @@
 #include "shell/ButtonColor_Controller3.h"
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
+#include "state/StateRepairs.h"
 
 int SanitoryManager::CoolTime() const {
     return company_Reputation_Controller ? company_Reputation_Controller->companyData->sanitoryCoolTime : 5;
@@ -41,7 +42,7 @@ void SanitoryManager::Register(engine::Registry& reg, int index) {
 void SanitoryManager::Start() {
     int stored = CoolTime();
     if (stored > 5 || stored < 0) {
-        engine::Debug::Log("sanitation: saved campaign cool-down " + std::to_string(stored) +
+        StateRepairs::Note("sanitation: saved campaign cool-down " + std::to_string(stored) +
                            " s is out of range; using 5 s");
         CoolTime(5);
     }

@@ -8,6 +8,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "shell/UpdateDisplay.h"
+#include "state/StateRepairs.h"
 
 namespace {
 struct Tier {
@@ -57,7 +58,7 @@ void condition_Sanitory_Controller::Start() {
     int v = SanitoryValue();
     if (v < -100 || v > 100) {
         int fixed = v < -100 ? -100 : 100;
-        engine::Debug::Log("sanitation: saved value " + std::to_string(v) + " is out of range; using " +
+        StateRepairs::Note("sanitation: saved value " + std::to_string(v) + " is out of range; using " +
                            std::to_string(fixed));
         SanitoryValue(fixed);
     }

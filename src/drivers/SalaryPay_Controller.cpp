@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "shell/MessageManager.h"
 #include "platform/Registry.h"
+#include "state/StateRepairs.h"
 
 int SalaryPay_Controller::salaryTimer() const {
     return driversManager && driversManager->driverData ? driversManager->driverData->salaryTimer : 0;
@@ -22,7 +23,7 @@ void SalaryPay_Controller::setSalaryTimer(int value) {
 void SalaryPay_Controller::Start() {
     // A countdown longer than the period can only come from a damaged save.
     if (salaryTimer() > kPeriod) {
-        engine::Debug::Log("salary: saved countdown " + std::to_string(salaryTimer()) + " s is longer than the period; using " +
+        StateRepairs::Note("salary: saved countdown " + std::to_string(salaryTimer()) + " s is longer than the period; using " +
                            std::to_string(kPeriod) + " s");
         setSalaryTimer(kPeriod);
     }

@@ -8,6 +8,7 @@
 
 #include "economy/PlayManager.h"
 #include "platform/Registry.h"
+#include "state/StateRepairs.h"
 
 int Playtime::PlayTime_second() const { return PlayManager::instance->playData->playTimeSec; }
 void Playtime::PlayTime_second(int value) { PlayManager::instance->playData->playTimeSec = value; }
@@ -21,7 +22,7 @@ void Playtime::Start() {
     // clock before the first tick counts on it.
     int sec = PlayTime_second(), min = PlayTime_minute(), hour = PlayTime_hour();
     if (sec < 0 || sec > 59 || min < 0 || min > 59 || hour < 0) {
-        engine::Debug::Log("play time record out of range (" + std::to_string(hour) + " h " + std::to_string(min) +
+        StateRepairs::Note("play time record out of range (" + std::to_string(hour) + " h " + std::to_string(min) +
                            " min " + std::to_string(sec) + " s); kept within the clock");
         PlayTime_second(std::clamp(sec, 0, 59));
         PlayTime_minute(std::clamp(min, 0, 59));

@@ -6,6 +6,7 @@
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
 #include "state/DataManager.h"
+#include "state/StateRepairs.h"
 
 namespace {
 constexpr int kButtons = 3;
@@ -87,7 +88,7 @@ void VideoAdHelper::Reward() {
     if (!dm || !itemManager) return;
     RentData& rentData = *dm->Held<RentData>();
     if (rentData.numOfADWatch < 0) {
-        engine::Debug::Log("rent record: numOfADWatch was " + std::to_string(rentData.numOfADWatch) + "; counted from 0");
+        StateRepairs::Note("rent record: numOfADWatch was " + std::to_string(rentData.numOfADWatch) + "; counted from 0");
         rentData.numOfADWatch = 0;
     }
     rentData.numOfADWatch += 1;

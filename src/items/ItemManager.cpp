@@ -9,6 +9,7 @@
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
+#include "state/StateRepairs.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ void ItemManager::RepairRecord() {
     // A damaged save may hold negative counts; they read as none, the rest of the record stays.
     auto repair = [](int32_t& v, const std::string& what) {
         if (v >= 0) return;
-        engine::Debug::Log("item record: " + what + " was " + std::to_string(v) + "; set to 0");
+        StateRepairs::Note("item record: " + what + " was " + std::to_string(v) + "; set to 0");
         v = 0;
     };
     auto& colour = ColorCardAmounts();

@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
+#include "state/StateRepairs.h"
 
 namespace {
 float At(const std::vector<float>& v, int i) {
@@ -167,7 +168,7 @@ engine::Routine LevelManager::MoveExpSlider(ExpSliderItem item) {
 
 void LevelManager::Start() {
     if (levelData->level < 1 || levelData->level > MaxLevel() || levelData->exp < 0 || levelData->exp >= RequiredExp()) {
-        engine::Debug::Log("level record out of range (level " + std::to_string(levelData->level) + ", exp " +
+        StateRepairs::Note("level record out of range (level " + std::to_string(levelData->level) + ", exp " +
                            std::to_string(levelData->exp) + "); kept within the level table");
         levelData->level = std::clamp(levelData->level, 1, std::max(1, MaxLevel()));
         // More than the level needs is damage, not progress: just short of the next level.

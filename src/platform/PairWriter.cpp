@@ -160,6 +160,13 @@ std::string FinishCommit(const std::string& folder) {
     return error;
 }
 
+// Folders where this process found no commit left over and has left none since. Only the
+// holder of the folder's lock writes there, so a leftover record can only be one of ours.
+std::map<std::string, bool>& Clean() {
+    static std::map<std::string, bool> clean;
+    return clean;
+}
+
 }  // namespace
 
 PairWriter::PairWriter(std::string folder) : folder_(folder.empty() ? std::string(".") : std::move(folder)) {}
@@ -190,8 +197,13 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
     for (const File& f : files)
         if (!ValidName(f.name)) return folder_ + ": '" + f.name + "' is not a file name";
     // A commit this process could not finish earlier is completed before a newer one starts.
-    std::string error = FinishCommit(folder_);
-    if (!error.empty()) return error;
+    std::string error;
+    bool& clean = Clean()[folder_];
+    if (!clean) {
+        error = FinishCommit(folder_);
+        if (!error.empty()) return error;
+        clean = true;
+    }
 
     std::vector<std::string> temps;
     auto discard = [&] {
@@ -224,6 +236,7 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
             return error;
         }
         // From here on the new files are the saved state: a crash is completed by Recover.
+        clean = false;
         SyncFolder(folder_);
     }
     for (size_t i = 0; i < files.size(); ++i) {
@@ -236,7 +249,7 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
         }
     }
     SyncFolder(folder_);
-    if (files.size() > 1) ::unlink(recordPath.c_str());
+    if (files.size() > 1) clean = ::unlink(recordPath.c_str()) == 0 || errno == ENOENT;
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
 #include "state/DataManager.h"
+#include "state/StateRepairs.h"
 
 const std::array<const char*, AcceptRent_Controller::kStores> AcceptRent_Controller::kStoreNames = {
     "레이저", "불낸여우", "착한고양이", "비트박스", "CS25개", "ICU", "작은톱"};
@@ -87,7 +88,7 @@ int AcceptRent_Controller::Rented(int kind) const {
 void AcceptRent_Controller::RepairRecord() {
     RentData* r = Data();
     if (!r) return;
-    auto log = [](const std::string& what) { engine::Debug::Log("rent: saved " + what); };
+    auto log = [](const std::string& what) { StateRepairs::Note("rent: saved " + what); };
     auto fit = [&](auto& a, size_t n, const char* name) {
         if (a && a->size() == n) return;
         log(std::string(name) + " has " + (a ? std::to_string(a->size()) : "no") + " entries; keeping " + std::to_string(n));

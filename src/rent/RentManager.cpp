@@ -17,6 +17,7 @@
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
 #include "shell/UpdateDisplay.h"
+#include "state/StateRepairs.h"
 
 void RentManager::Register(engine::Registry& reg, int index) {
     const std::string c = "RentManager";
@@ -33,7 +34,7 @@ namespace {
 template <class T>
 void Resize(NullableArray<T>& a, size_t n, const char* what) {
     if (a && a->size() == n) return;
-    engine::Debug::Log(std::string("rent: saved ") + what + " has " + (a ? std::to_string(a->size()) : "no") +
+    StateRepairs::Note(std::string("rent: saved ") + what + " has " + (a ? std::to_string(a->size()) : "no") +
                        " entries; keeping " + std::to_string(n));
     if (!a) a.emplace();
     a->resize(n);
@@ -62,7 +63,7 @@ void RentManager::RepairRecord() {
         const int max = GetMaxLimit(i);
         int32_t& v = n[static_cast<size_t>(i)];
         if (v < 0 || v > max) {
-            engine::Debug::Log("rent: saved count of " + facilityDatas[static_cast<size_t>(i)].name + " (" + std::to_string(v) +
+            StateRepairs::Note("rent: saved count of " + facilityDatas[static_cast<size_t>(i)].name + " (" + std::to_string(v) +
                                ") is outside 0.." + std::to_string(max) + "; keeping " +
                                std::to_string(std::clamp<int32_t>(v, 0, max)));
             v = std::clamp<int32_t>(v, 0, max);

@@ -7,7 +7,9 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "state/LineDataManager.h"
+#include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
+#include "state/StateRepairs.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -101,6 +103,15 @@ bool DataManager::Save() {
         play->recentConnectedTime = DateTime::Local(engine::Engine::Get().LocalNowTicks());
         const std::vector<std::shared_ptr<LineData>> lines =
             lineDataManager ? lineDataManager->AssembleLineData() : std::vector<std::shared_ptr<LineData>>{};
+        // The first save after a repair at start keeps the files as they were before it.
+        if (StateRepairs::TakePending()) {
+            std::string backupError;
+            if (SaveBackup::Write(engine::Application::persistentDataPath(), "repair",
+                                  engine::Engine::Get().LocalNowTicks(), &backupError)
+                    .empty() &&
+                !backupError.empty())
+                engine::Debug::Log("the state before its repair could not be backed up: " + backupError);
+        }
         const SaveFiles files(engine::Application::persistentDataPath());
         error = lineDataManager ? files.SaveBoth(*AssembleGeneralData(), lines) : files.SaveGeneral(*AssembleGeneralData());
     } catch (const std::exception& e) {

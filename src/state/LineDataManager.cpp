@@ -10,6 +10,7 @@
 #include "shell/MessageManager.h"
 #include "state/DataManager.h"
 #include "state/SaveFiles.h"
+#include "state/StateRepairs.h"
 
 namespace {
 // Lines a line file of four records holds, from an older version: BusanDH, GyeonguiJungang,
@@ -32,14 +33,14 @@ void LineDataManager::SetLineData(const std::vector<std::shared_ptr<LineData>>& 
         if (!collections[i]) continue;
         // A line the file has no record for keeps the one it has.
         if (!lines[i]) {
-            engine::Debug::Log("line file without a record for line " + std::to_string(i) + ": kept the line's own");
+            StateRepairs::Note("line file without a record for line " + std::to_string(i) + ": kept the line's own");
             continue;
         }
         collections[i]->lineData = lines[i];
         // A record shorter than the line's tables could take money for a section it cannot
         // hold: it is filled up to the tables here, once, instead.
         if (collections[i]->FitRecord())
-            engine::Debug::Log("line file: record of line " + std::to_string(i) +
+            StateRepairs::Note("line file: record of line " + std::to_string(i) +
                                " was shorter than the line's tables; filled up with unowned entries");
     }
 }

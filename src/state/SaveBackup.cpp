@@ -239,6 +239,18 @@ std::string SaveBackup::Rotate(const std::string& dataFolder, int64_t localTicks
     // The newest copy of each tier, read from the folder once per folder and then remembered.
     static std::map<std::string, std::array<std::optional<int64_t>, std::size(kTiers)>> newest;
     auto known = newest.find(dataFolder);
+    auto due = [&](size_t t) {
+        const auto& last = known->second[t];
+        const int64_t period = kTiers[t].seconds * kTicksPerSecond;
+        // A clock set back makes the last copy lie in the future: take a new one.
+        return last ? localTicks - *last >= period || localTicks < *last : sinceStart >= kTiers[t].seconds;
+    };
+    // Most saves have no copy due: they touch no file here.
+    if (known != newest.end()) {
+        bool any = false;
+        for (size_t t = 0; t < std::size(kTiers); ++t) any = any || due(t);
+        if (!any) return {};
+    }
     // A folder emptied meanwhile (a new game in a fresh folder of the same name) is read again.
     if (known != newest.end() && !engine::FileSystem::Exists(BackupRoot(dataFolder))) {
         newest.erase(known);
@@ -254,10 +266,7 @@ std::string SaveBackup::Rotate(const std::string& dataFolder, int64_t localTicks
     std::string firstError;
     for (size_t t = 0; t < std::size(kTiers); ++t) {
         auto& last = known->second[t];
-        const int64_t period = kTiers[t].seconds * kTicksPerSecond;
-        // A clock set back makes the last copy lie in the future: take a new one.
-        const bool due = last ? localTicks - *last >= period || localTicks < *last : sinceStart >= kTiers[t].seconds;
-        if (!due) continue;
+        if (!due(t)) continue;
         std::string error;
         const std::string written = Write(dataFolder, kTiers[t].reason, localTicks, &error);
         if (!written.empty() || error.empty()) last = localTicks;

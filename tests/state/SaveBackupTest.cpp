@@ -70,6 +70,29 @@ TEST_F(SaveBackupTest, AfterADamagedStartTheNewestGoodBackupIsOfferedAndRestores
     EXPECT_EQ(Count(Reasons(dataDir), "before-restore"), 1);
 }
 
+// A start that repairs a damaged value keeps the files as they were in a "repair" backup,
+// taken once, by the first save after the repair.
+TEST_F(SaveBackupTest, TheFirstSaveAfterARepairKeepsTheUnrepairedFiles) {
+    DataManager::instance->SaveAll();
+    engine::Engine::Get().DestroyScene();
+    const SaveFiles files(dataDir);
+    auto general = files.LoadGeneral();
+    auto lines = files.LoadLines();
+    ASSERT_EQ(general.status, SaveFiles::Status::Loaded);
+    general.data->playData->playTimeSec = -7;
+    ASSERT_EQ(files.SaveBoth(*general.data, lines.data), "");
+    Boot();
+    EXPECT_EQ(Count(Reasons(dataDir), "repair"), 0);
+    Wait(11);
+    const auto backups = SaveBackup::List(dataDir);
+    ASSERT_EQ(Count(Reasons(dataDir), "repair"), 1);
+    const auto repair = std::find_if(backups.begin(), backups.end(), [](auto& e) { return e.reason == "repair"; });
+    EXPECT_EQ(SaveFiles(repair->path).LoadGeneral().data->playData->playTimeSec, -7);
+    EXPECT_GE(files.LoadGeneral().data->playData->playTimeSec, 0);
+    Wait(30);
+    EXPECT_EQ(Count(Reasons(dataDir), "repair"), 1);
+}
+
 struct ToolRun {
     int status;
     std::string out;
