@@ -1,5 +1,7 @@
 #include "economy/MoneyUnitTranslator.h"
 
+#include <bit>
+
 #include "platform/Decimal.h"
 #include "platform/OverflowException.h"
 #include "platform/PowersOfTen.h"
@@ -10,27 +12,59 @@ __extension__ typedef unsigned __int128 uint128;
 
 constexpr uint128 kLimit96 = static_cast<uint128>(1) << 96;
 
-// n / d for n whose high half is below d: one hardware division for quotient and remainder.
-inline std::uint64_t DivNarrow(uint128 n, std::uint64_t d, std::uint64_t& rem) {
-#if defined(__x86_64__)
-    std::uint64_t hi = static_cast<std::uint64_t>(n >> 64);
-    std::uint64_t lo = static_cast<std::uint64_t>(n);
-    std::uint64_t q;
-    __asm__("divq %[d]" : "=a"(q), "=d"(rem) : [d] "r"(d), "a"(lo), "d"(hi));
-    return q;
-#else
-    rem = static_cast<std::uint64_t>(n % d);
-    return static_cast<std::uint64_t>(n / d);
-#endif
+// Division by a power of ten without the hardware divide, which costs tens of cycles: each
+// divisor is shifted until its top bit is set and comes with its reciprocal (Moller and
+// Granlund, "Improved division by invariant integers", 2011), so a quotient is two
+// multiplications and a correction. Exact, like the instruction it replaces.
+struct Pow10Inverse {
+    std::uint64_t divisor;  // 10^k << shift
+    std::uint64_t inverse;  // floor((2^128 - 1) / divisor) - 2^64
+    int shift;
+};
+
+struct Pow10Inverses {
+    Pow10Inverse v[20];
+    constexpr Pow10Inverses() : v() {
+        for (int k = 0; k < 20; ++k) {
+            int shift = 0;
+            while (((kPow10[k] << shift) >> 63) == 0) ++shift;
+            std::uint64_t d = kPow10[k] << shift;
+            v[k] = {d, static_cast<std::uint64_t>(~static_cast<uint128>(0) / d), shift};
+        }
+    }
+};
+constexpr Pow10Inverses kInverse;
+
+// (u1 * 2^64 + u0) / 10^k for u1 < 10^k, with the remainder.
+inline std::uint64_t DivNarrow(std::uint64_t u1, std::uint64_t u0, int k, std::uint64_t& rem) {
+    const Pow10Inverse& e = kInverse.v[k];
+    const int s = e.shift;
+    const std::uint64_t n1 = (u1 << s) | ((u0 >> 1) >> (63 - s));  // no shift by 64 when s is 0
+    const std::uint64_t n0 = u0 << s;
+    const uint128 q = static_cast<uint128>(e.inverse) * n1 + ((static_cast<uint128>(n1) << 64) | n0);
+    std::uint64_t q1 = static_cast<std::uint64_t>(q >> 64) + 1;
+    std::uint64_t r = n0 - q1 * e.divisor;
+    // The estimate is one too large about as often as not: corrected without a branch.
+    const std::uint64_t over = 0 - static_cast<std::uint64_t>(r > static_cast<std::uint64_t>(q));
+    q1 += over;
+    r += over & e.divisor;
+    if (r >= e.divisor) [[unlikely]] {
+        ++q1;
+        r -= e.divisor;
+    }
+    rem = r >> s;
+    return q1;
 }
 
 // n / 10^k for k <= 19, with the remainder.
 inline uint128 DivPow10(uint128 n, int k, std::uint64_t& rem) {
     std::uint64_t d = kPow10[k];
     std::uint64_t hi = static_cast<std::uint64_t>(n >> 64);
-    if (hi < d) return DivNarrow(n, d, rem);
-    std::uint64_t qh = hi / d;
-    std::uint64_t ql = DivNarrow((static_cast<uint128>(hi % d) << 64) | static_cast<std::uint64_t>(n), d, rem);
+    std::uint64_t lo = static_cast<std::uint64_t>(n);
+    if (hi < d) return DivNarrow(hi, lo, k, rem);
+    std::uint64_t r;
+    std::uint64_t qh = DivNarrow(0, hi, k, r);
+    std::uint64_t ql = DivNarrow(r, lo, k, rem);
     return (static_cast<uint128>(qh) << 64) | ql;
 }
 
@@ -66,11 +100,28 @@ inline uint128 FitTo96(uint128 n, int minDrop, int& dropped) {
 
 [[noreturn]] void ThrowOverflow() { throw OverflowException("Value was either too large or too small for a UInt64."); }
 
+// The usual case of the steps below: an amount below 2^96 and a non-negative multiplier of at
+// most three decimals whose coefficient is below 2^32 (mc < 2^32 is the caller's part). No step
+// rounds, the product's scale 16 + ms is at most 19, and everything comes down to two divisions:
+// the whole part by 10^(16 + ms) and the fraction by 10^ms. False, with the pair untouched, when
+// the case does not apply.
+inline bool MultiplyQuick(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t mc, int ms) {
+    const uint128 amount = static_cast<uint128>(highUnit) * MoneyUnitTranslator::criteria + lowUnit;
+    if (amount >= kLimit96 || ms > 3) return false;
+    const uint128 x = amount * mc;
+    if (x >= kLimit96) return false;
+    std::uint64_t frac, rest;
+    const std::uint64_t whole = DivNarrow(static_cast<std::uint64_t>(x >> 64), static_cast<std::uint64_t>(x), 16 + ms, frac);
+    lowUnit = DivNarrow(0, frac, ms, rest);
+    highUnit = whole;
+    return true;
+}
+
 // The decimal steps (amount / 10^16 as a decimal, times m, whole part and fraction) carried out
 // on 128-bit integers for a non-negative m whose coefficient is below 2^32. Each step keeps the
 // decimal type's rule: exact while it fits 96 bits at scale 28 or less, else rounded half to even
 // at the largest scale that fits. The fraction steps are always exact.
-void MultiplyNarrow(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t mc, int ms) {
+[[gnu::noinline]] void MultiplyNarrow(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t mc, int ms) {
     constexpr std::uint64_t U = MoneyUnitTranslator::criteria;
     // s = high + low / 10^16
     uint128 amount = static_cast<uint128>(highUnit) * U + lowUnit;
@@ -120,7 +171,7 @@ void MultiplyNarrow(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64
 
 // amount * m, split into the pair: the narrow integer route where it applies, otherwise the
 // decimal steps one by one.
-void MultiplyByDecimal(std::uint64_t& lowUnit, std::uint64_t& highUnit, const Decimal& m) {
+[[gnu::noinline]] void MultiplyByDecimal(std::uint64_t& lowUnit, std::uint64_t& highUnit, const Decimal& m) {
     constexpr std::uint64_t U = MoneyUnitTranslator::criteria;
     uint128 mc = m.Coefficient();
     if (!m.IsNegative() && (mc >> 32) == 0) {
@@ -140,14 +191,40 @@ void MultiplyByDecimal(std::uint64_t& lowUnit, std::uint64_t& highUnit, const De
     lowUnit = low;
 }
 
+// The game multiplies by a handful of floats over and over (rates, percentages, growth factors),
+// and taking a float at 7 digits costs more than the product itself: the last conversions are
+// kept by the float's bits, with whether the quick route takes them. An empty slot reads as
+// 0.0f with its decimal 0, which is right (it only takes the long way round).
+struct FloatMultiplier {
+    std::uint32_t bits;
+    bool quick;  // non-negative, coefficient below 2^32
+    Decimal value;
+};
+
+const FloatMultiplier& MultiplierOf(float multiple) {
+    constinit thread_local FloatMultiplier slots[64] = {};
+    const std::uint32_t bits = std::bit_cast<std::uint32_t>(multiple);
+    FloatMultiplier& slot = slots[(bits * 0x9E3779B1u) >> 26];
+    if (slot.bits != bits) [[unlikely]] {
+        const Decimal value(multiple);  // throws for NaN and the like, leaving the slot as it was
+        slot.value = value;
+        slot.quick = !value.IsNegative() && (value.Coefficient() >> 32) == 0;
+        slot.bits = bits;
+    }
+    return slot;
+}
+
 }  // namespace
 
 void MoneyUnitTranslator::Multiply(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t multiple) {
+    if ((multiple >> 32) == 0 && MultiplyQuick(lowUnit, highUnit, multiple, 0)) return;
     MultiplyByDecimal(lowUnit, highUnit, Decimal(multiple));
 }
 
 void MoneyUnitTranslator::Multiply(std::uint64_t& lowUnit, std::uint64_t& highUnit, float multiple) {
-    MultiplyByDecimal(lowUnit, highUnit, Decimal(multiple));
+    const FloatMultiplier& m = MultiplierOf(multiple);
+    if (m.quick && MultiplyQuick(lowUnit, highUnit, static_cast<std::uint64_t>(m.value.Coefficient()), m.value.Scale())) return;
+    MultiplyByDecimal(lowUnit, highUnit, m.value);
 }
 
 void MoneyUnitTranslator::CalculatePercent(std::uint64_t& lowUnit, std::uint64_t& highUnit,

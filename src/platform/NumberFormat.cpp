@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/PowersOfTen.h"
+
 namespace {
 
 __extension__ typedef unsigned __int128 uint128;
@@ -214,33 +216,53 @@ constexpr SpecialBytes kSpecial;
 inline bool IsSpecial(char c) { return kSpecial.v[static_cast<unsigned char>(c)]; }
 
 // Most formats in the game are placeholders, commas and unit literals ("####억####만",
-// "#,##0"). Those are taken apart once and kept, and their digits are placed directly.
+// "#,##0"). Those are taken apart once and kept as a literal and runs of placeholders, each run
+// followed by its literal; a number then goes in as a few block copies instead of a pass over
+// the format per digit.
 struct SimpleFormat {
-    struct Item {
-        std::uint32_t start;   // into literals
-        std::uint32_t length;  // 0 for a digit placeholder
+    struct Run {
+        int highest;  // placeholder positions of the run, counted from the right, 1 the last
+        int lowest;
+        std::uint32_t literalStart;  // the literal after the run, into literals
+        std::uint32_t literalLength;
     };
     bool valid = false;
     bool simple = false;
     std::string key;
-    std::vector<Item> items;
-    std::string literals;
-    int placeholders = 0;
+    std::uint64_t keyFront = 0, keyMiddle = 0, keyBack = 0;  // bytes 0-7, 8-15 and the last eight of key
+    std::uint32_t leadLength = 0;  // the literal before the first placeholder, at literals[0]
+    std::vector<Run> runs;
+    std::string literals;  // followed by kSlack spare bytes: see CopyShort
     int firstZero = 0;  // position, from the right, of the leftmost '0'; 0 when there is none
     bool grouped = false;
+    bool compact = false;  // fits AppendCompactInteger: see there
 };
 
+// Short copies move 16 bytes at once; every source and destination here has that many spare
+// bytes behind it.
+constexpr std::size_t kSlack = 16;
+
+inline char* CopyShort(char* w, const char* src, std::size_t len) {
+    if (len <= kSlack)
+        std::memcpy(w, src, kSlack);
+    else
+        std::memcpy(w, src, len);
+    return w + len;
+}
+
 bool CompileSimple(std::string_view f, SimpleFormat& s) {
-    s.items.clear();
+    s.runs.clear();
     s.literals.clear();
+    s.leadLength = 0;
+    bool inRun = false;  // the last thing seen was a placeholder (or a comma after one)
     auto literal = [&](const char* p, std::size_t len) {
         if (len == 0) return;
-        if (!s.items.empty() && s.items.back().length != 0) {
-            s.items.back().length += static_cast<std::uint32_t>(len);
-        } else {
-            s.items.push_back({static_cast<std::uint32_t>(s.literals.size()), static_cast<std::uint32_t>(len)});
-        }
         s.literals.append(p, len);
+        if (s.runs.empty())
+            s.leadLength += static_cast<std::uint32_t>(len);
+        else
+            s.runs.back().literalLength += static_cast<std::uint32_t>(len);
+        inRun = false;
     };
     int digitCount = 0;
     int firstZeroIndex = -1;
@@ -253,7 +275,12 @@ bool CompileSimple(std::string_view f, SimpleFormat& s) {
             case '#':
             case '0':
                 if (ch == '0' && firstZeroIndex < 0) firstZeroIndex = digitCount;
-                s.items.push_back({0, 0});
+                if (!inRun) {
+                    // Positions are counted from the left for now and turned round below.
+                    s.runs.push_back({digitCount, digitCount, static_cast<std::uint32_t>(s.literals.size()), 0});
+                    inRun = true;
+                }
+                s.runs.back().lowest = digitCount;
                 ++digitCount;
                 break;
             case ',':
@@ -296,9 +323,18 @@ bool CompileSimple(std::string_view f, SimpleFormat& s) {
         if (thousandPos == digitCount) return false;  // trailing commas scale the number
         thousandSeps = true;
     }
-    s.placeholders = digitCount;
+    for (SimpleFormat::Run& run : s.runs) {
+        run.highest = digitCount - run.highest;
+        run.lowest = digitCount - run.lowest;
+    }
     s.firstZero = firstZeroIndex < 0 ? 0 : digitCount - firstZeroIndex;
     s.grouped = thousandSeps;
+    s.compact = !s.grouped && s.firstZero <= 24 && s.leadLength <= kSlack && s.literals.size() <= 128;
+    for (std::size_t i = 0; i < s.runs.size(); ++i) {
+        const SimpleFormat::Run& run = s.runs[i];
+        if (run.literalLength > kSlack || (i > 0 && run.highest - run.lowest + 1 > static_cast<int>(kSlack))) s.compact = false;
+    }
+    s.literals.append(kSlack, '\0');
     return true;
 }
 
@@ -307,29 +343,208 @@ const SimpleFormat* LookupSimple(std::string_view f) {
         SimpleFormat slots[64];
     };
     thread_local Cache cache;
-    // Both ends of the text and its length pick the slot; the full text is compared below.
-    std::uint64_t a = 0, b = 0;
-    if (f.size() >= 8) {
+    // Both ends of the text and its length pick the slot. Up to 24 bytes the first sixteen and
+    // the last eight are the whole text, so comparing them is comparing the text.
+    std::uint64_t a = 0, m = 0, b = 0;
+    const std::size_t size = f.size();
+    if (size >= 8) {
         std::memcpy(&a, f.data(), 8);
-        std::memcpy(&b, f.data() + f.size() - 8, 8);
+        std::memcpy(&b, f.data() + size - 8, 8);
+        if (size >= 16) std::memcpy(&m, f.data() + 8, 8);
     } else {
-        std::memcpy(&a, f.data(), f.size());
+        std::memcpy(&a, f.data(), size);
     }
-    std::uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ ((b + f.size()) * 0xC2B2AE3D27D4EB4FULL);
+    std::uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ ((b + size) * 0xC2B2AE3D27D4EB4FULL);
     SimpleFormat& e = cache.slots[h >> 58];
-    if (!e.valid || e.key != f) {
+    const bool same = e.valid && e.key.size() == size && e.keyFront == a && e.keyMiddle == m && e.keyBack == b &&
+                      (size <= 24 || std::memcmp(e.key.data() + 16, f.data() + 16, size - 24) == 0);
+    if (!same) [[unlikely]] {
         e.key.assign(f);
+        e.keyFront = a;
+        e.keyMiddle = m;
+        e.keyBack = b;
         e.simple = CompileSimple(f, e);
         e.valid = true;
     }
     return e.simple ? &e : nullptr;
 }
 
-// The general rules below, narrowed to a single section of placeholders, commas and literals.
+// Bytes EmitSimple may write for `width` digits (kSlack spare ones included).
+std::size_t EmitBound(const SimpleFormat& s, int width) {
+    return 1 + s.literals.size() + 2 * static_cast<std::size_t>(width) + kSlack;
+}
+
+// Writes the number, given as `width` digit characters (padded with leading zeros to the
+// leftmost '0', grouped by three when the format groups), in the format; returns the end. Runs
+// take the digits at their positions, the first one also every digit left of it; literals are
+// always copied.
+char* EmitSimple(char* w, const SimpleFormat& s, bool negative, const char* text, int width) {
+    const int separators = s.grouped && width > 0 ? (width - 1) / kGroupSize : 0;
+    const std::size_t textLength = static_cast<std::size_t>(width + separators);
+    if (negative) *w++ = kNegativeSign;
+    w = CopyShort(w, s.literals.data(), s.leadLength);
+    // Where the digit at position p starts in text.
+    auto offset = [&](int p) -> std::size_t {
+        if (!s.grouped) return static_cast<std::size_t>(width - p);
+        return static_cast<std::size_t>(width - p + separators - (p - 1) / kGroupSize);
+    };
+    bool first = true;
+    for (const SimpleFormat::Run& run : s.runs) {
+        const int upper = first ? width : std::min(run.highest, width);
+        first = false;
+        if (upper >= run.lowest) {
+            // The separator after the lowest digit belongs to the run as well.
+            std::size_t from = offset(upper);
+            std::size_t to = run.lowest == 1 ? textLength : offset(run.lowest - 1);
+            w = CopyShort(w, text + from, to - from);
+        }
+        w = CopyShort(w, s.literals.data() + run.literalStart, run.literalLength);
+    }
+    return w;
+}
+
+// Puts in separators after every digit at a position 3k + 1 (k >= 1), counting from the right.
+void GroupDigits(const char* plain, int width, char* g) {
+    for (int p = width; p >= 1; --p) {
+        *g++ = *plain++;
+        if (p > 1 && (p - 1) % kGroupSize == 0) *g++ = kGroupSeparator;
+    }
+}
+
+// Emits through stack buffers when they are large enough, else through the heap.
+void AppendSimple(std::string& out, const SimpleFormat& s, bool negative, const char* plain, int width) {
+    char stack[320];
+    const std::size_t textBound = 2 * static_cast<std::size_t>(width) + kSlack;
+    const std::size_t bound = EmitBound(s, width);
+    std::string heap;
+    const char* text = plain;
+    char* buffer = stack;
+    if (s.grouped) {
+        char* grouped = stack;
+        if (textBound + bound > sizeof stack) {
+            heap.resize(textBound + bound);
+            grouped = heap.data();
+        }
+        GroupDigits(plain, width, grouped);
+        text = grouped;
+        buffer = grouped + textBound;
+    } else if (bound > sizeof stack) {
+        heap.resize(bound);
+        buffer = heap.data();
+    }
+    char* end = EmitSimple(buffer, s, negative, text, width);
+    out.append(buffer, static_cast<std::size_t>(end - buffer));
+}
+
+// Eight decimal digits of v < 10^8 as text in one word, the first digit in the lowest byte:
+// each step splits every lane in two at once (4 + 4 digits, then 2 + 2, then 1 + 1), with
+// multiplications that stay inside their lanes.
+inline std::uint64_t EightDigits(std::uint32_t v) {
+    std::uint64_t x = (v / 10000) | (static_cast<std::uint64_t>(v % 10000) << 32);
+    const std::uint64_t hundreds = ((x * 10486) >> 20) & 0x0000007F0000007FULL;  // / 100 for lanes below 10^4
+    x = hundreds | ((x - hundreds * 100) << 16);
+    const std::uint64_t tens = ((x * 103) >> 10) & 0x000F000F000F000FULL;  // / 10 for lanes below 100
+    x = tens | ((x - tens * 10) << 8);
+    return x + 0x3030303030303030ULL;
+}
+
+// All 20 digits of v with leading zeros, as 24 characters in words[0..3) (the first four are
+// zeros too); words[3..7) are zero so that a 32-byte copy from any of the 24 may run past the end.
+constexpr int kDigitWords = 7;
+
+inline void TwentyFourDigits(std::uint64_t v, std::uint64_t (&words)[kDigitWords]) {
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    // Most parts of amounts have at most eight digits, and few reach 10^16: only the words that
+    // hold digits are worked out.
+    words[0] = kZeros;
+    words[1] = kZeros;
+    if (v < 100000000) {
+        words[2] = EightDigits(static_cast<std::uint32_t>(v));
+    } else if (v < 10000000000000000ULL) {
+        const std::uint64_t q = v / 100000000;
+        words[1] = EightDigits(static_cast<std::uint32_t>(q));
+        words[2] = EightDigits(static_cast<std::uint32_t>(v - q * 100000000));
+    } else {
+        const std::uint64_t q = v / 100000000;
+        const std::uint64_t top = q / 100000000;  // at most 1844
+        words[0] = EightDigits(static_cast<std::uint32_t>(top));
+        words[1] = EightDigits(static_cast<std::uint32_t>(q - top * 100000000));
+        words[2] = EightDigits(static_cast<std::uint32_t>(v - q * 100000000));
+    }
+    for (int i = 3; i < kDigitWords; ++i) words[i] = 0;
+}
+
+// Decimal digits of v; 0 for 0.
+inline int DigitCount(std::uint64_t v) {
+    const int bits = 64 - __builtin_clzll(v | 1);
+    const int n = (bits * 1233) >> 12;  // bits * log10(2), at most one short
+    return n + (v >= kPow10[n] ? 1 : 0);
+}
+
+// The usual amount texts ("####자####해####경", "####만###0"): no grouping, at most 24 digits
+// with the padding, short literals and runs. Every copy is a fixed 16 or 32 bytes whose length
+// only moves the write position, so nothing here branches on the number.
+void AppendCompactInteger(std::string& out, std::uint64_t magnitude, bool negative, const SimpleFormat& s) {
+    std::uint64_t digits[kDigitWords];
+    TwentyFourDigits(magnitude, digits);
+    const int width = std::max(magnitude == 0 ? 0 : DigitCount(magnitude), s.firstZero);
+    char buffer[1 + 128 + kSlack + 24 + 2 * kSlack];  // sign, literals with their spare bytes, digits
+    char* const begin = buffer;
+    char* w = begin;
+    *w = kNegativeSign;
+    w += negative && magnitude != 0 ? 1 : 0;
+    std::memcpy(w, s.literals.data(), kSlack);
+    w += s.leadLength;
+    const char* text = reinterpret_cast<const char*>(digits);
+    const SimpleFormat::Run* run = s.runs.data();
+    const SimpleFormat::Run* const last = run + s.runs.size();
+    if (run != last) {
+        // The first run also takes every digit left of it: up to 24.
+        const char* from = text + 24 - width;
+        std::memcpy(w, from, 2 * kSlack);
+        w += std::max(width - run->lowest + 1, 0);
+        std::memcpy(w, s.literals.data() + run->literalStart, kSlack);
+        w += run->literalLength;
+        for (++run; run != last; ++run) {
+            const int upper = std::min(run->highest, width);
+            std::memcpy(w, text + 24 - upper, kSlack);
+            w += std::max(upper - run->lowest + 1, 0);
+            std::memcpy(w, s.literals.data() + run->literalStart, kSlack);
+            w += run->literalLength;
+        }
+    }
+    out.append(begin, static_cast<std::size_t>(w - begin));
+}
+
+// A whole number straight from its binary value, without the general digit record: its digits
+// padded with zeros to the leftmost '0'.
+void AppendSimpleInteger(std::string& out, std::uint64_t magnitude, bool negative, const SimpleFormat& s) {
+    if (s.compact) {
+        AppendCompactInteger(out, magnitude, negative, s);
+        return;
+    }
+    const int n = DigitCount(magnitude);
+    const int width = std::max(n, s.firstZero);
+    const int padded = std::max(width, 24);
+    char stack[64 + kSlack];
+    std::string heap;
+    char* plain = stack;
+    if (padded > 64) {
+        heap.resize(static_cast<std::size_t>(padded) + kSlack);
+        plain = heap.data();
+    }
+    std::memset(plain, '0', static_cast<std::size_t>(padded - 24));
+    std::uint64_t digits[kDigitWords];
+    TwentyFourDigits(magnitude, digits);
+    std::memcpy(plain + padded - 24, digits, 24);
+    AppendSimple(out, s, negative && n != 0, plain + padded - width, width);
+}
+
+// The general rules below, narrowed to a single section of placeholders, commas and literals:
+// the number rounded to a whole one, then placed like an integer.
 void FormatSimple(std::string& out, Number& number, const SimpleFormat& s) {
     int stored = 0;
     if (number.digits[0] != 0) {
-        // An integer has nothing to round here: its digits are all placed (or padded) as they are.
         stored = number.kind == Kind::Unsigned || number.kind == Kind::Signed ? number.scale
                                                                               : RoundNumber(number, number.scale);
     } else {
@@ -337,50 +552,17 @@ void FormatSimple(std::string& out, Number& number, const SimpleFormat& s) {
         number.scale = 0;
     }
     const int n = number.scale;
-    const int placeholders = s.placeholders;
-    const int numDigits = std::max(s.firstZero, n);
-
-    const std::size_t bound = s.literals.size() + 2 * static_cast<std::size_t>(std::max(n, placeholders)) + 4;
-    char stackBuffer[512];
-    std::string heapBuffer;
-    char* begin = stackBuffer;
-    if (bound > sizeof stackBuffer) {
-        heapBuffer.resize(bound);
-        begin = heapBuffer.data();
+    const int width = std::max(s.firstZero, n);
+    char stack[64 + kSlack];
+    std::string heap;
+    char* plain = stack;
+    if (width > 64) {
+        heap.resize(static_cast<std::size_t>(width) + kSlack);
+        plain = heap.data();
     }
-    char* w = begin;
-    auto digit = [&](int p) {
-        int index = n - p;
-        *w++ = index < stored ? number.digits[index] : '0';
-        if (s.grouped && p > 1 && (p - 1) % kGroupSize == 0 && p - 1 < numDigits) *w++ = kGroupSeparator;
-    };
-    if (number.negative) *w++ = kNegativeSign;
-    int pos = placeholders;
-    bool first = true;
-    for (const SimpleFormat::Item& item : s.items) {
-        if (item.length != 0) {
-            const char* lit = s.literals.data() + item.start;
-            if (item.length <= 8) {
-                for (std::uint32_t k = 0; k < item.length; ++k) w[k] = lit[k];  // a unit or two
-            } else {
-                std::memcpy(w, lit, item.length);
-            }
-            w += item.length;
-            continue;
-        }
-        if (first) {
-            first = false;
-            for (int p = n; p > placeholders; --p) digit(p);  // digits beyond the leftmost placeholder
-        }
-        if (pos <= n) {
-            digit(pos);
-        } else if (pos <= s.firstZero) {
-            *w++ = '0';
-            if (s.grouped && pos > 1 && (pos - 1) % kGroupSize == 0 && pos - 1 < numDigits) *w++ = kGroupSeparator;
-        }
-        --pos;
-    }
-    out.append(begin, static_cast<std::size_t>(w - begin));
+    std::memset(plain, '0', static_cast<std::size_t>(width));
+    std::memcpy(plain + (width - n), number.digits, static_cast<std::size_t>(stored));
+    AppendSimple(out, s, number.negative, plain, width);
 }
 
 void FormatCustom(std::string& out, Number& number, std::string_view format) {
@@ -757,6 +939,12 @@ void AppendInteger(std::string& out, std::uint64_t magnitude, bool negative, std
         out.append(buf, r.ptr);
         return;
     }
+    if (fmt == 0) {
+        if (const SimpleFormat* simple = LookupSimple(format)) {
+            AppendSimpleInteger(out, magnitude, negative, *simple);
+            return;
+        }
+    }
     Number n;
     FillInteger(n, magnitude, negative);
     n.precision = 20;
@@ -832,6 +1020,14 @@ std::size_t CodePoints(std::string_view s) {
 void NumberFormat::AppendValue(std::string& out, const Arg& value, std::string_view format) {
     switch (value.kind_) {
         case Kind::Unsigned:
+            // Amount texts: a custom format of placeholders and units, known without parsing it
+            // for a standard one (those start with a letter).
+            if (!format.empty() && (format[0] == '#' || format[0] == '0')) {
+                if (const SimpleFormat* simple = LookupSimple(format); simple && simple->compact) {
+                    AppendCompactInteger(out, value.u_, false, *simple);
+                    return;
+                }
+            }
             AppendInteger(out, value.u_, false, format);
             return;
         case Kind::Signed: {
