@@ -192,3 +192,40 @@ TEST_F(SaveFilesTest, LineRecordsChangedInPlaceAreWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// The general file saved alone (every auto-save between purchases) is written over its spare
+// and exchanged with it; a spare that is a link, or a file with another name too, is never
+// written through; a clean end leaves the two files alone.
+TEST_F(SaveFilesTest, GeneralSavesReuseTheirSpareButNeverWriteThroughALink) {
+    SaveFiles files(dir);
+    GeneralData general;
+    const auto lines = SampleLines(3);
+    const std::string spare = files.generalPath() + ".tmp-spare";
+    const std::string outside = dir + "-outside";
+    WriteBytes(outside, "keep me");
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 4) {
+            fs::remove(spare);
+            fs::create_symlink(outside, spare);
+        }
+        if (round == 8) {
+            fs::remove(spare);
+            fs::create_hard_link(outside, spare);
+        }
+        general.levelData->level = round + 1;
+        ASSERT_EQ(files.SaveBoth(general, lines), "");
+        EXPECT_EQ(files.LoadGeneral().data->levelData->level, round + 1);
+        EXPECT_EQ(files.LoadLines().data.size(), 3u);
+        EXPECT_EQ(ReadBytes(outside), "keep me");
+        EXPECT_LE(Names().size(), 3u);
+    }
+    files.DropSpares();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));
+    EXPECT_EQ(files.LoadGeneral().data->levelData->level, 12);
+    fs::remove(outside);
+}
+
+}  // namespace
