@@ -195,7 +195,8 @@ bool WriteBySpare(const std::string& folder, const std::string& name, std::strin
             if (n <= 0) ours = false;
             else done += static_cast<size_t>(n);
         }
-        ours = ours && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0;
+        // Writing a longer file grows it; only a shorter one is cut to its length.
+        ours = ours && (st.st_size <= static_cast<off_t>(bytes.size()) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0);
         ours = ours && (!OnDisk(folder) || ::fsync(fd) == 0);
         ours = ours && (!status || ::fstat(fd, status) == 0);
         ours = ::close(fd) == 0 && ours;

@@ -8,6 +8,7 @@
 #include "MonoPeer.h"
 #include "support/FileSizeLimit.h"
 #include "SampleStates.h"
+#include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
 #include "state/nrbf/NrbfWriter.h"
 
@@ -226,6 +227,15 @@ TEST_F(SaveFilesTest, GeneralSavesReuseTheirSpareButNeverWriteThroughALink) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));
     EXPECT_EQ(files.LoadGeneral().data->levelData->level, 12);
     fs::remove(outside);
+}
+
+// Over its spare a file may grow or shrink: what is read back is exactly the last text.
+TEST_F(SaveFilesTest, AFileWrittenOverItsSpareGrowsAndShrinks) {
+    const engine::PairWriter writer(dir);
+    for (const std::string text : {"a little", "a great deal longer than before", "short", "", "mid size text"}) {
+        ASSERT_EQ(writer.Write({{"a.dat", text}}, nullptr, true), "");
+        EXPECT_EQ(ReadBytes(dir + "/a.dat"), text);
+    }
 }
 
 }  // namespace
