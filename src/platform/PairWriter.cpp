@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <stdio.h>  // renameat2
 #include <map>
 #include <random>
 #include <sstream>
@@ -160,6 +161,56 @@ std::string FinishCommit(const std::string& folder) {
     return error;
 }
 
+// Puts a flushed whole file in place of `target`: exchanged with it when the file system can
+// (the old content becomes the spare), else renamed over it. "" or why not.
+std::string Exchange(const std::string& spare, const std::string& target) {
+    if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return {};
+    // No file to exchange with yet (ENOENT), or no exchange on this file system (EINVAL).
+    if (::rename(spare.c_str(), target.c_str()) == 0) return {};
+    const std::string error = Errno(target, "cannot replace");
+    ::unlink(spare.c_str());
+    return error;
+}
+
+// Writes `bytes` over the spare of `name` and exchanges it with the file: no file is made or
+// freed, which is most of what a save into a folder in memory costs. The spare is used only
+// while it is a plain file of ours with one name; otherwise, or when writing it fails, it is
+// removed and a fresh one is made exclusively. False when even that cannot be done: the
+// caller then takes the ordinary way. True with `error` set when the final exchange failed
+// (the old file stays in place).
+bool WriteBySpare(const std::string& folder, const std::string& name, std::string_view bytes, struct stat* status,
+                  std::string& error) {
+    const std::string spare = folder + "/" + PairWriter::SpareName(name);
+    const std::string target = folder + "/" + name;
+    error.clear();
+    const int fd = ::open(spare.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    bool reused = false;
+    if (fd >= 0) {
+        struct stat st {};
+        bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+        size_t done = 0;
+        while (ours && done < bytes.size()) {
+            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ours = false;
+            else done += static_cast<size_t>(n);
+        }
+        // Writing a longer file grows it; only a shorter one is cut to its length.
+        ours = ours && (st.st_size <= static_cast<off_t>(bytes.size()) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0);
+        ours = ours && (!OnDisk(folder) || ::fsync(fd) == 0);
+        ours = ours && (!status || ::fstat(fd, status) == 0);
+        ours = ::close(fd) == 0 && ours;
+        reused = ours;
+    }
+    if (!reused) {
+        ::unlink(spare.c_str());  // a link, a folder's stand-in or a half-written one: never written through
+        if (!CreateFlushed(folder, PairWriter::SpareName(name), bytes, status).empty()) return false;
+    }
+    error = Exchange(spare, target);
+    if (error.empty()) SyncFolder(folder);
+    return true;
+}
+
 // Folders where this process found no commit left over and has left none since. Only the
 // holder of the folder's lock writes there, so a leftover record can only be one of ours.
 std::map<std::string, bool>& Clean() {
@@ -192,7 +243,10 @@ bool PairWriter::IsTempOf(std::string_view entry, std::string_view base) {
     return rest == ".tmp" || rest.substr(0, 5) == ".tmp-";
 }
 
-std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct stat>* written) const {
+std::string PairWriter::SpareName(std::string_view name) { return std::string(name) + ".tmp-spare"; }
+
+std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct stat>* written,
+                              bool reuseSpare) const {
     if (files.empty()) return {};
     for (const File& f : files)
         if (!ValidName(f.name)) return folder_ + ": '" + f.name + "' is not a file name";
@@ -205,11 +259,15 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
         clean = true;
     }
 
+    if (written) written->assign(files.size(), {});
+    if (reuseSpare && files.size() == 1 &&
+        WriteBySpare(folder_, files[0].name, files[0].bytes, written ? &(*written)[0] : nullptr, error))
+        return error;
+
     std::vector<std::string> temps;
     auto discard = [&] {
         for (const std::string& t : temps) ::unlink((folder_ + "/" + t).c_str());
     };
-    if (written) written->assign(files.size(), {});
     for (size_t i = 0; i < files.size(); ++i) {
         const File& f = files[i];
         const std::string temp = WriteTempOf(folder_, f.name, f.bytes, error, written ? &(*written)[i] : nullptr);

@@ -27,12 +27,18 @@ public:
     explicit PairWriter(std::string folder);
 
     // Writes every file or none; "" when done, otherwise why not (the old files stay).
-    // `written`, when given, receives each new file's status as it was written.
-    std::string Write(const std::vector<File>& files, std::vector<struct stat>* written = nullptr) const;
+    // `written`, when given, receives each new file's status as it was written. With
+    // `reuseSpare`, a single file is written over its spare ("<name>.tmp-spare", the content it
+    // replaced last time) and exchanged with it in one step, so a file saved every few seconds
+    // makes and frees no file each time.
+    std::string Write(const std::vector<File>& files, std::vector<struct stat>* written = nullptr,
+                      bool reuseSpare = false) const;
     // Completes an interrupted commit and deletes temporary files of `names` (and of the commit
     // record). "" when the folder is in order, otherwise what could not be done.
     std::string Recover(const std::vector<std::string>& names) const;
 
+    // The name of `name`'s spare.
+    static std::string SpareName(std::string_view name);
     // A temporary name for `name` that no other writer uses.
     static std::string TempName(std::string_view name);
     // True for a name TempName(base) may have made (or the old fixed "<base>.tmp").

@@ -11,6 +11,7 @@
 #include "scene/ComponentFactory.h"
 #include "scene/LayoutLoader.h"
 #include "scene/SceneModules.h"
+#include "state/SaveFiles.h"
 
 using namespace engine;
 
@@ -64,6 +65,7 @@ void Game::Shutdown() {
     if (!booted_) return;
     booted_ = false;
     TearDown();
+    if (!options_.dataDir.empty()) SaveFiles(options_.dataDir).DropSpares();
 }
 
 void Game::Relaunch(double awaySeconds) {

@@ -167,7 +167,7 @@ std::string Save(const Root& root, const std::string& folder, std::string_view f
     std::string error = Encode(root, path, bytes);
     if (error.empty() && Unchanged(path, bytes)) return {};
     std::vector<struct stat> written;
-    if (error.empty()) error = engine::PairWriter(folder).Write({{NameIn(fileName), bytes}}, &written);
+    if (error.empty()) error = engine::PairWriter(folder).Write({{NameIn(fileName), bytes}}, &written, true);
     if (error.empty()) Remember(path, std::move(bytes), written[0]);
     else LastWritten().erase(path);
     return error;
@@ -218,6 +218,11 @@ std::string SaveFiles::Recover() const {
     return engine::PairWriter(folder_).Recover({NameIn(kGeneralFileName), NameIn(kLineFileName)});
 }
 
+void SaveFiles::DropSpares() const {
+    for (std::string_view name : {kGeneralFileName, kLineFileName})
+        ::unlink((folder_ + "/" + engine::PairWriter::SpareName(NameIn(name))).c_str());
+}
+
 SaveFiles::GeneralLoad SaveFiles::LoadGeneral() const {
     return Load<GeneralLoad>(generalPath_, [](const std::string& b) { return nrbf::NrbfReader::ReadGeneralData(b); });
 }
@@ -251,7 +256,7 @@ std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<st
     std::vector<engine::PairWriter::File> files{{NameIn(kGeneralFileName), generalBytes}};
     if (!linesUnchanged) files.push_back({NameIn(kLineFileName), lineBytes});
     std::vector<struct stat> written;
-    error = engine::PairWriter(folder_).Write(files, &written);
+    error = engine::PairWriter(folder_).Write(files, &written, true);
     LastWritten().erase(generalPath_);
     if (!linesUnchanged) {
         LastWritten().erase(linePath_);

@@ -39,6 +39,9 @@ public:
     // Finishes a save a kill cut short and clears stale temporary files; run before loading.
     // "" when the folder is in order.
     std::string Recover() const;
+    // Removes the spares the frequent saves write over (each holds the file's content before
+    // the last save): at a clean end nothing is left beside the two files.
+    void DropSpares() const;
     GeneralLoad LoadGeneral() const;
     LineLoad LoadLines() const;
 

@@ -8,6 +8,7 @@
 #include "MonoPeer.h"
 #include "support/FileSizeLimit.h"
 #include "SampleStates.h"
+#include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
 #include "state/nrbf/NrbfWriter.h"
 
@@ -189,6 +190,52 @@ TEST_F(SaveFilesTest, LineRecordsChangedInPlaceAreWritten) {
     lines[0]->sectionExpanded.reset();
     ASSERT_EQ(files.SaveBoth(general, lines), "");
     EXPECT_FALSE(files.LoadLines().data[0]->sectionExpanded.has_value());
+}
+
+}  // namespace
+
+namespace {
+
+// The general file saved alone (every auto-save between purchases) is written over its spare
+// and exchanged with it; a spare that is a link, or a file with another name too, is never
+// written through; a clean end leaves the two files alone.
+TEST_F(SaveFilesTest, GeneralSavesReuseTheirSpareButNeverWriteThroughALink) {
+    SaveFiles files(dir);
+    GeneralData general;
+    const auto lines = SampleLines(3);
+    const std::string spare = files.generalPath() + ".tmp-spare";
+    const std::string outside = dir + "-outside";
+    WriteBytes(outside, "keep me");
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        if (round == 4) {
+            fs::remove(spare);
+            fs::create_symlink(outside, spare);
+        }
+        if (round == 8) {
+            fs::remove(spare);
+            fs::create_hard_link(outside, spare);
+        }
+        general.levelData->level = round + 1;
+        ASSERT_EQ(files.SaveBoth(general, lines), "");
+        EXPECT_EQ(files.LoadGeneral().data->levelData->level, round + 1);
+        EXPECT_EQ(files.LoadLines().data.size(), 3u);
+        EXPECT_EQ(ReadBytes(outside), "keep me");
+        EXPECT_LE(Names().size(), 3u);
+    }
+    files.DropSpares();
+    EXPECT_EQ(Names(), (std::vector<std::string>{"dataInfo.dat", "generalData.dat"}));
+    EXPECT_EQ(files.LoadGeneral().data->levelData->level, 12);
+    fs::remove(outside);
+}
+
+// Over its spare a file may grow or shrink: what is read back is exactly the last text.
+TEST_F(SaveFilesTest, AFileWrittenOverItsSpareGrowsAndShrinks) {
+    const engine::PairWriter writer(dir);
+    for (const std::string text : {"a little", "a great deal longer than before", "short", "", "mid size text"}) {
+        ASSERT_EQ(writer.Write({{"a.dat", text}}, nullptr, true), "");
+        EXPECT_EQ(ReadBytes(dir + "/a.dat"), text);
+    }
 }
 
 }  // namespace
