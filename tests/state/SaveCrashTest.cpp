@@ -58,6 +58,48 @@ int KillCount() {
     return n && std::atoi(n) > 0 ? std::atoi(n) : 40;
 }
 
+// Runs `step(k)` for k = first, first + 1, ... in a child, which tells the parent each k done,
+// and kills it at a random moment: once the first step is through, anywhere in the next two
+// steps' time, however slow the disk is today. The steps the child reported done, in order;
+// `signalled` tells whether the kill ended it (not an error of its own).
+template <class Step>
+std::vector<uint64_t> KillMidWay(std::mt19937& rng, uint64_t first, Step step, bool& signalled) {
+    std::vector<uint64_t> done;
+    signalled = false;
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return done;
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(pipeFds[0]);
+        ::close(pipeFds[1]);
+        signalled = false;
+        return done;
+    }
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        for (uint64_t k = first;; ++k) {
+            if (!step(k)) ::_exit(3);
+            if (::write(pipeFds[1], &k, sizeof k) != sizeof k) ::_exit(4);
+        }
+    }
+    ::close(pipeFds[1]);
+    const auto begun = std::chrono::steady_clock::now();
+    uint64_t k = 0;
+    if (::read(pipeFds[0], &k, sizeof k) == sizeof k) {
+        done.push_back(k);
+        const auto perStep = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+        std::this_thread::sleep_for(std::chrono::microseconds(
+            std::uniform_int_distribution<long>(0, 2 * static_cast<long>(perStep.count()) + 200)(rng)));
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    signalled = WIFSIGNALED(status);
+    while (::read(pipeFds[0], &k, sizeof k) == sizeof k) done.push_back(k);
+    ::close(pipeFds[0]);
+    return done;
+}
+
 // A child saves in a loop and is killed at a random moment; then the folder is recovered and
 // loaded, as the next start would. METRO_SAVE_KILLS=300 runs three hundred kills.
 TEST_F(SaveCrashTest, RandomKillsWhileSavingLeaveOneWholeState) {
@@ -72,35 +114,13 @@ TEST_F(SaveCrashTest, RandomKillsWhileSavingLeaveOneWholeState) {
     int interrupted = 0, committed = 0, saves = 0;
     const int kills = KillCount();
     for (int round = 0; round < kills; ++round) {
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            for (uint64_t k = next;; ++k) {
-                Stamp(general, lines, k);
-                if (!files.SaveBoth(general, lines).empty()) ::_exit(3);
-                if (::write(pipeFds[1], &k, sizeof k) != sizeof k) ::_exit(4);
-            }
-        }
-        ::close(pipeFds[1]);
-        // Once the first save is through, the kill lands anywhere in the next two saves' time,
-        // however slow the disk is today.
-        const auto begun = std::chrono::steady_clock::now();
-        uint64_t first = 0;
-        const bool saving = ::read(pipeFds[0], &first, sizeof first) == sizeof first;
-        const auto perSave = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
-        if (saving)
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<long>(0, 2 * static_cast<long>(perSave.count()) + 200)(rng)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child stopped by itself: " << status;
-        uint64_t acked = saving ? first : next - 1, k = 0;
-        while (::read(pipeFds[0], &k, sizeof k) == sizeof k) acked = k;
-        ::close(pipeFds[0]);
+        bool signalled = false;
+        const auto done = KillMidWay(rng, next, [&](uint64_t k) {
+            Stamp(general, lines, k);
+            return files.SaveBoth(general, lines).empty();
+        }, signalled);
+        ASSERT_TRUE(signalled) << "the saving child stopped by itself";
+        const uint64_t acked = done.empty() ? next - 1 : done.back();
         saves += static_cast<int>(acked - (next - 1));
 
         if (Names() != kPair) ++interrupted;
@@ -136,33 +156,14 @@ TEST_F(SaveCrashTest, RandomKillsWhileTakingBackupsLeaveOnlyWholeOnes) {
     for (int round = 0; round < kills; ++round) {
         Stamp(general, lines, static_cast<uint64_t>(round) + 1);
         ASSERT_EQ(files.SaveBoth(general, lines), "");
-        int pipeFds[2];
-        ASSERT_EQ(::pipe(pipeFds), 0);
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            ::close(pipeFds[0]);
-            for (int64_t t = ticks;; t += 10'000'000) {
-                std::string error;
-                if (SaveBackup::Write(dir, "killtest", t, &error).empty()) ::_exit(3);
-                if (::write(pipeFds[1], &t, sizeof t) != sizeof t) ::_exit(4);
-            }
-        }
-        ::close(pipeFds[1]);
-        const auto begun = std::chrono::steady_clock::now();
-        int64_t first = 0;
-        const bool writing = ::read(pipeFds[0], &first, sizeof first) == sizeof first;
-        const auto perCopy = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
-        if (writing)
-            std::this_thread::sleep_for(std::chrono::microseconds(
-                std::uniform_int_distribution<long>(0, 2 * static_cast<long>(perCopy.count()) + 200)(rng)));
-        ::kill(child, SIGKILL);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the backing-up child stopped by itself: " << status;
-        int64_t t = 0, last = first;
-        while (::read(pipeFds[0], &t, sizeof t) == sizeof t) last = t;
-        ::close(pipeFds[0]);
+        bool signalled = false;
+        const int64_t from = ticks;
+        const auto done = KillMidWay(rng, 0, [&](uint64_t k) {
+            std::string error;
+            return !SaveBackup::Write(dir, "killtest", from + static_cast<int64_t>(k) * 10'000'000, &error).empty();
+        }, signalled);
+        ASSERT_TRUE(signalled) << "the backing-up child stopped by itself";
+        const int64_t last = from + static_cast<int64_t>(done.empty() ? 0 : done.back()) * 10'000'000;
         ticks = last + 20'000'000;  // the next child's names never meet this one's
 
         for (const auto& e : fs::directory_iterator(dir + "/backups"))
