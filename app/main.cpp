@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <memory>
 #include <random>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,21 @@ int64_t LocalNowTicks() {
 }
 
 // Whether the renderer's OpenGL driver is a processor-only one (Mesa's llvmpipe and the like).
+// A Linux machine with no graphics device node has no hardware OpenGL: trying it would only load
+// a driver that rasterises on the processor (tens of megabytes) to be put aside at once.
+bool NoGraphicsDevice() {
+#ifdef __linux__
+    const char* force = SDL_getenv("METRO_RENDERER");
+    if (force && std::string(force) == "accelerated") return false;
+    std::error_code ec;
+    for (const char* node : {"/dev/dri", "/dev/nvidiactl", "/dev/nvidia0"})
+        if (std::filesystem::exists(node, ec)) return false;
+    return true;
+#else
+    return false;
+#endif
+}
+
 bool IsSoftwareGl(SDL_Renderer* r) {
     const char* force = SDL_getenv("METRO_RENDERER");
     if (force && std::string(force) == "accelerated") return false;
@@ -195,7 +211,9 @@ int main(int argc, char** argv) {
     }
     SDL_SetWindowMinimumSize(window, 480, 270);
     if (shot) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* sdlr = SDL_CreateRenderer(window, -1, shot ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* sdlr = !shot && NoGraphicsDevice()
+                             ? nullptr
+                             : SDL_CreateRenderer(window, -1, shot ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdlr && !shot && IsSoftwareGl(sdlr)) {
         // A graphics driver that rasterises on the processor is slower than SDL's own software
         // renderer for this game's 2D drawing (and keeps several cores busy).
