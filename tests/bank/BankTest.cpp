@@ -15,9 +15,8 @@ protected:
         Find();
     }
     void Find() {
-        auto& root = engine::Engine::Get().root();
-        bank = root.Find("Managers/BankManager")->GetComponent<BankManager>();
-        special = root.Find("Managers/BankSpecialManager")->GetComponent<BankSpecialManager>();
+        bank = Manager<BankManager>("BankManager");
+        special = Manager<BankSpecialManager>("BankSpecialManager");
         ASSERT_TRUE(bank && special);
     }
     void Restart() {

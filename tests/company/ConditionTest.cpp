@@ -34,14 +34,13 @@ protected:
         Find();
     }
     void Find() {
-        auto& root = engine::Engine::Get().root();
-        peace = root.Find("Managers/Company_Peace_Controller")->GetComponent<Company_Peace_Controller>();
-        pm = root.Find("Managers/PeaceManager")->GetComponent<PeaceManager>();
-        san = root.Find("Managers/condition_Sanitory_Controller")->GetComponent<condition_Sanitory_Controller>();
-        sm = root.Find("Managers/SanitoryManager")->GetComponent<SanitoryManager>();
-        inspect = root.Find("Managers/Inspect_Sanitory_Controller")->GetComponent<Inspect_Sanitory_Controller>();
-        manage = root.Find("Managers/button_ManageSubway")->GetComponent<button_ManageSubway>();
-        caution = root.Find("Managers/Caution_Image_Controller")->GetComponent<Caution_Image_Controller>();
+        peace = Manager<Company_Peace_Controller>("Company_Peace_Controller");
+        pm = Manager<PeaceManager>("PeaceManager");
+        san = Manager<condition_Sanitory_Controller>("condition_Sanitory_Controller");
+        sm = Manager<SanitoryManager>("SanitoryManager");
+        inspect = Manager<Inspect_Sanitory_Controller>("Inspect_Sanitory_Controller");
+        manage = Manager<button_ManageSubway>("button_ManageSubway");
+        caution = Manager<Caution_Image_Controller>("Caution_Image_Controller");
         ASSERT_TRUE(peace && pm && san && sm && inspect && manage && caution);
     }
     CompanyData& Company() { return *CompanyReputationManager::instance->companyData; }

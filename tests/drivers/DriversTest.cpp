@@ -11,10 +11,9 @@ class Drivers : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
-        auto& root = engine::Engine::Get().root();
-        dm = root.Find("Managers/DriversManager")->GetComponent<DriversManager>();
-        elevate = root.Find("Managers/DriversElevateManager")->GetComponent<DriversElevateManager>();
-        salary = root.Find("Managers/SalaryPay_Controller")->GetComponent<SalaryPay_Controller>();
+        dm = Manager<DriversManager>("DriversManager");
+        elevate = Manager<DriversElevateManager>("DriversElevateManager");
+        salary = Manager<SalaryPay_Controller>("SalaryPay_Controller");
         ASSERT_TRUE(dm && elevate && salary);
         dm->driverData->numOfDrivers = MakeArray<int32_t>(11);
         dm->driverData->salaryTimer = 300;
@@ -236,7 +235,7 @@ TEST_F(Drivers, SalaryNobodyCanPayLeavesNoMoney) {
 }
 
 TEST_F(Drivers, HireButtonColoursFollowTheMoney) {
-    auto* colours = engine::Engine::Get().root().Find("Managers/ButtonColor_Controller")->GetComponent<ButtonColor_Controller>();
+    auto* colours = Manager<ButtonColor_Controller>("ButtonColor_Controller");
     auto* holder = engine::Engine::Get().root().AddChild("HireButtons");
     colours->drivers.clear();
     for (int i = 0; i < 11; ++i) colours->drivers.push_back(holder->AddChild("B")->AddComponent<engine::Image>());

@@ -20,10 +20,9 @@ protected:
         Find();
     }
     void Find() {
-        auto& root = engine::Engine::Get().root();
-        em = root.Find("Managers/EventManager")->GetComponent<EventManager>();
-        pm = root.Find("Managers/PeddlerEvent_Manager")->GetComponent<PeddlerEvent_Manager>();
-        im = root.Find("Managers/ItemManager")->GetComponent<ItemManager>();
+        em = Manager<EventManager>("EventManager");
+        pm = Manager<PeddlerEvent_Manager>("PeddlerEvent_Manager");
+        im = Manager<ItemManager>("ItemManager");
         ASSERT_TRUE(em && pm && im);
     }
     void SetFirstLineTrains(int n) {

@@ -16,10 +16,9 @@ protected:
         Wait(1.5);  // the stand-ins load in a second
     }
     void Find() {
-        auto& root = engine::Engine::Get().root();
-        ads = root.Find("Managers/AdNetworkManager")->GetComponent<AdNetworkManager>();
-        helper = root.Find("Managers/VideoAdHelper")->GetComponent<VideoAdHelper>();
-        im = root.Find("Managers/ItemManager")->GetComponent<ItemManager>();
+        ads = Manager<AdNetworkManager>("AdNetworkManager");
+        helper = Manager<VideoAdHelper>("VideoAdHelper");
+        im = Manager<ItemManager>("ItemManager");
         ASSERT_TRUE(ads && helper && im && engine::AdStandIn::instance);
     }
     int Watched() { return DataManager::instance->Held<RentData>()->numOfADWatch; }

@@ -19,8 +19,7 @@ protected:
         Find();
     }
     void Find() {
-        auto& root = engine::Engine::Get().root();
-        im = root.Find("Managers/ItemManager")->GetComponent<ItemManager>();
+        im = Manager<ItemManager>("ItemManager");
         ASSERT_TRUE(im);
     }
     std::string LastToast() {
@@ -98,7 +97,7 @@ TEST_F(ItemCards, ColourCardBoostsThenRestoresTheFactorExactly) {
     im->colorCardAbilities[0] = Card({3, 2}, 10);
     TouchEarning::passengerRandomFactor = 70;
     TouchEarning::randomSetTime = 5;
-    auto* time = engine::Engine::Get().root().Find("Managers/TimeMoneyManager")->GetComponent<TimeMoneyManager>();
+    auto* time = Manager<TimeMoneyManager>("TimeMoneyManager");
     (*im->itemData->cardAmounts)[0] = 2;
 
     im->UseColorCard(0);

@@ -61,7 +61,7 @@ protected:
     LargeVariable Income() { return MyAsset::instance->TimePerEarning(); }
     int Reputation() { return CompanyReputationManager::instance->ReputationValue(); }
     BackgroundImageManager* Background() {
-        return Root().Find("Managers/BackgroundImageManager")->GetComponent<BackgroundImageManager>();
+        return Manager<BackgroundImageManager>("BackgroundImageManager");
     }
 
     std::vector<std::unique_ptr<PriceData>> owned;

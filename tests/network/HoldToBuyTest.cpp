@@ -10,7 +10,7 @@ class HoldToBuy : public NetworkFixture {
 protected:
     void SetUp() override {
         NetworkFixture::SetUp();
-        cp = engine::Engine::Get().root().Find("Managers/ContinuousPurchase")->GetComponent<ContinuousPurchase>();
+        cp = Manager<ContinuousPurchase>("ContinuousPurchase");
         ASSERT_NE(cp, nullptr);
         cp->isAllowedEasyPurchase = true;
         cp->SetInterval(0.25f);

@@ -24,7 +24,7 @@ TEST_F(LineStatusPanel, PercentagesAndColours) {
     ASSERT_EQ(P(Line::Line2).Sections().size(), 7u);
     Call("LineStatus[1].SetStatus()");
     EXPECT_EQ(Text(1, 2), "0%");
-    auto* status = Root().Find("Managers/LineStatus[Line2]")->GetComponent<LineStatus>();
+    auto* status = Manager<LineStatus>("LineStatus[Line2]");
     EXPECT_EQ(status->statusTexts[2]->color, engine::Color::Gray());
 
     D(Line::Line2).numOfTrain = 120;
@@ -74,7 +74,7 @@ class NetworkMap : public NetworkFixture {
 protected:
     void SetUp() override {
         NetworkFixture::SetUp();
-        map = Root().Find("Managers/MapController")->GetComponent<MapController>();
+        map = Manager<MapController>("MapController");
         Call("MapController.SetMapMenu(true)");
     }
     engine::RectTransform& Rect() { return map->imageTransform->rect; }

@@ -19,13 +19,12 @@ protected:
         Find();
     }
     void Find() {
-        auto& root = Root();
-        rm = root.Find("Managers/RentManager")->GetComponent<RentManager>();
-        menu = root.Find("Managers/button_Rent")->GetComponent<button_Rent>();
-        status = root.Find("Managers/condition_Rent_button")->GetComponent<condition_Rent_button>();
-        accept = root.Find("Managers/AcceptRent_Controller")->GetComponent<AcceptRent_Controller>();
-        space = root.Find("Managers/AddRent_Controller")->GetComponent<AddRent_Controller>();
-        colours = root.Find("Managers/ButtonColor_Controller3")->GetComponent<ButtonColor_Controller3>();
+        rm = Manager<RentManager>("RentManager");
+        menu = Manager<button_Rent>("button_Rent");
+        status = Manager<condition_Rent_button>("condition_Rent_button");
+        accept = Manager<AcceptRent_Controller>("AcceptRent_Controller");
+        space = Manager<AddRent_Controller>("AddRent_Controller");
+        colours = Manager<ButtonColor_Controller3>("ButtonColor_Controller3");
         ASSERT_TRUE(rm && menu && status && accept && space && colours);
     }
     void Restart() {

@@ -6,7 +6,7 @@ namespace {
 
 class MenuBadgesTest : public NetworkFixture {
 protected:
-    MenuBadges* Badges() { return engine::Engine::Get().root().Find("Managers/MenuBadges")->GetComponent<MenuBadges>(); }
+    MenuBadges* Badges() { return Manager<MenuBadges>("MenuBadges"); }
 };
 
 // Marks follow what can be bought now: none without money, the matching ones with it, and

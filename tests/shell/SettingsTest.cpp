@@ -162,7 +162,7 @@ TEST_F(Settings, ResetNeedsTheConfirmationAndBacksUpFirst) {
     Call("DataManager.SaveAll()");
     PlayManager::instance->playData->playTimeMin = 42;
     Call("DataManager.SaveAll()");
-    auto* reset = engine::Engine::Get().root().Find("Managers/button_Reset")->GetComponent<button_Reset>();
+    auto* reset = Manager<button_Reset>("button_Reset");
     ASSERT_NE(reset, nullptr);
     Call("SettingManager.PressKey(2)");
     Call("button_Reset.PressKey(2)");  // the confirmation is not shown: nothing happens

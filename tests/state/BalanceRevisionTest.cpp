@@ -13,7 +13,7 @@ class BalanceRevisionTest : public GameFixture {
 protected:
     LineData& Line(size_t p) { return *LineManager::instance->lineCollections[p]->lineData; }
     BalanceReviser& Reviser() {
-        return *engine::Engine::Get().root().Find("Managers/BalanceReviser")->GetComponent<BalanceReviser>();
+        return *Manager<BalanceReviser>("BalanceReviser");
     }
     void Revise() {
         PlayManager::instance->playData->isRevised = false;

@@ -11,7 +11,7 @@ class ValidTesterTest : public GameFixture {};
 TEST_F(ValidTesterTest, TheRevisionOfThePreparedStateMatchesItsExpectedResults) {
     LineManager::instance->lineCollections[0]->lineData->numOfTrain = 3;
     ValidTester tester;
-    tester.balanceReviser = engine::Engine::Get().root().Find("Managers/BalanceReviser")->GetComponent<BalanceReviser>();
+    tester.balanceReviser = Manager<BalanceReviser>("BalanceReviser");
     const std::string line = tester.ExecuteTest();
     ASSERT_FALSE(line.empty());
     EXPECT_EQ(line.find("FAILED"), std::string::npos) << line;

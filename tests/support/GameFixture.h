@@ -57,6 +57,14 @@ protected:
         }
         return f->query(element);
     }
+    // The scene's component T on "Managers/<name>"; null (and a failure) when there is none.
+    template <class T>
+    T* Manager(const std::string& name) {
+        engine::GameObject* o = engine::Engine::Get().root().Find("Managers/" + name);
+        T* c = o ? o->GetComponent<T>() : nullptr;
+        if (!c) ADD_FAILURE() << "no " << name << " among the managers";
+        return c;
+    }
     // Every toast shown so far, in order.
     std::vector<std::string> Toasts() const {
         std::vector<std::string> out;
