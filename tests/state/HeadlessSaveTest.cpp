@@ -11,6 +11,7 @@
 #include "MonoPeer.h"
 #include "platform/FolderLock.h"
 #include "state/SaveFiles.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -19,10 +20,7 @@ namespace fs = std::filesystem;
 class HeadlessSaveTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::string(METRO_BINARY_DIR) + "/test-data/HeadlessSave." +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestFolder("HeadlessSave");
     }
     struct RunResult {
         int status;
@@ -125,12 +123,7 @@ TEST_F(HeadlessSaveTest, AnUnreachableSaveStopsTheStartAndIsLeftAlone) {
             }
             const bool lineFile = std::string(name) == "dataInfo.dat";
             const std::string before = lineFile ? ReadBytes(dir + "/data/generalData.dat") : "";
-            auto listing = [&] {
-                std::vector<std::string> names;
-                for (const auto& e : fs::directory_iterator(dir + "/data")) names.push_back(e.path().filename().string());
-                std::sort(names.begin(), names.end());
-                return names;
-            };
+            auto listing = [&] { return FolderNames(dir + "/data"); };
             const std::vector<std::string> namesBefore = listing();
             RunResult r = Run("", "save\n");
             EXPECT_EQ(r.status, 1) << r.out;

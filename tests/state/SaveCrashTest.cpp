@@ -22,6 +22,7 @@
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -29,18 +30,8 @@ namespace fs = std::filesystem;
 
 class SaveCrashTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::string(METRO_BINARY_DIR) + "/test-data/SaveCrash." +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    void SetUp() override { dir = FreshTestFolder("SaveCrash"); }
+    std::vector<std::string> Names() const { return FolderNames(dir); }
     const std::vector<std::string> kPair{"dataInfo.dat", "generalData.dat"};
     std::string dir;
 };

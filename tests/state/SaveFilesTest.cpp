@@ -11,6 +11,7 @@
 #include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
 #include "state/nrbf/NrbfWriter.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -18,18 +19,8 @@ namespace fs = std::filesystem;
 
 class SaveFilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = std::string(METRO_BINARY_DIR) + "/test-data/SaveFiles." +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const auto& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    void SetUp() override { dir = FreshTestFolder("SaveFiles"); }
+    std::vector<std::string> Names() const { return FolderNames(dir); }
     std::string dir;
 };
 

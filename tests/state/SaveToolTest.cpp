@@ -7,6 +7,7 @@
 #include "SampleStates.h"
 #include "platform/FolderLock.h"
 #include "state/SaveFiles.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -30,9 +31,7 @@ ToolRun Tool(const std::string& args, const std::string& input = "") {
 class SaveToolTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::string(METRO_BINARY_DIR) + "/test-data/SaveTool." +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(root);
+        root = FreshTestFolder("SaveTool");
         fs::create_directories(root + "/a");
         SampleState s = LateGameState();
         ASSERT_EQ(SaveFiles(root + "/a").SaveBoth(*s.general, s.lines), "");
@@ -121,9 +120,7 @@ TEST_F(SaveToolTest, HostileInputIsRefusedShortAndNothingIsWritten) {
         EXPECT_EQ(ReadBytes(root + "/a/generalData.dat"), general);
         EXPECT_EQ(ReadBytes(root + "/a/dataInfo.dat"), lines);
     }
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(root + "/a")) names.push_back(e.path().filename().string());
-    EXPECT_EQ(names.size(), 2u);
+    EXPECT_EQ(FolderNames(root + "/a").size(), 2u);
 }
 
 // A general file without its line file (the very first save cut short) dumps, and loads back

@@ -25,6 +25,7 @@
 #include "state/SaveFiles.h"
 #include "state/nrbf/NrbfReader.h"
 #include "state/nrbf/NrbfWriter.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -45,10 +46,7 @@ std::shared_ptr<LineData> SceneRecord(int line) {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = std::string(METRO_BINARY_DIR) + "/test-data/Startup." +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = FreshTestFolder("Startup");
     }
     void TearDown() override {
         engine::Engine::Get().DestroyScene();
