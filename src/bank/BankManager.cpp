@@ -415,7 +415,7 @@ void BankManager::Texts(bool onlyIfChanged) {
         inputs[4 * static_cast<size_t>(i) + 3] = IsRegistered(i);
     }
     // Each second's refresh has nothing to write while no account moves.
-    if (!shown_.Changed(inputs.data(), inputs.size()) && onlyIfChanged) return;
+    if (!shown_.Changed(inputs) && onlyIfChanged) return;
     for (int i = 0; i < kProducts; ++i) {
         auto& texts = ProductTexts(i);
         const std::uint64_t saved = SavedMoney(i), added = AddedMoney(i);

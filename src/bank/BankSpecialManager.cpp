@@ -522,7 +522,7 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
         inputs[5 * static_cast<size_t>(i) + 4] = IsRegistered(i);
     }
     // Each second's refresh has nothing to write while no account moves.
-    if (!shown_.Changed(inputs.data(), inputs.size()) && onlyIfChanged) return;
+    if (!shown_.Changed(inputs) && onlyIfChanged) return;
     for (int i = 0; i < kProducts; ++i) {
         auto& texts = ProductTexts(i);
         const std::uint64_t saved = SavedMoneyHigh(i), low = AddedMoneyLow(i), high = AddedMoneyHigh(i);

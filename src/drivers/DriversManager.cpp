@@ -238,7 +238,7 @@ void DriversManager::Texts(bool onlyIfChanged) {
     inputs[3 * kGrades + 1] = SalaryPay_Controller::totalPayLow;
     inputs[3 * kGrades + 2] = SalaryPay_Controller::totalPayHigh;
     // The two-second refresh has nothing to write while none of these moved.
-    if (!shown_.Changed(inputs.data(), inputs.size()) && onlyIfChanged) return;
+    if (!shown_.Changed(inputs) && onlyIfChanged) return;
     for (int j = 0; j < kGrades; ++j) {
         const std::uint64_t price = price_Drivers[static_cast<size_t>(j)];
         if (auto* t = At(price_text, j)) {

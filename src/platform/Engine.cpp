@@ -235,6 +235,9 @@ bool Engine::CurrentTimer(const Timer& t) {
 }
 
 namespace {
+// Waits looked at at the end of every frame rather than by time.
+bool FrameWait(WaitKind w) { return w == WaitKind::EndOfFrame || w == WaitKind::Predicate || w == WaitKind::Clip; }
+
 // Heap order: the earliest wake on top, and among equal wakes the routine started first.
 struct LaterTimer {
     template <class T>
@@ -302,19 +305,14 @@ void Engine::Compact() {
         entries_.resize(out);
         anyDead_ = false;
     }
-    eofWaiting_ = false;
-    size_t out = 0;
-    for (Entry* e : frameWaiters_) {
-        if (e->dead || e->stack.empty()) continue;
-        const WaitKind w = e->stack.back().promise().wait;
-        if (w != WaitKind::EndOfFrame && w != WaitKind::Predicate && w != WaitKind::Clip) continue;
-        if (w == WaitKind::EndOfFrame) eofWaiting_ = true;
-        if (std::find(frameWaiters_.begin(), frameWaiters_.begin() + static_cast<std::ptrdiff_t>(out), e) !=
-            frameWaiters_.begin() + static_cast<std::ptrdiff_t>(out))
-            continue;
-        frameWaiters_[out++] = e;
-    }
-    frameWaiters_.resize(out);
+    // Only those still waiting for a frame stay, once each (ResumePhase orders them).
+    std::erase_if(frameWaiters_, [](const Entry* e) {
+        return e->dead || e->stack.empty() || !FrameWait(e->stack.back().promise().wait);
+    });
+    std::sort(frameWaiters_.begin(), frameWaiters_.end());
+    frameWaiters_.erase(std::unique(frameWaiters_.begin(), frameWaiters_.end()), frameWaiters_.end());
+    eofWaiting_ = std::any_of(frameWaiters_.begin(), frameWaiters_.end(),
+                              [](const Entry* e) { return e->stack.back().promise().wait == WaitKind::EndOfFrame; });
     NextWakeTime();
 }
 
@@ -326,7 +324,7 @@ void Engine::NoteWait(Entry& e) {
         timers_.push_back(Timer{p.wakeTime, e.id, e.waitSerial, self});
         std::push_heap(timers_.begin(), timers_.end(), LaterTimer{});
         nextWake_ = std::min(nextWake_, p.wakeTime);
-    } else if (p.wait == WaitKind::EndOfFrame || p.wait == WaitKind::Predicate || p.wait == WaitKind::Clip) {
+    } else if (FrameWait(p.wait)) {
         if (frameWaiters_.empty() || frameWaiters_.back() != self) frameWaiters_.push_back(self);
         if (p.wait == WaitKind::EndOfFrame) eofWaiting_ = true;
     }

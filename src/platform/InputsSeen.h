@@ -1,7 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -11,15 +11,12 @@ namespace engine {
 class InputsSeen {
 public:
     // True when `values` differ from the last ones (or none were seen yet); remembers them.
-    bool Changed(std::initializer_list<std::uint64_t> values) { return Changed(values.begin(), values.size()); }
-    bool Changed(const std::uint64_t* values, std::size_t count) {
-        if (seen_ && last_.size() == count && std::equal(last_.begin(), last_.end(), values)) return false;
-        last_.assign(values, values + count);
+    bool Changed(std::span<const std::uint64_t> values) {
+        if (seen_ && std::equal(last_.begin(), last_.end(), values.begin(), values.end())) return false;
+        last_.assign(values.begin(), values.end());
         seen_ = true;
         return true;
     }
-    // The next refresh makes the texts again, whatever the values (after texts were bound anew).
-    void Forget() { seen_ = false; }
 
 private:
     std::vector<std::uint64_t> last_;
