@@ -1,5 +1,7 @@
 #include "state/BalanceReviser.h"
 
+#include "bank/BankManager.h"
+#include "bank/BankSpecialManager.h"
 #include "company/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/AssetMoneyCalculator.h"
@@ -28,35 +30,6 @@ std::string Amount(uint64_t low, uint64_t high, bool detailed) {
 template <class T>
 T At(const NullableArray<T>& a, size_t i) {
     return a && i < a->size() ? (*a)[i] : T{};
-}
-
-// Pays a normal product out at once and closes it: the deposit and 1.1 times the interest.
-uint64_t QuickWithdrawNormal(BankData& b, size_t i) {
-    if (!At(b.isRegisteredNormal, i)) return 0;
-    const uint64_t amount =
-        At(b.savedMoneyNormal, i) + static_cast<uint64_t>(static_cast<float>(At(b.addedMoneyNormal, i)) * 1.1f);
-    if (AssetMoneyCalculator::instance) AssetMoneyCalculator::instance->ArithmeticOperation(amount, 0, true);
-    (*b.savedMoneyNormal)[i] = 0;
-    (*b.addedMoneyNormal)[i] = 0;
-    if (b.contractTimesNormal && i < b.contractTimesNormal->size()) (*b.contractTimesNormal)[i] = 0;
-    (*b.isRegisteredNormal)[i] = false;
-    return amount;
-}
-
-// The special products count their deposit in units of 10^16.
-uint64_t QuickWithdrawSpecial(BankData& b, size_t i, uint64_t& lowReturn, uint64_t& highReturn) {
-    if (!At(b.isRegisteredSpecial, i)) return 0;
-    const uint64_t low = static_cast<uint64_t>(static_cast<double>(At(b.addedMoneySpecialLow, i)) * 1.1);
-    const uint64_t high =
-        At(b.savedMoneySpecial, i) + static_cast<uint64_t>(static_cast<double>(At(b.addedMoneySpecialHigh, i)) * 1.1);
-    lowReturn = low;
-    highReturn = high;
-    if (AssetMoneyCalculator::instance) AssetMoneyCalculator::instance->ArithmeticOperation(low, high, true);
-    for (auto* a : {&b.savedMoneySpecial, &b.addedMoneySpecialLow, &b.addedMoneySpecialHigh})
-        if (*a && i < (*a)->size()) (**a)[i] = 0;
-    if (b.contractTimesSpecial && i < b.contractTimesSpecial->size()) (*b.contractTimesSpecial)[i] = 0;
-    (*b.isRegisteredSpecial)[i] = false;
-    return low;
 }
 
 }  // namespace
@@ -113,12 +86,11 @@ void BalanceReviser::Revise() {
 
 void BalanceReviser::WithdrawBank() {
     uint64_t low = 0, high = 0;
-    if (dataManager && dataManager->Held<BankData>()) {
-        BankData& bank = *dataManager->Held<BankData>();
-        for (size_t i = 0; i < 3; ++i) {
-            MoneyUnitTranslator::Add(QuickWithdrawNormal(bank, i), 0, low, high);
+    if (bankManager && bankManager->bankData) {
+        for (int i = 0; i < BankManager::kProducts; ++i) {
+            MoneyUnitTranslator::Add(bankManager->QuickWithdraw(i), 0, low, high);
             uint64_t sl = 0, sh = 0;
-            QuickWithdrawSpecial(bank, i, sl, sh);
+            if (bankSpecialManager) bankSpecialManager->QuickWithdraw(i, sl, sh);
             MoneyUnitTranslator::Add(sl, sh, low, high);
             MoneyUnitTranslator::Arrange(low, high);
         }

@@ -6,6 +6,8 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+class BankManager;
+class BankSpecialManager;
 class CompanyReputationManager;
 class DataManager;
 class DriversManager;
@@ -22,6 +24,9 @@ public:
     LineManager* lineManager = nullptr;
     DriversManager* driversManager = nullptr;
     CompanyReputationManager* companyReputationManager = nullptr;
+    // Their quick withdrawal empties every account.
+    BankManager* bankManager = nullptr;
+    BankSpecialManager* bankSpecialManager = nullptr;
     // The holders of the bank and rent records until their managers are in the scene.
     DataManager* dataManager = nullptr;
     engine::GameObject* RevisedMenu = nullptr;

@@ -1,6 +1,7 @@
 #include "state/StateModule.h"
 
 #include "bank/BankManager.h"
+#include "bank/BankSpecialManager.h"
 #include "company/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
@@ -72,6 +73,8 @@ void CreateStateModule(SceneContext& ctx) {
         reviser->lineManager = ldm->lineManager;
         reviser->driversManager = ctx.Need<DriversManager>("BalanceReviser.driversManager");
         reviser->companyReputationManager = ctx.Need<CompanyReputationManager>("BalanceReviser.companyReputationManager");
+        reviser->bankManager = ctx.Need<BankManager>("BalanceReviser.bankManager");
+        reviser->bankSpecialManager = ctx.Need<BankSpecialManager>("BalanceReviser.bankSpecialManager");
         compensation->lineManager = ldm->lineManager;
     });
 }

@@ -4,6 +4,7 @@
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "state/BalanceReviser.h"
+#include "state/BankData.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
 
@@ -53,6 +54,26 @@ TEST_F(BalanceRevisionTest, LinePosition3KeepsItsShareOfTheMoneyAndReportsTheCut
     MyAsset::instance->myAssetData->moneyLow = 1'000'000;
     Call("BalanceReviser.Revise()");
     EXPECT_EQ(MyAsset::instance->myAssetData->moneyLow, 1'000'000u);
+}
+
+// The revision empties every account as a quick withdrawal does, a payout of 10^16 and more too.
+TEST_F(BalanceRevisionTest, TheAccountsArePaidOutAndClosed) {
+    Line(0).numOfTrain = 2;
+    BankData& bank = *DataManager::instance->Held<BankData>();
+    (*bank.isRegisteredNormal)[0] = true;
+    (*bank.savedMoneyNormal)[0] = 9'999'999'999'999'990ULL;
+    (*bank.addedMoneyNormal)[0] = 100;
+    (*bank.isRegisteredSpecial)[1] = true;
+    (*bank.savedMoneySpecial)[1] = 3;
+    MyAsset::instance->myAssetData->moneyLow = 0;
+    Revise();
+    EXPECT_FALSE((*bank.isRegisteredNormal)[0]);
+    EXPECT_EQ((*bank.savedMoneyNormal)[0], 0u);
+    EXPECT_FALSE((*bank.isRegisteredSpecial)[1]);
+    EXPECT_EQ((*bank.savedMoneySpecial)[1], 0u);
+    // 9999조9999억9999만9990 + 110 and 3경: 4경 and 100, before the revision's cut.
+    EXPECT_NE(Reviser().Log().find("출금된 금액: <color=lime>4경"), std::string::npos) << Reviser().Log();
+    EXPECT_GE(MyAsset::instance->myAssetData->moneyHigh, 1u) << Reviser().Log();
 }
 
 TEST_F(BalanceRevisionTest, TheTrainLengthRepairMatchesTheCountersToTheTrains) {
