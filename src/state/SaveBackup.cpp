@@ -8,6 +8,8 @@
 #include <optional>
 #include <system_error>
 
+#include "economy/LargeVariable.h"
+#include "network/AmountText.h"
 #include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
@@ -81,22 +83,6 @@ void Prune(const std::string& dataFolder, const std::string& reason) {
         }
 }
 
-std::string Money(uint64_t low, uint64_t high) {
-    // The low half holds up to 16 digits; the high half counts 10^16s.
-    const char* units[] = {"", "만", "억", "조", "경", "해", "자", "양"};
-    std::string digits = std::to_string(low);
-    if (high > 0) {
-        std::string l = std::to_string(low % 10'000'000'000'000'000ULL);
-        digits = std::to_string(high) + std::string(16 - std::min<size_t>(16, l.size()), '0') + l;
-    }
-    const size_t groups = (digits.size() - 1) / 4;
-    if (groups == 0) return digits + "원";
-    const size_t lead = digits.size() - groups * 4;
-    std::string text = digits.substr(0, lead);
-    if (groups < std::size(units)) text += units[groups];
-    else text += "e" + std::to_string(groups * 4);
-    return text + "원";
-}
 
 }  // namespace
 
@@ -144,6 +130,8 @@ std::string SaveBackup::Write(const std::string& dataFolder, std::string_view re
     for (const std::string& source : {files.generalPath(), files.linePath()}) {
         std::optional<std::string> bytes = engine::FileSystem::ReadAll(source);
         if (bytes) copies.emplace_back(source.substr(source.rfind('/') + 1), std::move(*bytes));
+        // A line file alone (the general file missing or kept aside) is no state to go back to.
+        else if (source == files.generalPath()) return "";
     }
     if (copies.empty()) return "";
     auto fail = [&](const std::string& why) {
@@ -202,7 +190,7 @@ std::vector<SaveBackup::Entry> SaveBackup::List(const std::string& dataFolder) {
             if (g.playData)
                 std::snprintf(play, sizeof play, "%d:%02d:%02d", g.playData->playTimeHour, g.playData->playTimeMin,
                               g.playData->playTimeSec);
-            e.summary = "돈 " + Money(low, high) + " · 개통 노선 " + std::to_string(opened) + "개 · 플레이 " + play;
+            e.summary = "돈 " + AmountText::Of(LargeVariable(low, high), true) + "$ · 개통 노선 " + std::to_string(opened) + "개 · 플레이 " + play;
         }
         out.push_back(std::move(e));
     }

@@ -70,6 +70,18 @@ TEST_F(SaveBackupTest, AfterADamagedStartTheNewestGoodBackupIsOfferedAndRestores
     EXPECT_EQ(Count(Reasons(dataDir), "before-restore"), 1);
 }
 
+// A line file without its general file (kept aside as damaged, say) is no state to go back to:
+// no backup of it is taken, so none is listed as damaged.
+TEST_F(SaveBackupTest, ALineFileAloneIsNotBackedUp) {
+    DataManager::instance->SaveAll();
+    engine::Engine::Get().DestroyScene();
+    fs::remove(dataDir + "/generalData.dat");
+    std::string error;
+    EXPECT_EQ(SaveBackup::Write(dataDir, "conversion", engine::Engine::Get().LocalNowTicks(), &error), "");
+    EXPECT_EQ(error, "");
+    EXPECT_TRUE(SaveBackup::List(dataDir).empty());
+}
+
 // A start that repairs a damaged value keeps the files as they were in a "repair" backup,
 // taken once, by the first save after the repair.
 TEST_F(SaveBackupTest, TheFirstSaveAfterARepairKeepsTheUnrepairedFiles) {
