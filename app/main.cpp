@@ -159,7 +159,12 @@ bool OfferBackup(SDL_Window* window, const SaveBackup::Entry& backup) {
                              "\n" + backup.summary + "\n\n" + SaveFiles::lastKeptAside();
     const SDL_MessageBoxData box{SDL_MESSAGEBOX_WARNING, window, "메트로", text.c_str(), 2, buttons, nullptr};
     int chosen = 0;
-    if (SDL_ShowMessageBox(&box, &chosen) != 0) return false;
+    if (SDL_ShowMessageBox(&box, &chosen) != 0) {
+        // No way to ask here: the game goes on as a new one, and the backup stays to be restored.
+        std::fprintf(stderr, "metro: cannot offer backup %s (%s); `metro-save restore` puts it back\n",
+                     backup.name.c_str(), SDL_GetError());
+        return false;
+    }
     return chosen == 1;
 }
 
