@@ -2,6 +2,8 @@
 # make test: install what is missing, build, run every test (also under ASan/UBSan), install
 #            into a temporary prefix and play from there.
 JOBS ?= $(shell nproc)
+# Sanitizer test processes are large: as many at once as the free memory holds.
+ASAN_JOBS ?= $(shell ./scripts/test-jobs 1536)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
@@ -26,7 +28,7 @@ test: build
 	./scripts/install-smoke $(BUILD)
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DMETRO_SANITIZE=ON -DMETRO_BENCH=OFF -DMETRO_DESKTOP=OFF -DMETRO_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
+	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(ASAN_JOBS)
 	./scripts/fuzz-smoke
 
 bench: build
