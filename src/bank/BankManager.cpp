@@ -50,6 +50,9 @@ std::string Units(std::uint64_t amount) {
 
 std::string Grouped(std::uint64_t v, const char* format) { return NumberFormat::FormatValue(v, format); }
 
+// "#,###" writes nothing for 0; the dialogs show "0$" instead of a bare "$".
+std::string Dollars(std::uint64_t v) { return (v == 0 ? std::string("0") : Grouped(v, "#,###")) + "$"; }
+
 }  // namespace
 
 // ---- record fields -------------------------------------------------------------------------
@@ -194,19 +197,30 @@ void BankManager::PressKey_checkAccount(int nKey) {
         Show(Withdraw_Menu, true);
         SetText(merchandiseWD_text, "상품: " + productNames[static_cast<size_t>(p)]);
         withdrawProduct_ = p;
-        if (ContractTime(p) > 0) {
-            withdrawMoney_ = SavedMoney(p);
-            SetText(withdraw_text, "출금 할 금액: " + Grouped(withdrawMoney_, "#,###") + "$");
-            SetText(result_text, "사라지는 이윤: " + Grouped(AddedMoney(p), "#,###") + "$");
-        } else {
-            const std::uint64_t bonus = bank::Truncate(static_cast<double>(AddedMoney(p)) * 1.1);
-            withdrawMoney_ = bank::AddCapped(SavedMoney(p), bonus, UINT64_MAX);
-            SetText(withdraw_text, "출금 할 금액:" + Grouped(withdrawMoney_, "#,###") + "$");
-            SetText(result_text, "이윤: " + Grouped(bonus, "#,###") + "$");
-        }
+        WithdrawTexts();
     } else if (nKey >= 8 && nKey <= 11) {
         Show(Entry(CheckAccount_Menu, nKey - 8), false);
         Show(notRegisteredBlockImg, false);
+    }
+}
+
+std::uint64_t BankManager::Bonus(int p) const { return bank::Truncate(static_cast<double>(AddedMoney(p)) * 1.1); }
+
+std::uint64_t BankManager::Payout(int p) const {
+    if (ContractTime(p) > 0) return SavedMoney(p);
+    return bank::AddCapped(SavedMoney(p), Bonus(p), UINT64_MAX);
+}
+
+void BankManager::WithdrawTexts() {
+    const int p = withdrawProduct_;
+    if (p < 0 || !IsRegistered(p)) return;
+    withdrawMoney_ = Payout(p);
+    if (ContractTime(p) > 0) {
+        SetText(withdraw_text, "출금 할 금액: " + Dollars(withdrawMoney_));
+        SetText(result_text, "사라지는 이윤: " + Dollars(AddedMoney(p)));
+    } else {
+        SetText(withdraw_text, "출금 할 금액:" + Dollars(withdrawMoney_));
+        SetText(result_text, "이윤: " + Dollars(Bonus(p)));
     }
 }
 
@@ -321,6 +335,8 @@ bool BankManager::Cal_Merchandise_withdraw() {
     withdrawProduct_ = -1;
     // Only an open account pays: a second press after the account closed pays nothing.
     if (p < 0 || !IsRegistered(p)) return false;
+    // What the account holds now: it may have matured, or grown, since the dialog opened.
+    withdrawMoney_ = Payout(p);
     PayOut(withdrawMoney_);
     SavedMoney(p, 0);
     AddedMoney(p, 0);
@@ -437,16 +453,16 @@ void BankManager::Texts(bool onlyIfChanged) {
             payout = "지금 출금하면 " + Units(saved) + "$ (이윤 " + Units(added) + "$ 사라짐)";
             progress = 100.0f * static_cast<float>(contract - left) / static_cast<float>(contract);
         } else {
-            const std::uint64_t bonus = bank::Truncate(static_cast<double>(added) * 1.1);
-            summary = "<color=#229C8A>만기</color> · 출금 가능 " + Units(bank::AddCapped(saved, bonus, UINT64_MAX)) + "$";
-            payout = "지금 출금하면 " + Units(bank::AddCapped(saved, bonus, UINT64_MAX)) + "$ (이윤 1.1배 " +
-                     Units(bonus) + "$ 포함)";
+            summary = "<color=#229C8A>만기</color> · 출금 가능 " + Units(Payout(i)) + "$";
+            payout = "지금 출금하면 " + Units(Payout(i)) + "$ (이윤 1.1배 " + Units(Bonus(i)) + "$ 포함)";
             progress = 100;
         }
         SetText(Entry(summary_text, i), summary);
         SetText(Entry(payout_text, i), payout);
         if (auto* bar = Entry(contract_bar, i)) bar->SetValueWithoutNotify(progress);
     }
+    // An open taking-out dialog follows the account, as its press does.
+    if (Withdraw_Menu && Withdraw_Menu->activeSelf()) WithdrawTexts();
 }
 
 // ---- scene references and handlers --------------------------------------------------------

@@ -88,7 +88,8 @@ public:
     // Takes everything out of product i at once (matured or not): no toast, no save.
     std::uint64_t QuickWithdraw(int i);
 
-    // The amount the withdrawal dialog fixed, and the amount to pay in (read by tests).
+    // What the taking-out dialog shows (and its press pays, from the account as it stands
+    // then), and the amount to pay in (read by tests).
     std::uint64_t depositMoney() const { return depositMoney_; }
     std::uint64_t withdrawMoney() const { return withdrawMoney_; }
     std::optional<AccountType> targetAccount() const { return targetAccount_; }
@@ -117,6 +118,11 @@ private:
     std::uint64_t Room(int product) const;
     void ShowField(std::uint64_t value);
     void PayOut(std::uint64_t amount);
+    // The interest with its tenth more, and what taking product p out now pays.
+    std::uint64_t Bonus(int p) const;
+    std::uint64_t Payout(int p) const;
+    // The taking-out dialog's amount lines for the product it was opened for.
+    void WithdrawTexts();
     std::vector<engine::Text*>& ProductTexts(int product);
 
     std::optional<AccountType> targetAccount_;

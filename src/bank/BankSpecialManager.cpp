@@ -243,14 +243,39 @@ void BankSpecialManager::PressKey_Register(int nKey) {
     }
 }
 
+void BankSpecialManager::BonusOf(int p, std::uint64_t& low, std::uint64_t& high) const {
+    // Exactly 1.1 times the interest in whole dollars: the tenth of the high part that is not
+    // a whole 경 goes into the low part instead of being dropped.
+    const std::uint64_t l = AddedMoneyLow(p), h = AddedMoneyHigh(p);
+    __extension__ typedef unsigned __int128 u128;
+    const u128 sum = static_cast<u128>(l) + l / 10 + (h % 10) * (standard_maximum / 10);
+    low = static_cast<std::uint64_t>(sum % standard_maximum);
+    high = bank::AddCapped(bank::AddCapped(h, h / 10, UINT64_MAX), static_cast<std::uint64_t>(sum / standard_maximum),
+                           UINT64_MAX);
+}
+
 void BankSpecialManager::PayoutOf(int p, std::uint64_t& low, std::uint64_t& high) const {
     if (ContractTime(p) > 0) {
         low = 0;
         high = SavedMoneyHigh(p);
         return;
     }
-    low = bank::Truncate(static_cast<double>(AddedMoneyLow(p)) * 1.1);
-    high = bank::AddCapped(SavedMoneyHigh(p), bank::Truncate(static_cast<double>(AddedMoneyHigh(p)) * 1.1), UINT64_MAX);
+    BonusOf(p, low, high);
+    high = bank::AddCapped(SavedMoneyHigh(p), high, UINT64_MAX);
+}
+
+void BankSpecialManager::WithdrawTexts() {
+    const int p = withdrawProduct_;
+    if (p < 0 || !IsRegistered(p)) return;
+    PayoutOf(p, withdrawMoneyLow_, withdrawMoneyHigh_);
+    SetText(withdraw_text, "출금 할 금액:" + AmountText(withdrawMoneyLow_, withdrawMoneyHigh_, false) + "$");
+    if (ContractTime(p) > 0) {
+        SetText(result_text, "사라지는 이윤: " + AmountText(AddedMoneyLow(p), AddedMoneyHigh(p), false) + "$");
+    } else {
+        std::uint64_t low = 0, high = 0;
+        BonusOf(p, low, high);
+        SetText(result_text, "이윤: " + AmountText(low, high, false) + "$");
+    }
 }
 
 void BankSpecialManager::PressKey_checkAccount(int nKey) {
@@ -269,15 +294,7 @@ void BankSpecialManager::PressKey_checkAccount(int nKey) {
         Show(Withdraw_Menu, true);
         SetText(merchandiseWD_text, "상품: " + productNames[static_cast<size_t>(p)]);
         withdrawProduct_ = p;
-        PayoutOf(p, withdrawMoneyLow_, withdrawMoneyHigh_);
-        SetText(withdraw_text, "출금 할 금액:" + AmountText(withdrawMoneyLow_, withdrawMoneyHigh_, false) + "$");
-        if (ContractTime(p) > 0) {
-            SetText(result_text, "사라지는 이윤: " + AmountText(AddedMoneyLow(p), AddedMoneyHigh(p), false) + "$");
-        } else {
-            const std::uint64_t low = bank::Truncate(static_cast<double>(AddedMoneyLow(p)) * 1.1);
-            const std::uint64_t high = bank::Truncate(static_cast<double>(AddedMoneyHigh(p)) * 1.1);
-            SetText(result_text, "이윤: " + AmountText(low, high, false) + "$");
-        }
+        WithdrawTexts();
     } else if (nKey >= 8 && nKey <= 10) {
         Show(Entry(CheckAccount_Menu, nKey - 8), false);
         Show(notRegisteredBlockImg, false);
@@ -367,6 +384,7 @@ bool BankSpecialManager::Cal_deposit(int product) {
 void BankSpecialManager::PrintDepositMessage() {
     std::string low, high;
     PlayManager::ArrangeUnit(0, depositMoney, low, high, true);
+    if (depositMoney == 0) high = "0";
     if (messageManager)
         messageManager->ShowMessage("<color=orange>" + high + "$</color>가 정상적으로 입금 되었습니다.", 3);
 }
@@ -386,6 +404,8 @@ bool BankSpecialManager::Cal_Merchandise_withdraw() {
     withdrawProduct_ = -1;
     // Only an open account pays: a second press after the account closed pays nothing.
     if (p < 0 || !IsRegistered(p)) return false;
+    // What the account holds now: it may have matured, or grown, since the dialog opened.
+    PayoutOf(p, withdrawMoneyLow_, withdrawMoneyHigh_);
     if (auto* calc = AssetMoneyCalculator::instance) calc->ArithmeticOperation(withdrawMoneyLow_, withdrawMoneyHigh_, true);
     AddedMoneyLow(p, 0);
     AddedMoneyHigh(p, 0);
@@ -418,6 +438,9 @@ void BankSpecialManager::PrintWithdrawMessage() {
 
 std::uint64_t BankSpecialManager::QuickWithdraw(int i, std::uint64_t& lowReturn, std::uint64_t& highReturn) {
     if (i < 0 || i >= kProducts || !IsRegistered(i)) return 0;
+    // Unlike the dialog, the bonus of the high part stays in whole 경 here: the balance
+    // revision, the only caller, and the expected results of its prepared old state were
+    // fixed with that rule.
     const std::uint64_t low = bank::Truncate(static_cast<double>(AddedMoneyLow(i)) * 1.1);
     const std::uint64_t high =
         bank::AddCapped(SavedMoneyHigh(i), bank::Truncate(static_cast<double>(AddedMoneyHigh(i)) * 1.1), UINT64_MAX);
@@ -562,6 +585,8 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
         SetText(Entry(payout_text, i), payout);
         if (auto* bar = Entry(contract_bar, i)) bar->SetValueWithoutNotify(progress);
     }
+    // An open taking-out dialog follows the account, as its press does.
+    if (Withdraw_Menu && Withdraw_Menu->activeSelf()) WithdrawTexts();
 }
 
 // ---- scene references and handlers --------------------------------------------------------

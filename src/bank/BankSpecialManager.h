@@ -131,7 +131,11 @@ private:
     void ShowField(std::uint64_t value);
     // "…경" + low text, without the high text when the high part is 0.
     std::string AmountText(std::uint64_t low, std::uint64_t high, bool alwaysHigh);
+    // The interest with its tenth more (normal form), and what taking product p out now pays.
+    void BonusOf(int product, std::uint64_t& low, std::uint64_t& high) const;
     void PayoutOf(int product, std::uint64_t& low, std::uint64_t& high) const;
+    // The taking-out dialog's amount lines for the product it was opened for.
+    void WithdrawTexts();
     std::vector<engine::Text*>& ProductTexts(int product);
 
     std::optional<AccountType> targetAccount_;

@@ -264,6 +264,11 @@ void PeaceManager::PressKey_Manage(int index) {
         static_cast<size_t>(index) >= peaceLowPrices.size())
         return;
     if (!company_Peace_Controller) return;
+    // One cool-down at a time: a second purchase would charge again and run a second timer.
+    if (index == kCampaign && isCoolTime) {
+        engine::Debug::Log("peace: campaign pressed while it cools down; ignored");
+        return;
+    }
     if (company_Peace_Controller->PeaceValue() >= 100) {
         if (messageManager) messageManager->ShowMessage("안전도가 최대치입니다.", 1);
         SoundBoard::Refusal();

@@ -62,6 +62,11 @@ void SanitoryManager::PurchaseSanitoryItem(int index) {
     if (index < 0 || static_cast<size_t>(index) >= sanitoryValues.size() ||
         static_cast<size_t>(index) >= sanitoryLowPrices.size() || !con_sanitory)
         return;
+    // One cool-down at a time: a second purchase would charge again and run a second timer.
+    if (index == kCampaign && isCoolTime) {
+        engine::Debug::Log("sanitation: campaign pressed while it cools down; ignored");
+        return;
+    }
     if (con_sanitory->SanitoryValue() >= 100) {
         if (messageManager) messageManager->ShowMessage("더 이상 깨끗해질 수 없습니다!", 1);
         SoundBoard::Refusal();

@@ -73,6 +73,12 @@ std::string AcceptRent_Controller::SlotName(int slot) const {
     return (*r->waitingRentNames)[static_cast<size_t>(slot)].value_or("");
 }
 
+std::string AcceptRent_Controller::SlotType(int slot) const {
+    RentData* r = Data();
+    if (!r || !r->waitingRentTypes || slot < 0 || static_cast<size_t>(slot) >= r->waitingRentTypes->size()) return {};
+    return (*r->waitingRentTypes)[static_cast<size_t>(slot)].value_or("");
+}
+
 std::uint64_t AcceptRent_Controller::SlotTimeMoney(int slot) const {
     RentData* r = Data();
     if (!r || !r->waitingRentTimeMoney || slot < 0 || static_cast<size_t>(slot) >= r->waitingRentTimeMoney->size()) return 0;
@@ -304,15 +310,32 @@ void AcceptRent_Controller::AfterClick(int index) {
     copy(Check_Type, typeTexts);
     if (Check_Price) Check_Price->text = "중계 비용: " + NumberFormat::Format("{0:#,###}", price) + "$";
     check_timemoney = income;
+    checkName_ = SlotName(index);
+    checkType_ = SlotType(index);
     if (Check_Image) {
         const int kind = StoreOf(SlotName(index));
         Check_Image->sprite = kind >= 0 ? kStoreSprites[static_cast<size_t>(kind)] : "rent/shop_empty.svg";
     }
 }
 
+bool AcceptRent_Controller::ShownOfferWaits() const {
+    return !checkName_.empty() && SlotName(turn) == checkName_ && SlotType(turn) == checkType_ &&
+           SlotTimeMoney(turn) == check_timemoney;
+}
+
 void AcceptRent_Controller::PressKey_Check(int nKey) {
     if (nKey < 1 || nKey > 3) return;
+    // The dialog's buttons act only on the application it shows.
+    if (CheckAccept_Menu && !CheckAccept_Menu->activeInHierarchy()) {
+        engine::Debug::Log("rent: the application dialog is closed; key " + std::to_string(nKey) + " ignored");
+        return;
+    }
     if (CheckAccept_Menu) CheckAccept_Menu->SetActive(false);
+    if (nKey != 3 && !ShownOfferWaits()) {
+        // A quick rent may have replaced it while the dialog was open.
+        engine::Debug::Log("rent: the application of slot " + std::to_string(turn) + " changed while its dialog was open");
+        return;
+    }
     if (nKey == 1) {
         AfterAccept();
     } else if (nKey == 2) {
@@ -325,11 +348,6 @@ void AcceptRent_Controller::PressKey_Check(int nKey) {
 void AcceptRent_Controller::AfterAccept() {
     RentData* r = Data();
     if (!r) return;
-    // The dialog's offer must still be the one in its slot (a quick rent may have replaced it).
-    if (SlotName(turn).empty() || SlotTimeMoney(turn) != check_timemoney) {
-        engine::Debug::Log("rent: the application of slot " + std::to_string(turn) + " changed while its dialog was open");
-        return;
-    }
     if (r->totalAccepted >= r->rentSpaceAmount) {
         SoundBoard::Refusal();
         if (messageManager) messageManager->ShowMessage("임대시설이 부족하여 보류처리가 되었습니다.", 1);

@@ -79,6 +79,7 @@ public:
     int QuickRentCoolTimefast() const;
     void QuickRentCoolTimefast(int value);
     std::string SlotName(int slot) const;
+    std::string SlotType(int slot) const;
     std::uint64_t SlotTimeMoney(int slot) const;
     int Rented(int kind) const;
     bool QuickRentCoolingDown() const { return quickRentCoolDown; }
@@ -107,11 +108,16 @@ private:
     void AfterAccept();
     void CheckStore();
     void SetQuickRentButton(bool isCoolDown);
+    // The slot the dialog was opened for still holds the application it shows.
+    bool ShownOfferWaits() const;
 
     bool quickRentCoolDown = false;
     std::string newStoreName;
     std::string type;
     std::uint64_t newStoreTimeMoney = 0;
     int turn = 0;
+    // The shown application's name and kind (its income is check_timemoney).
+    std::string checkName_;
+    std::string checkType_;
     int autoFillIndex = 0;
 };

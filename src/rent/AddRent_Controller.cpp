@@ -4,6 +4,7 @@
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
+#include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
 #include "rent/button_Rent.h"
@@ -103,6 +104,11 @@ void AddRent_Controller::ClearBatch() {
 
 void AddRent_Controller::PressKey_CheckMenu(int nKey) {
     if (nKey == 1) {
+        // An empty batch buys nothing: no toast, no sound, the panel stays as it is.
+        if (spaceExpandAmount <= 0) {
+            engine::Debug::Log("rent: no rent space chosen; nothing bought");
+            return;
+        }
         auto* calc = AssetMoneyCalculator::instance;
         if (calc && calc->ArithmeticOperation(totalPrice, 0, false)) {
             NumOfRentSpace(NumOfRentSpace() + spaceExpandAmount);

@@ -145,6 +145,9 @@ void button_Rent::PurchaseFacility(int index) {
         return;
     }
     const size_t i = static_cast<size_t>(index);
+    // Priced and limited from the counts as they stand: otherwise only key -1 prices the list,
+    // and before it every price read 0.
+    SetPrice();
     if (NumOfFacilities(index) >= limitFacilities[i]) return FullStation();
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(priceFacilities[i], 0, false)) {

@@ -1,6 +1,7 @@
 #include "bank/BankManager.h"
 #include "bank/BankSettings.h"
 #include "bank/BankSpecialManager.h"
+#include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "platform/FileSystem.h"
 #include "state/DataManager.h"
@@ -248,6 +249,80 @@ TEST_F(Bank, QuickWithdrawPaysEverythingAtOnce) {
     EXPECT_EQ(low, expected);
     EXPECT_EQ(high, 10u);
     EXPECT_EQ(Money().Compare(LargeVariable(expected, 10)), 0);
+}
+
+// The taking-out dialog pays what the account holds at the press, and shows it while open:
+// a contract that matures with the dialog up pays its bonus, a payment made meanwhile is paid
+// back, and the special bonus keeps the tenth of a 경 ("이윤 1.1배 포함").
+TEST_F(Bank, TakingOutPaysTheAccountAsItStandsAtThePress) {
+    SetMoney(100'000'000);
+    JoinAndPay(0, 100'000'000);
+    Wait(598.05);
+    bank->PressKey_checkAccount(1);
+    EXPECT_EQ(bank->withdraw_text->text, "출금 할 금액: 100,000,000$");
+    Wait(3);  // matures with the dialog open
+    EXPECT_EQ(bank->withdraw_text->text, "출금 할 금액:166,000,000$");
+    EXPECT_EQ(bank->result_text->text, "이윤: 66,000,000$");
+    bank->PressKey_withdraw(0);
+    EXPECT_EQ(Money().Compare(LargeVariable(166'000'000, 0)), 0);
+    EXPECT_EQ(LastToast(), "<color=green>1억6600만$</color>가 정상적으로 출금 되었습니다.");
+
+    SetMoney(80'000'000);
+    JoinAndPay(0, 50'000'000);
+    bank->PressKey_checkAccount(1);
+    bank->PressKey_checkAccount(0);  // pays in more while the taking-out dialog is up
+    Type(bank->deposit_inputField, "30000000");
+    bank->DepositMoneyInput();
+    bank->PressKey_Addmoney(10);
+    EXPECT_EQ(bank->withdraw_text->text, "출금 할 금액: 80,000,000$");
+    bank->PressKey_withdraw(0);
+    EXPECT_EQ(Money().Compare(LargeVariable(80'000'000, 0)), 0);
+
+    // 7경 in 스페셜S for its 20 minutes: 20 credits of 3.6 % make 5경400조 of interest, and
+    // 1.1 times that is 5경5440조 (not 5경440조 with the half 경 dropped).
+    SetMoney(0, 107);
+    JoinAndPaySpecial(1, 7);
+    Wait(1199.05);
+    special->PressKey_checkAccount(3);
+    EXPECT_EQ(special->withdraw_text->text, "출금 할 금액:7경$");
+    Wait(2);
+    EXPECT_EQ(special->AddedMoneyHigh(1), 5u);
+    EXPECT_EQ(special->AddedMoneyLow(1), 400'000'000'000'000u);
+    EXPECT_EQ(special->withdraw_text->text, "출금 할 금액:12경5440조$");
+    EXPECT_EQ(special->result_text->text, "이윤: 5경5440조$");
+    EXPECT_NE(special->payout_text[1]->text.find("12경5440조$"), std::string::npos) << special->payout_text[1]->text;
+    const LargeVariable before = Money();  // less the inspections' fines of 20 minutes
+    special->PressKey_withdraw(0);
+    LargeVariable paid = Money();
+    ASSERT_TRUE(MoneyUnitTranslator::Subtract(before.lowUnit, before.highUnit, paid.lowUnit, paid.highUnit));
+    EXPECT_EQ(paid.Compare(LargeVariable(5'440'000'000'000'000, 12)), 0) << paid.lowUnit << " " << paid.highUnit;
+    EXPECT_FALSE(special->IsRegistered(1));
+}
+
+// Nothing paid in, no interest: the amounts read 0, not a bare "$".
+TEST_F(Bank, EmptyAmountsReadZero) {
+    SetMoney(100'000);
+    JoinAndPay(0, 0);
+    EXPECT_EQ(LastToast(), "<color=orange>0$</color>가 정상적으로 입금 되었습니다.");
+    bank->PressKey_checkAccount(1);
+    EXPECT_EQ(bank->withdraw_text->text, "출금 할 금액: 0$");
+    EXPECT_EQ(bank->result_text->text, "사라지는 이윤: 0$");
+    bank->PressKey_withdraw(1);
+    Wait(600.05);
+    bank->PressKey_checkAccount(1);
+    EXPECT_EQ(bank->withdraw_text->text, "출금 할 금액:0$");
+    EXPECT_EQ(bank->result_text->text, "이윤: 0$");
+    bank->PressKey_withdraw(0);
+    EXPECT_EQ(LastToast(), "<color=green>0$</color>가 정상적으로 출금 되었습니다.");
+
+    SetMoney(0, 1);
+    JoinAndPaySpecial(0, 0);
+    EXPECT_EQ(LastToast(), "<color=orange>0$</color>가 정상적으로 입금 되었습니다.");
+    special->PressKey_checkAccount(1);
+    EXPECT_EQ(special->withdraw_text->text, "출금 할 금액:0$");
+    EXPECT_EQ(special->result_text->text, "사라지는 이윤: 0$");
+    special->PressKey_withdraw(0);
+    EXPECT_EQ(LastToast(), "<color=green>0$</color>가 정상적으로 출금 되었습니다.");
 }
 
 TEST_F(Bank, SpecialJoiningLooksAtTheHighPart) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include "company/Caution_Image_Controller.h"
@@ -300,6 +301,44 @@ TEST_F(Condition, TheCampaignButtonIsGrayAndDisabledForFiveSeconds) {
     Wait(3.05);
     EXPECT_FALSE(SanitoryManager::isCoolTime);
     EXPECT_EQ(Company().sanitoryCoolTime, 5);
+}
+
+// A campaign cooling down cannot be bought again through its handler: one charge, one timer
+// (two would count the cool-down down twice as fast).
+TEST_F(Condition, ACampaignCoolingDownIsNotBoughtAgain) {
+    SetTouchMoney(10);
+    Call("MenuActiver.OpenMenu(8)");
+    struct Case {
+        const char* panel;
+        const char* buy;
+        std::function<std::uint64_t()> price;
+        int* coolTime;
+    } cases[] = {
+        {"button_ManageSubway.PressKey(2)", "PeaceManager.PressKey_Manage(3)",
+         [this] { return pm->peaceLowPrices[PeaceManager::kCampaign]; }, &Company().peaceCoolTime},
+        {"button_ManageSubway.PressKey(1)", "SanitoryManager.PurchaseSanitoryItem(2)",
+         [this] { return sm->sanitoryLowPrices[SanitoryManager::kCampaign]; }, &Company().sanitoryCoolTime},
+    };
+    for (const Case& c : cases) {
+        SetPeace(0);
+        Company().averageSanitoryCondition = 0;
+        Call(c.panel);
+        const std::uint64_t price = c.price();
+        ASSERT_GT(price, 0u) << c.buy;
+        SetMoney(10 * price);
+        Call(c.buy);
+        Wait(1);
+        Call(c.buy);
+        EXPECT_EQ(Money().lowUnit, 9 * price) << c.buy;
+        Wait(1);
+        EXPECT_EQ(*c.coolTime, 3) << c.buy;
+        Wait(3);
+        EXPECT_EQ(*c.coolTime, 5) << c.buy;
+        Call(c.buy);  // over: it may be bought again
+        EXPECT_EQ(Money().lowUnit, 8 * price) << c.buy;
+        Wait(5);
+        Call("button_ManageSubway.PressKey_Back(1)");
+    }
 }
 
 TEST_F(Condition, RefusingACrimeCostsNothing) {

@@ -206,4 +206,18 @@ TEST_F(Facilities, StationBasedAllowanceAndTheOlderPriceList) {
     EXPECT_EQ(Money().Compare(LargeVariable::zero), 0);
 }
 
+// The first purchase from the older list after a start pays its price (it read 0 until the
+// list was priced by key -1).
+TEST_F(Facilities, TheOlderListsFirstPurchaseIsNotFree) {
+    SetStations(10);
+    Restart();
+    menu->SetLimit();  // the status panel was looked at, the list never priced
+    SetMoney(1'000'000);
+    const std::uint64_t income = MyAsset::instance->TimePerEarningLow();
+    menu->PurchaseFacility(0);
+    ASSERT_EQ(Count(0), 1);
+    EXPECT_EQ(Money().Compare(LargeVariable(1'000'000 - 2 * menu->standardTimeMoneyFacilities[0], 0)), 0);
+    EXPECT_EQ(MyAsset::instance->TimePerEarningLow(), income + menu->GetTimeMoneyFacilities(0) - menu->incrementTimeMoneyFacilities[0]);
+}
+
 }  // namespace

@@ -82,6 +82,21 @@ TEST_F(RentSpace, BuyingAddsTheBatchOrClearsItWhenShort) {
     EXPECT_EQ(space->TotalPrice(), 0u);
 }
 
+// Buying with nothing chosen is refused quietly: no "임대공간 0개를 추가하였습니다.", no sound.
+TEST_F(RentSpace, BuyingAnEmptyBatchDoesNothing) {
+    SetStations(10);
+    SetMoney(1'000'000);
+    space->PressKey(1);
+    const size_t mark = Mark();
+    backend.sounds.clear();
+    Call("AddRent_Controller.PressKey_CheckMenu(1)");
+    EXPECT_TRUE(ToastsSince(mark).empty());
+    EXPECT_TRUE(backend.sounds.empty());
+    EXPECT_EQ(Text("AddRent_Controller.AddRent_Menu"), "active");
+    EXPECT_EQ(R().rentSpaceAmount, 0);
+    EXPECT_EQ(Money().Compare(LargeVariable(1'000'000, 0)), 0);
+}
+
 TEST_F(RentSpace, TheStatusPanelShowsTenantsFacilitiesSpaceAndShops) {
     SetStations(10);
     R().totalAccepted = 3;

@@ -170,6 +170,36 @@ TEST_F(Tenants, EmptySlotsAndReplacedOffersCannotBeAccepted) {
     EXPECT_EQ(R().totalAccepted, 0);
 }
 
+// The dialog's keys act only while it shows, and only on the application it shows: after a
+// reject the next offer (of the same income) moves into the slot and must not be taken unseen.
+TEST_F(Tenants, TheDialogKeysActOnlyOnTheShownApplication) {
+    R().rentSpaceAmount = 5;
+    SetMoney(0, 1000);
+    Waiting({{"ICU", 3500}, {"CS25개", 3500}, {"작은톱", 3000}});
+    accept->OpenAcceptCheck(0);
+    accept->PressKey_Check(2);
+    EXPECT_EQ(Slot(0), "CS25개");
+    for (int key : {1, 2, 3}) accept->PressKey_Check(key);  // hidden: nothing happens
+    EXPECT_EQ(R().totalAccepted, 0);
+    EXPECT_EQ(Slot(0), "CS25개");
+    EXPECT_EQ(R().checkEmpty, 2);
+
+    // Open, and the slot's offer is replaced by another shop of the same income.
+    accept->OpenAcceptCheck(0);
+    (*R().waitingRentNames)[0] = "ICU";
+    accept->PressKey_Check(1);
+    EXPECT_EQ(R().totalAccepted, 0);
+    accept->OpenAcceptCheck(0);
+    (*R().waitingRentNames)[0] = "CS25개";
+    accept->PressKey_Check(2);
+    EXPECT_EQ(Slot(0), "CS25개") << "a reject leaves an offer it did not show";
+    accept->OpenAcceptCheck(0);
+    accept->PressKey_Check(1);
+    EXPECT_EQ(R().totalAccepted, 1);
+    EXPECT_EQ((*R().numOfRented)[4], 1);
+    EXPECT_EQ(Slot(0), "작은톱");
+}
+
 TEST_F(Tenants, ADamagedListIsRepairedAtLoad) {
     R().waitingRentNames = std::vector<NullableString>{"ICU", std::nullopt, "레이저", "", "작은톱", "CS25개", "ICU"};
     R().waitingRentTypes = std::vector<NullableString>{"편의점", std::nullopt, "화장품", "", "편의점", "편의점", "편의점"};
