@@ -38,11 +38,14 @@
 #include "company/PeaceManager.h"
 #include "company/SanitoryManager.h"
 #include "company/condition_Sanitory_Controller.h"
+#include "drivers/DriversElevateManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchMoneyManager.h"
+#include "events/EventManager.h"
+#include "events/PeddlerEvent_Manager.h"
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
 #include "network/LineCatalog.h"
@@ -260,8 +263,29 @@ public:
         return best;
     }
 
+    // Promotes a whole grade when that makes room for less money per passenger than hiring.
+    void Promote() {
+        if (!reg.HasHandler("DriversElevateManager.PressKey")) return;
+        // Each look at the dialog saves the game: at most once a minute.
+        if (SimTime() < nextPromotion) return;
+        nextPromotion = SimTime() + 60;
+        double hp = 0, hr = 1;
+        if (BestDriver(hp, hr) < 0) return;
+        for (int g = DriversManager::kGrades - 2; g >= 0; --g) {
+            Run("DriversElevateManager.PressKey(" + std::to_string(g) + ")");
+            Run("DriversElevateManager.PressKey_Num(2)");
+            double price = Value(DriversElevateManager::TotalPrice), room = Value(DriversElevateManager::AddedPs);
+            bool worth = DriversElevateManager::NumofDriver > 0 && room > 0 && price <= Money() / 10 && price / room < hp / hr;
+            Run(std::string("DriversElevateManager.PressKey_CheckMenu(") + (worth ? "1" : "0") + ")");
+            promotions += worth ? 1 : 0;
+        }
+    }
+    long promotions = 0;
+    double nextPromotion = 0;
+
     // Hires drivers until `passengers` more fit; false if the money runs out first.
     bool MakeRoom(double passengers) {
+        if (Passengers() + passengers > Limit()) Promote();
         for (int guard = 0; guard < 1000 && Passengers() + passengers > Limit(); ++guard) {
             double p, r;
             int g = BestDriver(p, r);
@@ -662,6 +686,15 @@ public:
         for (auto& c : Candidates())
             if (c.gain > 0 && c.price > 0 && c.gain / c.price > bestRatio) bestRatio = c.gain / c.price, next = c.price;
         auto idleFor = [&](int seconds) { return next <= 0 || Money() + incomePerSecond * seconds < next; };
+        // A running deposit is broken when its money buys the next thing now and the contract
+        // still has long to go: the lost interest weighs less than the wait.
+        for (int i = 0; i < BankManager::kProducts && next > 0; ++i)
+            if (bank->IsRegistered(i) && bank->ContractTime(i) > 600 && Money() < next && incomePerSecond > 0 &&
+                (next - Money()) / incomePerSecond > 600 && Money() + static_cast<double>(bank->SavedMoney(i)) >= next) {
+                bank->PressKey_checkAccount(2 * i + 1);
+                bank->PressKey_withdraw(0);
+                ++depositsBroken;
+            }
         for (int i = 0; i < BankManager::kProducts; ++i) {
             const auto& money = *MyAsset::instance->myAssetData;
             if (bank->IsRegistered(i) || !idleFor(BankManager::kContractTimes[static_cast<size_t>(i)])) continue;
@@ -683,7 +716,7 @@ public:
             else special->PressKey_Addmoney(10), ++bankDeposits;
         }
     }
-    long bankDeposits = 0, bankWithdrawals = 0;
+    long bankDeposits = 0, bankWithdrawals = 0, depositsBroken = 0;
     double bankInterest = 0;
 
     int TotalTrains() {
@@ -706,24 +739,46 @@ public:
             for (int b = 0; b < 3; ++b)
                 if (ads->adButtons.size() > static_cast<size_t>(b) && ads->adButtons[static_cast<size_t>(b)] &&
                     ads->adButtons[static_cast<size_t>(b)]->interactable) {
+                    // One advertisement in ten does not load, and the viewer closes one in ten
+                    // before its end.
+                    const int service = b == 1 ? 1 : 0;
+                    const std::uint32_t luck = world() % 10;
+                    screen->Mode(service, luck == 0 ? "fail" : luck == 1 ? "skip" : "finish");
+                    adFailed += luck == 0 ? 1 : 0;
+                    adSkipped += luck == 1 ? 1 : 0;
                     Run(watch[b]);
-                    ++adPresses;
+                    adPresses += luck > 1 ? 1 : 0;
                     break;
                 }
         }
         if (!items) return;
-        for (int t = static_cast<int>(items->purchaseAmounts.size()) - 1; t >= 0; --t) {
-            size_t k = static_cast<size_t>(t);
-            if (k < items->colorPackPrices.size() && items->CardPoint() >= items->colorPackPrices[k]) {
-                Run("ItemManager.OpenColorPackPurchaseCheck(" + std::to_string(t) + ")");
-                Run("ItemManager.PurchasePack(true)");
-                break;
+        // Points go to the family of which fewer cards are held: rare cards touch by themselves,
+        // colour cards multiply the income.
+        int colourHeld = items->ColorPackAmount(), rareHeld = items->RarePackAmount();
+        for (int v : items->ColorCardAmounts()) colourHeld += std::max(0, v);
+        for (int v : items->RareCardAmounts()) rareHeld += std::max(0, v);
+        const bool rareFirst = rareHeld < colourHeld;
+        for (int family : {rareFirst ? 1 : 0, rareFirst ? 0 : 1}) {
+            const auto& prices = family == 0 ? items->colorPackPrices : items->rarePackPrices;
+            bool bought = false;
+            for (int t = static_cast<int>(items->purchaseAmounts.size()) - 1; t >= 0 && !bought; --t) {
+                size_t k = static_cast<size_t>(t);
+                if (k < prices.size() && items->CardPoint() >= prices[k]) {
+                    Run(std::string(family == 0 ? "ItemManager.OpenColorPackPurchaseCheck(" : "ItemManager.OpenRarePackPurchaseCheck(") +
+                        std::to_string(t) + ")");
+                    Run("ItemManager.PurchasePack(true)");
+                    bought = true;
+                }
             }
+            if (bought) break;
         }
         // The pack opening waits for its clip; one at a time, the next pass opens the next.
         if (items->ColorPackAmount() > 0) {
             Run("ItemManager.OpenColorPack()");
             ++packsOpened;
+        } else if (items->RarePackAmount() > 0) {
+            Run("ItemManager.OpenRarePack()");
+            ++rarePacksOpened;
         }
         if (items->itemActived) return;
         double touch = TouchMoney() * TouchRate(), time = TimeIncome();
@@ -736,13 +791,52 @@ public:
             double gain = (a[0] - 1) * touch + (a[1] - 1) * time;
             if (gain > bestGain) best = static_cast<int>(c), bestGain = gain;
         }
-        if (best >= 0) {
+        // A rare card touches by itself at its rate: worth it while the player is not touching
+        // faster than that.
+        int rare = -1;
+        double rareGain = 0;
+        auto& rares = items->RareCardAmounts();
+        for (size_t c = 0; c < items->rareCardAbilities.size() && c < rares.size(); ++c) {
+            if (rares[c] <= 0) continue;
+            double gain = items->rareCardAbilities[c].ability[0] * TouchMoney();
+            if (gain > rareGain) rare = static_cast<int>(c), rareGain = gain;
+        }
+        if (rare >= 0 && rareGain > bestGain) {
+            Run("ItemManager.UseRareCard(" + std::to_string(rare) + ")");
+            activeCard = -1;
+            ++rareCardsUsed;
+        } else if (best >= 0) {
             Run("ItemManager.UseColorCard(" + std::to_string(best) + ")");
             activeCard = best;
             ++cardsUsed;
         }
     }
-    long adPresses = 0, packsOpened = 0, cardsUsed = 0;
+    long adPresses = 0, adFailed = 0, adSkipped = 0, packsOpened = 0, cardsUsed = 0, rarePacksOpened = 0, rareCardsUsed = 0;
+    std::mt19937 world{12345};  // what the player does not choose: advertisements that fail, the peddler's train
+
+    // The peddler: always hunted, a train guessed at random; the event menu's rewards taken
+    // when it opens.
+    void Events(Game& game) {
+        auto& root = Engine::Get().root();
+        if (auto* pe = FindIn<PeddlerEvent_Manager>(root); pe && Shown(pe->PeddlerEvent_Menu)) {
+            if (Shown(pe->G920_Menu)) Run("PeddlerEvent_Manager.PressKey_homebutton(0)");
+            if (Shown(pe->Select_Menu)) {
+                const int train = static_cast<int>(world() % 3);
+                const bool there = static_cast<size_t>(train) < pe->peddler_image.size() && Shown(pe->peddler_image[static_cast<size_t>(train)]);
+                Run("PeddlerEvent_Manager.PressKey_select(" + std::to_string(1 + train) + ")");
+                Step(1.2, game);  // the outcome shows a second later
+                ++peddlerHunts;
+                peddlerWins += there ? 1 : 0;
+                Run("PeddlerEvent_Manager.PressKey_select(0)");
+            }
+        }
+        if (auto* em = FindIn<EventManager>(root); em && Shown(em->Event_Menu)) {
+            for (int k : {2, 3, 4}) Run("EventManager.PressKey(" + std::to_string(k) + ")");
+            Run("EventManager.PressKey(1)");
+            ++eventMenus;
+        }
+    }
+    long peddlerHunts = 0, peddlerWins = 0, eventMenus = 0;
     int activeCard = -1;
 
     std::vector<std::pair<int, double>> opened;  // line, game time
@@ -1155,6 +1249,7 @@ int main(int argc, char** argv) {
             if (SimTime() >= nextShop) {
                 counted(Ledger::Rewards, [&] { player.Rewards(); });
                 counted(Ledger::Rewards, [&] { player.CareForCondition(game); });
+                counted(Ledger::Rewards, [&] { player.Events(game); });
                 if (person) player.Shop(opt.player == "newcomer" ? 1 : 400, opt.player == "newcomer");
                 else player.Shop();
                 counted(Ledger::Bank, [&] { player.Bank(player.TouchMoney() * rate + player.TimeIncome()); });
@@ -1260,15 +1355,19 @@ int main(int argc, char** argv) {
               << player.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
               << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";
     if (auto* items = FindIn<ItemManager>(eng.root()))
-        std::cout << "rewards: " << player.adPresses << " advertisements, " << player.packsOpened << " colour packs opened, "
-                  << player.cardsUsed << " colour cards used, " << items->CardPoint() << " card points left\n";
+        std::cout << "rewards: " << player.adPresses << " advertisements watched (" << player.adFailed << " did not load, "
+                  << player.adSkipped << " closed early), " << player.packsOpened << " colour packs opened, " << player.cardsUsed
+                  << " colour cards used, " << player.rarePacksOpened << " rare packs opened, " << player.rareCardsUsed
+                  << " rare cards used, " << items->CardPoint() << " card points left; peddler " << player.peddlerWins << " of "
+                  << player.peddlerHunts << " caught; event menu " << player.eventMenus << " times\n";
     if (player.conditionChecks > 0)
         std::cerr << "metro-sim: crimes won " << player.crimesWon << ", lost " << player.crimesLost << "; safety items "
                   << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "
                   << Num(player.peaceSum / player.conditionChecks) << ", sanitation "
                   << Num(player.sanitorySum / player.conditionChecks) << " while playing\n";
-    std::cout << "bank: " << player.bankDeposits << " deposits, " << player.bankWithdrawals << " taken out, interest "
-              << Num(player.bankInterest) << "\n";
+    std::cout << "bank: " << player.bankDeposits << " deposits, " << player.bankWithdrawals << " taken out, "
+              << player.depositsBroken << " broken early, interest " << Num(player.bankInterest) << "\n";
+    std::cout << "drivers: " << player.hires << " hired, " << player.promotions << " grades promoted\n";
     game.Shutdown();
     std::filesystem::remove_all(dataDir);
     return 0;
