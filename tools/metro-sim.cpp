@@ -55,6 +55,7 @@
 #include "platform/Engine.h"
 #include "platform/AdStandIn.h"
 #include "platform/NullBackend.h"
+#include "platform/RangeDraw.h"
 #include "platform/Registry.h"
 #include "rent/AcceptRent_Controller.h"
 #include "rent/AddRent_Controller.h"
@@ -81,8 +82,7 @@ struct Options {
     std::string command;  // how the run was started, for the summary
 };
 
-// A draw in [lo, hi) that gives the same numbers for a seed on every standard library.
-double Uniform(std::mt19937& r, double lo, double hi) { return lo + (hi - lo) * (static_cast<double>(r()) / 4294967296.0); }
+double Uniform(std::mt19937& r, double lo, double hi) { return engine::RangeDraw::Real(r, lo, hi); }
 
 // A stretch of play within a day: seconds from the day's start, and how long.
 struct Session {
