@@ -739,11 +739,11 @@ public:
             for (int b = 0; b < 3; ++b)
                 if (ads->adButtons.size() > static_cast<size_t>(b) && ads->adButtons[static_cast<size_t>(b)] &&
                     ads->adButtons[static_cast<size_t>(b)]->interactable) {
-                    // One advertisement in ten does not load, and the viewer closes one in ten
-                    // before its end.
-                    const int service = b == 1 ? 1 : 0;
-                    const std::uint32_t luck = world() % 10;
-                    screen->Mode(service, luck == 0 ? "fail" : luck == 1 ? "skip" : "finish");
+                    // The second service fails to play one advertisement in ten, and the viewer
+                    // closes one in ten before its end. (A first service that failed to load would
+                    // stay empty for the rest of the run, which no real service does for long.)
+                    const std::uint32_t luck = b == 1 ? world() % 10 : 9;
+                    screen->Mode(1, luck == 0 ? "fail" : luck == 1 ? "skip" : "finish");
                     adFailed += luck == 0 ? 1 : 0;
                     adSkipped += luck == 1 ? 1 : 0;
                     Run(watch[b]);
@@ -752,12 +752,9 @@ public:
                 }
         }
         if (!items) return;
-        // Points go to the family of which fewer cards are held: rare cards touch by themselves,
-        // colour cards multiply the income.
-        int colourHeld = items->ColorPackAmount(), rareHeld = items->RarePackAmount();
-        for (int v : items->ColorCardAmounts()) colourHeld += std::max(0, v);
-        for (int v : items->RareCardAmounts()) rareHeld += std::max(0, v);
-        const bool rareFirst = rareHeld < colourHeld;
+        // Points go to a rare pack (its cards touch by themselves) for every four colour packs
+        // (their cards multiply the income).
+        const bool rareFirst = rarePacksOpened * 4 < packsOpened;
         for (int family : {rareFirst ? 1 : 0, rareFirst ? 0 : 1}) {
             const auto& prices = family == 0 ? items->colorPackPrices : items->rarePackPrices;
             bool bought = false;
