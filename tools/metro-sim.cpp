@@ -755,7 +755,8 @@ public:
         // Points go to a rare pack (its cards touch by themselves) for every four colour packs
         // (their cards multiply the income).
         const bool rareFirst = rarePacksOpened * 4 < packsOpened;
-        for (int family : {rareFirst ? 1 : 0, rareFirst ? 0 : 1}) {
+        // Saves its points for the rare pack when its turn has come.
+        for (int family : {rareFirst ? 1 : 0}) {
             const auto& prices = family == 0 ? items->colorPackPrices : items->rarePackPrices;
             bool bought = false;
             for (int t = static_cast<int>(items->purchaseAmounts.size()) - 1; t >= 0 && !bought; --t) {
@@ -930,10 +931,11 @@ void WriteSummary(const std::string& file, const Options& opt, const std::vector
     } else {
         o << "last line: not within the run\n";
     }
-    o << "largest share of one source in a week after the first day:";
+    o << "largest share of one source in a whole week after the first day:";
     double worst = 0;
     std::string which;
     for (size_t w = 1; w < ledger.weeks.size(); ++w) {
+        if (86400.0 + static_cast<double>(w) * 7 * 86400 > opt.days * 86400 + 1) break;  // a week the run cut short
         double sum = 0;
         for (double v : ledger.weeks[w]) sum += v;
         for (int k = 0; k < Ledger::kSources; ++k)
@@ -961,8 +963,10 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     std::ostringstream o;
     o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W << " " << H
       << "\" font-family=\"sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
-    o << "<text x=\"" << L << "\" y=\"30\" font-size=\"18\" font-weight=\"bold\">metro-sim: " << Num(opt.days) << " days, "
-      << Num(opt.touchHours) << " h of touching a day</text>\n";
+    o << "<text x=\"" << L << "\" y=\"30\" font-size=\"18\" font-weight=\"bold\">metro-sim, " << opt.player << " player: " << Num(opt.days)
+      << " days";
+    if (opt.player == "greedy") o << ", " << Num(opt.touchHours) << " h of touching a day";
+    o << "</text>\n";
     for (int e = 0; e <= lhi; e += std::max(1, static_cast<int>(lhi) / 10)) {
         double y = B - (B - T) * e / lhi;
         o << "<line x1=\"" << L << "\" x2=\"" << W - R << "\" y1=\"" << y << "\" y2=\"" << y << "\" stroke=\"#E3E7EE\"/>"
