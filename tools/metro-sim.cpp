@@ -1,13 +1,21 @@
-// Plays the real game headless with a simple greedy player and writes how it progresses:
-// DIR/progress.csv, DIR/lines.csv (when each line opened) and the chart DIR/progress.svg.
+// Plays the real game headless with a simulated player and writes how it progresses:
+// DIR/progress.csv, DIR/lines.csv (when each line opened), DIR/sources.csv (money earned by
+// source, week by week), DIR/sessions.csv, DIR/summary.txt (the pacing figures and the command
+// that made them) and the chart DIR/progress.svg.
 //
-// The player touches at the scene's averageTouch touches a second for --touch-hours hours at the
-// start of every day and otherwise leaves the game running (or closed, --idle close). While it
-// plays it buys, again and again, whatever raises its income the most per money spent: trains,
+// --player picks who plays. greedy (the default) touches at the scene's averageTouch touches a
+// second for --touch-hours hours at the start of every day and otherwise leaves the game running
+// (or closed, --idle close). newcomer plays the first two hours of a new game as a person does:
+// 3-5 touches a second with pauses, a look at the shop every 15 s, the cheapest useful thing
+// first, one purchase a look. active plays about 4 hours a day in two or three sessions, casual
+// three check-ins of 10-20 minutes; both close the game in between, so each start pays the
+// offline revenue. While it plays the player buys whatever raises its income the most per money
+// spent: trains,
 // vehicle bases, tickets with the stations and connection of a section, screen doors, train
 // lengthening, and drivers when the passenger limit is in the way. Money it cannot spend before a
 // deposit would mature goes into the bank, and matured deposits come out at the next look.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +23,7 @@
 #include <fstream>
 #include <functional>
 #include <iostream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,11 +38,14 @@
 #include "company/PeaceManager.h"
 #include "company/SanitoryManager.h"
 #include "company/condition_Sanitory_Controller.h"
+#include "drivers/DriversElevateManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchMoneyManager.h"
+#include "events/EventManager.h"
+#include "events/PeddlerEvent_Manager.h"
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
 #include "network/LineCatalog.h"
@@ -65,6 +77,57 @@ struct Options {
     uint32_t seed = 1;
     double sampleMinutes = 10;
     std::string resources;  // the game's data folder; empty: the built-in one
+    std::string player = "greedy";
+    bool daysGiven = false;
+    std::string command;  // how the run was started, for the summary
+};
+
+double Uniform(std::mt19937& r, double lo, double hi) { return engine::RangeDraw::Real(r, lo, hi); }
+
+// A stretch of play within a day: seconds from the day's start, and how long.
+struct Session {
+    double start, length;
+};
+
+// When the profile plays on a given day. greedy plays once, at the start of each day.
+std::vector<Session> DaySessions(const Options& opt, std::mt19937& r) {
+    const double h = 3600;
+    if (opt.player == "newcomer") return {{0, 2 * h}};
+    if (opt.player == "active") {
+        // About four hours in two or three sittings: morning, after work, late evening.
+        if (r() % 2 == 0) return {{0, Uniform(r, 1.7, 2.2) * h}, {10 * h + Uniform(r, 0, 1) * h, Uniform(r, 1.7, 2.2) * h}};
+        return {{0, Uniform(r, 1.1, 1.5) * h}, {6 * h + Uniform(r, 0, 1) * h, Uniform(r, 1.1, 1.5) * h},
+                {11 * h + Uniform(r, 0, 1) * h, Uniform(r, 1.1, 1.5) * h}};
+    }
+    if (opt.player == "casual") {
+        // Three check-ins: before work, at lunch, in the evening.
+        return {{0, Uniform(r, 10, 20) * 60}, {4 * h + Uniform(r, 0, 0.5) * h, Uniform(r, 10, 20) * 60},
+                {11 * h + Uniform(r, 0, 1) * h, Uniform(r, 10, 20) * 60}};
+    }
+    return {{0, opt.touchHours * h}};
+}
+bool IsPerson(const Options& opt) { return opt.player != "greedy"; }
+bool ClosesBetween(const Options& opt) { return opt.closeWhenIdle || opt.player == "active" || opt.player == "casual"; }
+
+// Money earned, by where it came from, week by week.
+struct Ledger {
+    enum Source { Touch, Connections, Rent, Bank, Cards, Rewards, kSources };
+    static constexpr const char* kNames[kSources] = {"touch", "connections", "rent", "bank", "cards", "rewards"};
+    // weeks[0] is the first day; weeks[k] the k-th week after it.
+    std::vector<std::array<double, kSources>> weeks;
+    std::array<double, kSources> firstMinutes{};  // within the first three minutes of play
+    void Add(double t, double played, Source s, double v) {
+        if (!(v > 0)) return;
+        size_t w = t < 86400 ? 0 : 1 + static_cast<size_t>((t - 86400) / (7 * 86400.0));
+        if (weeks.size() <= w) weeks.resize(w + 1, std::array<double, kSources>{});
+        weeks[w][s] += v;
+        if (played < 180) firstMinutes[s] += v;
+    }
+};
+
+struct SessionLog {
+    double start, length;
+    long firstMinute = 0, bought = 0;
 };
 
 double Value(const LargeVariable& v) { return static_cast<double>(v.highUnit) * 1e16 + static_cast<double>(v.lowUnit); }
@@ -88,6 +151,7 @@ std::string Duration(double s) {
 // Time of the simulated player: the game's clock plus the spans the game was closed.
 // Game time of the processes before the current one (each relaunch starts its clock at zero).
 double earlierSeconds = 0;
+std::string lastToast;  // what the game said last, for a refusal's line
 double SimTime() { return Engine::Get().time() + earlierSeconds; }
 
 // What the player can buy now or save for: its price, how much more money per second it
@@ -96,6 +160,7 @@ struct Candidate {
     std::string what;
     double price = 0;
     double gain = 0;
+    double needed = 0;  // the money it takes now, where more than its price (a whole vehicle base for a train)
     std::function<bool()> buy;  // true when the state changed
 };
 
@@ -119,11 +184,15 @@ public:
     double RevenuePercent() {
         return CompanyReputationManager::instance ? CompanyReputationManager::instance->revenueMagnification() : 100;
     }
+    double rateNow = 0;     // a person's touches a second in this session
+    double touchShare = 0;  // the share of the day spent touching; 0: --touch-hours
+    double timeShare = 1;   // the share of the day the time income is paid (offline is capped)
     double TouchRate() {
+        if (rateNow > 0) return rateNow;
         if (opt.touchRate > 0) return opt.touchRate;
         return PlayManager::instance ? std::max(1, PlayManager::instance->averageTouch) : 5;
     }
-    double Share() { return std::clamp(opt.touchHours / 24.0, 0.0, 1.0); }
+    double Share() { return touchShare > 0 ? touchShare : std::clamp(opt.touchHours / 24.0, 0.0, 1.0); }
     TimeMoneyManager* Time() { return FindIn<TimeMoneyManager>(Engine::Get().root()); }
     // Money per second from time income (paid twice a second).
     double TimeIncome() {
@@ -142,7 +211,7 @@ public:
     }
     // Money per second of one more passenger, averaged over the day.
     double PassengerValue() { return RevenuePercent() / 100 * TouchRate() * Share(); }
-    double DayIncome() { return TouchMoney() * TouchRate() * Share() + TimeIncome(); }
+    double DayIncome() { return TouchMoney() * TouchRate() * Share() + TimeIncome() * timeShare; }
 
     bool Run(const std::string& expr) {
         std::string err = reg.Invoke(expr);
@@ -194,8 +263,29 @@ public:
         return best;
     }
 
+    // Promotes a whole grade when that makes room for less money per passenger than hiring.
+    void Promote() {
+        if (!reg.HasHandler("DriversElevateManager.PressKey")) return;
+        // Each look at the dialog saves the game: at most once a minute.
+        if (SimTime() < nextPromotion) return;
+        nextPromotion = SimTime() + 60;
+        double hp = 0, hr = 1;
+        if (BestDriver(hp, hr) < 0) return;
+        for (int g = DriversManager::kGrades - 2; g >= 0; --g) {
+            Run("DriversElevateManager.PressKey(" + std::to_string(g) + ")");
+            Run("DriversElevateManager.PressKey_Num(2)");
+            double price = Value(DriversElevateManager::TotalPrice), room = Value(DriversElevateManager::AddedPs);
+            bool worth = DriversElevateManager::NumofDriver > 0 && room > 0 && price <= Money() / 10 && price / room < hp / hr;
+            Run(std::string("DriversElevateManager.PressKey_CheckMenu(") + (worth ? "1" : "0") + ")");
+            promotions += worth ? 1 : 0;
+        }
+    }
+    long promotions = 0;
+    double nextPromotion = 0;
+
     // Hires drivers until `passengers` more fit; false if the money runs out first.
     bool MakeRoom(double passengers) {
+        if (Passengers() + passengers > Limit()) Promote();
         for (int guard = 0; guard < 1000 && Passengers() + passengers > Limit(); ++guard) {
             double p, r;
             int g = BestDriver(p, r);
@@ -221,7 +311,7 @@ public:
         LineManager* lm = Lines();
         if (!lm) return out;
         const double pv = PassengerValue();
-        const double tf = TimeFactor();
+        const double tf = TimeFactor() * timeShare;
         const double dayIncome = DayIncome();
         auto* rep = CompanyReputationManager::instance;
         for (int i = 0; i < kLineCount; ++i) {
@@ -237,7 +327,7 @@ public:
             if (open || tickets) {
                 double trainPrice = Value(p.GetTrainPrice(d.numOfTrain));
                 double trainPassengers = static_cast<double>(p.GetTrainPassenger(d.numOfTrain));
-                double extra = 0;
+                double extra = 0, whole = 0;
                 std::string baseCall;
                 if (d.numOfTrain >= d.limitTrain) {
                     double base = Value(p.TableAmount(p.GetVehicleBasePrice(d.numOfBase)));
@@ -247,9 +337,11 @@ public:
                     // A base holds 10 trains, an expansion 5: count a share of it per train.
                     if (canEx && (!canBase || ex / 5 < base / 10)) {
                         extra = ex / 5;
+                        whole = ex;
                         baseCall = "PurchaseTrainManager[" + L + "].PurchaseVehicleBase(true)";
                     } else if (canBase) {
                         extra = base / 10;
+                        whole = base;
                         baseCall = "PurchaseTrainManager[" + L + "].PurchaseVehicleBase(false)";
                     } else {
                         extra = -1;
@@ -272,6 +364,7 @@ public:
                     t.what = (open ? "train " : "open line ") + L;
                     double room = RoomPrice(trainPassengers);
                     t.price = trainPrice + extra + room + ticketPrice + (!open && extra > 0 ? 9 * extra : 0);
+                    t.needed = trainPrice + whole + room + ticketPrice;
                     // Opening a line unlocks a run of trains far better than the old line's: count
                     // the first ten of them.
                     t.gain = trainPassengers * pv * (open ? 1 : 10);
@@ -287,6 +380,7 @@ public:
                             Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                             if (!c->isExpanded()) return false;
                             opened.push_back({i, SimTime()});
+                            openedPlayed.push_back(played / 3600);
                             BackUpToCloud();
                         }
                         if (c->lineData->numOfTrain >= c->lineData->limitTrain) {
@@ -328,6 +422,7 @@ public:
                             if (!c->SectionExpanded(si)) return false;
                             if (std::none_of(opened.begin(), opened.end(), [i](auto& e) { return e.first == i; })) {
                                 opened.push_back({i, SimTime()});
+                            openedPlayed.push_back(played / 3600);
                                 BackUpToCloud();
                             }
                         }
@@ -472,24 +567,28 @@ public:
 
     // Buys the best value for money while it can afford it. A purchase the game refuses is
     // noted once and left out for the rest of this round.
-    void Shop() {
+    // A person buys at most `most` things a look, and the cheapest useful thing first.
+    void Shop(int most = 400, bool cheapestFirst = false) {
         QuickRent();
         std::set<std::string> refused;
-        for (int round = 0; round < 400; ++round) {
+        for (int round = 0; round < most; ++round) {
             auto cands = Candidates();
             Candidate* best = nullptr;
-            for (auto& c : cands)
-                if (c.gain > 0 && c.price > 0 && !refused.count(c.what) && (!best || c.gain / c.price > best->gain / best->price))
+            for (auto& c : cands) {
+                if (!(c.gain > 0 && c.price > 0) || refused.count(c.what)) continue;
+                if (cheapestFirst ? (!best || c.price < best->price) : (!best || c.gain / c.price > best->gain / best->price))
                     best = &c;
-            if (!best || Money() < best->price) return;
+            }
+            if (!best || Money() < std::max(best->price, best->needed)) return;
             if (!best->buy()) {
                 refused.insert(best->what);
                 if (reported.insert(best->what).second)
                     std::cerr << "metro-sim: the game refused '" << best->what << "' at " << Duration(SimTime())
-                              << " (price " << best->price << ", money " << Money() << ")\n";
+                              << " (price " << best->price << ", money " << Money() << "): " << lastToast << "\n";
                 continue;
             }
             ++purchases;
+            purchaseTimes.push_back({SimTime(), played});
             if (firstTrain < 0 && TotalTrains() > 0) firstTrain = SimTime();
         }
     }
@@ -587,6 +686,15 @@ public:
         for (auto& c : Candidates())
             if (c.gain > 0 && c.price > 0 && c.gain / c.price > bestRatio) bestRatio = c.gain / c.price, next = c.price;
         auto idleFor = [&](int seconds) { return next <= 0 || Money() + incomePerSecond * seconds < next; };
+        // A running deposit is broken when its money buys the next thing now and the contract
+        // still has long to go: the lost interest weighs less than the wait.
+        for (int i = 0; i < BankManager::kProducts && next > 0; ++i)
+            if (bank->IsRegistered(i) && bank->ContractTime(i) > 600 && Money() < next && incomePerSecond > 0 &&
+                (next - Money()) / incomePerSecond > 600 && Money() + static_cast<double>(bank->SavedMoney(i)) >= next) {
+                bank->PressKey_checkAccount(2 * i + 1);
+                bank->PressKey_withdraw(0);
+                ++depositsBroken;
+            }
         for (int i = 0; i < BankManager::kProducts; ++i) {
             const auto& money = *MyAsset::instance->myAssetData;
             if (bank->IsRegistered(i) || !idleFor(BankManager::kContractTimes[static_cast<size_t>(i)])) continue;
@@ -608,7 +716,7 @@ public:
             else special->PressKey_Addmoney(10), ++bankDeposits;
         }
     }
-    long bankDeposits = 0, bankWithdrawals = 0;
+    long bankDeposits = 0, bankWithdrawals = 0, depositsBroken = 0;
     double bankInterest = 0;
 
     int TotalTrains() {
@@ -631,24 +739,44 @@ public:
             for (int b = 0; b < 3; ++b)
                 if (ads->adButtons.size() > static_cast<size_t>(b) && ads->adButtons[static_cast<size_t>(b)] &&
                     ads->adButtons[static_cast<size_t>(b)]->interactable) {
+                    // The second service fails to play one advertisement in ten, and the viewer
+                    // closes one in ten before its end. (A first service that failed to load would
+                    // stay empty for the rest of the run, which no real service does for long.)
+                    const std::uint32_t luck = b == 1 ? world() % 10 : 9;
+                    screen->Mode(1, luck == 0 ? "fail" : luck == 1 ? "skip" : "finish");
+                    adFailed += luck == 0 ? 1 : 0;
+                    adSkipped += luck == 1 ? 1 : 0;
                     Run(watch[b]);
-                    ++adPresses;
+                    adPresses += luck > 1 ? 1 : 0;
                     break;
                 }
         }
         if (!items) return;
-        for (int t = static_cast<int>(items->purchaseAmounts.size()) - 1; t >= 0; --t) {
-            size_t k = static_cast<size_t>(t);
-            if (k < items->colorPackPrices.size() && items->CardPoint() >= items->colorPackPrices[k]) {
-                Run("ItemManager.OpenColorPackPurchaseCheck(" + std::to_string(t) + ")");
-                Run("ItemManager.PurchasePack(true)");
-                break;
+        // Points go to a rare pack (its cards touch by themselves) for every four colour packs
+        // (their cards multiply the income).
+        const bool rareFirst = rarePacksOpened * 4 < packsOpened;
+        // Saves its points for the rare pack when its turn has come.
+        for (int family : {rareFirst ? 1 : 0}) {
+            const auto& prices = family == 0 ? items->colorPackPrices : items->rarePackPrices;
+            bool bought = false;
+            for (int t = static_cast<int>(items->purchaseAmounts.size()) - 1; t >= 0 && !bought; --t) {
+                size_t k = static_cast<size_t>(t);
+                if (k < prices.size() && items->CardPoint() >= prices[k]) {
+                    Run(std::string(family == 0 ? "ItemManager.OpenColorPackPurchaseCheck(" : "ItemManager.OpenRarePackPurchaseCheck(") +
+                        std::to_string(t) + ")");
+                    Run("ItemManager.PurchasePack(true)");
+                    bought = true;
+                }
             }
+            if (bought) break;
         }
         // The pack opening waits for its clip; one at a time, the next pass opens the next.
         if (items->ColorPackAmount() > 0) {
             Run("ItemManager.OpenColorPack()");
             ++packsOpened;
+        } else if (items->RarePackAmount() > 0) {
+            Run("ItemManager.OpenRarePack()");
+            ++rarePacksOpened;
         }
         if (items->itemActived) return;
         double touch = TouchMoney() * TouchRate(), time = TimeIncome();
@@ -661,14 +789,58 @@ public:
             double gain = (a[0] - 1) * touch + (a[1] - 1) * time;
             if (gain > bestGain) best = static_cast<int>(c), bestGain = gain;
         }
-        if (best >= 0) {
+        // A rare card touches by itself at its rate: worth it while the player is not touching
+        // faster than that.
+        int rare = -1;
+        double rareGain = 0;
+        auto& rares = items->RareCardAmounts();
+        for (size_t c = 0; c < items->rareCardAbilities.size() && c < rares.size(); ++c) {
+            if (rares[c] <= 0) continue;
+            double gain = items->rareCardAbilities[c].ability[0] * TouchMoney();
+            if (gain > rareGain) rare = static_cast<int>(c), rareGain = gain;
+        }
+        if (rare >= 0 && rareGain > bestGain) {
+            Run("ItemManager.UseRareCard(" + std::to_string(rare) + ")");
+            activeCard = -1;
+            ++rareCardsUsed;
+        } else if (best >= 0) {
             Run("ItemManager.UseColorCard(" + std::to_string(best) + ")");
+            activeCard = best;
             ++cardsUsed;
         }
     }
-    long adPresses = 0, packsOpened = 0, cardsUsed = 0;
+    long adPresses = 0, adFailed = 0, adSkipped = 0, packsOpened = 0, cardsUsed = 0, rarePacksOpened = 0, rareCardsUsed = 0;
+    std::mt19937 world{12345};  // what the player does not choose: advertisements that fail, the peddler's train
+
+    // The peddler: always hunted, a train guessed at random; the event menu's rewards taken
+    // when it opens.
+    void Events(Game& game) {
+        auto& root = Engine::Get().root();
+        if (auto* pe = FindIn<PeddlerEvent_Manager>(root); pe && Shown(pe->PeddlerEvent_Menu)) {
+            if (Shown(pe->G920_Menu)) Run("PeddlerEvent_Manager.PressKey_homebutton(0)");
+            if (Shown(pe->Select_Menu)) {
+                const int train = static_cast<int>(world() % 3);
+                const bool there = static_cast<size_t>(train) < pe->peddler_image.size() && Shown(pe->peddler_image[static_cast<size_t>(train)]);
+                Run("PeddlerEvent_Manager.PressKey_select(" + std::to_string(1 + train) + ")");
+                Step(1.2, game);  // the outcome shows a second later
+                ++peddlerHunts;
+                peddlerWins += there ? 1 : 0;
+                Run("PeddlerEvent_Manager.PressKey_select(0)");
+            }
+        }
+        if (auto* em = FindIn<EventManager>(root); em && Shown(em->Event_Menu)) {
+            for (int k : {2, 3, 4}) Run("EventManager.PressKey(" + std::to_string(k) + ")");
+            Run("EventManager.PressKey(1)");
+            ++eventMenus;
+        }
+    }
+    long peddlerHunts = 0, peddlerWins = 0, eventMenus = 0;
+    int activeCard = -1;
 
     std::vector<std::pair<int, double>> opened;  // line, game time
+    std::vector<double> openedPlayed;            // hours of play when each line of `opened` opened
+    std::vector<std::pair<double, double>> purchaseTimes;  // game time, seconds played
+    double played = 0;                           // seconds of play so far
     double firstTrain = -1;
     long purchases = 0;
     long hires = 0;
@@ -687,6 +859,96 @@ std::string Num(double v) {
 }
 
 
+void WriteSources(const std::string& file, const Ledger& ledger) {
+    std::ofstream out(file);
+    out << "period";
+    for (const char* n : Ledger::kNames) out << "," << n;
+    out << "\n";
+    for (size_t w = 0; w < ledger.weeks.size(); ++w) {
+        out << (w == 0 ? std::string("first day") : "week " + std::to_string(w));
+        for (double v : ledger.weeks[w]) out << "," << Num(v);
+        out << "\n";
+    }
+}
+
+// The pacing figures a balance pass aims at, from one run.
+void WriteSummary(const std::string& file, const Options& opt, const std::vector<std::pair<int, double>>& opened,
+                  const std::vector<double>& openedPlayed, const std::vector<std::pair<double, double>>& purchases,
+                  const Ledger& ledger, const std::vector<SessionLog>& sessions) {
+    std::ostringstream o;
+    o << "command: " << opt.command << "\n";
+    o << "player: " << opt.player << ", " << Num(opt.days) << " days, seed " << opt.seed << "\n";
+    o << "first purchase: "
+      << (purchases.empty() ? std::string("never") : Num(purchases.front().second) + " s of play") << "\n";
+    double all = 0;
+    for (double v : ledger.firstMinutes) all += v;
+    const double idle = ledger.firstMinutes[Ledger::Connections] + ledger.firstMinutes[Ledger::Rent];
+    o << "income per second (connections, rent) in the first 3 minutes of play: " << Num(all > 0 ? 100 * idle / all : 0)
+      << " % of all income (";
+    for (int k = 0; k < Ledger::kSources; ++k)
+        o << (k ? ", " : "") << Ledger::kNames[k] << " " << Num(all > 0 ? 100 * ledger.firstMinutes[static_cast<size_t>(k)] / all : 0) << " %";
+    o << ")\n";
+    // Longest stretch of the first hour of play without a purchase.
+    double gap = 0, last = 0, lastPlayed = 0;
+    for (auto& p : purchases) {
+        if (p.second > 3600) break;
+        gap = std::max(gap, p.second - last);
+        last = p.second;
+    }
+    for (auto& p : purchases) lastPlayed = std::max(lastPlayed, p.second);
+    if (lastPlayed > 3600 || purchases.empty()) gap = std::max(gap, 3600 - last);
+    o << "longest stretch without a purchase in the first hour of play: " << Num(gap / 60) << " min\n";
+    long flood = 0;
+    for (auto& l : sessions) flood = std::max(flood, l.firstMinute);
+    o << "most purchases in a session's first minute: " << flood << " (" << sessions.size() << " sessions)\n";
+    // A return after a night away: the first session of each day after the first.
+    long returns = 0, empty = 0;
+    for (size_t k = 1; k < sessions.size(); ++k)
+        if (std::floor(sessions[k].start / 86400) > std::floor(sessions[k - 1].start / 86400)) {
+            ++returns;
+            empty += sessions[k].bought == 0 ? 1 : 0;
+        }
+    o << "returns after a night that bought nothing: " << empty << " of " << returns << "\n";
+    // Hours of play per line, in the order they opened.
+    std::vector<std::pair<double, int>> byTime;
+    for (size_t k = 0; k < opened.size(); ++k) byTime.push_back({k < openedPlayed.size() ? openedPlayed[k] : 0, opened[k].first});
+    std::sort(byTime.begin(), byTime.end());
+    int shorter = 0;
+    double before = -1;
+    o << "lines opened: " << byTime.size() << " of " << kLineCount << "\n";
+    for (size_t k = 1; k < byTime.size(); ++k) {
+        double took = byTime[k].first - byTime[k - 1].first;
+        if (byTime[k - 1].first > 0 && before >= 0 && took < 0.95 * before) ++shorter;
+        if (byTime[k - 1].first > 0 || k == 1) before = took;
+        o << "  " << LineEnumName(static_cast<Line>(byTime[k].second)) << ": " << Num(byTime[k].first) << " h of play, "
+          << Num(took) << " h after the line before\n";
+    }
+    o << "lines that took under 95 % of the hours of the line before: " << shorter << "\n";
+    if (static_cast<int>(opened.size()) >= kLineCount) {
+        double t = 0;
+        for (auto& e : opened) t = std::max(t, e.second);
+        o << "last line: day " << Num(std::floor(t / 86400) + 1) << ", " << Num(byTime.back().first) << " h of play\n";
+    } else {
+        o << "last line: not within the run\n";
+    }
+    o << "largest share of one source in a whole week after the first day:";
+    double worst = 0;
+    std::string which;
+    for (size_t w = 1; w < ledger.weeks.size(); ++w) {
+        if (86400.0 + static_cast<double>(w) * 7 * 86400 > opt.days * 86400 + 1) break;  // a week the run cut short
+        double sum = 0;
+        for (double v : ledger.weeks[w]) sum += v;
+        for (int k = 0; k < Ledger::kSources; ++k)
+            if (sum > 0 && ledger.weeks[w][static_cast<size_t>(k)] / sum > worst) {
+                worst = ledger.weeks[w][static_cast<size_t>(k)] / sum;
+                which = std::string(Ledger::kNames[k]) + " in week " + std::to_string(w);
+            }
+    }
+    o << " " << (which.empty() ? std::string("none (the run is shorter)") : Num(100 * worst) + " % (" + which + ")") << "\n";
+    std::ofstream(file) << o.str();
+    std::cout << o.str();
+}
+
 void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const std::vector<std::pair<int, double>>& opened,
               const Options& opt) {
     const double W = 1200, H = 720, L = 90, R = 40, T = 60, B = 300;  // plot box of the upper chart
@@ -701,8 +963,10 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     std::ostringstream o;
     o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W << " " << H
       << "\" font-family=\"sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
-    o << "<text x=\"" << L << "\" y=\"30\" font-size=\"18\" font-weight=\"bold\">metro-sim: " << Num(opt.days) << " days, "
-      << Num(opt.touchHours) << " h of touching a day</text>\n";
+    o << "<text x=\"" << L << "\" y=\"30\" font-size=\"18\" font-weight=\"bold\">metro-sim, " << opt.player << " player: " << Num(opt.days)
+      << " days";
+    if (opt.player == "greedy") o << ", " << Num(opt.touchHours) << " h of touching a day";
+    o << "</text>\n";
     for (int e = 0; e <= lhi; e += std::max(1, static_cast<int>(lhi) / 10)) {
         double y = B - (B - T) * e / lhi;
         o << "<line x1=\"" << L << "\" x2=\"" << W - R << "\" y1=\"" << y << "\" y2=\"" << y << "\" stroke=\"#E3E7EE\"/>"
@@ -752,8 +1016,9 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
 }
 
 void Usage() {
-    std::cerr << "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n"
-                 "                 [--resources DATA_DIR] [--sample-minutes M] [--bank on|off]\n";
+    std::cerr << "usage: metro-sim --out DIR [--player greedy|newcomer|active|casual] [--days N] [--touch-hours H]\n"
+                 "                 [--touch-rate T] [--idle run|close] [--seed N] [--resources DATA_DIR]\n"
+                 "                 [--sample-minutes M] [--bank on|off]\n";
     std::exit(2);
 }
 
@@ -777,7 +1042,11 @@ int main(int argc, char** argv) {
             }
             return v;
         };
-        if (a == "--days") opt.days = number(0);
+        if (a == "--days") opt.days = number(0), opt.daysGiven = true;
+        else if (a == "--player") {
+            opt.player = next();
+            if (opt.player != "greedy" && opt.player != "newcomer" && opt.player != "active" && opt.player != "casual") Usage();
+        }
         else if (a == "--out") opt.out = next();
         else if (a == "--touch-hours") opt.touchHours = std::min(24.0, number(0));
         else if (a == "--touch-rate") opt.touchRate = number(0);
@@ -795,6 +1064,9 @@ int main(int argc, char** argv) {
         } else Usage();
     }
     if (opt.out.empty()) Usage();
+    // A newcomer is the first two hours of a new game.
+    if (!opt.daysGiven && opt.player == "newcomer") opt.days = 2.0 / 24;
+    for (int i = 0; i < argc; ++i) opt.command += (i ? " " : "") + std::string(i ? argv[i] : "metro-sim");
     std::filesystem::create_directories(opt.out);
     // The game saves every 10 seconds of game time: keep its folder in memory where the machine
     // offers it, so a run of weeks does not wait for the disk.
@@ -807,7 +1079,10 @@ int main(int argc, char** argv) {
     NullBackend backend;
     auto& eng = Engine::Get();
     long toasts = 0;
-    eng.trace = [&toasts](std::string_view kind, std::string_view) { toasts += kind == "toast"; };
+    eng.trace = [&toasts](std::string_view kind, std::string_view text) {
+        toasts += kind == "toast";
+        if (kind == "toast") lastToast = text;
+    };
     Game game;
     Game::Options go;
     go.clock = ClockMode::Virtual;
@@ -861,10 +1136,13 @@ int main(int argc, char** argv) {
     }
 
     Player player(opt);
+    player.played = SimTime();  // the tutorial was read at the keyboard
     std::mt19937 jitter(opt.seed * 7919u + 1);
+    std::mt19937 schedule(opt.seed * 104729u + 7);
+    auto spread = [&] { return Uniform(jitter, 0.7, 1.3); };
+    Ledger ledger;
     std::vector<Sample> samples;
     const double end = opt.days * 86400.0;
-    const double active = opt.touchHours * 3600.0;
     double nextSample = 0, nextShop = 0;
     auto sample = [&] {
         int open = 0, trains = 0;
@@ -880,64 +1158,166 @@ int main(int argc, char** argv) {
     };
     // Lines open from the start (line 1's starting sections).
     for (int i = 0; i < kLineCount; ++i)
-        if (auto* c = LineManager::instance->Collection(static_cast<Line>(i)); c && c->isExpanded()) player.opened.push_back({i, 0.0});
+        if (auto* c = LineManager::instance->Collection(static_cast<Line>(i)); c && c->isExpanded()) {
+            player.opened.push_back({i, 0.0});
+            player.openedPlayed.push_back(0);
+        }
     auto touchKey = Registry::Key("TouchEarning", -1, "TouchIncome");
     const bool canTouch = reg.HasHandler(touchKey);
     if (!canTouch) std::cerr << "metro-sim: no touch handler; the player only waits\n";
 
-    if (opt.closeWhenIdle && !reg.HasHandler("DataManager.SaveAll")) {
+    if (ClosesBetween(opt) && !reg.HasHandler("DataManager.SaveAll")) {
         // Closing without a save to come back to would start a new game every day.
         std::cerr << "metro-sim: the scene cannot save; the game stays open while idle\n";
         opt.closeWhenIdle = false;
+        opt.player = IsPerson(opt) ? "newcomer" : opt.player;
     }
-    while (SimTime() < end) {
-        double dayTime = std::fmod(SimTime(), 86400.0);
-        if (dayTime < active) {
-            // Playing: touches at the rate with a little spread (a steady beat is what the macro
-            // watch looks for), shopping every few seconds.
+    const bool closes = ClosesBetween(opt);
+    const bool person = IsPerson(opt);
+
+    // Money that arrives while time passes is time income: what the colour card adds is the
+    // card's, the rest split between rent and connections as their incomes stand.
+    auto addTime = [&](double amount) {
+        if (!(amount > 0)) return;
+        auto* items = FindIn<ItemManager>(eng.root());
+        double factor = items && items->itemActived ? static_cast<double>(std::max<std::uint64_t>(1, items->colorCardTMFactor)) : 1;
+        double base = amount / factor;
+        ledger.Add(SimTime(), player.played, Ledger::Cards, amount - base);
+        double time = player.TimeIncome();
+        double rentShare = time > 0 ? std::clamp(player.RentIncome() / time, 0.0, 1.0) : 0;
+        ledger.Add(SimTime(), player.played, Ledger::Rent, base * rentShare);
+        ledger.Add(SimTime(), player.played, Ledger::Connections, base * (1 - rentShare));
+    };
+    // What arrives beyond the time income while time passes (an advertisement's reward, an
+    // event's) counts as rewards.
+    auto advance = [&](double seconds) {
+        double before = player.Money(), expected = player.TimeIncome() * seconds;
+        eng.Advance(seconds);
+        bool on = game.HandleRequests();
+        double got = player.Money() - before;
+        addTime(std::min(got, expected));
+        ledger.Add(SimTime(), player.played, Ledger::Rewards, got - expected);
+        return on;
+    };
+    auto counted = [&](Ledger::Source src, auto&& what) {
+        double before = player.Money(), interest = player.bankInterest;
+        what();
+        if (src == Ledger::Bank) ledger.Add(SimTime(), player.played, src, player.bankInterest - interest);
+        else ledger.Add(SimTime(), player.played, src, player.Money() - before);
+    };
+
+    std::vector<SessionLog> sessions;
+    bool running = true;
+    // Plays until game time `until`: touches (with pauses for a person), a look at the shop
+    // every few seconds.
+    auto play = [&](double until) {
+        const double shopEvery = opt.player == "newcomer" ? 15 : 5;
+        double burstEnd = SimTime() + (person ? Uniform(schedule, 20, 90) : 1e300);
+        while (running && SimTime() < until) {
             double rate = player.TouchRate();
-            // Nobody touches the station through an advertisement.
-            bool watching = AdStandIn::instance && AdStandIn::instance->Playing();
-            if (canTouch && !watching) {
-                std::string err = reg.Invoke("TouchEarning.TouchIncome()");
-                if (!err.empty()) return std::cerr << "metro-sim: " << err << "\n", 1;
-            }
-            eng.Advance(engine::RangeDraw::Real(jitter, 0.7, 1.3) / rate);
-            if (!game.HandleRequests()) break;
-            if (SimTime() >= nextShop) {
-                player.Rewards();
-                player.CareForCondition(game);
-                player.Shop();
-                player.Bank(player.TouchMoney() * rate + player.TimeIncome());
-                nextShop = SimTime() + 5;
-            }
-        } else {
-            double until = std::min(end, SimTime() - dayTime + 86400.0);
-            if (opt.closeWhenIdle) {
-                // Closed until the next session: saved, gone, and started again later, which
-                // pays the offline revenue.
-                player.Bank(0);  // takes out what has matured; contracts wait while the game is closed
-                reg.Invoke("DataManager.SaveAll()");
-                double span = until - SimTime();
-                earlierSeconds += eng.time() + span;
-                game.Relaunch(span);
-                sample();
+            double dt;
+            if (SimTime() >= burstEnd) {
+                // A person looks away now and then: reads a panel, drinks, answers a message.
+                dt = std::min(Uniform(schedule, 5, 30), until - SimTime());
+                burstEnd = SimTime() + dt + Uniform(schedule, 20, 90);
             } else {
-                while (SimTime() < until) {
-                    player.Bank(player.TimeIncome());
-                    eng.Advance(std::min(opt.sampleMinutes * 60, until - SimTime()));
-                    if (!game.HandleRequests()) break;
-                    if (SimTime() >= nextSample) {
-                        sample();
-                        nextSample += opt.sampleMinutes * 60;
+                // A steady beat is what the macro watch looks for; nobody touches the station
+                // through an advertisement.
+                bool watching = AdStandIn::instance && AdStandIn::instance->Playing();
+                if (canTouch && !watching) {
+                    double before = player.Money();
+                    std::string err = reg.Invoke("TouchEarning.TouchIncome()");
+                    if (!err.empty()) {
+                        std::cerr << "metro-sim: " << err << "\n";
+                        running = false;
+                        return;
                     }
+                    double got = player.Money() - before;
+                    auto* items = FindIn<ItemManager>(eng.root());
+                    double card = 0;
+                    if (items && items->itemActived && player.activeCard >= 0 &&
+                        static_cast<size_t>(player.activeCard) < items->colorCardAbilities.size()) {
+                        double a = items->colorCardAbilities[static_cast<size_t>(player.activeCard)].ability[0];
+                        if (a > 1) card = got - got / a;
+                    }
+                    ledger.Add(SimTime(), player.played, Ledger::Cards, card);
+                    ledger.Add(SimTime(), player.played, Ledger::Touch, got - card);
                 }
+                dt = spread() / rate;
+            }
+            player.played += dt;
+            if (!advance(dt)) running = false;
+            if (SimTime() >= nextShop) {
+                counted(Ledger::Rewards, [&] { player.Rewards(); });
+                counted(Ledger::Rewards, [&] { player.CareForCondition(game); });
+                counted(Ledger::Rewards, [&] { player.Events(game); });
+                if (person) player.Shop(opt.player == "newcomer" ? 1 : 400, opt.player == "newcomer");
+                else player.Shop();
+                counted(Ledger::Bank, [&] { player.Bank(player.TouchMoney() * rate + player.TimeIncome()); });
+                nextShop = SimTime() + shopEvery;
+            }
+            if (SimTime() >= nextSample) {
+                sample();
+                nextSample += opt.sampleMinutes * 60;
             }
         }
-        if (SimTime() >= nextSample) {
+    };
+    // Away until game time `until`: closed (saved, gone, started again later, which pays the
+    // offline revenue) or left running.
+    auto away = [&](double until) {
+        if (until <= SimTime()) return;
+        if (closes) {
+            counted(Ledger::Bank, [&] { player.Bank(0); });  // contracts wait while the game is closed
+            reg.Invoke("DataManager.SaveAll()");
+            double span = until - SimTime();
+            double before = player.Money();
+            earlierSeconds += eng.time() + span;
+            game.Relaunch(span);
+            addTime(player.Money() - before);
             sample();
-            nextSample += opt.sampleMinutes * 60;
+            return;
         }
+        while (running && SimTime() < until) {
+            counted(Ledger::Bank, [&] { player.Bank(player.TimeIncome()); });
+            if (!advance(std::min(opt.sampleMinutes * 60, until - SimTime()))) running = false;
+            if (SimTime() >= nextSample) {
+                sample();
+                nextSample += opt.sampleMinutes * 60;
+            }
+        }
+    };
+    // The shares of the day the value measure counts: touching while playing, and time income
+    // while open or within the offline cap.
+    {
+        std::mt19937 probe = schedule;
+        double playH = 0, paidH = 0;
+        auto ss = DaySessions(opt, probe);
+        for (size_t k = 0; k < ss.size(); ++k) {
+            playH += ss[k].length / 3600;
+            double gap = (k + 1 < ss.size() ? ss[k + 1].start : 86400 + ss[0].start) - ss[k].start - ss[k].length;
+            paidH += ss[k].length / 3600 + (closes ? std::min(2.0, gap / 3600) : gap / 3600);
+        }
+        player.touchShare = std::clamp(playH / 24, 0.0, 1.0);
+        player.timeShare = std::clamp(paidH / 24, 0.0, 1.0);
+    }
+    for (int day = 0; running && SimTime() < end; ++day) {
+        for (const Session& ss : DaySessions(opt, schedule)) {
+            double from = day * 86400.0 + ss.start;
+            if (from >= end) break;
+            away(from);
+            if (!running) break;
+            player.rateNow = person ? Uniform(schedule, 3, 5) : 0;
+            size_t bought = player.purchaseTimes.size();
+            double start = SimTime();
+            play(std::min(end, from + ss.length));
+            SessionLog log{start, SimTime() - start};
+            for (size_t k = bought; k < player.purchaseTimes.size(); ++k) {
+                ++log.bought;
+                if (player.purchaseTimes[k].first < start + 60) ++log.firstMinute;
+            }
+            sessions.push_back(log);
+        }
+        away(std::min(end, (day + 1) * 86400.0));
     }
     sample();
 
@@ -948,17 +1328,24 @@ int main(int argc, char** argv) {
             << Num(s.passengers) << "," << Num(s.limit) << "," << s.linesOpen << "," << s.trains << "," << s.reputation << ","
             << s.revenue << "," << Num(s.rentIncome) << "\n";
     std::ofstream lines(opt.out + "/lines.csv");
-    lines << "line,opened_at_seconds,opened_at,active_play_hours\n";
+    lines << "line,opened_at_seconds,opened_at,hours_played\n";
     std::cout << "first train: " << (player.firstTrain < 0 ? std::string("never") : Duration(player.firstTrain)) << "\n";
-    std::cout << "line opening times (game time; active play before it):\n";
-    for (auto& e : player.opened) {
-        double days = std::floor(e.second / 86400.0);
-        double activeSoFar = days * active + std::min(active, e.second - days * 86400.0);
-        lines << LineEnumName(static_cast<Line>(e.first)) << "," << Num(e.second) << "," << Duration(e.second) << ","
-              << Num(activeSoFar / 3600) << "\n";
-        std::cout << "  " << LineEnumName(static_cast<Line>(e.first)) << ": " << Duration(e.second) << " ("
-                  << Num(activeSoFar / 3600) << " h played)\n";
+    std::cout << "line opening times (game time; hours of play before it):\n";
+    for (size_t k = 0; k < player.opened.size(); ++k) {
+        const auto& e = player.opened[k];
+        double h = k < player.openedPlayed.size() ? player.openedPlayed[k] : 0;
+        lines << LineEnumName(static_cast<Line>(e.first)) << "," << Num(e.second) << "," << Duration(e.second) << "," << Num(h) << "\n";
+        std::cout << "  " << LineEnumName(static_cast<Line>(e.first)) << ": " << Duration(e.second) << " (" << Num(h)
+                  << " h played)\n";
     }
+    WriteSources(opt.out + "/sources.csv", ledger);
+    {
+        std::ofstream out(opt.out + "/sessions.csv");
+        out << "start_seconds,day,length_seconds,purchases,purchases_in_first_minute\n";
+        for (auto& l : sessions)
+            out << Num(l.start) << "," << Num(l.start / 86400) << "," << Num(l.length) << "," << l.bought << "," << l.firstMinute << "\n";
+    }
+    WriteSummary(opt.out + "/summary.txt", opt, player.opened, player.openedPlayed, player.purchaseTimes, ledger, sessions);
     WriteSvg(opt.out + "/progress.svg", samples, player.opened, opt);
     const Sample& last = samples.back();
     std::cout << "after " << Num(opt.days) << " days: money " << Num(last.money) << ", income/s " << Num(last.income)
@@ -969,15 +1356,19 @@ int main(int argc, char** argv) {
               << player.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
               << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";
     if (auto* items = FindIn<ItemManager>(eng.root()))
-        std::cout << "rewards: " << player.adPresses << " advertisements, " << player.packsOpened << " colour packs opened, "
-                  << player.cardsUsed << " colour cards used, " << items->CardPoint() << " card points left\n";
+        std::cout << "rewards: " << player.adPresses << " advertisements watched (" << player.adFailed << " did not load, "
+                  << player.adSkipped << " closed early), " << player.packsOpened << " colour packs opened, " << player.cardsUsed
+                  << " colour cards used, " << player.rarePacksOpened << " rare packs opened, " << player.rareCardsUsed
+                  << " rare cards used, " << items->CardPoint() << " card points left; peddler " << player.peddlerWins << " of "
+                  << player.peddlerHunts << " caught; event menu " << player.eventMenus << " times\n";
     if (player.conditionChecks > 0)
         std::cerr << "metro-sim: crimes won " << player.crimesWon << ", lost " << player.crimesLost << "; safety items "
                   << player.peaceItems << ", cleaning items " << player.cleanItems << "; average safety "
                   << Num(player.peaceSum / player.conditionChecks) << ", sanitation "
                   << Num(player.sanitorySum / player.conditionChecks) << " while playing\n";
-    std::cout << "bank: " << player.bankDeposits << " deposits, " << player.bankWithdrawals << " taken out, interest "
-              << Num(player.bankInterest) << "\n";
+    std::cout << "bank: " << player.bankDeposits << " deposits, " << player.bankWithdrawals << " taken out, "
+              << player.depositsBroken << " broken early, interest " << Num(player.bankInterest) << "\n";
+    std::cout << "drivers: " << player.hires << " hired, " << player.promotions << " grades promoted\n";
     game.Shutdown();
     std::filesystem::remove_all(dataDir);
     return 0;
