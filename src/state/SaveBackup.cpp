@@ -301,8 +301,11 @@ std::string SaveBackup::Rotate(const std::string& dataFolder, int64_t localTicks
     auto due = [&](size_t t) {
         const auto& last = known->second[t];
         const int64_t period = kTiers[t].seconds * kTicksPerSecond;
-        // A clock set back makes the last copy lie in the future: take a new one.
-        return last ? localTicks - *last >= period || localTicks < *last : sinceStart >= kTiers[t].seconds;
+        // A clock set back makes the last copy lie in the future, which tells nothing of the play
+        // since: count this session's, as for a first copy (a copy at every start would push
+        // out the older ones of the tier).
+        if (!last || localTicks < *last) return sinceStart >= kTiers[t].seconds;
+        return localTicks - *last >= period;
     };
     // Most saves have no copy due: they touch no file here.
     if (known != newest.end()) {

@@ -44,6 +44,28 @@ TEST_F(SaveBackupTest, PlayTakesRotatingCopiesAndKeepsTwoOfEach) {
     EXPECT_NE(newest.summary.find("개통 노선 1개"), std::string::npos) << newest.summary;
 }
 
+// After the clock went back, copies stamped later say nothing of the play since: each tier
+// waits for its own time of play in this session (a copy at every start would push the day's
+// copies out), and then the future-stamped ones make way.
+TEST_F(SaveBackupTest, AfterTheClockWentBackEachTierWaitsForItsPlay) {
+    DataManager::instance->SaveAll();
+    const int64_t later = engine::Engine::Get().LocalNowTicks() + 5 * 3600 * 10'000'000LL;
+    for (const auto& tier : SaveBackup::kTiers)
+        for (int i = 0; i < SaveBackup::kKeepPerTier; ++i) ASSERT_NE(SaveBackup::Write(dataDir, tier.reason, later), "");
+    Wait(30);
+    for (const auto& e : SaveBackup::List(dataDir)) EXPECT_EQ(e.ticks, later) << e.name;
+    Wait(2 * 10 * 60);
+    const auto all = SaveBackup::List(dataDir);
+    EXPECT_EQ(all.size(), std::size(SaveBackup::kTiers) * SaveBackup::kKeepPerTier);
+    for (const auto& e : all) {
+        if (e.reason == "play10m") {
+            EXPECT_LT(e.ticks, later) << e.name;
+        } else {
+            EXPECT_EQ(e.ticks, later) << e.name;
+        }
+    }
+}
+
 TEST_F(SaveBackupTest, AfterADamagedStartTheNewestGoodBackupIsOfferedAndRestores) {
     SaveFiles::lastKeptAside().clear();
     Wait(11 * 60);
