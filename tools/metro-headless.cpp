@@ -13,6 +13,7 @@
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
 #include "scene/Game.h"
+#include "state/AutoSaveManager.h"
 #include "state/DataManager.h"
 #include "state/StateModule.h"
 
@@ -236,6 +237,13 @@ int Run(int argc, char** argv) {
         }
     }
     std::cout.flush();
+    // Play whose every auto-save failed is lost when the run ends: a failed run, said last.
+    const AutoSaveManager::Tally& autoSaves = AutoSaveManager::tally();
+    if (autoSaves.saves > 0 && autoSaves.failed == autoSaves.saves) {
+        std::cerr << "metro-headless: every auto-save failed (" << autoSaves.failed << " of " << autoSaves.saves
+                  << "), the last: " << autoSaves.lastError << "\n";
+        return 1;
+    }
     return saveFailed ? 1 : 0;
 }
 

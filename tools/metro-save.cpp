@@ -5,8 +5,10 @@
 //   metro-save cloud-encode DIR  prints the cloud text of both files
 //   metro-save cloud-decode DIR  reads a cloud text from standard input and writes both files
 //   metro-save backups DIR       lists the backups in DIR/backups, newest first, with a summary
-//   metro-save restore DIR NAME  puts backup NAME (as listed) in place, keeping the current
-//                                files as a backup first
+//   metro-save restore DIR NAME  puts backup NAME (as listed) in place
+//
+// Every command that writes keeps the files it replaces as a backup first ("before-load",
+// "before-cloud-decode", "before-restore") and names it.
 //
 // A file or input that cannot be read is named on standard error with the reason, the exit
 // status is 1, and nothing is written. Both files are replaced as one state, and only with
@@ -78,9 +80,14 @@ int64_t LocalNowTicks() {
                                   local.tm_sec);
 }
 
-int Write(const std::string& dir, const GeneralData& general, const std::vector<std::shared_ptr<LineData>>& lines) {
-    const std::string error = SaveFiles(dir).SaveBoth(general, lines);
-    return error.empty() ? 0 : Fail(error);
+// Both files in place of DIR's, the ones before kept as backup `reason`.
+int Write(const std::string& dir, std::string_view reason, const GeneralData& general,
+          const std::vector<std::shared_ptr<LineData>>& lines) {
+    std::string kept;
+    const std::string error = SaveBackup::Replace(dir, reason, general, lines, LocalNowTicks(), &kept);
+    if (!error.empty()) return Fail(error);
+    if (!kept.empty()) std::cout << "saved; the files before are in backup " << kept.substr(kept.rfind('/') + 1) << "\n";
+    return 0;
 }
 
 }  // namespace
@@ -91,8 +98,14 @@ int main(int argc, char** argv) {
     if (argc < 3) return Fail(usage);
     const std::string command = argv[1], dir = argv[2];
     if (argc != (command == "restore" ? 4 : 3)) return Fail(usage);
-    const bool writes = command == "load" || command == "cloud-decode" || command == "restore";
+    const bool reads = command == "load" || command == "cloud-decode";
+    const bool writes = reads || command == "restore";
     if (!writes && command != "dump" && command != "cloud-encode" && command != "backups") return Fail(usage);
+    // Input first, so a slow pipe never holds the folder from the game. Only load and
+    // cloud-decode take any.
+    std::string input;
+    if (reads && !ReadInput(input, StateJson::kMaxTextBytes))
+        return Fail("standard input: larger than any save (at most " + std::to_string(StateJson::kMaxTextBytes) + " bytes)");
     std::error_code ec;
     if (writes) std::filesystem::create_directories(dir, ec);
     if (ec) return Fail(dir + ": cannot create the folder: " + ec.message());
@@ -107,9 +120,6 @@ int main(int argc, char** argv) {
         error = files.Recover();
         if (!error.empty()) return Fail(error);
     }
-    std::string input;
-    if (writes && !ReadInput(input, StateJson::kMaxTextBytes))
-        return Fail("standard input: larger than any save (at most " + std::to_string(StateJson::kMaxTextBytes) + " bytes)");
 
     if (command == "backups") {
         for (const SaveBackup::Entry& e : SaveBackup::List(dir)) {
@@ -122,9 +132,12 @@ int main(int argc, char** argv) {
     }
     if (command == "restore") {
         const std::string backup = argv[3];
-        error = SaveBackup::Restore(dir, backup, LocalNowTicks());
+        std::string kept;
+        error = SaveBackup::Restore(dir, backup, LocalNowTicks(), &kept);
         if (!error.empty()) return Fail(error);
-        std::cout << "restored " << backup << "; the files before are in the newest before-restore backup\n";
+        std::cout << "restored " << backup;
+        if (!kept.empty()) std::cout << "; the files before are in backup " << kept.substr(kept.rfind('/') + 1);
+        std::cout << "\n";
         return 0;
     }
     if (command == "dump" || command == "cloud-encode") {
@@ -142,14 +155,14 @@ int main(int argc, char** argv) {
             return Fail(std::string("standard input: ") + e.what());
         }
         if (!state.general) return Fail("standard input: general: null, a save needs its general record");
-        return Write(dir, *state.general, state.lines);
+        return Write(dir, "before-load", *state.general, state.lines);
     }
     if (command == "cloud-decode") {
         auto entire = SerializeData::GetDeSerialization(SerializeData::ByteToString(input), &error);
         if (!entire) return Fail("standard input: " + error);
         if (!entire->generalData) return Fail("standard input: the cloud text holds no general record");
         if (!entire->lineDatas) return Fail("standard input: the cloud text holds no line records");
-        return Write(dir, *entire->generalData, *entire->lineDatas);
+        return Write(dir, "before-cloud-decode", *entire->generalData, *entire->lineDatas);
     }
     return Fail(usage);
 }

@@ -13,7 +13,8 @@ FolderLock::~FolderLock() {
     if (fd_ >= 0) ::close(fd_);  // closing drops the lock
 }
 
-std::unique_ptr<FolderLock> FolderLock::Take(const std::string& folder, std::string* error) {
+std::unique_ptr<FolderLock> FolderLock::Take(const std::string& folder, std::string* error, bool* busy) {
+    if (busy) *busy = false;
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) {
         if (error) *error = folder + ": cannot open the data folder: " + std::strerror(errno);
@@ -23,6 +24,7 @@ std::unique_ptr<FolderLock> FolderLock::Take(const std::string& folder, std::str
         if (errno == EINTR) continue;
         const int err = errno;
         ::close(fd);
+        if (busy) *busy = err == EWOULDBLOCK;
         if (error)
             *error = err == EWOULDBLOCK ? folder + ": another copy of the game is using this data folder"
                                         : folder + ": cannot lock the data folder: " + std::strerror(err);

@@ -15,8 +15,8 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     // The lock, or nullptr and the reason in *error (another copy holds it, or the folder
-    // cannot be opened).
-    static std::unique_ptr<FolderLock> Take(const std::string& folder, std::string* error);
+    // cannot be opened). *busy tells the first from the second.
+    static std::unique_ptr<FolderLock> Take(const std::string& folder, std::string* error, bool* busy = nullptr);
 
     const std::string& folder() const { return folder_; }
 

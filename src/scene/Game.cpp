@@ -33,8 +33,12 @@ void Game::Boot(const Options& options) {
         lock_.reset();
         FileSystem::CreateDirectories(options.dataDir);
         std::string error;
-        lock_ = FolderLock::Take(options.dataDir, &error);
-        if (!lock_) throw std::runtime_error("이 데이터 폴더는 이미 실행 중인 다른 게임이 쓰고 있습니다 (" + error + ")");
+        bool busy = false;
+        lock_ = FolderLock::Take(options.dataDir, &error, &busy);
+        if (!lock_)
+            throw std::runtime_error((busy ? "이 데이터 폴더는 이미 실행 중인 다른 게임이 쓰고 있습니다 ("
+                                           : "이 데이터 폴더를 열 수 없습니다 (") +
+                                     error + ")");
     }
     options_ = options;
     booted_ = true;

@@ -6,6 +6,11 @@
 #include "state/DataManager.h"
 #include "state/SaveBackup.h"
 
+AutoSaveManager::Tally& AutoSaveManager::tally() {
+    static Tally t;
+    return t;
+}
+
 void AutoSaveManager::Start() { StartCoroutine(AutoSave()); }
 
 engine::Routine AutoSaveManager::AutoSave() {
@@ -15,10 +20,15 @@ engine::Routine AutoSaveManager::AutoSave() {
         sinceStart += static_cast<int64_t>(kPeriodSeconds);
         // SaveAll logs its own failures and never throws, so one bad save cannot end the loop.
         // Only a pair that was just written in full is copied into the rotating backups.
-        if (DataManager::instance && DataManager::instance->SaveAll()) {
-            const std::string error = SaveBackup::Rotate(engine::Application::persistentDataPath(),
-                                                         engine::Engine::Get().LocalNowTicks(), sinceStart);
-            if (!error.empty()) engine::Debug::Log("backup failed: " + error);
+        if (!DataManager::instance) continue;
+        ++tally().saves;
+        if (!DataManager::instance->SaveAll()) {
+            ++tally().failed;
+            tally().lastError = DataManager::instance->lastSaveError();
+            continue;
         }
+        const std::string error = SaveBackup::Rotate(engine::Application::persistentDataPath(),
+                                                     engine::Engine::Get().LocalNowTicks(), sinceStart);
+        if (!error.empty()) engine::Debug::Log("backup failed: " + error);
     }
 }

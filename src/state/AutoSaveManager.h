@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/Behaviour.h"
 #include "platform/Routine.h"
 
@@ -10,6 +12,15 @@ public:
     static constexpr double kPeriodSeconds = 10.0;
 
     LineDataManager* lineDataManager = nullptr;  // not used by the loop
+
+    // Every auto-save of the process, for the host's word at the end of a run; reloads and
+    // modelled relaunches keep it, as they are the same run.
+    struct Tally {
+        int saves = 0;
+        int failed = 0;
+        std::string lastError;
+    };
+    static Tally& tally();
 
     void Start() override;
 

@@ -23,23 +23,59 @@ constexpr std::string_view kPartialPrefix = ".partial-";
 
 std::string BackupRoot(const std::string& dataFolder) { return dataFolder + "/backups"; }
 
-// A backup's folder name: stamp, '-', reason of letters, digits and '-'.
-bool ParseName(std::string_view name, int64_t& ticks, std::string& reason) {
-    if (name.size() < 17 || name[15] != '-') return false;
-    ticks = SaveBackup::ParseStamp(name.substr(0, 15));
-    if (ticks < 0) return false;
-    reason = std::string(name.substr(16));
-    return std::all_of(reason.begin(), reason.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; });
+bool Digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+int64_t Number(std::string_view digits) {
+    int64_t v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    return v;
+}
+
+// Lower-case letters, digits and '-', a letter first; never ending in '-' and a number, which
+// the older naming used for more copies in one second.
+bool IsReason(std::string_view r) {
+    if (r.empty() || r[0] < 'a' || r[0] > 'z' || r.back() == '-') return false;
+    if (!std::all_of(r.begin(), r.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }))
+        return false;
+    const size_t dash = r.rfind('-');
+    return dash == std::string_view::npos || !Digits(r.substr(dash + 1));
 }
 
 struct Found {
     std::string name;
-    int64_t ticks;
+    int64_t ticks = 0;
+    int64_t sequence = 0;  // 0: the older naming
+    int64_t copy = 1;      // the older naming's "-N" for the Nth copy of one second
     std::string reason;
 };
 
-// Backups by name alone (no file read), newest first; stale partial folders go.
+constexpr size_t kSequenceDigits = 6;
+constexpr size_t kMostSequenceDigits = 15;
+
+// "<stamp>-<sequence>-<reason>", or the older "<stamp>-<reason>[-N]".
+bool ParseName(std::string_view name, Found& f) {
+    if (name.size() < 17 || name[15] != '-') return false;
+    f.ticks = SaveBackup::ParseStamp(name.substr(0, 15));
+    if (f.ticks < 0) return false;
+    std::string_view rest = name.substr(16);
+    const size_t dash = rest.find('-');
+    if (dash != std::string_view::npos && Digits(rest.substr(0, dash))) {
+        if (dash > kMostSequenceDigits) return false;
+        f.sequence = Number(rest.substr(0, dash));
+        rest = rest.substr(dash + 1);
+    } else if (const size_t last = rest.rfind('-'); last != std::string_view::npos && Digits(rest.substr(last + 1)) &&
+                                                    rest.size() - last - 1 <= kMostSequenceDigits) {
+        f.copy = Number(rest.substr(last + 1));
+        rest = rest.substr(0, last);
+    }
+    f.reason = std::string(rest);
+    return IsReason(f.reason);
+}
+
+// Backups by name alone (no file read), the last taken first; stale partial folders go. A
+// link is never a backup: it could lead anywhere outside backups/.
 std::vector<Found> Scan(const std::string& dataFolder) {
     std::vector<Found> out;
     std::error_code ec;
@@ -50,12 +86,15 @@ std::vector<Found> Scan(const std::string& dataFolder) {
             fs::remove_all(it->path(), rm);
             continue;
         }
-        Found f{name, 0, {}};
+        Found f;
+        f.name = name;
         std::error_code dir;
-        if (ParseName(name, f.ticks, f.reason) && fs::is_directory(it->path(), dir)) out.push_back(std::move(f));
+        if (ParseName(name, f) && it->symlink_status(dir).type() == fs::file_type::directory) out.push_back(std::move(f));
     }
     std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) {
-        return a.ticks != b.ticks ? a.ticks > b.ticks : a.name > b.name;
+        if (a.sequence != b.sequence) return a.sequence > b.sequence;
+        if (a.ticks != b.ticks) return a.ticks > b.ticks;
+        return a.copy != b.copy ? a.copy > b.copy : a.name > b.name;
     });
     return out;
 }
@@ -66,23 +105,24 @@ bool IsTier(std::string_view reason) {
     return false;
 }
 
-// Keeps the newest few of `reason`.
+// Out of the listing in one rename first: a kill while its files are being deleted leaves a
+// hidden partial folder (cleared by the next scan), never a broken backup.
+void Remove(const std::string& dataFolder, const std::string& name) {
+    const std::string root = BackupRoot(dataFolder);
+    const std::string doomed = root + "/" + std::string(kPartialPrefix) + name;
+    std::error_code ec;
+    fs::remove_all(doomed, ec);
+    fs::rename(root + "/" + name, doomed, ec);
+    fs::remove_all(ec ? root + "/" + name : doomed, ec);
+}
+
+// Keeps the last few taken of `reason`.
 void Prune(const std::string& dataFolder, const std::string& reason) {
     const int keep = IsTier(reason) ? SaveBackup::kKeepPerTier : SaveBackup::kKeepPerReason;
     int seen = 0;
     for (const Found& f : Scan(dataFolder))
-        if (f.reason == reason && ++seen > keep) {
-            // Out of the listing in one rename first: a kill while its files are being deleted
-            // leaves a hidden partial folder (cleared by the next scan), never a broken backup.
-            const std::string root = BackupRoot(dataFolder);
-            const std::string doomed = root + "/" + std::string(kPartialPrefix) + f.name;
-            std::error_code ec;
-            fs::remove_all(doomed, ec);
-            fs::rename(root + "/" + f.name, doomed, ec);
-            fs::remove_all(ec ? root + "/" + f.name : doomed, ec);
-        }
+        if (f.reason == reason && ++seen > keep) Remove(dataFolder, f.name);
 }
-
 
 }  // namespace
 
@@ -123,8 +163,8 @@ int64_t SaveBackup::ParseStamp(std::string_view s) {
     return (days * 86400 + hh * 3600 + mm * 60 + ss) * kTicksPerSecond;
 }
 
-std::string SaveBackup::Write(const std::string& dataFolder, std::string_view reason, int64_t localTicks,
-                              std::string* error) {
+std::string SaveBackup::Copy(const std::string& dataFolder, std::string_view reason, int64_t localTicks,
+                             std::string* error) {
     const SaveFiles files(dataFolder);
     std::vector<std::pair<std::string, std::string>> copies;  // name, bytes
     for (const std::string& source : {files.generalPath(), files.linePath()}) {
@@ -138,10 +178,18 @@ std::string SaveBackup::Write(const std::string& dataFolder, std::string_view re
         if (error) *error = why;
         return std::string();
     };
+    if (!IsReason(reason)) return fail("not a backup reason: " + std::string(reason));
     const std::string root = BackupRoot(dataFolder);
-    std::string name = Stamp(localTicks) + "-" + std::string(reason);
-    for (int n = 2; engine::FileSystem::Exists(root + "/" + name) && n < 100; ++n)
-        name = Stamp(localTicks) + "-" + std::string(reason) + "-" + std::to_string(n);
+    // One more than any copy listed: the last taken is never pruned, so the number only grows.
+    int64_t sequence = 1;
+    for (const Found& f : Scan(dataFolder)) sequence = std::max(sequence, f.sequence + 1);
+    auto nameOf = [&](int64_t n) {
+        std::string number = std::to_string(n);
+        if (number.size() < kSequenceDigits) number.insert(0, kSequenceDigits - number.size(), '0');
+        return Stamp(localTicks) + "-" + number + "-" + std::string(reason);
+    };
+    std::string name = nameOf(sequence);
+    for (int tries = 0; engine::FileSystem::Exists(root + "/" + name) && tries < 100; ++tries) name = nameOf(++sequence);
     const std::string partial = root + "/" + std::string(kPartialPrefix) + name;
     const std::string folder = root + "/" + name;
     std::error_code ec;
@@ -159,14 +207,20 @@ std::string SaveBackup::Write(const std::string& dataFolder, std::string_view re
         fs::remove_all(partial, ec);
         return fail(err);
     }
-    Prune(dataFolder, std::string(reason));
+    return folder;
+}
+
+std::string SaveBackup::Write(const std::string& dataFolder, std::string_view reason, int64_t localTicks,
+                              std::string* error) {
+    const std::string folder = Copy(dataFolder, reason, localTicks, error);
+    if (!folder.empty()) Prune(dataFolder, std::string(reason));
     return folder;
 }
 
 std::vector<SaveBackup::Entry> SaveBackup::List(const std::string& dataFolder) {
     std::vector<Entry> out;
     for (const Found& f : Scan(dataFolder)) {
-        Entry e{f.name, BackupRoot(dataFolder) + "/" + f.name, f.ticks, f.reason, false, {}};
+        Entry e{f.name, BackupRoot(dataFolder) + "/" + f.name, f.ticks, f.sequence, f.reason, false, {}};
         const SaveFiles files(e.path);
         auto general = files.LoadGeneral();
         auto lines = files.LoadLines();
@@ -208,7 +262,8 @@ SaveBackup::Entry SaveBackup::OfferAfterDamage(const std::string& dataFolder) {
     return NewestGood(dataFolder);
 }
 
-std::string SaveBackup::Restore(const std::string& dataFolder, const std::string& name, int64_t localTicks) {
+std::string SaveBackup::Restore(const std::string& dataFolder, const std::string& name, int64_t localTicks,
+                               std::string* kept) {
     // Only a name the listing gives: never a path, so nothing outside backups/ is read.
     const std::vector<Entry> all = List(dataFolder);
     auto it = std::find_if(all.begin(), all.end(), [&](const Entry& e) { return e.name == name; });
@@ -217,10 +272,26 @@ std::string SaveBackup::Restore(const std::string& dataFolder, const std::string
     const SaveFiles from(it->path);
     auto general = from.LoadGeneral();
     auto lines = from.LoadLines();
+    return Replace(dataFolder, "before-restore", *general.data, lines.data, localTicks, kept);
+}
+
+std::string SaveBackup::Replace(const std::string& dataFolder, std::string_view reason, const GeneralData& general,
+                                const std::vector<std::shared_ptr<LineData>>& lines, int64_t localTicks,
+                                std::string* kept) {
     std::string error;
-    if (Write(dataFolder, "before-restore", localTicks, &error).empty() && !error.empty())
-        return "cannot keep the current files first: " + error;
-    return SaveFiles(dataFolder).SaveBoth(*general.data, lines.data);
+    const std::string copy = Copy(dataFolder, reason, localTicks, &error);
+    if (copy.empty() && !error.empty()) return "cannot keep the current files first: " + error;
+    error = SaveFiles(dataFolder).SaveBoth(general, lines);
+    if (!error.empty()) {
+        // The current files stay as they were: the copy of them is not needed.
+        if (!copy.empty()) Remove(dataFolder, copy.substr(copy.rfind('/') + 1));
+        std::error_code ec;
+        fs::remove(BackupRoot(dataFolder), ec);  // only when nothing else is in it
+        return error;
+    }
+    if (!copy.empty()) Prune(dataFolder, std::string(reason));
+    if (kept) *kept = copy;
+    return {};
 }
 
 std::string SaveBackup::Rotate(const std::string& dataFolder, int64_t localTicks, int64_t sinceStart) {
@@ -230,8 +301,11 @@ std::string SaveBackup::Rotate(const std::string& dataFolder, int64_t localTicks
     auto due = [&](size_t t) {
         const auto& last = known->second[t];
         const int64_t period = kTiers[t].seconds * kTicksPerSecond;
-        // A clock set back makes the last copy lie in the future: take a new one.
-        return last ? localTicks - *last >= period || localTicks < *last : sinceStart >= kTiers[t].seconds;
+        // A clock set back makes the last copy lie in the future, which tells nothing of the play
+        // since: count this session's, as for a first copy (a copy at every start would push
+        // out the older ones of the tier).
+        if (!last || localTicks < *last) return sinceStart >= kTiers[t].seconds;
+        return localTicks - *last >= period;
     };
     // Most saves have no copy due: they touch no file here.
     if (known != newest.end()) {

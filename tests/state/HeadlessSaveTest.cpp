@@ -27,11 +27,12 @@ protected:
         std::string out;
     };
     // metro-headless with `args` after its data folder, `script` on standard input.
-    RunResult Run(const std::string& args, const std::string& script) {
+    // `as` goes before the command (another user to run it as, say).
+    RunResult Run(const std::string& args, const std::string& script, const std::string& as = "") {
         WriteBytes(dir + ".script", script);
         std::string out;
-        const int status = MonoPeer::Run(std::string(METRO_BINARY_DIR) + "/metro-headless --data-dir " + dir + "/data " +
-                                             args + " < " + dir + ".script 2>&1",
+        const int status = MonoPeer::Run(as + std::string(METRO_BINARY_DIR) + "/metro-headless --data-dir " + dir +
+                                             "/data " + args + " < " + dir + ".script 2>&1",
                                          out);
         return {WEXITSTATUS(status), out};
     }
@@ -101,6 +102,34 @@ TEST_F(HeadlessSaveTest, ASecondCopyOnTheSameFolderDoesNotStart) {
     EXPECT_FALSE(fs::exists(dir + "/data/generalData.dat"));
     lock.reset();
     EXPECT_EQ(Run("", "save\n").status, 0);
+}
+
+// A run whose auto-saves all failed lost its play: it says so last and ends with status 1.
+TEST_F(HeadlessSaveTest, ARunWhoseEveryAutoSaveFailedEndsWithStatusOne) {
+    RunResult failed = Run("--time 9999-12-31T23:59:59", "wait 35\n");
+    EXPECT_EQ(failed.status, 1) << failed.out;
+    std::string out = failed.out;
+    while (!out.empty() && out.back() == '\n') out.pop_back();
+    const std::string last = out.substr(out.rfind('\n') + 1);
+    EXPECT_NE(last.find("every auto-save failed (3 of 3)"), std::string::npos) << failed.out;
+    EXPECT_NE(last.find("outside years 1-9999"), std::string::npos) << failed.out;
+
+    RunResult saved = Run("", "wait 35\n");
+    EXPECT_EQ(saved.status, 0) << saved.out;
+    EXPECT_EQ(saved.out.find("auto-save"), std::string::npos) << saved.out;
+}
+
+// A data folder the game may not open says so; it is not one another copy holds.
+TEST_F(HeadlessSaveTest, AFolderItMayNotOpenIsNamedSo) {
+    fs::create_directories(dir + "/data");
+    fs::permissions(dir + "/data", fs::perms::none);
+    // Root opens any folder: the game runs as nobody then.
+    RunResult r = Run("", "save\n", ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "");
+    fs::permissions(dir + "/data", fs::perms::owner_all);
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("Permission denied"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("다른 게임"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("another copy"), std::string::npos) << r.out;
 }
 
 // A save file the game cannot reach is not a damaged one: the game does not start a new game

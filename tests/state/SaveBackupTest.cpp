@@ -11,6 +11,7 @@
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 #include "support/GameFixture.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -43,6 +44,28 @@ TEST_F(SaveBackupTest, PlayTakesRotatingCopiesAndKeepsTwoOfEach) {
     EXPECT_NE(newest.summary.find("개통 노선 1개"), std::string::npos) << newest.summary;
 }
 
+// After the clock went back, copies stamped later say nothing of the play since: each tier
+// waits for its own time of play in this session (a copy at every start would push the day's
+// copies out), and then the future-stamped ones make way.
+TEST_F(SaveBackupTest, AfterTheClockWentBackEachTierWaitsForItsPlay) {
+    DataManager::instance->SaveAll();
+    const int64_t later = engine::Engine::Get().LocalNowTicks() + 5 * 3600 * 10'000'000LL;
+    for (const auto& tier : SaveBackup::kTiers)
+        for (int i = 0; i < SaveBackup::kKeepPerTier; ++i) ASSERT_NE(SaveBackup::Write(dataDir, tier.reason, later), "");
+    Wait(30);
+    for (const auto& e : SaveBackup::List(dataDir)) EXPECT_EQ(e.ticks, later) << e.name;
+    Wait(2 * 10 * 60);
+    const auto all = SaveBackup::List(dataDir);
+    EXPECT_EQ(all.size(), std::size(SaveBackup::kTiers) * SaveBackup::kKeepPerTier);
+    for (const auto& e : all) {
+        if (e.reason == "play10m") {
+            EXPECT_LT(e.ticks, later) << e.name;
+        } else {
+            EXPECT_EQ(e.ticks, later) << e.name;
+        }
+    }
+}
+
 TEST_F(SaveBackupTest, AfterADamagedStartTheNewestGoodBackupIsOfferedAndRestores) {
     SaveFiles::lastKeptAside().clear();
     Wait(11 * 60);
@@ -50,7 +73,7 @@ TEST_F(SaveBackupTest, AfterADamagedStartTheNewestGoodBackupIsOfferedAndRestores
     DataManager::instance->SaveAll();
     ASSERT_NE(SaveBackup::Write(dataDir, "conversion", engine::Engine::Get().LocalNowTicks()), "");
     // A damaged backup newer than the good one is passed over.
-    const std::string bad = dataDir + "/backups/29990101-000000-play1h";
+    const std::string bad = dataDir + "/backups/29990101-000000-999999-play1h";
     fs::create_directories(bad);
     WriteBytes(bad + "/generalData.dat", "broken");
     engine::Engine::Get().DestroyScene();
@@ -124,7 +147,7 @@ TEST(SaveBackupToolTest, ListsRestoresAndRefusesNamesThatAreNotBackups) {
     ASSERT_EQ(SaveFiles(root + "/d").SaveBoth(*late.general, late.lines), "");
     const int64_t t = engine::TicksFromCivil(2026, 3, 4, 5, 6, 7);
     const std::string good = SaveBackup::Write(root + "/d", "revision", t);
-    ASSERT_EQ(good, root + "/d/backups/20260304-050607-revision");
+    ASSERT_EQ(good, root + "/d/backups/20260304-050607-000001-revision");
     // A new game in place of the late one.
     GeneralData fresh;
     ASSERT_EQ(SaveFiles(root + "/d").SaveBoth(fresh, SampleLines(1)), "");
@@ -134,24 +157,28 @@ TEST(SaveBackupToolTest, ListsRestoresAndRefusesNamesThatAreNotBackups) {
     WriteBytes(root + "/d/backups/20260304-050609-play10m/generalData.dat", "x");
     fs::create_directories(root + "/secret");
     WriteBytes(root + "/secret/generalData.dat", ReadBytes(root + "/d/generalData.dat"));
+    WriteBytes(root + "/secret/dataInfo.dat", ReadBytes(root + "/d/dataInfo.dat"));
+    // An entry that is a link leads out of backups/: never listed, never restored.
+    fs::create_directory_symlink(root + "/secret", root + "/d/backups/20260304-050610-revision");
 
     ToolRun list = Tool("backups " + root + "/d");
     ASSERT_EQ(list.status, 0) << list.out;
     EXPECT_NE(list.out.find("20260304-050609-play10m  2026-03-04 05:06:09  damaged: "), std::string::npos) << list.out;
-    EXPECT_NE(list.out.find("20260304-050607-revision  2026-03-04 05:06:07  돈 "), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("20260304-050607-000001-revision  2026-03-04 05:06:07  돈 "), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("050610"), std::string::npos) << list.out;
     EXPECT_EQ(list.out.find("partial"), std::string::npos) << list.out;
     EXPECT_FALSE(fs::exists(root + "/d/backups/.partial-20260304-050608-play1h"));
 
     const std::string before = ReadBytes(root + "/d/generalData.dat");
-    for (const std::string name : {"20260304-050609-play10m", "../secret", "../../SaveBackupTool/secret", "/etc",
-                                   "20260304-050607-revision/..", "nothing"}) {
+    for (const std::string name : {"20260304-050609-play10m", "20260304-050610-revision", "../secret", "../../SaveBackupTool/secret", "/etc",
+                                   "20260304-050607-000001-revision/..", "nothing"}) {
         ToolRun r = Tool("restore " + root + "/d '" + name + "'");
         EXPECT_EQ(r.status, 1) << name << ": " << r.out;
         EXPECT_EQ(ReadBytes(root + "/d/generalData.dat"), before) << name;
     }
     EXPECT_EQ(Count(Reasons(root + "/d"), "before-restore"), 0);
 
-    ToolRun restore = Tool("restore " + root + "/d 20260304-050607-revision");
+    ToolRun restore = Tool("restore " + root + "/d 20260304-050607-000001-revision");
     ASSERT_EQ(restore.status, 0) << restore.out;
     for (const char* f : {"/generalData.dat", "/dataInfo.dat"})
         EXPECT_EQ(ReadBytes(root + "/d" + f), ReadBytes(good + f)) << f;
@@ -160,6 +187,73 @@ TEST(SaveBackupToolTest, ListsRestoresAndRefusesNamesThatAreNotBackups) {
     ASSERT_FALSE(all.empty());
     EXPECT_EQ(all[0].reason, "before-restore");
     EXPECT_EQ(ReadBytes(all[0].path + "/generalData.dat"), before);
+}
+
+// A folder holding a late game's save pair, for backups taken outside a running game.
+std::string FolderWithASave(std::string_view name) {
+    const std::string dir = FreshTestFolder(name);
+    SampleState late = LateGameState();
+    EXPECT_EQ(SaveFiles(dir).SaveBoth(*late.general, late.lines), "");
+    return dir;
+}
+
+// The stamps of `reason`'s backups as listed, newest first.
+std::vector<std::string> Stamps(const std::string& dir, const std::string& reason) {
+    std::vector<std::string> out;
+    for (const auto& e : SaveBackup::List(dir))
+        if (e.reason == reason) out.push_back(SaveBackup::Stamp(e.ticks));
+    return out;
+}
+
+// Every headless run starts its clock at the same hour: a copy taken after the clock went back
+// is still the newest, and the ones stamped in the future make way for it.
+TEST(SaveBackupOrderTest, CopiesArePrunedInTheOrderTheyWereTakenWhateverTheClock) {
+    const std::string dir = FolderWithASave("SaveBackupOrder");
+    auto at = [](int h, int m) { return engine::TicksFromCivil(2026, 1, 1, h, m, 0); };
+    for (int64_t t : {at(14, 0), at(14, 10), at(12, 0)}) ASSERT_NE(SaveBackup::Write(dir, "play10m", t), "");
+    EXPECT_EQ(Stamps(dir, "play10m"), (std::vector<std::string>{"20260101-120000", "20260101-141000"}));
+    ASSERT_NE(SaveBackup::Write(dir, "play10m", at(12, 10)), "");
+    EXPECT_EQ(Stamps(dir, "play10m"), (std::vector<std::string>{"20260101-121000", "20260101-120000"}));
+
+    // Many copies in one second are one reason, kept as many as any other, the last one first.
+    std::string last;
+    for (int i = 0; i < SaveBackup::kKeepPerReason + 3; ++i) last = SaveBackup::Write(dir, "before-restore", at(12, 20));
+    const auto all = SaveBackup::List(dir);
+    EXPECT_EQ(Count(Reasons(dir), "before-restore"), SaveBackup::kKeepPerReason);
+    EXPECT_EQ(all.size(), static_cast<size_t>(SaveBackup::kKeepPerReason + SaveBackup::kKeepPerTier));
+    ASSERT_FALSE(all.empty());
+    EXPECT_EQ(all[0].path, last);
+}
+
+// Folders named before copies carried their order (stamp, reason, and "-2", "-3" ... for more
+// in one second) still list under their reason, in stamp and number order, and make way for
+// newer copies.
+TEST(SaveBackupOrderTest, FoldersOfTheOlderNamingListAndPrune) {
+    const std::string dir = FolderWithASave("SaveBackupOlderNames");
+    for (const char* name : {"20260101-120000-play10m", "20260101-120000-play10m-2", "20260101-120000-play10m-27",
+                             "20260101-120000-play10m-9", "20250101-000000-before-restore-3"}) {
+        fs::create_directories(dir + "/backups/" + name);
+        for (const char* f : {"/generalData.dat", "/dataInfo.dat"})
+            fs::copy_file(dir + f, dir + "/backups/" + name + f);
+    }
+    std::vector<std::string> names, reasons;
+    for (const auto& e : SaveBackup::List(dir)) {
+        names.push_back(e.name);
+        reasons.push_back(e.reason);
+        EXPECT_TRUE(e.good) << e.name << ": " << e.summary;
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"20260101-120000-play10m-27", "20260101-120000-play10m-9",
+                                               "20260101-120000-play10m-2", "20260101-120000-play10m",
+                                               "20250101-000000-before-restore-3"}));
+    EXPECT_EQ(reasons, (std::vector<std::string>{"play10m", "play10m", "play10m", "play10m", "before-restore"}));
+
+    // A new copy is newer than all of them, whatever its stamp says.
+    const std::string fresh = SaveBackup::Write(dir, "play10m", engine::TicksFromCivil(2025, 6, 1, 0, 0, 0));
+    ASSERT_NE(fresh, "");
+    const auto after = SaveBackup::List(dir);
+    ASSERT_EQ(Count(Reasons(dir), "play10m"), SaveBackup::kKeepPerTier);
+    EXPECT_EQ(after[0].path, fresh);
+    EXPECT_EQ(after[1].name, "20260101-120000-play10m-27");
 }
 
 TEST(SaveBackupStampTest, StampsReadBack) {

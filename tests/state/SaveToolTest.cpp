@@ -6,6 +6,7 @@
 #include "MonoPeer.h"
 #include "SampleStates.h"
 #include "platform/FolderLock.h"
+#include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 #include "support/TestFolder.h"
 
@@ -136,6 +137,41 @@ TEST_F(SaveToolTest, AGeneralFileWithoutLineFileDumpsAsTheGameReadsIt) {
     ASSERT_EQ(load.status, 0) << load.out;
     EXPECT_EQ(SaveFiles(root + "/b").LoadLines().data.size(), 0u);
     EXPECT_EQ(ReadBytes(root + "/b/generalData.dat"), ReadBytes(root + "/a/generalData.dat"));
+}
+
+// Every command that replaces the files keeps the ones before as a backup; restore puts them
+// back and leaves standard input alone (it is no input of restore's).
+TEST_F(SaveToolTest, LoadAndCloudDecodeKeepTheFilesTheyReplace) {
+    const std::string general = ReadBytes(root + "/a/generalData.dat"), lines = ReadBytes(root + "/a/dataInfo.dat");
+    fs::create_directories(root + "/new");
+    ASSERT_EQ(SaveFiles(root + "/new").SaveBoth(GeneralData(), SampleLines(1)), "");
+    const std::string json = Tool("dump " + root + "/new").out, cloud = Tool("cloud-encode " + root + "/new").out;
+    struct Case {
+        std::string command, input, reason;
+    };
+    for (const Case& c : {Case{"load", json, "before-load"}, Case{"cloud-decode", cloud, "before-cloud-decode"}}) {
+        SCOPED_TRACE(c.command);
+        ToolRun r = Tool(c.command + " " + root + "/a", c.input);
+        ASSERT_EQ(r.status, 0) << r.out;
+        EXPECT_EQ(ReadBytes(root + "/a/generalData.dat"), ReadBytes(root + "/new/generalData.dat"));
+        const auto all = SaveBackup::List(root + "/a");
+        ASSERT_FALSE(all.empty());
+        EXPECT_EQ(all[0].reason, c.reason);
+        EXPECT_NE(r.out.find(all[0].name), std::string::npos) << r.out;
+        if (c.command == "load") {
+            EXPECT_EQ(ReadBytes(all[0].path + "/generalData.dat"), general);
+            EXPECT_EQ(ReadBytes(all[0].path + "/dataInfo.dat"), lines);
+        }
+    }
+    const std::string name = SaveBackup::List(root + "/a").back().name;
+    WriteBytes(root + "/stdin", "left for the next reader");
+    std::string out;
+    MonoPeer::Run("{ " + std::string(METRO_BINARY_DIR) + "/metro-save restore " + root + "/a " + name + "; cat; } < " +
+                      root + "/stdin 2>&1",
+                  out);
+    EXPECT_NE(out.find("restored " + name), std::string::npos) << out;
+    EXPECT_NE(out.find("left for the next reader"), std::string::npos) << out;
+    EXPECT_EQ(ReadBytes(root + "/a/generalData.dat"), general);
 }
 
 // While a copy of the game holds the folder, metro-save neither reads nor writes it.
