@@ -31,7 +31,6 @@ struct Version {
     std::string file;  // its path
     double playedSeconds = 0;
     std::string description;
-    size_t headerBytes = 0;
 };
 
 // The metadata line alone (the data is not read); false with the reason in `why`.
@@ -57,7 +56,6 @@ bool ReadHeader(const std::string& path, Version& out, std::string& why) {
     }
     out.file = path;
     out.playedSeconds = played;
-    out.headerBytes = head.bytes.size();
     if (j.contains("description") && j["description"].is_string()) out.description = j["description"].get<std::string>();
     return true;
 }
@@ -69,11 +67,13 @@ bool ReadData(const Version& v, std::string& data, std::string& why) {
         why = whole.error;
         return false;
     }
-    if (whole.bytes.size() < v.headerBytes) {
-        why = v.file + ": shorter than its metadata";
+    // Split again: a commit may have put a new file in place since the header was read.
+    const size_t nl = whole.bytes.find('\n');
+    if (nl == std::string::npos) {
+        why = v.file + ": no metadata line";
         return false;
     }
-    data = whole.bytes.substr(v.headerBytes);
+    data = whole.bytes.substr(nl + 1);
     return true;
 }
 
