@@ -4,6 +4,7 @@
 
 #include "cloud/CloudSubManager.h"
 #include "platform/Engine.h"
+#include "state/PlayData.h"
 
 namespace {
 
@@ -62,13 +63,20 @@ std::string CloudManager::Description(int64_t localTicks) {
     return std::string("Saved game at ") + buf;
 }
 
-void CloudManager::SaveToCloud(std::string data) {
+double CloudManager::PlayedSeconds(const PlayData* play) {
+    if (!play) return 0;
+    const double seconds = 3600.0 * play->playTimeHour + 60.0 * play->playTimeMin + play->playTimeSec;
+    return seconds > 0 ? seconds : 0;
+}
+
+void CloudManager::SaveToCloud(std::string data, double playedSeconds) {
     if (!CheckLogin()) {
         State(kSignInError, true);
         End(false);
         return;
     }
     gameData = std::move(data);
+    gamePlayedSeconds = playedSeconds;
     State("게임 데이터 저장이 시작되었습니다. 게임이 종료되지 않게 주의해주세요.", true);
     OpenSavedGame(kSlotName, true);
 }
@@ -97,7 +105,7 @@ void CloudManager::OnSavedGameOpenedToSave(Status status, const engine::GameServ
         return;
     }
     State("현재 클라우드에 저장을 하고있습니다. 시간이 좀 걸릴 수 있으니 조금만 기다려주세요.");
-    SaveGame(game, gameData, TimeOfDaySeconds(engine::Engine::Get().LocalNowTicks()));
+    SaveGame(game, gameData, gamePlayedSeconds);
 }
 
 void CloudManager::SaveGame(const engine::GameServices::SlotMetadata& game, const std::string& savedData,

@@ -3,6 +3,7 @@
 #include "cloud/CloudManager.h"
 #include "cloud/CloudSlotCheck.h"
 #include "platform/Engine.h"
+#include "platform/GameServices.h"
 #include "platform/Registry.h"
 #include "state/DataManager.h"
 #include "state/LineDataManager.h"
@@ -29,7 +30,15 @@ void CloudSubManager::Register(engine::Registry& reg, int index) {
     reg.Method(cls, index, "ApplyReload", this, &CloudSubManager::ApplyReload);
 }
 
-void CloudSubManager::Awake() { instance = this; }
+void CloudSubManager::Awake() {
+    instance = this;
+    // The platform keeps only a version this game can load as the slot; the rest go aside.
+    engine::GameServices::Get().versionCheck = [](std::string_view data) -> std::string {
+        std::string problem;
+        if (instance && !instance->Decode(data, problem)) return problem;
+        return {};
+    };
+}
 
 void CloudSubManager::SetCloudMenu(bool active) {
     if (cloudMenu) cloudMenu->SetActive(active);
@@ -58,7 +67,8 @@ void CloudSubManager::StartCloudProcess() {
             return;
         }
         EntireData entire(dm->AssembleGeneralData(), lineDataManager->AssembleLineData());
-        CloudManager::SaveToCloud(SerializeData::StringToByte(SerializeData::SetSerialization(entire)));
+        CloudManager::SaveToCloud(SerializeData::StringToByte(SerializeData::SetSerialization(entire)),
+                                  CloudManager::PlayedSeconds(entire.generalData->playData.get()));
     } else if (taskType == 1) {
         CloudManager::LoadFromCloud();
     } else {
@@ -72,21 +82,28 @@ void CloudSubManager::AddCloudState(const std::string& msg, bool reset) {
     else cloudStateText->text += msg + "\n";
 }
 
+std::optional<EntireData> CloudSubManager::Decode(std::string_view bytes, std::string& problem) const {
+    if (!lineDataManager) {
+        problem = "no line records to check against";
+        return std::nullopt;
+    }
+    if (bytes.empty()) {
+        problem = "the slot is empty";
+        return std::nullopt;
+    }
+    std::optional<EntireData> data = SerializeData::GetDeSerialization(SerializeData::ByteToString(std::string(bytes)), &problem);
+    if (!data) return std::nullopt;
+    problem = CloudSlotCheck::Problem(*data, lineDataManager->AssembleLineData());
+    if (!problem.empty()) return std::nullopt;
+    return data;
+}
+
 bool CloudSubManager::LoadCloudCallback(const std::string& bytes) {
     DataManager* dm = DataManager::instance;
     if (!dm || !lineDataManager) return false;
-    if (bytes.empty()) {
-        engine::Debug::Log("cloud load refused: the slot is empty");
-        return false;
-    }
-    std::string error;
-    std::optional<EntireData> data = SerializeData::GetDeSerialization(SerializeData::ByteToString(bytes), &error);
+    std::string problem;
+    std::optional<EntireData> data = Decode(bytes, problem);
     if (!data) {
-        engine::Debug::Log("cloud load refused: " + error);
-        return false;
-    }
-    const std::string problem = CloudSlotCheck::Problem(*data, lineDataManager->AssembleLineData());
-    if (!problem.empty()) {
         engine::Debug::Log("cloud load refused: " + problem);
         return false;
     }

@@ -1,5 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
+
+#include "state/EntireData.h"
 
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
@@ -39,6 +43,8 @@ public:
     // Hands a slot's bytes to the holders; false (logged, nothing changed) when they are no
     // usable state of this game.
     bool LoadCloudCallback(const std::string& bytes);
+    // A slot's bytes as a state this game can load, or nullopt and why not in `problem`.
+    std::optional<EntireData> Decode(std::string_view bytes, std::string& problem) const;
     void EndCloudProcess(bool isLoadSuccess);
     void OpenReloadCheck();
     void ApplyReload();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +14,12 @@ class Behaviour;
 // folder behave as two devices of one player. Every request answers through its callback a
 // little later (`latency` seconds of game time, carried by the host behaviour's routines),
 // never inside the call, as the real service does.
+//
+// Opening a slot resolves its conflicts: the versions are taken longest played first, each
+// read and checked (the game's `versionCheck`) until one holds; it is the slot. A version that
+// cannot be read or fails the check, and every version below the one taken, are kept aside in
+// the slot's "aside" folder (the newest few of each kind), never erased. A slot folder that is
+// a link is not used, and temporary files of a commit cut short are cleared at the next open.
 class GameServices {
 public:
     enum class Status { Success, NotSignedIn, NotOpen, BadSlotName, IoError };
@@ -38,6 +45,7 @@ public:
     void SetCloudFolder(std::string folder) { cloudFolder_ = std::move(folder); }
     const std::string& cloudFolder() const { return cloudFolder_; }
     void SetDeviceId(std::string id) { deviceId_ = std::move(id); }
+    const std::string& deviceId() const { return deviceId_; }
     // The behaviour whose routines carry the answers; null answers at once (bare tests).
     void SetHost(Behaviour* host) { host_ = host; }
     Behaviour* host() const { return host_; }
@@ -57,6 +65,20 @@ public:
                       std::function<void(Status)> callback);
     void ReadBinaryData(const SlotMetadata& slot, std::function<void(Status, std::string)> callback);
 
+    // The game's check of a version's data: "" when it can load it, otherwise why not. Without
+    // one every readable version holds.
+    std::function<std::string(std::string_view data)> versionCheck;
+
+    // A version's first line (its metadata) and the whole file at most.
+    static constexpr size_t kMaxHeaderBytes = 4096;
+    static constexpr size_t kMaxVersionBytes = size_t{96} << 20;
+    // Played times past this are no game's (an int count of hours in seconds, with room).
+    static constexpr double kMaxPlayedSeconds = 1e13;
+    // Versions kept aside per kind ("lost" a conflict, "damaged").
+    static constexpr int kKeptAside = 5;
+    // Another device's temporary file older than this is from a commit that died.
+    static constexpr int64_t kStaleTempSeconds = 3600;
+
     // Game seconds each request takes to answer.
     double latency = 0.4;
     // Lets tests refuse the next sign-ins.
@@ -68,6 +90,9 @@ public:
 private:
     void Later(std::function<void()> answer);
     std::string SlotFolder(const std::string& slot) const;
+    // The slot's folder, made when missing; "" and logged when it is a link or no folder.
+    std::string UsableSlotFolder(const std::string& slot) const;
+    void ClearStaleTemps(const std::string& folder) const;
 
     std::string cloudFolder_;
     std::string deviceId_ = "device";

@@ -16,11 +16,20 @@ void PlayerPrefs::Open(const std::string& file) {
     // Temporary files of a write that a kill cut short go before they can pile up.
     const std::filesystem::path path(file);
     PairWriter(path.parent_path().string()).Recover({path.filename().string()});
-    auto bytes = FileSystem::ReadAll(file);
-    if (!bytes) return;
-    auto j = nlohmann::json::parse(*bytes, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        Debug::Log("preferences file " + file + " is damaged; starting with empty preferences");
+    FileSystem::ReadResult read = FileSystem::Read(file, kMaxBytes);
+    if (read.status == FileSystem::ReadResult::Status::Missing) return;
+    nlohmann::json j;
+    std::string damage = read.error;
+    if (read.ok()) {
+        j = nlohmann::json::parse(read.bytes, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) damage = file + ": not a JSON object";
+    }
+    if (!damage.empty()) {
+        // Kept aside like a damaged save: the legacy entries in it are the player's too.
+        std::string error;
+        const std::string aside = FileSystem::KeepAside(file, &error);
+        Debug::Log("preferences file damaged (" + damage + "); starting with empty preferences; " +
+                   (aside.empty() ? "could not keep it: " + error : "kept as " + aside));
         return;
     }
     for (auto& [k, v] : j.items()) {

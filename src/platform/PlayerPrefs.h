@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <map>
 #include <string>
 #include <variant>
@@ -8,6 +9,10 @@ namespace engine {
 // The key-value preference store, kept as "prefs.json" in the player's data folder.
 class PlayerPrefs {
 public:
+    // A handful of keys; anything larger is no preference file of ours.
+    static constexpr size_t kMaxBytes = size_t{1} << 20;
+
+    // Reads the store; a damaged file is kept aside and the store starts empty.
     void Open(const std::string& file);
     bool HasKey(const std::string& key) const;
     int GetInt(const std::string& key, int fallback = 0) const;

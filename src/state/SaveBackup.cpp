@@ -13,6 +13,7 @@
 #include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
+#include "state/nrbf/NrbfReader.h"
 
 namespace fs = std::filesystem;
 
@@ -168,8 +169,13 @@ std::string SaveBackup::Copy(const std::string& dataFolder, std::string_view rea
     const SaveFiles files(dataFolder);
     std::vector<std::pair<std::string, std::string>> copies;  // name, bytes
     for (const std::string& source : {files.generalPath(), files.linePath()}) {
-        std::optional<std::string> bytes = engine::FileSystem::ReadAll(source);
-        if (bytes) copies.emplace_back(source.substr(source.rfind('/') + 1), std::move(*bytes));
+        engine::FileSystem::ReadResult read = engine::FileSystem::Read(source, nrbf::NrbfReader::kMaxStreamBytes);
+        if (read.ok()) copies.emplace_back(source.substr(source.rfind('/') + 1), std::move(read.bytes));
+        // A file that is there but cannot be copied (a link, a FIFO, too large) is not passed over.
+        else if (read.status != engine::FileSystem::ReadResult::Status::Missing) {
+            if (error) *error = read.error;
+            return "";
+        }
         // A line file alone (the general file missing or kept aside) is no state to go back to.
         else if (source == files.generalPath()) return "";
     }

@@ -4,14 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <ctime>
 #include <map>
 #include <new>
 #include <optional>
 
+#include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
 #include "state/nrbf/NrbfError.h"
 #include "state/nrbf/NrbfReader.h"
@@ -19,57 +17,23 @@
 
 namespace {
 
-std::string Errno(const std::string& path, const char* what) {
-    return path + ": " + what + ": " + std::strerror(errno);
-}
-
 enum class ReadResult { Read, Missing, Unreachable, TooLarge };
 
-// The whole file, or why not. A FIFO or a device is refused before it can block the start.
+// The whole file, or why not. A link, a FIFO or a device is refused before it can block the
+// start; the player's game is not thrown away for it.
 ReadResult ReadFile(const std::string& path, std::string& out, std::string& error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = Errno(path, "cannot open");
-        return errno == ENOENT ? ReadResult::Missing : ReadResult::Unreachable;
+    engine::FileSystem::ReadResult r = engine::FileSystem::Read(path, nrbf::NrbfReader::kMaxStreamBytes);
+    using S = engine::FileSystem::ReadResult::Status;
+    error = r.error;
+    out = std::move(r.bytes);
+    switch (r.status) {
+        case S::Read: return ReadResult::Read;
+        case S::Missing: return ReadResult::Missing;
+        case S::TooLarge: return ReadResult::TooLarge;
+        case S::NotAFile:
+        case S::Failed: break;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        error = Errno(path, "cannot read");
-        ::close(fd);
-        return ReadResult::Unreachable;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        error = path + ": not a regular file";
-        ::close(fd);
-        return ReadResult::Unreachable;
-    }
-    if (st.st_size > static_cast<off_t>(nrbf::NrbfReader::kMaxStreamBytes)) {
-        error = path + ": " + std::to_string(st.st_size) + " bytes, larger than any save";
-        ::close(fd);
-        return ReadResult::TooLarge;
-    }
-    out.resize(static_cast<size_t>(st.st_size));
-    size_t done = 0;
-    for (;;) {
-        if (done == out.size()) out.resize(done + 4096);  // the file may have grown
-        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = Errno(path, "cannot read");
-            ::close(fd);
-            return ReadResult::Unreachable;
-        }
-        if (n == 0) break;
-        done += static_cast<size_t>(n);
-        if (done > nrbf::NrbfReader::kMaxStreamBytes) {
-            error = path + ": larger than any save";
-            ::close(fd);
-            return ReadResult::TooLarge;
-        }
-    }
-    out.resize(done);
-    ::close(fd);
-    return ReadResult::Read;
+    return ReadResult::Unreachable;
 }
 
 void Decode(std::string_view bytes, const GeneralData*) { nrbf::NrbfReader::ReadGeneralData(bytes); }
@@ -271,22 +235,9 @@ std::string SaveFiles::SaveBoth(const GeneralData& general, const std::vector<st
 }
 
 std::string SaveFiles::KeepAside(const std::string& path, std::string* error) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    const std::string base = path + ".unreadable-" + stamp;
-    for (int n = 1; n < 100; ++n) {
-        const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
-        struct stat st {};
-        if (::lstat(aside.c_str(), &st) == 0) continue;  // never replace an earlier one
-        if (::rename(path.c_str(), aside.c_str()) == 0) return lastKeptAside() = aside;
-        if (error) *error = Errno(path, "cannot keep aside");
-        return {};
-    }
-    if (error) *error = path + ": cannot keep aside: too many kept files";
-    return {};
+    std::string aside = engine::FileSystem::KeepAside(path, error);
+    if (!aside.empty()) lastKeptAside() = aside;
+    return aside;
 }
 
 std::string& SaveFiles::lastKeptAside() {

@@ -1,15 +1,23 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "cloud/CloudManager.h"
 #include "cloud/CloudSubManager.h"
 #include "cloud/GameServiceManager.h"
 #include "economy/MyAsset.h"
+#include "economy/PlayManager.h"
 #include "platform/FileSystem.h"
 #include "platform/GameServices.h"
+#include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
 #include "state/SerializeData.h"
 #include "support/GameFixture.h"
+#include "support/TestFolder.h"
 
 namespace {
 
@@ -61,6 +69,9 @@ protected:
         std::ofstream(cloudDir + "/" + CloudManager::kSlotName + "/elsewhere.slot", std::ios::binary)
             << "{\"playedSeconds\":1,\"description\":\"\"}\n" << data;
     }
+    std::string SlotFolder() const { return cloudDir + "/" + CloudManager::kSlotName; }
+    std::vector<std::string> SlotNames() const { return FolderNames(SlotFolder()); }
+    static std::string Device() { return engine::GameServices::Get().deviceId(); }
     std::string cloudDir;
 };
 
@@ -109,19 +120,97 @@ TEST_F(CloudSaveTest, AfterALoadTheLocalFilesHoldTheLoadedStateBeforeAnyRestart)
     EXPECT_GE(MyAsset::instance->myAssetData->moneyLow, 777'000u);
 }
 
-TEST_F(CloudSaveTest, TwoDevicesKeepTheSaveWithTheLongerPlayedTimeWhateverTheDay) {
-    // Device A saves late in the evening, device B the next morning: A's 23 hours win.
-    SwitchDevice(".a", engine::TicksFromCivil(2026, 3, 1, 23, 0, 0));
+TEST_F(CloudSaveTest, TwoDevicesKeepTheLongerGameWhateverTheHourAndTheOtherIsKeptAside) {
+    // Device A holds a long game and saves in the morning; device B starts a new game and
+    // saves late the same evening. The longer game is the slot; B's is kept, not erased.
+    SwitchDevice(".a", engine::TicksFromCivil(2026, 3, 1, 9, 0, 0));
+    PlayManager::instance->playData->playTimeHour = 50;
     MyAsset::instance->myAssetData->moneyLow = 1111;
     Run(0);
-    SwitchDevice(".b", engine::TicksFromCivil(2026, 3, 2, 8, 0, 0));
+    const std::string deviceA = Device();
+    SwitchDevice(".b", engine::TicksFromCivil(2026, 3, 1, 23, 0, 0));
     MyAsset::instance->myAssetData->moneyLow = 2222;
     Run(0);
     Run(1);
     EXPECT_EQ(MyAsset::instance->myAssetData->moneyLow, 1111u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(cloudDir + "/" + CloudManager::kSlotName),
-                            std::filesystem::directory_iterator{}),
-              1);
+    EXPECT_EQ(SlotNames(), (std::vector<std::string>{"aside", deviceA + ".slot"}));
+    EXPECT_EQ(FolderNames(SlotFolder() + "/aside"), (std::vector<std::string>{"00000001-" + Device() + ".slot.lost"}));
+}
+
+TEST_F(CloudSaveTest, VersionsThatAreNoFilesOrNoGameNeverCostTheRealSlot) {
+    MyAsset::instance->myAssetData->moneyLow = 4242;
+    Run(0);
+    const std::string real = Device() + ".slot";
+    auto put = [&](const std::string& name, const std::string& bytes) {
+        std::ofstream(SlotFolder() + "/" + name, std::ios::binary) << bytes;
+    };
+    struct Case {
+        const char* what;
+        std::string name;
+        std::function<void(const std::string& path)> make;
+    };
+    const Case cases[] = {
+        {"garbage under a huge played time", "a.slot",
+         [&](const std::string&) { put("a.slot", "{\"playedSeconds\":1e300,\"description\":\"\"}\nnot a game"); }},
+        {"garbage under a long played time", "b.slot",
+         [&](const std::string&) { put("b.slot", "{\"playedSeconds\":9e6,\"description\":\"\"}\nnot a game"); }},
+        {"a FIFO", "q.slot", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to /dev/zero", "z.slot", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a sparse 1.2 GB version", "s.slot",
+         [&](const std::string& path) {
+             put("s.slot", "{\"playedSeconds\":9e6,\"description\":\"\"}\n");
+             std::filesystem::resize_file(path, 1'200'000'000);
+         }},
+        {"no metadata line", "n.slot", [&](const std::string&) { put("n.slot", std::string(10000, '{')); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(SlotFolder() + "/" + c.name);
+        MyAsset::instance->myAssetData->moneyLow = 1;
+        Run(1);
+        EXPECT_TRUE(CloudSubManager::instance->reloadCheckMenu->activeSelf()) << StateText();
+        CloudSubManager::instance->reloadCheckMenu->SetActive(false);
+        EXPECT_EQ(MyAsset::instance->myAssetData->moneyLow, 4242u);
+        EXPECT_EQ(SlotNames(), (std::vector<std::string>{"aside", real}));
+        const std::vector<std::string> aside = FolderNames(SlotFolder() + "/aside");
+        EXPECT_EQ(aside.back().substr(9), c.name + ".damaged");
+    }
+    // The newest few damaged ones are kept: the first case has gone.
+    const std::vector<std::string> aside = FolderNames(SlotFolder() + "/aside");
+    EXPECT_EQ(aside.size(), static_cast<size_t>(engine::GameServices::kKeptAside));
+    EXPECT_EQ(aside.front(), "00000002-b.slot.damaged");
+}
+
+TEST_F(CloudSaveTest, ASlotFolderThatIsALinkIsNotFollowed) {
+    const std::string outside = cloudDir + ".outside";
+    std::filesystem::remove_all(outside);
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories(cloudDir);
+    for (const char* name : {"long.slot", "short.slot"})
+        std::ofstream(outside + "/" + name) << "{\"playedSeconds\":" << (name[0] == 'l' ? 100 : 5) << "}\nx";
+    std::filesystem::create_directory_symlink(outside, SlotFolder());
+    Run(1);
+    EXPECT_NE(StateText().find("게임 데이터 파일을 불러오는데에 실패했습니다."), std::string::npos) << StateText();
+    Run(0);
+    EXPECT_NE(StateText().find("[Error] 게임 데이터 열기에 실패했습니다."), std::string::npos) << StateText();
+    EXPECT_EQ(FolderNames(outside), (std::vector<std::string>{"long.slot", "short.slot"}));
+}
+
+TEST_F(CloudSaveTest, TemporaryFilesOfACommitCutShortAreClearedAtTheNextOpen) {
+    Run(0);
+    // What a kill between writing and renaming leaves: this device's at once, another
+    // device's once no commit of its can still be at work.
+    const std::string mine = engine::PairWriter::TempName(Device() + ".slot");
+    const std::string othersOld = engine::PairWriter::TempName("device-other.slot");
+    const std::string othersNew = engine::PairWriter::TempName("device-other.slot");
+    for (const std::string& t : {mine, othersOld, othersNew}) std::ofstream(SlotFolder() + "/" + t) << "half";
+    std::filesystem::last_write_time(SlotFolder() + "/" + othersOld,
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(2));
+    Run(0);
+    EXPECT_NE(StateText().find("게임 데이터 저장을 완료하였습니다."), std::string::npos) << StateText();
+    std::vector<std::string> left{Device() + ".slot", othersNew};
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(SlotNames(), left);
 }
 
 TEST_F(CloudSaveTest, ASlotThatIsNoStateOfThisGameIsRefusedAndNothingLocalChanges) {
@@ -159,11 +248,15 @@ TEST_F(CloudSaveTest, QuittingSignsOutFirstThenCloses) {
     EXPECT_TRUE(engine::Engine::Get().quitRequested);
 }
 
-TEST(CloudDescription, NamesTheLocalDateAndTimeAndThePlayedTimeIsTheTimeOfDay) {
+TEST(CloudDescription, NamesTheLocalDateAndTimeAndThePlayedTimeIsTheWholePlayTime) {
     const int64_t t = engine::TicksFromCivil(2026, 12, 24, 15, 5, 9);
     EXPECT_EQ(CloudManager::Description(t), "Saved game at 2026-12-24 오후 3:05:09");
     EXPECT_EQ(CloudManager::Description(engine::TicksFromCivil(2027, 1, 1, 0, 0, 0)), "Saved game at 2027-01-01 오전 12:00:00");
-    EXPECT_EQ(CloudManager::TimeOfDaySeconds(t), 15 * 3600 + 5 * 60 + 9);
+    PlayData play;
+    play.playTimeHour = 75;
+    play.playTimeMin = 4;
+    play.playTimeSec = 3;
+    EXPECT_EQ(CloudManager::PlayedSeconds(&play), 75 * 3600 + 4 * 60 + 3);
 }
 
 }  // namespace
