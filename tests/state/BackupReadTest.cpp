@@ -50,7 +50,7 @@ TEST(BackupRead, RestoreRefusesCurrentFilesThatAreNoFilesAndChangesNothing) {
         std::string out;
         // A hang would hold the folder's lock for good: the tool gets 20 seconds.
         const int status = MonoPeer::Run("timeout 20 " + std::string(METRO_BINARY_DIR) + "/metro-save restore " + dir +
-                                             " 20260304-050607-revision </dev/null 2>&1",
+                                             " " + fs::path(good).filename().string() + " </dev/null 2>&1",
                                          out);
         EXPECT_EQ(WEXITSTATUS(status), 1) << out;
         EXPECT_NE(out.find(general + ": " + c.reason), std::string::npos) << out;
