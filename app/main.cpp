@@ -132,6 +132,15 @@ bool IsSoftwareGl(SDL_Renderer* r) {
     return false;
 }
 
+// Without a display SDL falls back to a driver that draws nowhere, and the game would run
+// unseen. A driver asked for by name (SDL_VIDEODRIVER) is taken as meant.
+bool NoDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || SDL_getenv("SDL_VIDEODRIVER")) return false;
+    const std::string name = driver;
+    return name == "offscreen" || name == "dummy";
+}
+
 // Asked when the game cannot save on closing; true to quit all the same.
 bool QuitUnsaved(SDL_Window* window) {
     const SDL_MessageBoxButtonData buttons[] = {
@@ -192,6 +201,12 @@ int main(int argc, char** argv) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | (shot ? 0 : SDL_INIT_AUDIO)) != 0) {
         std::fprintf(stderr, "metro: cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (!shot && NoDisplay()) {
+        std::fprintf(stderr, "metro: there is no display to show the game on (none reached through DISPLAY or "
+                             "WAYLAND_DISPLAY); start it in a desktop session, or play a script with metro-headless\n");
+        SDL_Quit();
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);

@@ -7,12 +7,13 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <array>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <stdio.h>  // renameat2
-#include <map>
 #include <random>
 #include <sstream>
 
@@ -30,17 +31,60 @@ bool ValidName(std::string_view name) {
            name.find('\t') == std::string_view::npos;
 }
 
+// One answer per folder for the last few folders written. The data folder is written again and
+// again, each backup folder once: a few places are enough, and however many backups a long run
+// makes, the memory stays the same. A folder that has dropped out is only asked about again.
+class FolderMemo {
+public:
+    static constexpr size_t kFolders = 8;
+
+    // The folder's answer, or nullptr when it is not remembered.
+    bool* Find(const std::string& folder) {
+        for (Slot& s : slots_)
+            if (s.used && s.folder == folder) {
+                s.used = ++clock_;
+                return &s.value;
+            }
+        return nullptr;
+    }
+    // Remembers an answer in the place of the folder used longest ago.
+    bool& Add(const std::string& folder, bool value) {
+        Slot* oldest = &slots_[0];
+        for (Slot& s : slots_)
+            if (s.used < oldest->used) oldest = &s;
+        *oldest = {folder, value, ++clock_};
+        return oldest->value;
+    }
+    size_t Size() const {
+        size_t n = 0;
+        for (const Slot& s : slots_) n += s.used ? 1 : 0;
+        return n;
+    }
+
+private:
+    struct Slot {
+        std::string folder;
+        bool value = false;
+        uint64_t used = 0;  // 0: empty
+    };
+    std::array<Slot, kFolders> slots_;
+    uint64_t clock_ = 0;
+};
+
+FolderMemo& DiskFolders() {
+    static FolderMemo known;
+    return known;
+}
+
 // A folder in memory (tmpfs, ramfs) has no disk to flush to: there a flush is a system call
 // that does nothing, and the auto-save makes thousands of them a day.
 bool OnDisk(const std::string& folder) {
-    static std::map<std::string, bool> known;
-    auto it = known.find(folder);
-    if (it != known.end()) return it->second;
+    if (const bool* known = DiskFolders().Find(folder)) return *known;
     struct statfs fs {};
     const bool disk = ::statfs(folder.c_str(), &fs) != 0 ||
                       (fs.f_type != static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) &&
                        fs.f_type != static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
-    known.emplace(folder, disk);
+    DiskFolders().Add(folder, disk);
     return disk;
 }
 
@@ -211,10 +255,11 @@ bool WriteBySpare(const std::string& folder, const std::string& name, std::strin
     return true;
 }
 
-// Folders where this process found no commit left over and has left none since. Only the
-// holder of the folder's lock writes there, so a leftover record can only be one of ours.
-std::map<std::string, bool>& Clean() {
-    static std::map<std::string, bool> clean;
+// Folders where this process found no commit left over and has left none since (a folder not
+// remembered is looked at again). Only the holder of the folder's lock writes there, so a
+// leftover record can only be one of ours.
+FolderMemo& Clean() {
+    static FolderMemo clean;
     return clean;
 }
 
@@ -243,6 +288,8 @@ bool PairWriter::IsTempOf(std::string_view entry, std::string_view base) {
     return rest == ".tmp" || rest.substr(0, 5) == ".tmp-";
 }
 
+size_t PairWriter::FoldersRemembered() { return DiskFolders().Size() + Clean().Size(); }
+
 std::string PairWriter::SpareName(std::string_view name) { return std::string(name) + ".tmp-spare"; }
 
 std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct stat>* written,
@@ -252,7 +299,8 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
         if (!ValidName(f.name)) return folder_ + ": '" + f.name + "' is not a file name";
     // A commit this process could not finish earlier is completed before a newer one starts.
     std::string error;
-    bool& clean = Clean()[folder_];
+    bool* found = Clean().Find(folder_);
+    bool& clean = found ? *found : Clean().Add(folder_, false);
     if (!clean) {
         error = FinishCommit(folder_);
         if (!error.empty()) return error;

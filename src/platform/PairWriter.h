@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     static std::string TempName(std::string_view name);
     // True for a name TempName(base) may have made (or the old fixed "<base>.tmp").
     static bool IsTempOf(std::string_view entry, std::string_view base);
+    // How many folders' answers (on a disk, no commit left over) this process keeps: a few,
+    // however many folders it has written.
+    static size_t FoldersRemembered();
 
 private:
     std::string folder_;
