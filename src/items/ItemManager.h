@@ -91,6 +91,8 @@ public:
     void RarePackAmount(int value);
     int CardPoint() const { return itemData->cardPoint; }
     void CardPoint(int value);
+    // A reward of card points; the total stops at the largest it can hold.
+    void AddCardPoint(int points);
 
     void UseColorCard(int card);
     void UseRareCard(int card);
