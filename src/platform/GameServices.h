@@ -3,6 +3,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/Routine.h"
 
 namespace engine {
 
@@ -38,8 +41,10 @@ public:
     void SetCloudFolder(std::string folder) { cloudFolder_ = std::move(folder); }
     const std::string& cloudFolder() const { return cloudFolder_; }
     void SetDeviceId(std::string id) { deviceId_ = std::move(id); }
-    // The behaviour whose routines carry the answers; null answers at once (bare tests).
-    void SetHost(Behaviour* host) { host_ = host; }
+    // The behaviour whose routines carry the answers; null answers at once (bare tests). The
+    // answers on their way to the session (sign-in, sign-out) are the platform's own and pass
+    // to the next host when a scene goes; the answers to a scene's requests go with it.
+    void SetHost(Behaviour* host);
     Behaviour* host() const { return host_; }
 
     void Configure(bool enableSavedGames) { savedGamesEnabled_ = enableSavedGames; }
@@ -66,7 +71,14 @@ public:
     void Reset();
 
 private:
-    void Later(std::function<void()> answer);
+    struct Answer {
+        double due;
+        bool session;
+        std::function<void()> run;
+    };
+    void Later(std::function<void()> answer, bool session = false);
+    void StartPump();
+    Routine Pump();
     std::string SlotFolder(const std::string& slot) const;
 
     std::string cloudFolder_;
@@ -75,6 +87,8 @@ private:
     bool savedGamesEnabled_ = false;
     bool active_ = false;
     bool signedIn_ = false;
+    std::vector<Answer> answers_;  // in the order they were given
+    uint64_t pumpId_ = 0;          // the host's routine that delivers them
 };
 
 }  // namespace engine
