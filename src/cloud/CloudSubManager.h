@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+class DataManager;
 class LineDataManager;
 namespace engine {
 class Registry;
@@ -46,5 +47,8 @@ public:
     int TaskType() const { return taskType; }
 
 private:
+    // The loaded records on the texts that show them.
+    void ShowLoadedState(DataManager& dm);
+
     int taskType = -1;
 };

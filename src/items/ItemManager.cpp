@@ -215,13 +215,17 @@ void ItemManager::RepairRecord() {
 }
 
 void ItemManager::Start() {
-    RepairRecord();
     FillCardTexts();
+    ShowHeldState();
+    colorCardTMFactor = 1;
+}
+
+void ItemManager::ShowHeldState() {
+    RepairRecord();
     UpdateColorCardText();
     UpdateRareCardText();
     UpdatePointText();
     UpdatePackText();
-    colorCardTMFactor = 1;
 }
 
 void ItemManager::SetCardButtons(bool interactable) {

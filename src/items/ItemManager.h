@@ -110,6 +110,8 @@ public:
     static std::string RareDescription(const CardAbility& card);
 
     void Start() override;
+    // Repairs the held record and shows its counts and points (at start, and after a cloud load).
+    void ShowHeldState();
 
 private:
     void UpdateColorCardText();
