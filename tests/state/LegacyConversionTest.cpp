@@ -171,9 +171,7 @@ TEST_F(LegacyConversionTest, OldValuesOutOfTheGamesRangeAreBroughtIntoItAndLogge
     prefs["numofDrivers[2]"] = -2;
     prefs["NumofRedCard"] = -3;
     prefs["limit_train_1"] = -1;
-    prefs["Playtime_hour"] = 3;
     prefs["Playtime_minute"] = 75;
-    prefs["Playtime_second"] = 130;
     traces.clear();
     StartOver(prefs);
     const GeneralData g = G();
@@ -186,10 +184,6 @@ TEST_F(LegacyConversionTest, OldValuesOutOfTheGamesRangeAreBroughtIntoItAndLogge
     EXPECT_EQ(Line(0).limitTrain, 10);
     EXPECT_EQ((*g.driverData->numOfDrivers)[2], 0);
     EXPECT_EQ((*g.itemData->cardAmounts)[0], 0);
-    // 3 h 75 min 130 s is 4 h 17 min 10 s.
-    EXPECT_EQ(g.playData->playTimeHour, 4);
-    EXPECT_EQ(g.playData->playTimeMin, 17);
-    EXPECT_EQ(g.playData->playTimeSec, 10);
     for (const char* what : {"income per second", "old money", "NumOfStations_enc", "numofTrain_Dg[1]",
                              "numofDrivers[2]", "NumofRedCard", "limit_train_1", "old play time"}) {
         bool logged = false;
@@ -199,6 +193,26 @@ TEST_F(LegacyConversionTest, OldValuesOutOfTheGamesRangeAreBroughtIntoItAndLogge
     // What was converted is a state the game's own cloud load takes.
     EntireData entire(DataManager::instance->AssembleGeneralData(), DataManager::instance->lineDataManager->AssembleLineData());
     EXPECT_EQ(CloudSlotCheck::Problem(entire, DataManager::instance->lineDataManager->AssembleLineData()), "");
+}
+
+TEST_F(LegacyConversionTest, OldPlayTimeCarriesItsMinutesAndSecondsPast59) {
+    struct Case {
+        int h, min, s;
+        int wantH, wantMin, wantS;
+    } cases[] = {
+        {3, 75, 0, 4, 15, 0},
+        {3, 75, 130, 4, 17, 10},
+        {0, 59, 59, 0, 59, 59},
+        {-2, 5, 61, 0, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + " h " + std::to_string(c.min) + " min " + std::to_string(c.s) + " s");
+        StartOver({{"Playtime_hour", c.h}, {"Playtime_minute", c.min}, {"Playtime_second", c.s}});
+        const PlayData& p = *G().playData;
+        EXPECT_EQ(p.playTimeHour, c.wantH);
+        EXPECT_EQ(p.playTimeMin, c.wantMin);
+        EXPECT_EQ(p.playTimeSec, c.wantS);
+    }
 }
 
 TEST_F(LegacyConversionTest, AGameStartedOverReadsNoneOfTheOldEntriesAgain) {
