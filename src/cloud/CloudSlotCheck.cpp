@@ -47,6 +47,14 @@ std::string CloudSlotCheck::Problem(const EntireData& data, const std::vector<st
         if (low >= kLowLimit) return "an amount's low part is 10^16 or more";
     if (a.numOfStations < 0 || a.numOfStations > kCounterLimit) return "station count out of range";
     if (g->levelData && g->levelData->level < 1) return "level below 1";
+    // Cards, packs and points are counts: a negative one is no state this game can hold.
+    const ItemData& it = *g->itemData;
+    for (const auto* cards : {&it.cardAmounts, &it.rareCardAmounts})
+        if (*cards)
+            for (int32_t n : **cards)
+                if (n < 0) return "a card count below zero (" + std::to_string(n) + ")";
+    if (it.silverCardAmount < 0 || it.rareCardPackAmount < 0) return "a card pack count below zero";
+    if (it.cardPoint < 0) return "card points below zero (" + std::to_string(it.cardPoint) + ")";
     const size_t lines = LengthOf(data.lineDatas);
     if (lines != current.size())
         return "holds " + std::to_string(lines) + " lines, this game has " + std::to_string(current.size());

@@ -2,9 +2,16 @@
 
 #include "cloud/CloudManager.h"
 #include "cloud/CloudSlotCheck.h"
+#include "company/CompanyReputationManager.h"
+#include "drivers/DriversManager.h"
+#include "drivers/SalaryPay_Controller.h"
+#include "economy/AssetInfoUpdater.h"
+#include "items/ItemManager.h"
+#include "items/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/Registry.h"
+#include "shell/SettingManager.h"
 #include "state/DataManager.h"
 #include "state/LineDataManager.h"
 #include "state/SaveBackup.h"
@@ -118,7 +125,33 @@ bool CloudSubManager::LoadCloudCallback(const std::string& bytes) {
     data->generalData->playData->isConverted = true;
     dm->SetGeneralData(data->generalData);
     lineDataManager->SetLineData(*data->lineDatas);
+    ShowLoadedState(*dm);
     return true;
+}
+
+void CloudSubManager::ShowLoadedState(DataManager& dm) {
+    // Until the restart the scene runs on the loaded records: the texts that are written only
+    // when their value changes show them now, not the values they replaced. The panels
+    // refresh their own when shown. The money a touch brings follows the loaded passengers
+    // and reputation at once, as the text does.
+    if (auto* crm = CompanyReputationManager::instance) {
+        crm->UpdateText();
+        crm->RenewPassengerBase();
+    }
+    if (auto* hud = AssetInfoUpdater::instance) {
+        hud->UpdateMoneyText();
+        hud->UpdatePassengerText();
+        hud->UpdateTouchMoneyText();
+        hud->UpdateTimeMoneyText();
+    }
+    if (dm.itemManager) dm.itemManager->ShowHeldState();
+    if (dm.levelManager) dm.levelManager->ShowHeldState();
+    if (auto* settings = dm.setting ? dm.setting : SettingManager::instance) settings->ShowHeldState();
+    if (DriversManager* drivers = dm.drivers_Manager) {
+        drivers->RenewPrice();
+        if (drivers->salaryPay_Controller) drivers->salaryPay_Controller->CalculateSalary();
+        drivers->TextInfo();
+    }
 }
 
 void CloudSubManager::EndCloudProcess(bool isLoadSuccess) {

@@ -9,6 +9,7 @@
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
+class DataManager;
 class LineDataManager;
 namespace engine {
 class Registry;
@@ -52,5 +53,8 @@ public:
     int TaskType() const { return taskType; }
 
 private:
+    // The loaded records on the texts that show them.
+    void ShowLoadedState(DataManager& dm);
+
     int taskType = -1;
 };

@@ -19,7 +19,7 @@ void EventManager::Toast(const std::string& text) {
 }
 
 void EventManager::AddPoints(int points) {
-    if (itemManager) itemManager->CardPoint(itemManager->CardPoint() + points);
+    if (itemManager) itemManager->AddCardPoint(points);
 }
 
 void EventManager::PressKey(int nKey) {

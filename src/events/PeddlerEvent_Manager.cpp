@@ -36,7 +36,9 @@ engine::Routine PeddlerEvent_Manager::Timer(float wTime) {
         co_await engine::WaitForSeconds{step};
         eventOccurTimer -= step;
     }
-    if (!PeddlerEventGameActive || PeddlerEventGameActive()) Open();
+    // A hunt in its outcome second keeps its panel: the result it pays is shown, and this
+    // appearance is skipped like one with the event switched off.
+    if ((!PeddlerEventGameActive || PeddlerEventGameActive()) && !outcomePending_) Open();
     StartCoroutine(Timer(static_cast<float>(engine::Random::Range(90, 300))));
 }
 
@@ -92,6 +94,7 @@ void PeddlerEvent_Manager::PressKey_select(int nKey) {
     if (!open) return;
     for (auto* t : Train_button) SetActive(t, false);
     bool there = chosen < peddler_image.size() && peddler_image[chosen] && peddler_image[chosen]->activeSelf();
+    outcomePending_ = true;
     if (there) StartCoroutine(Success(1, opening_));
     else StartCoroutine(Fail(1, opening_));
 }
@@ -102,6 +105,7 @@ void PeddlerEvent_Manager::PressKey_test(int nKey) {
 
 engine::Routine PeddlerEvent_Manager::Success(float time, int opening) {
     co_await engine::WaitForSeconds{time};
+    outcomePending_ = false;
     std::uint64_t low = 0, high = 0;
     PlayManager::SetMoneyReward(low, high, clearTime);
     if (AssetMoneyCalculator::instance) AssetMoneyCalculator::instance->ArithmeticOperation(low, high, true);
@@ -116,6 +120,7 @@ engine::Routine PeddlerEvent_Manager::Success(float time, int opening) {
 
 engine::Routine PeddlerEvent_Manager::Fail(float time, int opening) {
     co_await engine::WaitForSeconds{time};
+    outcomePending_ = false;
     if (opening != opening_) co_return;
     if (Result_text) Result_text->text = "잡상인을 놓쳤습니다... 다음엔 꼭 잡으세요!";
     SetActive(close_button, true);

@@ -61,4 +61,6 @@ private:
     int random_peddler = 0;
     // Counts the set-ups, so an outcome that arrives after the panel started over leaves the new one alone.
     int opening_ = 0;
+    // A choice was made and its outcome is not written yet.
+    bool outcomePending_ = false;
 };

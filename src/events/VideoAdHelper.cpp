@@ -1,5 +1,7 @@
 #include "events/VideoAdHelper.h"
 
+#include <cstdint>
+
 #include "items/ItemManager.h"
 #include "platform/AdPlacements.h"
 #include "platform/Engine.h"
@@ -91,9 +93,9 @@ void VideoAdHelper::Reward() {
         StateRepairs::Note("rent record: numOfADWatch was " + std::to_string(rentData.numOfADWatch) + "; counted from 0");
         rentData.numOfADWatch = 0;
     }
-    rentData.numOfADWatch += 1;
+    if (rentData.numOfADWatch < INT32_MAX) rentData.numOfADWatch += 1;
     int points = rentData.numOfADWatch % 5 == 0 ? 150 : 100;
-    itemManager->CardPoint(itemManager->CardPoint() + points);
+    itemManager->AddCardPoint(points);
     if (messageManager) messageManager->ShowMessage("카드 포인트 " + std::to_string(points) + "P가 지급되었습니다.", 1.5f);
     // Saved at once: a restart right after an advertisement must neither lose nor repeat it.
     dm->SaveAll();

@@ -1,6 +1,7 @@
 #include "items/ItemManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
@@ -26,6 +27,12 @@ template <class T>
 T* At(const std::vector<T*>& v, size_t i) {
     return i < v.size() ? v[i] : nullptr;
 }
+// Counts and points stop at the top of their range instead of wrapping to a negative.
+int32_t SaturatedSum(int32_t a, int32_t b) {
+    const int64_t sum = static_cast<int64_t>(a) + b;
+    return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
+}
+
 std::string Formatted(const char* format, int value) {
     std::string s;
     NumberFormat::AppendFormat(s, format, value);
@@ -131,6 +138,13 @@ void ItemManager::CardPoint(int value) {
     UpdatePointText();
 }
 
+void ItemManager::AddCardPoint(int points) {
+    const int32_t sum = SaturatedSum(itemData->cardPoint, points);
+    if (sum != static_cast<int64_t>(itemData->cardPoint) + points)
+        engine::Debug::Log("card points stop at " + std::to_string(sum) + "; " + std::to_string(points) + "P not added");
+    CardPoint(sum);
+}
+
 void ItemManager::UpdateColorCardText() {
     auto& a = ColorCardAmounts();
     for (size_t i = 0; i < colorCardAmountTexts.size() && i < a.size(); ++i)
@@ -201,13 +215,17 @@ void ItemManager::RepairRecord() {
 }
 
 void ItemManager::Start() {
-    RepairRecord();
     FillCardTexts();
+    ShowHeldState();
+    colorCardTMFactor = 1;
+}
+
+void ItemManager::ShowHeldState() {
+    RepairRecord();
     UpdateColorCardText();
     UpdateRareCardText();
     UpdatePointText();
     UpdatePackText();
-    colorCardTMFactor = 1;
 }
 
 void ItemManager::SetCardButtons(bool interactable) {
@@ -349,13 +367,18 @@ void ItemManager::PurchasePack(bool confirm) {
     const std::vector<int>& prices = purchasePackType == 0 ? colorPackPrices : rarePackPrices;
     if (confirm && t < prices.size() && t < purchaseAmounts.size()) {
         int price = prices[t];
+        int amount = purchaseAmounts[t];
+        const int32_t packs = purchasePackType == 0 ? itemData->silverCardAmount : itemData->rareCardPackAmount;
         if (itemData->cardPoint < price) {
             if (messageManager) messageManager->ShowMessage("카드 포인트가 부족합니다.", 1);
+        } else if (SaturatedSum(packs, amount) != static_cast<int64_t>(packs) + amount) {
+            // No more packs can be held: the points stay where they are.
+            engine::Debug::Log("PurchasePack refused: " + std::to_string(packs) + " packs cannot grow by " +
+                               std::to_string(amount));
         } else {
             CardPoint(itemData->cardPoint - price);
-            int amount = purchaseAmounts[t];
-            if (purchasePackType == 0) ColorPackAmount(itemData->silverCardAmount + amount);
-            else RarePackAmount(itemData->rareCardPackAmount + amount);
+            if (purchasePackType == 0) ColorPackAmount(packs + amount);
+            else RarePackAmount(packs + amount);
             if (messageManager)
                 messageManager->ShowMessage(std::string(purchasePackType == 0 ? "컬러 카드팩 " : "레어 카드팩 ") +
                                                 std::to_string(amount) + "개를 구매하였습니다.",
@@ -437,10 +460,12 @@ engine::Routine ItemManager::OpenPack(int family) {
     // it keeps the pack unopened rather than losing it.
     if (colour) {
         ColorPackAmount(itemData->silverCardAmount - 1);
-        ColorCardAmounts()[static_cast<size_t>(drawn)] += 1;
+        int32_t& held = ColorCardAmounts()[static_cast<size_t>(drawn)];
+        held = SaturatedSum(held, 1);
     } else {
         RarePackAmount(itemData->rareCardPackAmount - 1);
-        RareCardAmounts()[static_cast<size_t>(drawn)] += 1;
+        int32_t& held = RareCardAmounts()[static_cast<size_t>(drawn)];
+        held = SaturatedSum(held, 1);
     }
     if (cardPackAudio && cardAudioClips.size() > 1) cardPackAudio->PlayOneShot(cardAudioClips[1]);
     if (static_cast<size_t>(drawn) < cards.size()) {

@@ -91,6 +91,8 @@ public:
     void RarePackAmount(int value);
     int CardPoint() const { return itemData->cardPoint; }
     void CardPoint(int value);
+    // A reward of card points; the total stops at the largest it can hold.
+    void AddCardPoint(int points);
 
     void UseColorCard(int card);
     void UseRareCard(int card);
@@ -108,6 +110,8 @@ public:
     static std::string RareDescription(const CardAbility& card);
 
     void Start() override;
+    // Repairs the held record and shows its counts and points (at start, and after a cloud load).
+    void ShowHeldState();
 
 private:
     void UpdateColorCardText();

@@ -166,7 +166,9 @@ engine::Routine LevelManager::MoveExpSlider(ExpSliderItem item) {
     StartNextBarMove();
 }
 
-void LevelManager::Start() {
+void LevelManager::Start() { ShowHeldState(); }
+
+void LevelManager::ShowHeldState() {
     if (levelData->level < 1 || levelData->level > MaxLevel() || levelData->exp < 0 || levelData->exp >= RequiredExp()) {
         StateRepairs::Note("level record out of range (level " + std::to_string(levelData->level) + ", exp " +
                            std::to_string(levelData->exp) + "); kept within the level table");

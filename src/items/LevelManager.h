@@ -57,6 +57,8 @@ public:
     void AddExp();
 
     void Start() override;
+    // Brings the held record within the level table and shows it (at start, and after a cloud load).
+    void ShowHeldState();
 
     // Bar movements waiting behind the one running.
     size_t PendingBarMoves() const { return expSliderQueue.size(); }

@@ -147,11 +147,6 @@ bool SafeName(std::string_view name) {
     });
 }
 
-Routine AnswerLater(double seconds, std::function<void()> answer) {
-    co_await WaitForSeconds{seconds};
-    answer();
-}
-
 }  // namespace
 
 GameServices& GameServices::Get() {
@@ -165,11 +160,52 @@ void GameServices::Reset() {
     signedIn_ = false;
     refuseSignIn = false;
     host_ = nullptr;
+    answers_.clear();
+    pumpId_ = 0;
 }
 
-void GameServices::Later(std::function<void()> answer) {
-    if (host_ && host_->isActiveAndEnabled() && host_->StartCoroutine(AnswerLater(latency, std::move(answer)))) return;
-    if (answer) answer();
+void GameServices::SetHost(Behaviour* host) {
+    if (host != host_) std::erase_if(answers_, [](const Answer& a) { return !a.session; });
+    host_ = host;
+    StartPump();
+}
+
+void GameServices::Later(std::function<void()> answer, bool session) {
+    if (!host_ || !host_->isActiveAndEnabled()) {
+        if (answer) answer();
+        return;
+    }
+    answers_.push_back({Engine::Get().time() + latency, session, std::move(answer)});
+    StartPump();
+}
+
+void GameServices::StartPump() {
+    if (answers_.empty() || !host_ || !host_->isActiveAndEnabled() || Engine::Get().IsRunning(pumpId_)) return;
+    pumpId_ = host_->StartCoroutine(Pump()).id;
+}
+
+Routine GameServices::Pump() {
+    // One routine of the current host delivers every answer when it is due; if the host goes
+    // first, the next one takes over what is left (SetHost).
+    constexpr double kSameMoment = 1e-9;
+    while (!answers_.empty()) {
+        double next = answers_.front().due;
+        for (const Answer& a : answers_) next = std::min(next, a.due);
+        const double wait = next - Engine::Get().time();
+        if (wait > kSameMoment) co_await WaitForSeconds{wait};
+        // An answer may ask again or change the host: look afresh after each.
+        for (bool ran = true; ran;) {
+            ran = false;
+            for (size_t i = 0; i < answers_.size(); ++i) {
+                if (answers_[i].due > Engine::Get().time() + kSameMoment) continue;
+                std::function<void()> run = std::move(answers_[i].run);
+                answers_.erase(answers_.begin() + static_cast<std::ptrdiff_t>(i));
+                if (run) run();
+                ran = true;
+                break;
+            }
+        }
+    }
 }
 
 std::string GameServices::SlotFolder(const std::string& slot) const { return cloudFolder_ + "/" + slot; }
@@ -177,14 +213,16 @@ std::string GameServices::SlotFolder(const std::string& slot) const { return clo
 void GameServices::Authenticate(std::function<void(bool)> callback) {
     bool ok = active_ && !refuseSignIn && !cloudFolder_.empty() && FileSystem::CreateDirectories(cloudFolder_);
     if (!ok) Debug::Log("game services: sign-in refused" + std::string(cloudFolder_.empty() ? " (no cloud folder)" : ""));
-    Later([this, ok, callback = std::move(callback)] {
-        signedIn_ = ok;
-        if (callback) callback(ok);
-    });
+    Later(
+        [this, ok, callback = std::move(callback)] {
+            signedIn_ = ok;
+            if (callback) callback(ok);
+        },
+        true);
 }
 
 void GameServices::SignOut() {
-    Later([this] { signedIn_ = false; });
+    Later([this] { signedIn_ = false; }, true);
 }
 
 std::string GameServices::UsableSlotFolder(const std::string& slot) const {

@@ -4,6 +4,9 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/Routine.h"
 
 namespace engine {
 
@@ -46,8 +49,10 @@ public:
     const std::string& cloudFolder() const { return cloudFolder_; }
     void SetDeviceId(std::string id) { deviceId_ = std::move(id); }
     const std::string& deviceId() const { return deviceId_; }
-    // The behaviour whose routines carry the answers; null answers at once (bare tests).
-    void SetHost(Behaviour* host) { host_ = host; }
+    // The behaviour whose routines carry the answers; null answers at once (bare tests). The
+    // answers on their way to the session (sign-in, sign-out) are the platform's own and pass
+    // to the next host when a scene goes; the answers to a scene's requests go with it.
+    void SetHost(Behaviour* host);
     Behaviour* host() const { return host_; }
 
     void Configure(bool enableSavedGames) { savedGamesEnabled_ = enableSavedGames; }
@@ -88,7 +93,14 @@ public:
     void Reset();
 
 private:
-    void Later(std::function<void()> answer);
+    struct Answer {
+        double due;
+        bool session;
+        std::function<void()> run;
+    };
+    void Later(std::function<void()> answer, bool session = false);
+    void StartPump();
+    Routine Pump();
     std::string SlotFolder(const std::string& slot) const;
     // The slot's folder, made when missing; "" and logged when it is a link or no folder.
     std::string UsableSlotFolder(const std::string& slot) const;
@@ -100,6 +112,8 @@ private:
     bool savedGamesEnabled_ = false;
     bool active_ = false;
     bool signedIn_ = false;
+    std::vector<Answer> answers_;  // in the order they were given
+    uint64_t pumpId_ = 0;          // the host's routine that delivers them
 };
 
 }  // namespace engine

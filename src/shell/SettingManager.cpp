@@ -87,10 +87,14 @@ void SettingManager::Sanitize(SettingData& s) {
 }
 
 void SettingManager::Start() {
-    if (DataManager::instance) settingData = DataManager::instance->Held<SettingData>();
-    if (settingData) Sanitize(*settingData);
     // The desktop loop paces itself by this; the headless clock ignores it.
     engine::Screen::SetTargetFrameRate(targetFrameRate);
+    ShowHeldState();
+}
+
+void SettingManager::ShowHeldState() {
+    if (DataManager::instance) settingData = DataManager::instance->Held<SettingData>();
+    if (settingData) Sanitize(*settingData);
     if (soundSlider) soundSlider->SetValueWithoutNotify(SoundVolume());
     VolumeSet();
     if (musicSlider && SoundBoard::instance) musicSlider->SetValueWithoutNotify(SoundBoard::instance->MusicVolume());

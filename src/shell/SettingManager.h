@@ -92,6 +92,8 @@ public:
     SettingManager();
     ~SettingManager() override;
     void Start() override;
+    // Applies every stored setting and shows it on its switch (at start, and after a cloud load).
+    void ShowHeldState();
 
 private:
     void ApplyPlaytime(bool on);

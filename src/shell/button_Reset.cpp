@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
+#include "state/DataConverter.h"
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 
@@ -39,6 +40,9 @@ void button_Reset::ResetGame() {
         if (messageManager) messageManager->ShowMessage("백업에 실패해서 초기화하지 않았습니다.", 2);
         return;
     }
+    // Before the files go: a start that finds no save must not bring back the old preference
+    // entries (money, cards, event flags) into the new game.
+    DataConverter::RetireOldEntries();
     for (auto name : {SaveFiles::kGeneralFileName, SaveFiles::kLineFileName}) {
         std::error_code ec;
         std::filesystem::remove(folder + std::string(name), ec);

@@ -1,6 +1,9 @@
 #include "state/DataConverter.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
@@ -70,9 +73,45 @@ const std::vector<std::string> kLine4StationKeys = {
 
 engine::PlayerPrefs& Prefs() { return engine::Engine::Get().prefs(); }
 
-int PlainInt(const std::string& key, int defaultValue = 0) { return Prefs().GetInt(key, defaultValue); }
+// False while converting for a game the player started over: the old entries were that
+// game's, so every read gives its default, as on a fresh installation.
+bool useEntries = true;
+
+int PlainInt(const std::string& key, int defaultValue = 0) { return useEntries ? Prefs().GetInt(key, defaultValue) : defaultValue; }
+std::string PlainText(const std::string& key, const std::string& defaultValue) {
+    return useEntries ? Prefs().GetString(key, defaultValue) : defaultValue;
+}
+float PlainFloat(const std::string& key, float defaultValue) { return useEntries ? Prefs().GetFloat(key, defaultValue) : defaultValue; }
+int ProtInt(const std::string& key, int defaultValue = 0) {
+    return useEntries ? ProtectedPrefs::GetInt(key, defaultValue) : defaultValue;
+}
+std::string ProtText(const std::string& key, const std::string& defaultValue) {
+    return useEntries ? ProtectedPrefs::GetString(key, defaultValue) : defaultValue;
+}
 bool PlainBool(const std::string& key) { return PlainInt(key) == 1; }
-bool ProtBool(const std::string& key) { return ProtectedPrefs::GetInt(key) == 1; }
+bool ProtBool(const std::string& key) { return ProtInt(key) == 1; }
+
+// A count below zero is no count: it reads as the entry's default, logged.
+int Count(const std::string& key, int value, int defaultValue) {
+    if (value >= 0) return value;
+    engine::Debug::Log("old entry " + key + " is a negative count (" + std::to_string(value) + "); read as " +
+                       std::to_string(defaultValue));
+    return defaultValue;
+}
+int PlainCount(const std::string& key, int defaultValue = 0) { return Count(key, PlainInt(key, defaultValue), defaultValue); }
+int ProtCount(const std::string& key, int defaultValue = 0) { return Count(key, ProtInt(key, defaultValue), defaultValue); }
+
+// An amount whose low part reached 10^16 carries the excess into its high part; the high part
+// stops at its top rather than wrap.
+void Normalise(const char* what, uint64_t& low, uint64_t& high) {
+    constexpr uint64_t kUnit = 10'000'000'000'000'000ULL;
+    if (low < kUnit) return;
+    const uint64_t carry = low / kUnit;
+    engine::Debug::Log(std::string("old ") + what + " had a low part of " + std::to_string(low) +
+                       "; carried into its high part");
+    low %= kUnit;
+    high = high > UINT64_MAX - carry ? UINT64_MAX : high + carry;
+}
 
 // An amount text; a text that is no unsigned 64-bit number is logged and read as the default.
 uint64_t Amount(const std::string& key, const std::string& text, uint64_t defaultValue) {
@@ -83,10 +122,10 @@ uint64_t Amount(const std::string& key, const std::string& text, uint64_t defaul
     return defaultValue;
 }
 uint64_t PlainAmount(const std::string& key, const char* def) {
-    return Amount(key, Prefs().GetString(key, def), std::stoull(def));
+    return Amount(key, PlainText(key, def), std::stoull(def));
 }
 uint64_t ProtAmount(const std::string& key, const char* def) {
-    return Amount(key, ProtectedPrefs::GetString(key, def), std::stoull(def));
+    return Amount(key, ProtText(key, def), std::stoull(def));
 }
 
 // A truth text in any letter case; anything else is logged and read as the default.
@@ -98,10 +137,10 @@ bool Truth(const std::string& key, std::string text, bool defaultValue) {
     return defaultValue;
 }
 bool PlainTruth(const std::string& key, const char* def) {
-    return Truth(key, Prefs().GetString(key, def), Truth(key, def, false));
+    return Truth(key, PlainText(key, def), Truth(key, def, false));
 }
 bool ProtTruth(const std::string& key, const char* def) {
-    return Truth(key, ProtectedPrefs::GetString(key, def), Truth(key, def, false));
+    return Truth(key, ProtText(key, def), Truth(key, def, false));
 }
 
 std::string N(size_t n) { return std::to_string(n); }
@@ -151,8 +190,15 @@ LineData* DataConverter::LineAt(size_t position) const {
     return lc && lc->lineData ? lc->lineData.get() : nullptr;
 }
 
+void DataConverter::RetireOldEntries() {
+    // Kept in the store, not erased: nothing of the old game is lost, it is only not read again.
+    Prefs().SetInt(kOldEntriesRetiredKey, 1);
+}
+
 void DataConverter::Convert() {
     if (IsConverted()) return;
+    useEntries = Prefs().GetInt(kOldEntriesRetiredKey, 0) != 1;
+    if (!useEntries) engine::Debug::Log("conversion: a game started over reads none of the old entries");
     // The conversion rewrites whatever state was loaded: keep the files as they were.
     std::string error;
     if (SaveBackup::Write(engine::Application::persistentDataPath(), "conversion",
@@ -187,34 +233,34 @@ void DataConverter::ConvertTrainData() {
         auto& s = line->trainExpandStatus;
         if (p <= 8) {
             const std::string n = N(p + 1);
-            line->numOfTrain = PlainInt("NumOfTrain_" + n);
-            line->limitTrain = PlainInt("limit_train_" + n, p == 0 ? 10 : 0);
-            line->numOfBase = PlainInt("numOfBase_" + n);
-            line->numOfBaseEx = PlainInt("NumOfBaseEx_" + n);
+            line->numOfTrain = PlainCount("NumOfTrain_" + n);
+            line->limitTrain = PlainCount("limit_train_" + n, p == 0 ? 10 : 0);
+            line->numOfBase = PlainCount("numOfBase_" + n);
+            line->numOfBaseEx = PlainCount("NumOfBaseEx_" + n);
             for (size_t k = 0; k < 4; ++k)
                 Put(s, k, PlainInt(p <= 3 ? n + "_" + N(4 + 2 * k) : Idx("Length_Line" + n, k)));
         } else if (p <= 13) {
             const std::string n = N(p - 8);
-            line->numOfTrain = PlainInt("numofTrain_B" + n);
-            line->limitTrain = PlainInt("limit_train_B" + n);
-            line->numOfBase = PlainInt("numofBase_B" + n);
-            line->numOfBaseEx = PlainInt("numofBaseEx_B" + n);
+            line->numOfTrain = PlainCount("numofTrain_B" + n);
+            line->limitTrain = PlainCount("limit_train_B" + n);
+            line->numOfBase = PlainCount("numofBase_B" + n);
+            line->numOfBaseEx = PlainCount("numofBaseEx_B" + n);
             for (size_t k = 0; k < 4; ++k) Put(s, k, PlainInt(Idx("Length_B" + n, k)));
         } else if (p <= 17) {
             const size_t n = p - 15;
-            line->numOfTrain = ProtectedPrefs::GetInt(Idx("numofTrain_Dg", n));
-            line->limitTrain = ProtectedPrefs::GetInt(Idx("limit_train_Dg", n));
-            line->numOfBase = ProtectedPrefs::GetInt(Idx("numofBase_Dg", n));
-            line->numOfBaseEx = ProtectedPrefs::GetInt(Idx("numofBaseEx_Dg", n));
-            for (size_t k = 0; k < 4; ++k) Put(s, k, ProtectedPrefs::GetInt(Idx("Length_Dg" + N(n + 1), k)));
+            line->numOfTrain = ProtCount(Idx("numofTrain_Dg", n));
+            line->limitTrain = ProtCount(Idx("limit_train_Dg", n));
+            line->numOfBase = ProtCount(Idx("numofBase_Dg", n));
+            line->numOfBaseEx = ProtCount(Idx("numofBaseEx_Dg", n));
+            for (size_t k = 0; k < 4; ++k) Put(s, k, ProtInt(Idx("Length_Dg" + N(n + 1), k)));
         } else {
             const size_t n = p - 18;
             const std::string& c = mp2Codes[n];
-            line->numOfTrain = ProtectedPrefs::GetInt(Idx("numofTrain_MP2", n));
-            line->limitTrain = ProtectedPrefs::GetInt(Idx("limit_train_MP2", n));
-            line->numOfBase = ProtectedPrefs::GetInt(Idx("numofBase_MP2", n));
-            line->numOfBaseEx = ProtectedPrefs::GetInt(Idx("numofBaseEx_MP2", n));
-            for (size_t k = 0; k < 4; ++k) Put(s, k, ProtectedPrefs::GetInt(Idx("Length_" + c, k)));
+            line->numOfTrain = ProtCount(Idx("numofTrain_MP2", n));
+            line->limitTrain = ProtCount(Idx("limit_train_MP2", n));
+            line->numOfBase = ProtCount(Idx("numofBase_MP2", n));
+            line->numOfBaseEx = ProtCount(Idx("numofBaseEx_MP2", n));
+            for (size_t k = 0; k < 4; ++k) Put(s, k, ProtInt(Idx("Length_" + c, k)));
         }
     }
 }
@@ -337,12 +383,17 @@ void DataConverter::ConvertMyAssetData() {
     if (!a) a = std::make_shared<MyAssetData>();
     a->moneyLow = ProtAmount("Now_Money_enc", "0");
     a->timePerEarningLow = ProtAmount("Time_Per_Money_enc", "0");
-    a->numOfStations = ProtectedPrefs::GetInt("NumOfStations_enc", 3);
+    a->numOfStations = ProtCount("NumOfStations_enc", 3);
     a->passengersLow = ProtAmount("Passengers_enc", "1");
     a->passengersLimitLow = ProtAmount("Passengers_limit_enc", "100");
     a->passengersHigh = ProtAmount("passengers_num2_enc", "0");
     a->passengersLimitHigh = ProtAmount("passengers_limit2_enc", "0");
     a->moneyHigh = ProtAmount("Now_Money2_enc", "0");
+    // The game's amounts keep their low part below 10^16; the old texts did not always.
+    Normalise("money", a->moneyLow, a->moneyHigh);
+    Normalise("passengers", a->passengersLow, a->passengersHigh);
+    Normalise("passenger limit", a->passengersLimitLow, a->passengersLimitHigh);
+    Normalise("income per second", a->timePerEarningLow, a->timePerEarningHigh);
 }
 
 void DataConverter::ConvertCompanyData() {
@@ -355,25 +406,25 @@ void DataConverter::ConvertCompanyData() {
     c->peaceValue = PlainInt("Peace_Value", 20);
     c->peaceCoolTime = PlainInt("CoolTime_Peace", 5);
     c->sanitoryCoolTime = PlainInt("CoolTime_San", 5);
-    c->valuePoint = ProtectedPrefs::GetInt("vP_ValuePoint_enc", 0);
-    c->numOfSuccess = ProtectedPrefs::GetInt("vP_NumofSuccess_enc", 0);
+    c->valuePoint = ProtInt("vP_ValuePoint_enc", 0);
+    c->numOfSuccess = ProtInt("vP_NumofSuccess_enc", 0);
 }
 
 void DataConverter::ConvertRentData() {
     auto& r = dataManager->Held<RentData>();
     if (!r) r = std::make_shared<RentData>();
     const char* facilities[] = {"NumOfVm", "NumOfCon", "NumOfAD", "NumOfDps"};
-    for (size_t i = 0; i < 4; ++i) Put(r->numOfFacilities, i, PlainInt(facilities[i]));
-    r->numOfADWatch = PlainInt("NumofADWatch");
-    r->rentSpaceAmount = PlainInt("NumofRent");
+    for (size_t i = 0; i < 4; ++i) Put(r->numOfFacilities, i, PlainCount(facilities[i]));
+    r->numOfADWatch = PlainCount("NumofADWatch");
+    r->rentSpaceAmount = PlainCount("NumofRent");
     const char* rented[] = {"NumofLazer", "NumofFox", "NumofCat", "NumofBox", "NumofCs25", "NumofIcu", "NumofMinitop"};
-    for (size_t i = 0; i < 7; ++i) Put(r->numOfRented, i, PlainInt(rented[i]));
-    r->totalAccepted = PlainInt("NumofAccepted");
-    r->checkEmpty = PlainInt("CheckEmpty");
+    for (size_t i = 0; i < 7; ++i) Put(r->numOfRented, i, PlainCount(rented[i]));
+    r->totalAccepted = PlainCount("NumofAccepted");
+    r->checkEmpty = PlainCount("CheckEmpty");
     for (size_t i = 0; i < 5; ++i) {
         Put(r->waitingRentTimeMoney, i, PlainAmount("PRICE" + N(i + 1), "0"));
-        Put(r->waitingRentNames, i, NullableString(Prefs().GetString("Name" + N(i + 1), "")));
-        Put(r->waitingRentTypes, i, NullableString(Prefs().GetString("Type" + N(i + 1), "")));
+        Put(r->waitingRentNames, i, NullableString(PlainText("Name" + N(i + 1), "")));
+        Put(r->waitingRentTypes, i, NullableString(PlainText("Type" + N(i + 1), "")));
     }
     r->quickRentCoolTime = PlainInt("Req_Cooltime");
 }
@@ -382,17 +433,26 @@ void DataConverter::ConvertItemData() {
     auto& it = dataManager->Held<ItemData>();
     if (!it) it = std::make_shared<ItemData>();
     const char* cards[] = {"NumofRedCard", "NumofOrangeCard", "NumofYellowCard", "NumofGreenCard"};
-    for (size_t i = 0; i < 4; ++i) Put(it->cardAmounts, i, PlainInt(cards[i]));
-    it->silverCardAmount = PlainInt("NumofSilver");
+    for (size_t i = 0; i < 4; ++i) Put(it->cardAmounts, i, PlainCount(cards[i]));
+    it->silverCardAmount = PlainCount("NumofSilver");
 }
 
 void DataConverter::ConvertPlayData() {
     auto& p = dataManager->Held<PlayData>();
-    p->playTimeHour = PlainInt("Playtime_hour");
-    p->playTimeMin = PlainInt("Playtime_minute");
-    p->playTimeSec = PlainInt("Playtime_second");
+    // The old clock let its minutes and seconds run past 59 (3 h 75 min is 4 h 15 min); a
+    // negative part counts as none.
+    const int64_t total = int64_t{PlainCount("Playtime_hour")} * 3600 + int64_t{PlainCount("Playtime_minute")} * 60 +
+                          PlainCount("Playtime_second");
+    p->playTimeHour = static_cast<int32_t>(std::min<int64_t>(total / 3600, INT32_MAX));
+    p->playTimeMin = static_cast<int32_t>(total / 60 % 60);
+    p->playTimeSec = static_cast<int32_t>(total % 60);
+    if (p->playTimeMin != PlainInt("Playtime_minute") || p->playTimeSec != PlainInt("Playtime_second"))
+        engine::Debug::Log("old play time " + std::to_string(PlainInt("Playtime_hour")) + " h " +
+                           std::to_string(PlainInt("Playtime_minute")) + " min " + std::to_string(PlainInt("Playtime_second")) +
+                           " s read as " + std::to_string(p->playTimeHour) + " h " + std::to_string(p->playTimeMin) + " min " +
+                           std::to_string(p->playTimeSec) + " s");
     p->notTutorialPlayed = ProtTruth("notTutorialPlayed", "TRUE");
-    p->backgroundType = ProtectedPrefs::GetInt("backgroundType", 0);
+    p->backgroundType = ProtInt("backgroundType", 0);
     p->patchNoteVersionCode = PlainInt("isSaw");
 }
 
@@ -414,6 +474,9 @@ void DataConverter::ConvertBankData() {
         Put(b->savedMoneySpecial, i, PlainAmount(Idx("S_SavedMoney", i), "0"));
         Put(b->addedMoneySpecialLow, i, PlainAmount(Idx("S_AddedMoney", i), "0"));
         Put(b->addedMoneySpecialHigh, i, PlainAmount(Idx("S_AddedMoney2", i), "0"));
+        if (b->addedMoneySpecialLow && b->addedMoneySpecialHigh && i < b->addedMoneySpecialLow->size() &&
+            i < b->addedMoneySpecialHigh->size())
+            Normalise("special interest", (*b->addedMoneySpecialLow)[i], (*b->addedMoneySpecialHigh)[i]);
         Put(b->contractTimesSpecial, i, PlainInt(Idx("S_contract_time", i)));
         Put(b->isRegisteredSpecial, i, PlainBool(Idx("S_registered", i)));
     }
@@ -433,13 +496,13 @@ void DataConverter::ConvertDriverData() {
     auto& d = dataManager->Held<DriverData>();
     if (!d) d = std::make_shared<DriverData>();
     d->salaryTimer = PlainInt("Salary_nextTime");
-    for (size_t i = 0; i < Len(d->numOfDrivers); ++i) (*d->numOfDrivers)[i] = PlainInt(Idx("numofDrivers", i));
+    for (size_t i = 0; i < Len(d->numOfDrivers); ++i) (*d->numOfDrivers)[i] = PlainCount(Idx("numofDrivers", i));
 }
 
 void DataConverter::ConvertSettingData() {
     auto& s = dataManager->Held<SettingData>();
     if (!s) s = std::make_shared<SettingData>();
-    s->soundVolume = Prefs().GetFloat("soundVolume", 1.0f);
+    s->soundVolume = PlainFloat("soundVolume", 1.0f);
     s->playTimeActive = GetPrefIntToBool("Bool_Playtime_o", 1);
     s->updateAlarm = GetPrefIntToBool("Bool_updateAlarm", 1);
     s->peaceEventGameActive = PlainTruth("Bool_peace", "TRUE");

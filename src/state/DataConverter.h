@@ -27,6 +27,10 @@ public:
     void SetIsConverted(bool value);
 
     void Convert();
+    // A game started over is a new game: its conversion reads none of the old entries, which
+    // stay in the store. Marked in the store, so it holds for every later start too.
+    static void RetireOldEntries();
+    static constexpr const char* kOldEntriesRetiredKey = "oldEntriesRetired";
 
     void ConvertTrainData();
     void ConvertStationData();

@@ -180,6 +180,37 @@ TEST_F(Events, OneRewardPerRightGuessAndNoneForAWrongOne) {
     EXPECT_LT(wins, hunts / 3 + 40);
 }
 
+TEST_F(Events, APeddlerDueDuringAnOutcomeLeavesTheResultShown) {
+    Call("Company_Peace_Controller.eventOccurTimer(1000000)");
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right guess" : "wrong guess");
+        pm->PressKey_test(0);
+        pm->PressKey_homebutton(0);
+        int train = 0;
+        for (int i = 0; i < 3; ++i)
+            if (pm->peddler_image[static_cast<size_t>(i)]->activeSelf()) train = i + 1;
+        ASSERT_NE(train, 0);
+        Wait(0.5);
+        auto before = MyAsset::instance->MoneyLow();
+        pm->PressKey_select(right ? train : train % 3 + 1);
+        // The countdown's step under way (one second long, begun before the choice) ends it,
+        // inside the outcome's second.
+        pm->eventOccurTimer = 0.5f;
+        Wait(1.2);
+        EXPECT_LE(pm->eventOccurTimer, 300.0f);  // the timer fired and drew its next wait
+        EXPECT_GE(pm->eventOccurTimer, 89.0f);
+        EXPECT_EQ(Query("PeddlerEvent_Manager.close_button"), "active");
+        const std::string result = Query("PeddlerEvent_Manager.Result_text");
+        if (right) {
+            EXPECT_GT(MyAsset::instance->MoneyLow(), before);
+            EXPECT_EQ(result.rfind("잡상인을 잡으셨습니다! 보상으로 ", 0), 0u) << result;
+        } else {
+            EXPECT_EQ(result, "잡상인을 놓쳤습니다... 다음엔 꼭 잡으세요!");
+        }
+        pm->PressKey_select(0);
+    }
+}
+
 TEST_F(Events, LettingThePeddlerGoPaysNothing) {
     auto before = MyAsset::instance->MoneyLow();
     pm->PressKey_test(0);

@@ -1,6 +1,9 @@
+#include <climits>
+
 #include "economy/MyAsset.h"
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchEarning.h"
+#include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
 #include "items/ItemSettings.h"
 #include "state/DataManager.h"
@@ -262,6 +265,34 @@ TEST_F(ItemCards, DamagedCountsAreRepairedAtLoadAndOldColourListsWidened) {
         if (t.find("item record") != std::string::npos) ++logs;
     EXPECT_EQ(logs, 2);
     EXPECT_EQ(Query("ItemManager.colorCardAmountTexts[4]"), "0개");
+}
+
+// Points and counts near the top of their range stay there instead of wrapping below zero.
+TEST_F(ItemCards, PointsAndCountsStopAtTheTopOfTheirRange) {
+    constexpr int32_t kTop = INT32_MAX;
+    auto* ads = Manager<VideoAdHelper>("VideoAdHelper");
+    ASSERT_TRUE(ads);
+    im->CardPoint(2'147'483'600);
+    ads->Reward();
+    EXPECT_EQ(im->CardPoint(), kTop);
+    EXPECT_EQ(Query("ItemManager.cardPointText"), "2,147,483,647P");
+    Call("EventManager.PressKey(2)");  // the recommendation's 350P
+    EXPECT_EQ(im->CardPoint(), kTop);
+
+    // Packs that could not be held are not sold: the points stay.
+    im->ColorPackAmount(kTop - 2);
+    im->OpenColorPackPurchaseCheck(1);  // 5 packs
+    im->PurchasePack(true);
+    EXPECT_EQ(im->ColorPackAmount(), kTop - 2);
+    EXPECT_EQ(im->CardPoint(), kTop);
+
+    // Every card of the family held as often as it can be: the drawn one stays at the top.
+    im->RarePackAmount(1);
+    im->RareCardAmounts(std::vector<int32_t>(6, kTop));
+    im->OpenRarePack();
+    Wait(2);
+    EXPECT_EQ(im->RarePackAmount(), 0);
+    EXPECT_EQ(*im->itemData->rareCardAmounts, std::vector<int32_t>(6, kTop));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "cloud/CloudSlotCheck.h"
 #include "company/CompanyReputationManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -9,6 +10,7 @@
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "state/DataManager.h"
+#include "state/LineDataManager.h"
 #include "state/ProtectedPrefs.h"
 #include "state/SaveFiles.h"
 #include "state/StateSettings.h"
@@ -157,6 +159,93 @@ TEST_F(LegacyConversionTest, ASecondStartConvertsNothing) {
     Boot();
     EXPECT_EQ(G().companyData->reputationTotalValue, 500);
     EXPECT_EQ(Line(0).numOfTrain, 0);
+}
+
+TEST_F(LegacyConversionTest, OldValuesOutOfTheGamesRangeAreBroughtIntoItAndLogged) {
+    nlohmann::json prefs = nlohmann::json::object();
+    Protected(prefs, "Time_Per_Money_enc", "18446744073709551615", 1);
+    Protected(prefs, "Now_Money_enc", "10000000000000005", 2);
+    Protected(prefs, "Now_Money2_enc", "2", 3);
+    Protected(prefs, "NumOfStations_enc", -7, 0);
+    Protected(prefs, "numofTrain_Dg[1]", -5, 4);
+    prefs["numofDrivers[2]"] = -2;
+    prefs["NumofRedCard"] = -3;
+    prefs["limit_train_1"] = -1;
+    prefs["Playtime_minute"] = 75;
+    traces.clear();
+    StartOver(prefs);
+    const GeneralData g = G();
+    EXPECT_EQ(g.myAssetData->timePerEarningLow, 6'744'073'709'551'615u);
+    EXPECT_EQ(g.myAssetData->timePerEarningHigh, 1844u);
+    EXPECT_EQ(g.myAssetData->moneyLow, 5u);
+    EXPECT_EQ(g.myAssetData->moneyHigh, 3u);
+    EXPECT_EQ(g.myAssetData->numOfStations, 3);  // the entry's default
+    EXPECT_EQ(Line(16).numOfTrain, 0);
+    EXPECT_EQ(Line(0).limitTrain, 10);
+    EXPECT_EQ((*g.driverData->numOfDrivers)[2], 0);
+    EXPECT_EQ((*g.itemData->cardAmounts)[0], 0);
+    for (const char* what : {"income per second", "old money", "NumOfStations_enc", "numofTrain_Dg[1]",
+                             "numofDrivers[2]", "NumofRedCard", "limit_train_1", "old play time"}) {
+        bool logged = false;
+        for (auto& t : traces) logged |= t.find(what) != std::string::npos;
+        EXPECT_TRUE(logged) << what;
+    }
+    // What was converted is a state the game's own cloud load takes.
+    EntireData entire(DataManager::instance->AssembleGeneralData(), DataManager::instance->lineDataManager->AssembleLineData());
+    EXPECT_EQ(CloudSlotCheck::Problem(entire, DataManager::instance->lineDataManager->AssembleLineData()), "");
+}
+
+TEST_F(LegacyConversionTest, OldPlayTimeCarriesItsMinutesAndSecondsPast59) {
+    struct Case {
+        int h, min, s;
+        int wantH, wantMin, wantS;
+    } cases[] = {
+        {3, 75, 0, 4, 15, 0},
+        {3, 75, 130, 4, 17, 10},
+        {0, 59, 59, 0, 59, 59},
+        {-2, 5, 61, 0, 6, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.h) + " h " + std::to_string(c.min) + " min " + std::to_string(c.s) + " s");
+        StartOver({{"Playtime_hour", c.h}, {"Playtime_minute", c.min}, {"Playtime_second", c.s}});
+        const PlayData& p = *G().playData;
+        EXPECT_EQ(p.playTimeHour, c.wantH);
+        EXPECT_EQ(p.playTimeMin, c.wantMin);
+        EXPECT_EQ(p.playTimeSec, c.wantS);
+    }
+}
+
+TEST_F(LegacyConversionTest, AGameStartedOverReadsNoneOfTheOldEntriesAgain) {
+    nlohmann::json prefs = nlohmann::json::object();
+    Protected(prefs, "Now_Money_enc", "123456789", 2);
+    prefs["NumOfTrain_1"] = 3;  // trains on line 1: the balance revision runs and reports
+    prefs["NumofRedCard"] = 2;
+    prefs["isRecommended"] = 1;
+    StartOver(prefs);
+    ASSERT_EQ(Line(0).numOfTrain, 3);
+    ASSERT_EQ(Query("BalanceReviser.RevisedMenu"), "active");
+    ASSERT_GT(G().myAssetData->moneyLow, 0u);
+
+    Call("SettingManager.PressKey(2)");
+    Call("button_Reset.PressKey(0)");
+    Call("button_Reset.PressKey(2)");
+    Wait(0.1);  // the scene starts again on a new game
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start == 0 ? "after the reset" : "at the next launch");
+        const GeneralData g = G();
+        EXPECT_EQ(g.myAssetData->moneyLow, 0u);
+        EXPECT_EQ(Line(0).numOfTrain, 0);
+        EXPECT_EQ((*g.itemData->cardAmounts)[0], 0);
+        EXPECT_FALSE(g.eventData->isRecommended);
+        EXPECT_EQ(Query("BalanceReviser.RevisedMenu"), "inactive");
+        // Still the first start's own values.
+        EXPECT_EQ(g.companyData->reputationTotalValue, 500);
+        EXPECT_EQ(Owned(Line(0).hasStation), (std::vector<int>{24, 33, 75}));
+        EXPECT_TRUE(g.playData->isConverted);
+        game.Relaunch(0);
+    }
+    // Nothing of the old store was erased.
+    EXPECT_TRUE(engine::Engine::Get().prefs().HasKey("Now_Money_enc"));
 }
 
 }  // namespace
