@@ -308,11 +308,9 @@ int main(int argc, char** argv) {
             else std::fprintf(stderr, "metro: --show/--hide: no object Canvas/%s\n", path.c_str());
         }
         if (opt.back) {
-            eng.backKeyHeld = true;
-            ++eng.inputVersion;
+            eng.PressBackKey();
             eng.Advance(eng.frameStep);
-            eng.backKeyHeld = false;
-            ++eng.inputVersion;
+            eng.ReleaseBackKey();
         }
         eng.Advance(opt.after);
         game.HandleRequests();

@@ -41,26 +41,26 @@ protected:
     bool Shown(const std::string& ref) { return Query(ref) == "active"; }
 };
 
-TEST_F(NavigationTest, BackKeyHeldOpensTheExitPanelAtMostOncePerPauseAndAFrame) {
-    Engine::Get().backKeyHeld = true;
-    std::vector<double> opened;
+// Held down (the key repeats, or stays down for a second), the back key acts once: the exit
+// question opens and keeps its line; the next press closes it again.
+TEST_F(NavigationTest, BackKeyHeldActsOncePerPress) {
     for (int i = 0; i < 60; ++i) {
+        Engine::Get().PressBackKey();  // the keyboard's repeats
         Frame();
-        if (Shown("ButtonController.Exit")) {
-            opened.push_back(Engine::Get().time());
-            EXPECT_NE(Get<Text>("ButtonController.Exit_text")->text, "");
-            Call("button_Exit.PressKey(2)");
-        }
     }
-    Engine::Get().backKeyHeld = false;
-    ASSERT_GE(opened.size(), 3u);
-    EXPECT_LE(opened.size(), 4u);
-    const double frame = Engine::Get().frameStep;
-    for (size_t i = 1; i < opened.size(); ++i) {
-        EXPECT_GE(opened[i] - opened[i - 1], 0.3 - 1e-6);
-        EXPECT_LE(opened[i] - opened[i - 1], 0.3 + frame + 1e-6);
-    }
-    // Released: it stays closed.
+    ASSERT_TRUE(Shown("ButtonController.Exit"));
+    const std::string question = Get<Text>("ButtonController.Exit_text")->text;
+    EXPECT_NE(question, "");
+    Frame();
+    EXPECT_EQ(Get<Text>("ButtonController.Exit_text")->text, question);
+    Engine::Get().ReleaseBackKey();
+    Wait(1);
+    EXPECT_TRUE(Shown("ButtonController.Exit"));
+    EXPECT_EQ(Get<Text>("ButtonController.Exit_text")->text, question);
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
     Wait(1);
     EXPECT_FALSE(Shown("ButtonController.Exit"));
 }
@@ -107,16 +107,64 @@ TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
     EXPECT_FALSE(Shown("ScrollController.pageButtons[0]"));
 }
 
-TEST_F(NavigationTest, BackKeyHidesTheOptionMenuAndShowsTheDrawnQuestion) {
+// Escape goes back one step at a time: the topmost popup, then the panels below it in the
+// order they lie, and only with nothing open the exit question (its line the drawn one).
+TEST_F(NavigationTest, BackKeyClosesTheTopmostPopupOrPanelOneAtATime) {
+    Call("TutorialManager.TutorialExit()");
+    Call("MenuActiver.OpenMenu(0)");
+    Call("MenuActiver.OpenBuyTrainMenu(0)");
     Call("ButtonController.PressKey(3)");
-    EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
-    Engine::Get().backKeyHeld = true;
+    Call("MessageManager.ShowPopupMessage(\"만기\")");
+    Wait(1.5);
+    const std::vector<std::string> order = {"MessageManager.popUpMessage", "ButtonController.Option_Menu",
+                                            "MenuActiver.buyTrainRegionMenus[0]", "MenuActiver.basicMenus[0]"};
+    for (size_t i = 0; i < order.size(); ++i) {
+        for (size_t j = i; j < order.size(); ++j) ASSERT_TRUE(Shown(order[j])) << order[j] << " before step " << i;
+        Engine::Get().PressBackKey();
+        Engine::Get().ReleaseBackKey();
+        Wait(1.5);  // the popup closes through its clip
+        EXPECT_FALSE(Shown(order[i])) << order[i];
+        EXPECT_FALSE(Shown("ButtonController.Exit")) << "step " << i;
+    }
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
     Frame();
-    Engine::Get().backKeyHeld = false;
     EXPECT_TRUE(Shown("ButtonController.Exit"));
-    EXPECT_FALSE(Shown("ButtonController.Option_Menu"));
     EXPECT_EQ(Get<Text>("ButtonController.Exit_text")->text, button_Exit::exit_string);
     EXPECT_EQ(button_Exit::QuestionFor(button_Exit::Random_exit), button_Exit::exit_string);
+    // The status board, unfolded from the toolbar, folds away the same way.
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    Call("StatusBoardManager.SetStatusBoard()");
+    Wait(1);
+    ASSERT_TRUE(Shown("StatusBoardManager.statusBoardAni"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Wait(1);
+    EXPECT_FALSE(Shown("StatusBoardManager.statusBoardAni"));
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+}
+
+// Over the first-launch tutorial, which has no way back, Escape asks whether to quit, and the
+// question lies above the tutorial where a click reaches it.
+TEST_F(NavigationTest, BackKeyOverTheTutorialAsksToQuitAboveIt) {
+    ASSERT_TRUE(Shown("TutorialManager.tutorialgroups[0]"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    ASSERT_TRUE(Shown("ButtonController.Exit"));
+    EXPECT_TRUE(Shown("TutorialManager.tutorialgroups[0]"));
+    GameObject* stay = Obj("ButtonController.Exit")->Find("Window/Stay");
+    ASSERT_NE(stay, nullptr);
+    RectLayout::Rect r = RectLayout::World(*stay);
+    EXPECT_EQ(EventSystem::Get().Raycast({r.x + r.w / 2, r.y + r.h / 2}), stay);
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    EXPECT_TRUE(Shown("TutorialManager.tutorialgroups[0]"));
 }
 
 TEST_F(NavigationTest, ExitQuestionFollowsTheDraw) {
@@ -144,9 +192,9 @@ TEST_F(NavigationTest, ExitQuestionFollowsTheDraw) {
 }
 
 TEST_F(NavigationTest, ExitCancelReturnsAndConfirmQuits) {
-    Engine::Get().backKeyHeld = true;
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
     Frame();
-    Engine::Get().backKeyHeld = false;
     Call("button_Exit.PressKey(7)");  // not a key: nothing
     EXPECT_TRUE(Shown("ButtonController.Exit"));
     Call("button_Exit.PressKey(2)");
@@ -154,7 +202,7 @@ TEST_F(NavigationTest, ExitCancelReturnsAndConfirmQuits) {
     EXPECT_TRUE(Shown("button_Exit._Main_Menu"));
     EXPECT_FALSE(Engine::Get().quitRequested);
     Call("button_Exit.PressKey(1)");
-    Engine::Get().Advance(0.1);  // a sign-out may take until the end of a frame
+    Engine::Get().Advance(0.5);  // the sign-out waits for the services' answer
     EXPECT_TRUE(Engine::Get().quitRequested);
 }
 

@@ -33,6 +33,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
+            // The mouse's back button goes back as Escape does.
+            if (e.button.button == SDL_BUTTON_X1) eng.PressBackKey();
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
             es.PointerDown(kMouseId, renderer_->ToCanvas(e.button.x * kx, e.button.y * ky));
@@ -42,6 +44,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
             es.PointerMove(kMouseId, renderer_->ToCanvas(e.motion.x * kx, e.motion.y * ky));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_X1) eng.ReleaseBackKey();
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
             es.PointerUp(kMouseId, renderer_->ToCanvas(e.button.x * kx, e.button.y * ky));
