@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "economy/MyAsset.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -165,6 +166,78 @@ TEST_F(NavigationTest, BackKeyOverTheTutorialAsksToQuitAboveIt) {
     Frame();
     EXPECT_FALSE(Shown("ButtonController.Exit"));
     EXPECT_TRUE(Shown("TutorialManager.tutorialgroups[0]"));
+}
+
+// The desktop's keys reach what they name and nothing else; none of them touches the station.
+TEST_F(NavigationTest, KeysOpenTheBuildMenuHelpAndSaveAndMoveTheMapOnly) {
+    using Key = KeyPress::Key;
+    auto press = [&](Key k, int n = 0) {
+        Engine::Get().PressKey({k, n});
+        Frame();
+    };
+    Call("TutorialManager.TutorialExit()");
+    const uint64_t money = MyAsset::instance->MoneyLow();
+    // Every key with nothing open: only its own action, never a touch.
+    for (Key k : {Key::Confirm, Key::Left, Key::Right, Key::Up, Key::Down, Key::ZoomIn, Key::ZoomOut}) press(k);
+    EXPECT_EQ(MyAsset::instance->MoneyLow(), money);
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    // 1..n open the build menu's entries in their order; over an open panel they wait.
+    auto* list = Obj("ButtonController.MainMenu")->Find("Window/List/Content");
+    ASSERT_NE(list, nullptr);
+    const std::string first = list->children().front()->name, second = list->children()[1]->name;
+    press(Key::Number, 1);
+    auto menu = [&](const std::string& entry) {
+        return "MenuActiver.basicMenus[" + entry.substr(std::string("Menu").size()) + "]";
+    };
+    EXPECT_TRUE(Shown(menu(first)));
+    press(Key::Number, 2);
+    EXPECT_FALSE(Shown(menu(second)));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown(menu(first)));
+    press(Key::Number, 2);
+    EXPECT_TRUE(Shown(menu(second)));
+    press(Key::Number, 9);  // not a key of this list, and a panel is open: nothing
+    // F1 over a panel opens the help; Ctrl+S saves with its toast.
+    press(Key::Help);
+    EXPECT_TRUE(Shown("ButtonController.Help_Menu"));
+    press(Key::Save);
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), "게임이 저장되었습니다.");
+    for (int i = 0; i < 2; ++i) {
+        Engine::Get().PressBackKey();
+        Engine::Get().ReleaseBackKey();
+        Frame();
+    }
+    EXPECT_FALSE(Shown("ButtonController.Help_Menu"));
+    EXPECT_FALSE(Shown(menu(second)));
+    // The map's keys while it is open: the view pans the arrow's way, + and − zoom.
+    GameObject* map = Obj("MapController.imageTransform");
+    Call("MapController.SetMapMenu(true)");
+    const Vector2 at = map->rect.anchoredPosition;
+    const float scale = map->rect.localScale.x;
+    press(Key::Left);
+    EXPECT_GT(map->rect.anchoredPosition.x, at.x);
+    press(Key::Up);
+    EXPECT_LT(map->rect.anchoredPosition.y, at.y);
+    press(Key::ZoomIn);
+    EXPECT_GT(map->rect.localScale.x, scale);
+    press(Key::ZoomOut);
+    EXPECT_FLOAT_EQ(map->rect.localScale.x, scale);
+    // Enter confirms the topmost dialog: here the exit question, which quits.
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("MapController.mapMenu"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    ASSERT_TRUE(Shown("ButtonController.Exit"));
+    press(Key::Confirm);
+    Engine::Get().Advance(0.5);
+    EXPECT_TRUE(Engine::Get().quitRequested);
+    EXPECT_EQ(MyAsset::instance->MoneyLow(), money);
 }
 
 TEST_F(NavigationTest, ExitQuestionFollowsTheDraw) {
