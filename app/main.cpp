@@ -20,6 +20,7 @@
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/WindowPrefs.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
@@ -42,6 +43,7 @@ struct Options {
     std::vector<std::string> shows;  // objects to show (paths under Canvas), for looking at panels
     bool back = false;               // press the back key at start
     int width = 1280, height = 720;
+    bool sizeGiven = false;  // --size: this size, not the one the player left
     uint32_t seed = 0;
 };
 
@@ -80,6 +82,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--size") {
             std::string v = next();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90) Usage(2);
+            o.sizeGiven = true;
         } else if (a == "--help" || a == "-h") Usage(0);
         else {
             std::fprintf(stderr, "metro: unknown option %s\n", a.c_str());
@@ -209,7 +212,7 @@ int main(int argc, char** argv) {
     }
 
     SDL_Window* window = SDL_CreateWindow("메트로", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (shot ? 0 : SDL_WINDOW_SHOWN));
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         std::fprintf(stderr, "metro: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -271,7 +274,7 @@ int main(int argc, char** argv) {
     auto startFailed = [&](const std::exception& e) {
         std::string msg = std::string("게임을 시작할 수 없습니다.\n") + e.what();
         std::fprintf(stderr, "metro: cannot start: %s\n", e.what());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Metro", msg.c_str(), window);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Metro", msg.c_str(), nullptr);
         return 1;
     };
     try {
@@ -279,6 +282,28 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return startFailed(e);
     }
+
+    // The window opens as the player left it (the preferences belong to the data folder).
+    WindowPrefs placement = WindowPrefs::Load(eng.prefs());
+    const bool keepPlacement = !shot && !opt.sizeGiven;
+    if (!shot) {
+        if (keepPlacement) {
+            SDL_SetWindowSize(window, placement.width, placement.height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            if (placement.maximized) SDL_MaximizeWindow(window);
+            if (placement.fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        SDL_ShowWindow(window);
+        fitOutput();
+    }
+    // The size when neither maximised nor full screen, and the two choices, as they are now.
+    auto notePlacement = [&] {
+        Uint32 flags = SDL_GetWindowFlags(window);
+        placement.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+        placement.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+        if (!placement.fullScreen && !placement.maximized)
+            SDL_GetWindowSize(window, &placement.width, &placement.height);
+    };
 
     if (!shot) {
         const SaveBackup::Entry backup = SaveBackup::OfferAfterDamage(opt.dataDir);
@@ -341,7 +366,10 @@ int main(int argc, char** argv) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (!input.Handle(e)) running = false;
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitOutput();
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fitOutput();
+                notePlacement();
+            }
         }
         if (!running) {
             // Closing the window is how a desktop player stops: keep what the last seconds earned.
@@ -387,6 +415,10 @@ int main(int argc, char** argv) {
             }
         }
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    if (keepPlacement) {
+        notePlacement();
+        placement.Store(eng.prefs());
     }
     // The scene goes while the sound, the renderer and the window it uses still exist.
     game.Shutdown();
