@@ -48,13 +48,40 @@ struct Options {
 };
 
 [[noreturn]] void Usage(int code) {
-    std::fprintf(code ? stderr : stdout,
-                 "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH]\n"
-                 "             [--call 'Class.Method(args)']...\n"
-                 "       metro --screenshot FILE.png [--after SECONDS] [--data-dir DIR] [--size WxH]\n"
-                 "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--hide Layer/Path]...\n"
-                 "             [--back] [--seed N]\n");
-    std::exit(code);
+    if (code) {
+        std::fprintf(stderr, "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH] [--call CALL]...\n"
+                             "Try 'metro --help' for more.\n");
+        std::exit(code);
+    }
+    std::fputs(
+        "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH] [--call CALL]...\n"
+        "       metro --screenshot FILE.png [--after SECONDS] [--show PATH]... [--hide PATH]... [--back] [--seed N]\n"
+        "             [OPTION]...\n"
+        "Metro, an idle subway-management game for Korean players: touch the station, buy stations, trains\n"
+        "and lines across 26 metro lines, and watch the income grow, also while the game is closed.\n"
+        "\n"
+        "Options:\n"
+        "  --data-dir DIR      keep the saves and preferences in DIR (default: the player's application data folder)\n"
+        "  --cloud-dir DIR     the folder that stands in for the cloud save slots (default: DIR/cloud)\n"
+        "  --resources DIR     read the game's data from DIR (default: ../share/metro beside the program)\n"
+        "  --size WxH          open the window W x H pixels for this run (default: as it was left)\n"
+        "  --call CALL         run a handler at start, such as 'Company_Peace_Controller.executeCrime()'\n"
+        "  --screenshot FILE   draw the game after a stretch of game time into the PNG FILE and stop\n"
+        "  --after SECONDS     game seconds before the screenshot (default: 1)\n"
+        "  --show PATH         show the object Canvas/PATH for the screenshot\n"
+        "  --hide PATH         hide the object Canvas/PATH for the screenshot\n"
+        "  --back              press the back key before the screenshot\n"
+        "  --seed N            the seed of the game's random numbers\n"
+        "  -h, --help          show this help\n"
+        "\n"
+        "Keys:\n"
+        "  Escape, the mouse's back button   close the topmost window; with none open, ask whether to quit\n"
+        "  Enter                              confirm the topmost dialog\n"
+        "  1-9                                open the build menu's entries\n"
+        "  F1, Ctrl+S, F11                    help, save, full screen\n"
+        "  arrows, + and -                    move and zoom the network map\n",
+        stdout);
+    std::exit(0);
 }
 
 Options Parse(int argc, char** argv) {

@@ -750,10 +750,32 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     std::ofstream(file) << o.str();
 }
 
+constexpr const char* kUsage =
+    "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n"
+    "                 [--resources DATA_DIR] [--sample-minutes M] [--bank on|off]\n";
+
 void Usage() {
-    std::cerr << "usage: metro-sim --days N --out DIR [--touch-hours H] [--touch-rate T] [--idle run|close] [--seed N]\n"
-                 "                 [--resources DATA_DIR] [--sample-minutes M] [--bank on|off]\n";
+    std::cerr << kUsage;
     std::exit(2);
+}
+
+void Help() {
+    std::cout << kUsage
+              << "Plays Metro headless with a simple greedy player for N game days and writes how it progresses:\n"
+                 "DIR/progress.csv, DIR/lines.csv (when each line opened) and the chart DIR/progress.svg.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --days N            game days to play (default: 14)\n"
+                 "  --out DIR           where the results go (required)\n"
+                 "  --touch-hours H     hours of touching at the start of each day, up to 24 (default: 4)\n"
+                 "  --touch-rate T      touches a second while touching (default: the game's average)\n"
+                 "  --idle run|close    whether the game runs or is closed the rest of the day (default: run)\n"
+                 "  --seed N            the seed of the game's random numbers (default: 1)\n"
+                 "  --resources DIR     read the game's data from DIR (default: ../share/metro beside the program)\n"
+                 "  --sample-minutes M  minutes between the rows of progress.csv (default: 10)\n"
+                 "  --bank on|off       whether the player puts money it cannot spend in the bank (default: on)\n"
+                 "  -h, --help          show this help\n";
+    std::exit(0);
 }
 
 }  // namespace
@@ -776,6 +798,7 @@ int main(int argc, char** argv) {
             }
             return v;
         };
+        if (a == "--help" || a == "-h") Help();
         if (a == "--days") opt.days = number(0);
         else if (a == "--out") opt.out = next();
         else if (a == "--touch-hours") opt.touchHours = std::min(24.0, number(0));
