@@ -240,6 +240,26 @@ TEST_F(NavigationTest, KeysOpenTheBuildMenuHelpAndSaveAndMoveTheMapOnly) {
     EXPECT_EQ(MyAsset::instance->MoneyLow(), money);
 }
 
+// Enter confirms what can be taken back, never the reset's last question; Escape backs out.
+TEST_F(NavigationTest, EnterNeverErasesTheGame) {
+    Call("TutorialManager.TutorialExit()");
+    Call("DataManager.SaveAll()");
+    Call("ButtonController.PressKey(3)");
+    Call("SettingManager.PressKey(2)");
+    Call("button_Reset.PressKey(0)");
+    ASSERT_TRUE(Shown("button_Reset.CheckReset_Menu"));
+    Engine::Get().PressKey({KeyPress::Key::Confirm});
+    Frame();
+    EXPECT_TRUE(Shown("button_Reset.CheckReset_Menu"));
+    EXPECT_FALSE(Engine::Get().reloadRequested);
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/generalData.dat"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("button_Reset.CheckReset_Menu"));
+    EXPECT_FALSE(Engine::Get().reloadRequested);
+}
+
 TEST_F(NavigationTest, ExitQuestionFollowsTheDraw) {
     const std::vector<std::pair<int, std::string>> cases = {
         {1, "게임을 종료하실 겁니까? 정말로요?"},
