@@ -234,8 +234,9 @@ TEST_F(NavigationTest, KeysOpenTheBuildMenuHelpAndSaveAndMoveTheMapOnly) {
     Engine::Get().ReleaseBackKey();
     Frame();
     ASSERT_TRUE(Shown("ButtonController.Exit"));
-    press(Key::Confirm);
-    Engine::Get().Advance(0.5);
+    // (The engine's request is looked at here, before a host would act on it.)
+    Engine::Get().PressKey({Key::Confirm});
+    Engine::Get().Advance(2);  // the sign-out waits for the services' answer
     EXPECT_TRUE(Engine::Get().quitRequested);
     EXPECT_EQ(MyAsset::instance->MoneyLow(), money);
 }
