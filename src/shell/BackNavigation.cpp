@@ -42,8 +42,9 @@ Button* FindBack(GameObject& o, bool& blocked) {
         if (Button* b = FindBack(**it, blocked)) return b;
         if (blocked) return nullptr;
     }
+    // A way back that cannot be pressed just now (a popup closing) still holds Escape.
     if (Named(o, kBackNames))
-        if (Button* b = Reacting(o)) return b;
+        if (auto* b = o.GetComponent<Button>()) return b;
     if (IsShade(o)) blocked = true;
     return nullptr;
 }

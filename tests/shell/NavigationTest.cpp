@@ -117,6 +117,18 @@ TEST_F(NavigationTest, BackKeyClosesTheTopmostPopupOrPanelOneAtATime) {
     Call("ButtonController.PressKey(3)");
     Call("MessageManager.ShowPopupMessage(\"만기\")");
     Wait(1.5);
+    // A second press while the popup closes does not reach past it.
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
+    Wait(1.5);
+    Call("MessageManager.ShowPopupMessage(\"만기\")");
+    Wait(1.5);
     const std::vector<std::string> order = {"MessageManager.popUpMessage", "ButtonController.Option_Menu",
                                             "MenuActiver.buyTrainRegionMenus[0]", "MenuActiver.basicMenus[0]"};
     for (size_t i = 0; i < order.size(); ++i) {
