@@ -9,7 +9,7 @@ ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 WERROR ?= OFF
 
-.PHONY: play test build setup bench clean headless
+.PHONY: play test build setup bench clean headless deb
 
 setup:
 	@./scripts/setup
@@ -30,6 +30,10 @@ test: build
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(ASAN_JOBS)
 	./scripts/fuzz-smoke
+
+# make deb: the Debian package of the install (metro_VERSION_ARCH.deb in the build folder).
+deb: build
+	cd $(BUILD) && cpack -G DEB
 
 bench: build
 	./$(BUILD)/metro_bench

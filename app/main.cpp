@@ -20,6 +20,7 @@
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
+#include "platform/WindowPrefs.h"
 #include "platform/sdl/SceneRenderer.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlBackend.h"
@@ -42,17 +43,45 @@ struct Options {
     std::vector<std::string> shows;  // objects to show (paths under Canvas), for looking at panels
     bool back = false;               // press the back key at start
     int width = 1280, height = 720;
+    bool sizeGiven = false;  // --size: this size, not the one the player left
     uint32_t seed = 0;
 };
 
 [[noreturn]] void Usage(int code) {
-    std::fprintf(code ? stderr : stdout,
-                 "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH]\n"
-                 "             [--call 'Class.Method(args)']...\n"
-                 "       metro --screenshot FILE.png [--after SECONDS] [--data-dir DIR] [--size WxH]\n"
-                 "             [--call 'Class.Method(args)']... [--show Layer/Path]... [--hide Layer/Path]...\n"
-                 "             [--back] [--seed N]\n");
-    std::exit(code);
+    if (code) {
+        std::fprintf(stderr, "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH] [--call CALL]...\n"
+                             "Try 'metro --help' for more.\n");
+        std::exit(code);
+    }
+    std::fputs(
+        "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH] [--call CALL]...\n"
+        "       metro --screenshot FILE.png [--after SECONDS] [--show PATH]... [--hide PATH]... [--back] [--seed N]\n"
+        "             [OPTION]...\n"
+        "Metro, an idle subway-management game for Korean players: touch the station, buy stations, trains\n"
+        "and lines across 26 metro lines, and watch the income grow, also while the game is closed.\n"
+        "\n"
+        "Options:\n"
+        "  --data-dir DIR      keep the saves and preferences in DIR (default: the player's application data folder)\n"
+        "  --cloud-dir DIR     the folder that stands in for the cloud save slots (default: DIR/cloud)\n"
+        "  --resources DIR     read the game's data from DIR (default: ../share/metro beside the program)\n"
+        "  --size WxH          open the window W x H pixels for this run (default: as it was left)\n"
+        "  --call CALL         run a handler at start, such as 'Company_Peace_Controller.executeCrime()'\n"
+        "  --screenshot FILE   draw the game after a stretch of game time into the PNG FILE and stop\n"
+        "  --after SECONDS     game seconds before the screenshot (default: 1)\n"
+        "  --show PATH         show the object Canvas/PATH for the screenshot\n"
+        "  --hide PATH         hide the object Canvas/PATH for the screenshot\n"
+        "  --back              press the back key before the screenshot\n"
+        "  --seed N            the seed of the game's random numbers\n"
+        "  -h, --help          show this help\n"
+        "\n"
+        "Keys:\n"
+        "  Escape, the mouse's back button   close the topmost window; with none open, ask whether to quit\n"
+        "  Enter                              confirm the topmost dialog\n"
+        "  1-9                                open the build menu's entries\n"
+        "  F1, Ctrl+S, F11                    help, save, full screen\n"
+        "  arrows, + and -                    move and zoom the network map\n",
+        stdout);
+    std::exit(0);
 }
 
 Options Parse(int argc, char** argv) {
@@ -80,6 +109,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--size") {
             std::string v = next();
             if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90) Usage(2);
+            o.sizeGiven = true;
         } else if (a == "--help" || a == "-h") Usage(0);
         else {
             std::fprintf(stderr, "metro: unknown option %s\n", a.c_str());
@@ -224,7 +254,7 @@ int main(int argc, char** argv) {
     }
 
     SDL_Window* window = SDL_CreateWindow("메트로", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (shot ? 0 : SDL_WINDOW_SHOWN));
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         std::fprintf(stderr, "metro: cannot open a window: %s\n", SDL_GetError());
         return 1;
@@ -286,7 +316,7 @@ int main(int argc, char** argv) {
     auto startFailed = [&](const std::exception& e) {
         std::string msg = std::string("게임을 시작할 수 없습니다.\n") + e.what();
         std::fprintf(stderr, "metro: cannot start: %s\n", e.what());
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Metro", msg.c_str(), window);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Metro", msg.c_str(), nullptr);
         return 1;
     };
     try {
@@ -294,6 +324,28 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return startFailed(e);
     }
+
+    // The window opens as the player left it (the preferences belong to the data folder).
+    WindowPrefs placement = WindowPrefs::Load(eng.prefs());
+    const bool keepPlacement = !shot && !opt.sizeGiven;
+    if (!shot) {
+        if (keepPlacement) {
+            SDL_SetWindowSize(window, placement.width, placement.height);
+            SDL_SetWindowPosition(window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            if (placement.maximized) SDL_MaximizeWindow(window);
+            if (placement.fullScreen) SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        SDL_ShowWindow(window);
+        fitOutput();
+    }
+    // The size when neither maximised nor full screen, and the two choices, as they are now.
+    auto notePlacement = [&] {
+        Uint32 flags = SDL_GetWindowFlags(window);
+        placement.fullScreen = (flags & SDL_WINDOW_FULLSCREEN) != 0;
+        placement.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+        if (!placement.fullScreen && !placement.maximized)
+            SDL_GetWindowSize(window, &placement.width, &placement.height);
+    };
 
     if (!shot) {
         const SaveBackup::Entry backup = SaveBackup::OfferAfterDamage(opt.dataDir);
@@ -323,11 +375,9 @@ int main(int argc, char** argv) {
             else std::fprintf(stderr, "metro: --show/--hide: no object Canvas/%s\n", path.c_str());
         }
         if (opt.back) {
-            eng.backKeyHeld = true;
-            ++eng.inputVersion;
+            eng.PressBackKey();
             eng.Advance(eng.frameStep);
-            eng.backKeyHeld = false;
-            ++eng.inputVersion;
+            eng.ReleaseBackKey();
         }
         eng.Advance(opt.after);
         game.HandleRequests();
@@ -358,7 +408,10 @@ int main(int argc, char** argv) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (!input.Handle(e)) running = false;
-            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fitOutput();
+            if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                fitOutput();
+                notePlacement();
+            }
         }
         if (!running) {
             // Closing the window is how a desktop player stops: keep what the last seconds earned.
@@ -404,6 +457,10 @@ int main(int argc, char** argv) {
             }
         }
         if (spent < budget) SDL_Delay(static_cast<Uint32>((budget - spent) * 1000));
+    }
+    if (keepPlacement) {
+        notePlacement();
+        placement.Store(eng.prefs());
     }
     // The scene goes while the sound, the renderer and the window it uses still exist.
     game.Shutdown();

@@ -42,6 +42,20 @@ def tl(x, y, w, h):
     return {"anchor": "topleft", "pivot": [0, 1], "pos": [x, -y], "size": [w, h]}
 
 
+def short_name(name):
+    """A line's name as its badge shows it: the number alone for numbered lines of a city's own
+    network (their area on the map tells the city), else the name without 선 / 경전철."""
+    for city in ("부산 ", "대구 "):
+        if name.startswith(city):
+            name = name[len(city):]
+    name = name.replace(" ", "")
+    if name.endswith("호선"):
+        return name[:-2]
+    if name.endswith("경전철"):
+        return name[2:-3]
+    return name[:-1] if name.endswith("선") else name
+
+
 def at(x, y, w, h, anchor="center"):
     return {"anchor": anchor, "pos": [x, y], "size": [w, h]}
 
@@ -268,12 +282,34 @@ def map_window():
                             "scroll": {"vertical": True},
                             "children": [{"name": "Content", "rect": {"anchor": "top", "pivot": [0.5, 1], "pos": [0, 0], "size": [408, content_h]},
                                           "children": rows}]}]}
+    # Each line's short name in a badge of its colour at its ends, so no line is told by colour
+    # alone; the badges move and zoom with the picture and take no touches (the drag is the map's).
+    art = json.load(open(os.path.join(ROOT, "data", "art", "map", "network_map.json"), encoding="utf-8"))
+    mw, mh = art["size"]
+    unit = 240 / mw  # map pixels to the Map node's units
+    badges = []
+    for entry in art["lines"]:
+        line = LINES[entry["index"]]
+        label = short_name(line["lineName"])
+        ends = entry["terminals"] or [entry["paths"][0][0]]
+        placed = []
+        for e in ends:  # one badge for ends close together (a branch's two tips)
+            if all(abs(e[0] - q[0]) + abs(e[1] - q[1]) > 160 for q in placed):
+                placed.append(e)
+        for k, (x, y) in enumerate(placed):
+            # Drawn at a tenth of the map's units, so the text size stays a whole number.
+            badges.append({"name": "Badge%s_%d" % (entry["line"], k),
+                           "rect": {"anchor": "bottomleft", "pos": [round(x * unit, 2), round((mh - y) * unit + 5.6, 2)],
+                                    "size": [40 + 40 * len(label), 64], "scale": [0.1, 0.1]},
+                           "image": {"color": line["lineColor"] + "FF", "radius": 32, "raycast": False},
+                           "text": text(label, 44, "#FFFFFFFF", "center", True, wrap=False)})
     view = {"name": "MapView", "rect": at(-212, -38, 580, 500), "image": {"color": "#F7F8FBFF", "radius": 18},
             "scroll": {"vertical": False, "horizontal": False},
             "children": [{"name": "Content", "rect": {"anchor": "center", "size": [580, 500]}, "children": [
                 {"name": "Map", "bind": "MapController.imageTransform", "rect": {"anchor": "center", "size": [240, 160], "scale": [2.5, 2.5]},
                  "image": {"sprite": "map/network_map.svg", "preserveAspect": True},
-                 "button": {"onDown": "MapController.StartMove()", "onUp": "MapController.EndMove()"}}]}]}
+                 "button": {"onDown": "MapController.StartMove()", "onUp": "MapController.EndMove()"},
+                 "children": badges}]}]}
     tools = [
         {"prefab": "button", "name": "ZoomIn", "rect": at(-470, 180, 56, 56), "text": {"text": "+", "size": 30}, "button": {"onClick": "MapController.WheelZoom(1)"}},
         {"prefab": "button", "name": "ZoomOut", "rect": at(-470, 116, 56, 56), "text": {"text": "−", "size": 30}, "button": {"onClick": "MapController.WheelZoom(-1)"}},

@@ -49,7 +49,8 @@ def dialog(name, bind, title, children, size=(660, 380), active=False):
 check_reset = dialog("CheckReset", "button_Reset.CheckReset_Menu", "정말 초기화할까요?", [
     text_node("Message", "모든 노선, 열차, 돈이 지워지고 처음부터 다시 시작합니다.\n지우기 전의 저장은 backups 폴더에 남습니다.",
               (0, 10), (580, 120), 21),
-    button("button_danger", "Yes", "초기화", -130, "button_Reset.PressKey(2)", "button_Reset.Yes"),
+    # Not named as a confirmation: Enter never erases a game.
+    button("button_danger", "Erase", "초기화", -130, "button_Reset.PressKey(2)", "button_Reset.Yes"),
     button("button_secondary", "No", "취소", 130, "button_Reset.PressKey(3)", "button_Reset.No"),
 ], size=(660, 380))
 

@@ -77,9 +77,43 @@ bool ParseSeconds(const std::string& s, double& out, double most = kMaxWaitSecon
     return !s.empty() && *end == 0 && std::isfinite(out) && out >= 0 && out <= most;
 }
 
+constexpr const char* kUsage =
+    "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed 0-4294967295]\n"
+    "                      [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+
 [[noreturn]] void Usage() {
-    std::cerr << "usage: metro-headless --data-dir DIR [--cloud-dir DIR] [--resources DIR] [--seed 0-4294967295] [--time YYYY-MM-DDTHH:MM:SS] [SCRIPT]\n";
+    std::cerr << kUsage;
     throw ExitStatus{2};
+}
+
+[[noreturn]] void Help() {
+    std::cout << kUsage
+              << "Plays Metro without a window on a virtual clock, one command a line from SCRIPT (or standard\n"
+                 "input), and prints what the player is told: toasts, popups, dialogs and queried values.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --data-dir DIR    the folder of the save files and preferences (required)\n"
+                 "  --cloud-dir DIR   the folder that stands in for the cloud save slots (default: DIR/cloud)\n"
+                 "  --resources DIR   read the game's data from DIR (default: ../share/metro beside the program)\n"
+                 "  --seed N          the seed of the game's random numbers, 0 to 4294967295 (default: 1)\n"
+                 "  --time T          the local date and time at start, YYYY-MM-DDTHH:MM:SS (default: 2026-01-01T12:00:00)\n"
+                 "  -h, --help        show this help\n"
+                 "\n"
+                 "Commands:\n"
+                 "  wait S                   let S seconds of game time pass (0 to 31536000)\n"
+                 "  touch N [over S]         touch the station N times, spread over S seconds\n"
+                 "  call Class[i].Method(args)   run a handler, as a button does\n"
+                 "  input Class[i].field TEXT    type TEXT into a field\n"
+                 "  query Class[i].field     print a value or a text\n"
+                 "  dump                     print the whole game state\n"
+                 "  save                     save both files now\n"
+                 "  restart                  reload the scene, as the game does after a cloud load\n"
+                 "  away S                   close without saving and start again S seconds later\n"
+                 "  quit                     stop\n"
+                 "\n"
+                 "Exit status: 0 when the script ran, 1 when a save failed or the data folder cannot be used,\n"
+                 "2 for a bad option or command.\n";
+    throw ExitStatus{0};
 }
 
 int Run(int argc, char** argv) {
@@ -96,7 +130,7 @@ int Run(int argc, char** argv) {
         } else if (a == "--time" && i + 1 < argc) {
             if (!ParseTime(argv[++i], start))
                 Fail(0, std::string("bad --time '") + argv[i] + "': a date YYYY-MM-DDTHH:MM:SS in years 1-9999");
-        } else if (a == "--help" || a == "-h") Usage();
+        } else if (a == "--help" || a == "-h") Help();
         else if (!a.empty() && a[0] == '-') Fail(0, "unknown option " + a);
         else if (!script.empty()) Fail(0, "one script only, got '" + script + "' and '" + a + "'");
         else script = a;

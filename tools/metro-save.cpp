@@ -95,6 +95,26 @@ int Write(const std::string& dir, std::string_view reason, const GeneralData& ge
 int main(int argc, char** argv) {
     const std::string usage =
         "usage: metro-save dump|load|cloud-encode|cloud-decode|backups DIR, metro-save restore DIR BACKUP";
+    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::cout << "usage: metro-save dump|load|cloud-encode|cloud-decode|backups DIR\n"
+                     "       metro-save restore DIR BACKUP\n"
+                     "Backs up, inspects or repairs the save files of Metro in the data folder DIR.\n"
+                     "\n"
+                     "Commands:\n"
+                     "  dump DIR            print both save files as JSON\n"
+                     "  load DIR            read such JSON from standard input and write both files\n"
+                     "  cloud-encode DIR    print the cloud text of both files\n"
+                     "  cloud-decode DIR    read a cloud text from standard input and write both files\n"
+                     "  backups DIR         list the backups in DIR/backups, newest first: time, money, lines, play time\n"
+                     "  restore DIR BACKUP  put a backup (a name as listed) in place; the current files become a backup\n"
+                     "  -h, --help          show this help\n"
+                     "\n"
+                     "Both files are replaced as one state, and only with what the game reads back. The data folder\n"
+                     "is locked while the tool runs: with the game at work on it, the tool says so and stops.\n"
+                     "\n"
+                     "Exit status: 0 on success, 1 when a file or input cannot be read or written (nothing is written).\n";
+        return 0;
+    }
     if (argc < 3) return Fail(usage);
     const std::string command = argv[1], dir = argv[2];
     if (argc != (command == "restore" ? 4 : 3)) return Fail(usage);

@@ -1015,11 +1015,38 @@ void WriteSvg(const std::string& file, const std::vector<Sample>& samples, const
     std::ofstream(file) << o.str();
 }
 
+constexpr const char* kUsage =
+    "usage: metro-sim --out DIR [--player greedy|newcomer|active|casual] [--days N] [--touch-hours H]\n"
+    "                 [--touch-rate T] [--idle run|close] [--seed N] [--resources DATA_DIR]\n"
+    "                 [--sample-minutes M] [--bank on|off]\n";
+
 void Usage() {
-    std::cerr << "usage: metro-sim --out DIR [--player greedy|newcomer|active|casual] [--days N] [--touch-hours H]\n"
-                 "                 [--touch-rate T] [--idle run|close] [--seed N] [--resources DATA_DIR]\n"
-                 "                 [--sample-minutes M] [--bank on|off]\n";
+    std::cerr << kUsage;
     std::exit(2);
+}
+
+void Help() {
+    std::cout << kUsage
+              << "Plays Metro headless with a simulated player and writes how it progresses: DIR/summary.txt\n"
+                 "(the pacing figures), DIR/progress.csv, DIR/lines.csv (when each line opened), DIR/sources.csv\n"
+                 "(money by source, week by week), DIR/sessions.csv and the chart DIR/progress.svg.\n"
+                 "\n"
+                 "Options:\n"
+                 "  --player NAME       who plays: greedy (4 hours of touching a day, the game left running),\n"
+                 "                      newcomer (the first two hours of a new game, as a person plays them),\n"
+                 "                      active (about 4 hours a day in two or three sittings, closed between),\n"
+                 "                      casual (three check-ins of 10-20 minutes a day) (default: greedy)\n"
+                 "  --days N            game days to play (default: 14; a newcomer 2 hours)\n"
+                 "  --out DIR           where the results go (required)\n"
+                 "  --touch-hours H     greedy: hours of touching at the start of each day, up to 24 (default: 4)\n"
+                 "  --touch-rate T      touches a second while touching (default: the game's average)\n"
+                 "  --idle run|close    greedy: whether the game runs or is closed the rest of the day (default: run)\n"
+                 "  --seed N            the seed of the game's random numbers (default: 1)\n"
+                 "  --resources DIR     read the game's data from DIR (default: ../share/metro beside the program)\n"
+                 "  --sample-minutes M  minutes between the rows of progress.csv (default: 10)\n"
+                 "  --bank on|off       whether the player puts money it cannot spend in the bank (default: on)\n"
+                 "  -h, --help          show this help\n";
+    std::exit(0);
 }
 
 }  // namespace
@@ -1042,7 +1069,8 @@ int main(int argc, char** argv) {
             }
             return v;
         };
-        if (a == "--days") opt.days = number(0), opt.daysGiven = true;
+        if (a == "--help" || a == "-h") Help();
+        else if (a == "--days") opt.days = number(0), opt.daysGiven = true;
         else if (a == "--player") {
             opt.player = next();
             if (opt.player != "greedy" && opt.player != "newcomer" && opt.player != "active" && opt.player != "casual") Usage();

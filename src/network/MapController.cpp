@@ -59,6 +59,13 @@ void MapController::WheelZoom(float notches) {
     SetScale(imageTransform->rect.localScale.x + notches * wheelStep);
 }
 
+void MapController::KeyPan(int x, int y) {
+    if (!imageTransform) return;
+    // The view moves right: the picture moves left under it.
+    imageTransform->rect.anchoredPosition =
+        imageTransform->rect.anchoredPosition - Vector2{static_cast<float>(x), static_cast<float>(y)} * keyStep;
+}
+
 void MapController::ResetMap() {
     if (!imageTransform) return;
     imageTransform->rect.anchoredPosition = {0, 0};
@@ -78,4 +85,5 @@ void MapController::Register(engine::Registry& reg, int index) {
     reg.Method("MapController", index, "EndMove", this, &MapController::EndMove);
     reg.Method("MapController", index, "ResetMap", this, &MapController::ResetMap);
     reg.Method("MapController", index, "WheelZoom", this, &MapController::WheelZoom);
+    reg.Method("MapController", index, "KeyPan", this, &MapController::KeyPan);
 }

@@ -28,6 +28,9 @@ public:
     void ResetMap();
     // One wheel notch (positive zooms in) or a zoom button.
     void WheelZoom(float notches);
+    // An arrow key: moves the view by `keyStep` canvas units that way (x right, y up).
+    void KeyPan(int x, int y);
+    float keyStep = 80;
 
     bool isMoving() const { return isMove; }
 

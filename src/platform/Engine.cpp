@@ -56,6 +56,7 @@ void Engine::Init(ClockMode mode, Backend* backend, std::string dataDir, std::st
     clockShiftTicks_ = 0;
     reloadRequested = quitRequested = false;
     backKeyHeld = backKeyPressedThisFrame = false;
+    keyPresses.clear();
     touches.clear();
     if (!dataDir_.empty()) {
         FileSystem::CreateDirectories(dataDir_);
@@ -118,6 +119,7 @@ void Engine::Relaunch(double awaySeconds) {
     frameCount_ = 0;
     reloadRequested = quitRequested = false;
     backKeyHeld = false;
+    keyPresses.clear();
     touches.clear();
     // What was not written is lost with the process.
     if (!dataDir_.empty()) prefs_.Open(dataDir_ + "/prefs.json");

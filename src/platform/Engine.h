@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -30,6 +31,13 @@ struct Touch {
     Vector2 position;
     Vector2 delta;
     enum class Phase { Began, Moved, Stationary, Ended } phase = Phase::Began;
+};
+
+// A keyboard key as the game reads it (the desktop's keys; a phone has only the back key).
+// `number` is 1..9 for Number.
+struct KeyPress {
+    enum class Key { Confirm, Help, Save, Number, Left, Right, Up, Down, ZoomIn, ZoomOut } key = Key::Confirm;
+    int number = 0;
 };
 
 // The engine runtime: scene root, frame loop, timed routines, clocks, randomness and the
@@ -113,12 +121,24 @@ public:
 
     // --- input state ---
     bool backKeyHeld = false;
+    // Counts presses (a key held down counts once), so a press and release inside one batch
+    // of events still counts, and a held key does not repeat.
+    uint64_t backKeyPresses = 0;
     // Set by a press and cleared after the frame has run: a press and release inside one
     // batch of events still counts as held for that frame.
     bool backKeyPressedThisFrame = false;
     void PressBackKey() {
-        if (!backKeyHeld) ++inputVersion;
+        if (!backKeyHeld) {
+            ++inputVersion;
+            ++backKeyPresses;
+        }
         backKeyHeld = backKeyPressedThisFrame = true;
+    }
+    // Keys pressed since the game last took them (`Input::TakeKeys`).
+    std::vector<KeyPress> keyPresses;
+    void PressKey(KeyPress k) {
+        keyPresses.push_back(k);
+        ++inputVersion;
     }
     void ReleaseBackKey() {
         backKeyHeld = false;
@@ -226,6 +246,8 @@ struct Screen {
 // Input as the game reads it.
 struct Input {
     static bool BackKeyHeld() { return Engine::Get().backKeyHeld || Engine::Get().backKeyPressedThisFrame; }
+    static uint64_t BackKeyPresses() { return Engine::Get().backKeyPresses; }
+    static std::vector<KeyPress> TakeKeys() { return std::exchange(Engine::Get().keyPresses, {}); }
     static int touchCount() { return static_cast<int>(Engine::Get().touches.size()); }
     static const Touch& GetTouch(int i) { return Engine::Get().touches.at(static_cast<size_t>(i)); }
 };

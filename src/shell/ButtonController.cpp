@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "shell/BackNavigation.h"
 #include "shell/MessageManager.h"
 #include "shell/button_Exit.h"
 #include "state/DataManager.h"
@@ -14,16 +15,25 @@ void ButtonController::Start() {
 }
 
 Routine ButtonController::WatchBackKey() {
+    uint64_t seen = Input::BackKeyPresses();
     while (true) {
-        // Looked at when a frame ends; waiting on the condition lets idle frames be skipped.
-        co_await WaitUntil{[] { return Input::BackKeyHeld(); }};
-        button_Exit::Random_Text();
-        if (Exit_text) Exit_text->text = button_Exit::exit_string;
-        if (Exit) Exit->SetActive(true);
-        if (Option_Menu) Option_Menu->SetActive(false);
-        co_await WaitForSeconds{0.3};
-        co_await WaitForEndOfFrame{};
+        // Each press acts once (a held key does not repeat); waiting on the condition lets
+        // idle frames be skipped.
+        co_await WaitUntil{[&seen] { return Input::BackKeyPresses() != seen; }};
+        seen = Input::BackKeyPresses();
+        // Back goes one step: the topmost popup or panel closes (the exit question too);
+        // only with nothing open does it ask whether to quit.
+        GameObject* canvas = Engine::Get().root().Find("Canvas");
+        if (canvas && BackNavigation::Back(*canvas)) continue;
+        OpenExit();
     }
+}
+
+void ButtonController::OpenExit() {
+    button_Exit::Random_Text();
+    if (Exit_text) Exit_text->text = button_Exit::exit_string;
+    if (Exit) Exit->SetActive(true);
+    if (Option_Menu) Option_Menu->SetActive(false);
 }
 
 Routine ButtonController::PlaceLater(GameObject* menu, Vector2 pos, float delay) {

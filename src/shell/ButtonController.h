@@ -15,7 +15,8 @@ class Registry;
 class MessageManager;
 
 // The main screen's frame: the sliding main and asset menus, the save, option and help
-// buttons, and the back key that opens the exit panel. Keeps the screen from sleeping.
+// buttons, and the back key: it closes the topmost popup or panel, or with nothing open asks
+// whether to quit. Keeps the screen from sleeping.
 class ButtonController : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
@@ -43,6 +44,7 @@ public:
 
 private:
     engine::Routine WatchBackKey();
+    void OpenExit();
     engine::Routine PlaceLater(engine::GameObject* menu, engine::Vector2 pos, float delay);
     void PlayButtonSound();
 

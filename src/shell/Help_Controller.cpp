@@ -9,7 +9,14 @@ void Set(engine::GameObject* o, bool on) {
 
 void Help_Controller::PressKey(int nKey) {
     switch (nKey) {
-        case 0: Set(Help_Menu, false); break;
+        case 0:
+            Set(Help_Menu, false);
+            // Escape closes the help from any page: the next opening starts at the index.
+            PressKey_Main(3);
+            PressKey_condition(2);
+            PressKey_recommend(1);
+            PressKey_QnA(0);
+            break;
         case 1: Set(Main_Help_group, true); break;
         case 2: Set(condition_Help_group, true); break;
         case 3: Set(recommend_Help_group, true); break;

@@ -7,6 +7,8 @@
 #include "shell/ContentSizeFitter.h"
 #include "shell/EventTriggerEx.h"
 #include "shell/Help_Controller.h"
+#include "shell/KeyboardShortcuts.h"
+#include "network/MapController.h"
 #include "shell/MenuActiver.h"
 #include "shell/MenuTypeSelect.h"
 #include "shell/MessageManager.h"
@@ -56,6 +58,13 @@ void CreateNavigationModule(SceneContext& ctx) {
     ctx.CreateManager<ScrollController>("ScrollController")->Register(reg);
     ctx.CreateManager<Help_Controller>("Help_Controller")->Register(reg);
     ctx.CreateManager<button_Exit>("button_Exit")->Register(reg);
+
+    auto* keys = ctx.CreateManager<KeyboardShortcuts>("KeyboardShortcuts");
+    keys->canvas = ctx.canvas;
+    keys->buttonController = bc;
+    ctx.links.push_back([keys, &ctx] {
+        keys->mapController = ctx.Need<MapController>("KeyboardShortcuts.mapController");
+    });
 
     auto* ps = ctx.CreateManager<PanelSwitch>("PanelSwitch");
     ps->canvas = ctx.canvas;

@@ -1,7 +1,11 @@
+#include <map>
+
 #include "network/LineStatus.h"
 #include "network/MapController.h"
 #include "platform/EventSystem.h"
 #include "platform/RectLayout.h"
+#include "platform/Image.h"
+#include "platform/Text.h"
 #include "network/NetworkFixture.h"
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
@@ -163,6 +167,34 @@ TEST_F(NetworkMap, DraggingThroughTheEventSystemPansByTheDistanceDragged) {
     EXPECT_NEAR(Rect().anchoredPosition.x, 100, 0.5);
     EXPECT_NEAR(Rect().anchoredPosition.y, 0, 0.5);
     EXPECT_FALSE(map->isMoving());
+}
+
+// Every line on the map carries its short name in a badge of its colour; a badge takes no
+// touch, so a drag that starts on it still pans the map.
+TEST_F(NetworkMap, EveryLineCarriesItsNameAndTheBadgesLeaveTheDragToTheMap) {
+    Call("TutorialManager.TutorialExit()");
+    Call("MapController.SetMapMenu(true)");
+    std::map<std::string, int> badges;
+    int onTheMap = 0;  // badges inside the view and not under its buttons
+    for (auto& c : map->imageTransform->children()) {
+        const std::string& n = c->name;
+        ASSERT_EQ(n.rfind("Badge", 0), 0u) << n;
+        auto* t = c->GetComponent<engine::Text>();
+        ASSERT_NE(t, nullptr) << n;
+        EXPECT_FALSE(t->text.empty()) << n;
+        EXPECT_FALSE(c->GetComponent<engine::Image>()->raycastTarget) << n;
+        ++badges[n.substr(5, n.find('_') - 5)];
+        engine::RectLayout::Rect r = engine::RectLayout::World(*c);
+        engine::GameObject* hit = engine::EventSystem::Get().Raycast({r.x + r.w / 2, r.y + r.h / 2});
+        EXPECT_TRUE(!hit || hit->name.rfind("Badge", 0) != 0) << n;
+        if (hit == map->imageTransform) ++onTheMap;
+    }
+    EXPECT_GT(onTheMap, 10);
+    ASSERT_EQ(badges.size(), 26u);
+    // The capital's own numbered lines read as their numbers; others by name.
+    EXPECT_EQ(map->imageTransform->Find("BadgeLine1_0")->GetComponent<engine::Text>()->text, "1");
+    EXPECT_EQ(map->imageTransform->Find("BadgeSinBundang_0")->GetComponent<engine::Text>()->text, "신분당");
+    EXPECT_EQ(map->imageTransform->Find("BadgeIncheon1_0")->GetComponent<engine::Text>()->text, "인천1");
 }
 
 TEST_F(NetworkMap, SectionHelpPages) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "economy/MyAsset.h"
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -41,26 +42,26 @@ protected:
     bool Shown(const std::string& ref) { return Query(ref) == "active"; }
 };
 
-TEST_F(NavigationTest, BackKeyHeldOpensTheExitPanelAtMostOncePerPauseAndAFrame) {
-    Engine::Get().backKeyHeld = true;
-    std::vector<double> opened;
+// Held down (the key repeats, or stays down for a second), the back key acts once: the exit
+// question opens and keeps its line; the next press closes it again.
+TEST_F(NavigationTest, BackKeyHeldActsOncePerPress) {
     for (int i = 0; i < 60; ++i) {
+        Engine::Get().PressBackKey();  // the keyboard's repeats
         Frame();
-        if (Shown("ButtonController.Exit")) {
-            opened.push_back(Engine::Get().time());
-            EXPECT_NE(Get<Text>("ButtonController.Exit_text")->text, "");
-            Call("button_Exit.PressKey(2)");
-        }
     }
-    Engine::Get().backKeyHeld = false;
-    ASSERT_GE(opened.size(), 3u);
-    EXPECT_LE(opened.size(), 4u);
-    const double frame = Engine::Get().frameStep;
-    for (size_t i = 1; i < opened.size(); ++i) {
-        EXPECT_GE(opened[i] - opened[i - 1], 0.3 - 1e-6);
-        EXPECT_LE(opened[i] - opened[i - 1], 0.3 + frame + 1e-6);
-    }
-    // Released: it stays closed.
+    ASSERT_TRUE(Shown("ButtonController.Exit"));
+    const std::string question = Get<Text>("ButtonController.Exit_text")->text;
+    EXPECT_NE(question, "");
+    Frame();
+    EXPECT_EQ(Get<Text>("ButtonController.Exit_text")->text, question);
+    Engine::Get().ReleaseBackKey();
+    Wait(1);
+    EXPECT_TRUE(Shown("ButtonController.Exit"));
+    EXPECT_EQ(Get<Text>("ButtonController.Exit_text")->text, question);
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
     Wait(1);
     EXPECT_FALSE(Shown("ButtonController.Exit"));
 }
@@ -107,16 +108,169 @@ TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
     EXPECT_FALSE(Shown("ScrollController.pageButtons[0]"));
 }
 
-TEST_F(NavigationTest, BackKeyHidesTheOptionMenuAndShowsTheDrawnQuestion) {
+// Escape goes back one step at a time: the topmost popup, then the panels below it in the
+// order they lie, and only with nothing open the exit question (its line the drawn one).
+TEST_F(NavigationTest, BackKeyClosesTheTopmostPopupOrPanelOneAtATime) {
+    Call("TutorialManager.TutorialExit()");
+    Call("MenuActiver.OpenMenu(0)");
+    Call("MenuActiver.OpenBuyTrainMenu(0)");
     Call("ButtonController.PressKey(3)");
-    EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
-    Engine::Get().backKeyHeld = true;
+    Call("MessageManager.ShowPopupMessage(\"만기\")");
+    Wait(1.5);
+    // A second press while the popup closes does not reach past it.
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
     Frame();
-    Engine::Get().backKeyHeld = false;
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
+    Wait(1.5);
+    Call("MessageManager.ShowPopupMessage(\"만기\")");
+    Wait(1.5);
+    const std::vector<std::string> order = {"MessageManager.popUpMessage", "ButtonController.Option_Menu",
+                                            "MenuActiver.buyTrainRegionMenus[0]", "MenuActiver.basicMenus[0]"};
+    for (size_t i = 0; i < order.size(); ++i) {
+        for (size_t j = i; j < order.size(); ++j) ASSERT_TRUE(Shown(order[j])) << order[j] << " before step " << i;
+        Engine::Get().PressBackKey();
+        Engine::Get().ReleaseBackKey();
+        Wait(1.5);  // the popup closes through its clip
+        EXPECT_FALSE(Shown(order[i])) << order[i];
+        EXPECT_FALSE(Shown("ButtonController.Exit")) << "step " << i;
+    }
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
     EXPECT_TRUE(Shown("ButtonController.Exit"));
-    EXPECT_FALSE(Shown("ButtonController.Option_Menu"));
     EXPECT_EQ(Get<Text>("ButtonController.Exit_text")->text, button_Exit::exit_string);
     EXPECT_EQ(button_Exit::QuestionFor(button_Exit::Random_exit), button_Exit::exit_string);
+    // The status board, unfolded from the toolbar, folds away the same way.
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    Call("StatusBoardManager.SetStatusBoard()");
+    Wait(1);
+    ASSERT_TRUE(Shown("StatusBoardManager.statusBoardAni"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Wait(1);
+    EXPECT_FALSE(Shown("StatusBoardManager.statusBoardAni"));
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+}
+
+// Over the first-launch tutorial, which has no way back, Escape asks whether to quit, and the
+// question lies above the tutorial where a click reaches it.
+TEST_F(NavigationTest, BackKeyOverTheTutorialAsksToQuitAboveIt) {
+    ASSERT_TRUE(Shown("TutorialManager.tutorialgroups[0]"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    ASSERT_TRUE(Shown("ButtonController.Exit"));
+    EXPECT_TRUE(Shown("TutorialManager.tutorialgroups[0]"));
+    GameObject* stay = Obj("ButtonController.Exit")->Find("Window/Stay");
+    ASSERT_NE(stay, nullptr);
+    RectLayout::Rect r = RectLayout::World(*stay);
+    EXPECT_EQ(EventSystem::Get().Raycast({r.x + r.w / 2, r.y + r.h / 2}), stay);
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    EXPECT_TRUE(Shown("TutorialManager.tutorialgroups[0]"));
+}
+
+// The desktop's keys reach what they name and nothing else; none of them touches the station.
+TEST_F(NavigationTest, KeysOpenTheBuildMenuHelpAndSaveAndMoveTheMapOnly) {
+    using Key = KeyPress::Key;
+    auto press = [&](Key k, int n = 0) {
+        Engine::Get().PressKey({k, n});
+        Frame();
+    };
+    Call("TutorialManager.TutorialExit()");
+    const uint64_t money = MyAsset::instance->MoneyLow();
+    // Every key with nothing open: only its own action, never a touch.
+    for (Key k : {Key::Confirm, Key::Left, Key::Right, Key::Up, Key::Down, Key::ZoomIn, Key::ZoomOut}) press(k);
+    EXPECT_EQ(MyAsset::instance->MoneyLow(), money);
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    // 1..n open the build menu's entries in their order; over an open panel they wait.
+    auto* list = Obj("ButtonController.MainMenu")->Find("Window/List/Content");
+    ASSERT_NE(list, nullptr);
+    const std::string first = list->children().front()->name, second = list->children()[1]->name;
+    press(Key::Number, 1);
+    auto menu = [&](const std::string& entry) {
+        return "MenuActiver.basicMenus[" + entry.substr(std::string("Menu").size()) + "]";
+    };
+    EXPECT_TRUE(Shown(menu(first)));
+    press(Key::Number, 2);
+    EXPECT_FALSE(Shown(menu(second)));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown(menu(first)));
+    press(Key::Number, 2);
+    EXPECT_TRUE(Shown(menu(second)));
+    press(Key::Number, 9);  // not a key of this list, and a panel is open: nothing
+    // F1 over a panel opens the help; Ctrl+S saves with its toast.
+    press(Key::Help);
+    EXPECT_TRUE(Shown("ButtonController.Help_Menu"));
+    press(Key::Save);
+    ASSERT_FALSE(Toasts().empty());
+    EXPECT_EQ(Toasts().back(), "게임이 저장되었습니다.");
+    for (int i = 0; i < 2; ++i) {
+        Engine::Get().PressBackKey();
+        Engine::Get().ReleaseBackKey();
+        Frame();
+    }
+    EXPECT_FALSE(Shown("ButtonController.Help_Menu"));
+    EXPECT_FALSE(Shown(menu(second)));
+    // The map's keys while it is open: the view pans the arrow's way, + and − zoom.
+    GameObject* map = Obj("MapController.imageTransform");
+    Call("MapController.SetMapMenu(true)");
+    const Vector2 at = map->rect.anchoredPosition;
+    const float scale = map->rect.localScale.x;
+    press(Key::Left);
+    EXPECT_GT(map->rect.anchoredPosition.x, at.x);
+    press(Key::Up);
+    EXPECT_LT(map->rect.anchoredPosition.y, at.y);
+    press(Key::ZoomIn);
+    EXPECT_GT(map->rect.localScale.x, scale);
+    press(Key::ZoomOut);
+    EXPECT_FLOAT_EQ(map->rect.localScale.x, scale);
+    // Enter confirms the topmost dialog: here the exit question, which quits.
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("MapController.mapMenu"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    ASSERT_TRUE(Shown("ButtonController.Exit"));
+    // (The engine's request is looked at here, before a host would act on it.)
+    Engine::Get().PressKey({Key::Confirm});
+    Engine::Get().Advance(2);  // the sign-out waits for the services' answer
+    EXPECT_TRUE(Engine::Get().quitRequested);
+    EXPECT_EQ(MyAsset::instance->MoneyLow(), money);
+}
+
+// Enter confirms what can be taken back, never the reset's last question; Escape backs out.
+TEST_F(NavigationTest, EnterNeverErasesTheGame) {
+    Call("TutorialManager.TutorialExit()");
+    Call("DataManager.SaveAll()");
+    Call("ButtonController.PressKey(3)");
+    Call("SettingManager.PressKey(2)");
+    Call("button_Reset.PressKey(0)");
+    ASSERT_TRUE(Shown("button_Reset.CheckReset_Menu"));
+    Engine::Get().PressKey({KeyPress::Key::Confirm});
+    Frame();
+    EXPECT_TRUE(Shown("button_Reset.CheckReset_Menu"));
+    EXPECT_FALSE(Engine::Get().reloadRequested);
+    EXPECT_TRUE(std::filesystem::exists(dataDir + "/generalData.dat"));
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
+    Frame();
+    EXPECT_FALSE(Shown("button_Reset.CheckReset_Menu"));
+    EXPECT_FALSE(Engine::Get().reloadRequested);
 }
 
 TEST_F(NavigationTest, ExitQuestionFollowsTheDraw) {
@@ -144,9 +298,9 @@ TEST_F(NavigationTest, ExitQuestionFollowsTheDraw) {
 }
 
 TEST_F(NavigationTest, ExitCancelReturnsAndConfirmQuits) {
-    Engine::Get().backKeyHeld = true;
+    Engine::Get().PressBackKey();
+    Engine::Get().ReleaseBackKey();
     Frame();
-    Engine::Get().backKeyHeld = false;
     Call("button_Exit.PressKey(7)");  // not a key: nothing
     EXPECT_TRUE(Shown("ButtonController.Exit"));
     Call("button_Exit.PressKey(2)");
@@ -154,7 +308,7 @@ TEST_F(NavigationTest, ExitCancelReturnsAndConfirmQuits) {
     EXPECT_TRUE(Shown("button_Exit._Main_Menu"));
     EXPECT_FALSE(Engine::Get().quitRequested);
     Call("button_Exit.PressKey(1)");
-    Engine::Get().Advance(0.1);  // a sign-out may take until the end of a frame
+    Engine::Get().Advance(0.5);  // the sign-out waits for the services' answer
     EXPECT_TRUE(Engine::Get().quitRequested);
 }
 

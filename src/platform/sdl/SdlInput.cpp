@@ -33,6 +33,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
     switch (e.type) {
         case SDL_QUIT: return false;
         case SDL_MOUSEBUTTONDOWN:
+            // The mouse's back button goes back as Escape does.
+            if (e.button.button == SDL_BUTTON_X1) eng.PressBackKey();
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             mouseDown_ = true;
             es.PointerDown(kMouseId, renderer_->ToCanvas(e.button.x * kx, e.button.y * ky));
@@ -42,6 +44,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
             es.PointerMove(kMouseId, renderer_->ToCanvas(e.motion.x * kx, e.motion.y * ky));
             break;
         case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_X1) eng.ReleaseBackKey();
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown_) break;
             mouseDown_ = false;
             es.PointerUp(kMouseId, renderer_->ToCanvas(e.button.x * kx, e.button.y * ky));
@@ -80,6 +83,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
                 else if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
                          es.focused()->composition.empty())
                     es.Submit();
+            } else {
+                GameKey(e.key);
             }
             break;
         case SDL_KEYUP:
@@ -99,6 +104,33 @@ bool SdlInput::Handle(const SDL_Event& e) {
         default: break;
     }
     return true;
+}
+
+void SdlInput::GameKey(const SDL_KeyboardEvent& k) {
+    using Key = engine::KeyPress::Key;
+    auto& eng = engine::Engine::Get();
+    const SDL_Keycode sym = k.keysym.sym;
+    const bool ctrl = (k.keysym.mod & KMOD_CTRL) != 0;
+    if (ctrl) {
+        if (sym == SDLK_s && !k.repeat) eng.PressKey({Key::Save});
+        return;
+    }
+    if (k.keysym.mod & KMOD_ALT) return;
+    // The map's keys repeat while held; the others act once per press.
+    switch (sym) {
+        case SDLK_LEFT: eng.PressKey({Key::Left}); return;
+        case SDLK_RIGHT: eng.PressKey({Key::Right}); return;
+        case SDLK_UP: eng.PressKey({Key::Up}); return;
+        case SDLK_DOWN: eng.PressKey({Key::Down}); return;
+        case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: eng.PressKey({Key::ZoomIn}); return;
+        case SDLK_MINUS: case SDLK_KP_MINUS: eng.PressKey({Key::ZoomOut}); return;
+        default: break;
+    }
+    if (k.repeat) return;
+    if (sym == SDLK_RETURN || sym == SDLK_KP_ENTER) eng.PressKey({Key::Confirm});
+    else if (sym == SDLK_F1) eng.PressKey({Key::Help});
+    else if (sym >= SDLK_1 && sym <= SDLK_9) eng.PressKey({Key::Number, static_cast<int>(sym - SDLK_1) + 1});
+    else if (sym >= SDLK_KP_1 && sym <= SDLK_KP_9) eng.PressKey({Key::Number, static_cast<int>(sym - SDLK_KP_1) + 1});
 }
 
 void SdlInput::Update() {
