@@ -424,6 +424,8 @@ void BankSpecialManager::PressKey_withdraw(int nKey) {
         Texts();
         if (DataManager::instance) DataManager::instance->SaveData();
     } else if (nKey == 1) {
+        // Cancelled: a later confirm (through its handler, with the dialog gone) takes nothing out.
+        withdrawProduct_ = -1;
         Show(Withdraw_Menu, false);
     }
 }

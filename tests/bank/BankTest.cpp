@@ -101,6 +101,24 @@ TEST_F(Bank, TakingOutOneSecondEarlyPaysTheDepositAlone) {
     EXPECT_FALSE(bank->IsRegistered(0));
 }
 
+TEST_F(Bank, ACancelledTakingOutLeavesTheAccountToALaterConfirm) {
+    SetMoney(100'000'000);
+    JoinAndPay(0, 100'000'000);
+    SetMoney(0, 100);
+    JoinAndPaySpecial(0, 1);
+    ASSERT_TRUE(special->IsRegistered(0));
+    const LargeVariable before = Money();
+    bank->PressKey_checkAccount(1);
+    bank->PressKey_withdraw(1);
+    bank->PressKey_withdraw(0);
+    special->PressKey_checkAccount(1);
+    special->PressKey_withdraw(1);
+    special->PressKey_withdraw(0);
+    EXPECT_TRUE(bank->IsRegistered(0));
+    EXPECT_TRUE(special->IsRegistered(0));
+    EXPECT_EQ(Money().Compare(before), 0);
+}
+
 TEST_F(Bank, JoiningNeedsTheMinimumInHand) {
     struct Case {
         std::uint64_t low, high;
