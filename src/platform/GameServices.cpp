@@ -184,26 +184,35 @@ void GameServices::StartPump() {
     pumpId_ = host_->StartCoroutine(Pump()).id;
 }
 
+// Runs the first answer that is due; false when none is. Kept out of the routine below: with
+// this loop inside the routine, GCC 12's sanitizer build dropped answers unrun (the sign-in
+// never arrived), and the plain build did not.
+bool GameServices::RunDueAnswer() {
+    constexpr double kSameMoment = 1e-9;
+    for (size_t i = 0; i < answers_.size(); ++i) {
+        if (answers_[i].due > Engine::Get().time() + kSameMoment) continue;
+        std::function<void()> run = std::move(answers_[i].run);
+        answers_.erase(answers_.begin() + static_cast<std::ptrdiff_t>(i));
+        if (run) run();
+        return true;
+    }
+    return false;
+}
+
+double GameServices::NextAnswerWait() const {
+    double next = answers_.front().due;
+    for (const Answer& a : answers_) next = std::min(next, a.due);
+    return next - Engine::Get().time();
+}
+
 Routine GameServices::Pump() {
     // One routine of the current host delivers every answer when it is due; if the host goes
     // first, the next one takes over what is left (SetHost).
-    constexpr double kSameMoment = 1e-9;
     while (!answers_.empty()) {
-        double next = answers_.front().due;
-        for (const Answer& a : answers_) next = std::min(next, a.due);
-        const double wait = next - Engine::Get().time();
-        if (wait > kSameMoment) co_await WaitForSeconds{wait};
+        const double wait = NextAnswerWait();
+        if (wait > 1e-9) co_await WaitForSeconds{wait};
         // An answer may ask again or change the host: look afresh after each.
-        for (bool ran = true; ran;) {
-            ran = false;
-            for (size_t i = 0; i < answers_.size(); ++i) {
-                if (answers_[i].due > Engine::Get().time() + kSameMoment) continue;
-                std::function<void()> run = std::move(answers_[i].run);
-                answers_.erase(answers_.begin() + static_cast<std::ptrdiff_t>(i));
-                if (run) run();
-                ran = true;
-                break;
-            }
+        while (RunDueAnswer()) {
         }
     }
 }

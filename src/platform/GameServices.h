@@ -101,6 +101,8 @@ private:
     void Later(std::function<void()> answer, bool session = false);
     void StartPump();
     Routine Pump();
+    bool RunDueAnswer();
+    double NextAnswerWait() const;
     std::string SlotFolder(const std::string& slot) const;
     // The slot's folder, made when missing; "" and logged when it is a link or no folder.
     std::string UsableSlotFolder(const std::string& slot) const;
