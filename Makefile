@@ -1,13 +1,16 @@
 # make play: install what is missing, build, start the game.
 # make test: install what is missing, build, run every test (also under ASan/UBSan), install
-#            into a temporary prefix and play from there.
+#            into a temporary prefix and play from there, then the browser build's tests.
+# make web:  the game as a web page in build-web/page; make serve-web serves it on 127.0.0.1.
 JOBS ?= $(shell nproc)
 BUILD ?= build
 ASAN_BUILD ?= build-asan
 CMAKE_FLAGS ?=
 WERROR ?= OFF
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8080
 
-.PHONY: play test build setup bench clean headless
+.PHONY: play test build setup bench clean headless web serve-web
 
 setup:
 	@./scripts/setup
@@ -29,8 +32,15 @@ test: build
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	./scripts/fuzz-smoke
 
+web:
+	JOBS=$(JOBS) ./scripts/web-build $(WEB_BUILD)
+
+serve-web: web
+	@echo "serve-web: http://127.0.0.1:$(WEB_PORT)/"
+	cd $(WEB_BUILD)/page && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
 bench: build
 	./$(BUILD)/metro_bench
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz $(WEB_BUILD)

@@ -1,6 +1,7 @@
 #pragma once
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,10 @@ public:
     static std::string TempName(std::string_view name);
     // True for a name TempName(base) may have made (or the old fixed "<base>.tmp").
     static bool IsTempOf(std::string_view entry, std::string_view base);
+
+    // Called after every write that put new files in place (the browser build then copies the
+    // folder to the browser's storage).
+    static inline std::function<void(const std::string& folder)> afterWrite;
 
 private:
     std::string folder_;
