@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Checks the dependency rules of docs/architecture.md on the #include lines of src/.
+"""Checks the dependency rules of docs/architecture.md on the #include lines of src/, and that
+src/, tools/ and app/ draw ranges through engine::RangeDraw, not the standard distributions.
 
     python3 scripts/check-includes.py
 """
@@ -8,8 +9,9 @@ import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SRC = os.path.join(ROOT, "src")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.M)
+# Each standard library draws its own numbers from these, so a seed would play another game.
+STD_DRAW = re.compile(r'\bstd::(\w+_distribution|generate_canonical)\b')
 
 
 def rules(rel, quoted, system):
@@ -34,19 +36,26 @@ def rules(rel, quoted, system):
     return out
 
 
+def sources(top):
+    for folder, _, files in os.walk(os.path.join(ROOT, top)):
+        for f in sorted(files):
+            if f.endswith((".h", ".cpp", ".inl")):
+                path = os.path.join(folder, f)
+                with open(path, encoding="utf-8") as fh:
+                    yield os.path.relpath(path, ROOT).replace(os.sep, "/"), fh.read()
+
+
 def main():
     problems = []
-    for folder, _, files in os.walk(SRC):
-        for f in files:
-            if not f.endswith((".h", ".cpp", ".inl")):
-                continue
-            path = os.path.join(folder, f)
-            rel = os.path.relpath(path, SRC).replace(os.sep, "/")
-            with open(path, encoding="utf-8") as fh:
-                found = INCLUDE.findall(fh.read())
-            quoted = [p for kind, p in found if kind == '"']
-            system = [p for kind, p in found if kind == "<"]
-            problems += ["src/%s: %s" % (rel, p) for p in rules(rel, quoted, system)]
+    for top in ("src", "tools", "app"):
+        for rel, text in sources(top):
+            if top == "src":
+                found = INCLUDE.findall(text)
+                quoted = [p for kind, p in found if kind == '"']
+                system = [p for kind, p in found if kind == "<"]
+                problems += ["%s: %s" % (rel, p) for p in rules(rel[len("src/"):], quoted, system)]
+            problems += ["%s: std::%s draws differently on each standard library (use engine::RangeDraw)" % (rel, m)
+                         for m in sorted(set(STD_DRAW.findall(text)))]
     for p in problems:
         print(p)
     print("dependency rules: %d problems" % len(problems))

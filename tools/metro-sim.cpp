@@ -43,6 +43,7 @@
 #include "platform/Engine.h"
 #include "platform/AdStandIn.h"
 #include "platform/NullBackend.h"
+#include "platform/RangeDraw.h"
 #include "platform/Registry.h"
 #include "rent/AcceptRent_Controller.h"
 #include "rent/AddRent_Controller.h"
@@ -861,7 +862,6 @@ int main(int argc, char** argv) {
 
     Player player(opt);
     std::mt19937 jitter(opt.seed * 7919u + 1);
-    std::uniform_real_distribution<double> spread(0.7, 1.3);
     std::vector<Sample> samples;
     const double end = opt.days * 86400.0;
     const double active = opt.touchHours * 3600.0;
@@ -902,7 +902,7 @@ int main(int argc, char** argv) {
                 std::string err = reg.Invoke("TouchEarning.TouchIncome()");
                 if (!err.empty()) return std::cerr << "metro-sim: " << err << "\n", 1;
             }
-            eng.Advance(spread(jitter) / rate);
+            eng.Advance(engine::RangeDraw::Real(jitter, 0.7, 1.3) / rate);
             if (!game.HandleRequests()) break;
             if (SimTime() >= nextShop) {
                 player.Rewards();

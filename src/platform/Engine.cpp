@@ -8,6 +8,7 @@
 
 #include "platform/Animation.h"
 #include "platform/FileSystem.h"
+#include "platform/RangeDraw.h"
 
 namespace engine {
 
@@ -437,15 +438,13 @@ int64_t Engine::UtcNowTicks() const {
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
-    std::uniform_int_distribution<int> d(minInclusive, maxExclusive - 1);
-    return d(Engine::Get().rng());
+    return RangeDraw::Between(Engine::Get().rng(), minInclusive, maxExclusive - 1);
 }
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
     // Both ends included: draw on a fine integer grid over the closed range.
-    std::uniform_int_distribution<uint32_t> d(0, 1u << 24);
-    float u = static_cast<float>(d(Engine::Get().rng())) / static_cast<float>(1u << 24);
+    float u = static_cast<float>(RangeDraw::Below(Engine::Get().rng(), (1u << 24) + 1)) / static_cast<float>(1u << 24);
     return minInclusive + (maxInclusive - minInclusive) * u;
 }
 
