@@ -255,6 +255,38 @@ EMSCRIPTEN_KEEPALIVE const char* metro_import_cloud(const char* text) {
     return Reply().c_str();
 }
 
+// What the browser test asks the running game: 1 the text of a field ("Class[i].field"), 2
+// where an object is on the page ("x y w h shown" in CSS pixels; a field or a path under
+// Canvas), 3 a handler called ("Class.Method(args)"; "" or the error).
+EMSCRIPTEN_KEEPALIVE const char* metro_probe(int kind, const char* text) {
+    Reply().clear();
+    if (!host || host->stopped || !text) return "";
+    auto& reg = Registry::Get();
+    const std::string ref = text;
+    if (kind == 3) {
+        Reply() = reg.Invoke(ref);
+        return Reply().c_str();
+    }
+    int element = 0;
+    std::string error;
+    const Registry::Field* f = ref.rfind("Canvas/", 0) == 0 ? nullptr : reg.FindField(ref, &element, &error);
+    if (kind == 1) {
+        Reply() = f ? f->query(element) : error;
+        return Reply().c_str();
+    }
+    GameObject* o = f ? f->object(element) : Engine::Get().root().Find(ref);
+    if (!o) return "";
+    SDL_Rect r = host->renderer->ToPixels(RectLayout::World(*o));
+    int ww, wh;
+    SDL_GetWindowSize(host->window, &ww, &wh);
+    const double k = host->outW > 0 ? static_cast<double>(ww) / host->outW : 1.0;
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f %d", r.x * k, r.y * k, r.w * k, r.h * k,
+                  o->activeInHierarchy() ? 1 : 0);
+    Reply() = buf;
+    return Reply().c_str();
+}
+
 }  // extern "C"
 
 int main() {
@@ -269,7 +301,9 @@ int main() {
     TTF_Init();
     host = new Host;  // lives as long as the page
     // Resizable: SDL keeps the canvas at the size of the browser window, in device pixels.
-    host->window = SDL_CreateWindow("메트로", 0, 0, 1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int pageW = EM_ASM_INT({ return window.innerWidth; }), pageH = EM_ASM_INT({ return window.innerHeight; });
+    host->window = SDL_CreateWindow("메트로", 0, 0, std::max(pageW, 160), std::max(pageH, 90),
+                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (host->window) host->sdlr = SDL_CreateRenderer(host->window, -1, SDL_RENDERER_ACCELERATED);
     if (!host->sdlr) {
         std::fprintf(stderr, "metro: cannot draw: %s\n", SDL_GetError());

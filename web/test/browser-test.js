@@ -1,0 +1,214 @@
+// The web page played in headless Chromium (Debian's) with real mouse events: the tutorial
+// clicked through, the station touched, a train bought, the page reloaded with money and
+// train kept, a second tab refused; screenshots of the main screen and the train panel.
+//
+//   node web/test/browser-test.js PAGE_DIR OUT_DIR
+'use strict';
+const { chromium } = require('playwright-core');
+const fs = require('fs');
+const http = require('http');
+const os = require('os');
+const path = require('path');
+const zlib = require('zlib');
+
+const [pageDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
+const chromiumPath = process.env.METRO_CHROMIUM || '/usr/bin/chromium';
+fs.mkdirSync(outDir, { recursive: true });
+
+const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
+  '.svg': 'image/svg+xml', '.data': 'application/octet-stream' };
+const gzipped = new Map();
+let sent = 0;
+// A static server on the loopback address, gzip as a web server would send it.
+function serve() {
+  const server = http.createServer((req, res) => {
+    const name = decodeURIComponent(req.url.split('?')[0]).replace(/^\/$/, '/index.html');
+    const file = path.join(pageDir, path.normalize(name));
+    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
+    if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 6 }));
+    const body = gzipped.get(file);
+    sent += body.length;
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+      'Content-Encoding': 'gzip', 'Cache-Control': 'no-store' });
+    res.end(body);
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+let failures = 0, passes = 0;
+function check(ok, what) {
+  if (ok) passes++; else failures++;
+  console.log(`${ok ? 'ok' : 'FAIL'}: ${what}`);
+}
+
+// The page's game, asked through its test probe.
+const probe = (page, kind, text) => page.evaluate(([k, t]) => {
+  const size = Module.lengthBytesUTF8(t) + 1, p = Module._malloc(size);
+  Module.stringToUTF8(t, p, size);
+  try { return Module.UTF8ToString(Module._metro_probe(k, p)); } finally { Module._free(p); }
+}, [kind, text]);
+const query = (page, field) => probe(page, 1, field);
+async function where(page, ref) {
+  const r = await probe(page, 2, ref);
+  if (!r) return null;
+  const [x, y, w, h, shown] = r.split(' ').map(Number);
+  return { x, y, w, h, shown: shown === 1 };
+}
+async function click(page, ref, times = 1) {
+  const r = await where(page, ref);
+  if (!r || !r.shown) throw new Error(`${ref} is not on the screen`);
+  for (let i = 0; i < times; i++) {
+    await page.mouse.click(r.x + r.w / 2, r.y + r.h / 2);
+    await page.waitForTimeout(60);
+  }
+  await page.waitForTimeout(400);  // clips and the next frames
+}
+async function started(page) {
+  await page.waitForFunction(() => document.getElementById('cover').classList.contains('hidden'), null,
+    { timeout: 60000 });
+  await page.waitForTimeout(1500);
+}
+
+const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Build', 'Manage', 'Top', 'Goal', 'Done'];
+
+(async () => {
+  const server = await serve();
+  const url = `http://127.0.0.1:${server.address().port}/`;
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'metro-browser-'));
+  const context = await chromium.launchPersistentContext(profile, {
+    executablePath: chromiumPath, headless: true,
+    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox'],
+    viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1,
+  });
+  const errors = [];
+  const page = context.pages()[0] || await context.newPage();
+  page.on('pageerror', (e) => errors.push(e.message));
+  page.on('console', (m) => { if (process.env.METRO_BROWSER_LOG) console.log('page:', m.text()); });
+  try {
+    sent = 0;
+    await page.goto(url);
+    await started(page);
+    const firstLoad = sent;
+    console.log(`first load: ${(firstLoad / 1048576).toFixed(2)} MB transferred (gzip)`);
+    check(firstLoad < 8 * 1048576, 'the first load stays under 8 MB');
+
+    // The tutorial, page by page, as a player clicks through it.
+    const seen = [];
+    for (let round = 0; round < 30; round++) {
+      let step = null;
+      for (const s of tutorial) {
+        const r = await where(page, `Canvas/Popups/Basic/${s}`);
+        if (r && r.shown) { step = s; break; }
+      }
+      if (!step) break;
+      seen.push(step);
+      const base = `Canvas/Popups/Basic/${step}`;
+      if (step === 'Train') await click(page, `${base}/Card/Buy`);
+      else if (step === 'Touch') await click(page, `${base}/TouchArea`, 11);
+      else await click(page, `${base}/Card/Next`);
+    }
+    console.log('tutorial pages: ' + seen.join(' '));
+    check(seen.includes('Welcome') && seen.includes('Done'), 'the tutorial is clicked through to its end');
+    // Line 1's trains as its status text says them, and the price of its next train.
+    const trains = async () => {
+      await probe(page, 3, 'PurchaseTrainManager[0].UpdateTrainStatusText()');
+      return (await query(page, 'PurchaseTrainManager[0].trainStatus_text')) + ', next ' +
+        await query(page, 'PurchaseTrainManager[0].trainPrice_text');
+    };
+
+    // The station touched: each touch pays.
+    const beforeTouch = await query(page, 'AssetInfoUpdater.moneyText');
+    await click(page, 'Canvas/Touch/TouchArea', 20);
+    const afterTouch = await query(page, 'AssetInfoUpdater.moneyText');
+    console.log(`money: ${beforeTouch} before touching, ${afterTouch} after 20 touches`);
+    check(afterTouch !== beforeTouch, 'touching the station earns money');
+    await page.screenshot({ path: path.join(outDir, 'main-screen.png') });
+
+    // The tutorial's train filled the passenger limit: a driver first raises it (기관사 고용).
+    const limit = await query(page, 'AssetInfoUpdater.passengerText');
+    // 기관사 is the last of the build list: the wheel scrolls it into view.
+    await page.mouse.move(140, 500);
+    await page.mouse.wheel(0, 2000);
+    await page.waitForTimeout(600);
+    await click(page, 'Canvas/Menus/MainMenu/Window/List/Content/Menu1');
+    await click(page, 'Canvas/Panels/HireDriver/Window/Content/Hire/Grade0/Hire');
+    console.log(`passengers: ${limit} before hiring, ${await query(page, 'AssetInfoUpdater.passengerText')} after`);
+    await click(page, 'Canvas/Panels/HireDriver/Window/Close');
+    check(!(await where(page, 'Canvas/Panels/HireDriver')).shown, 'the close button closes the panel');
+
+    // A train for line 1 through the menus: 열차 구매, the 서울 region, 1호선's buy button.
+    await page.mouse.move(140, 500);
+    await page.mouse.wheel(0, -2000);
+    await page.waitForTimeout(600);
+    await click(page, 'Canvas/Menus/MainMenu/Window/List/Content/Menu0');
+    await click(page, 'Canvas/Panels/BuyTrain/Window/Content/Region0');
+    const trainsBefore = await trains();
+    await click(page, 'Canvas/Panels/BuyTrainRegion0/Window/List/Content/RowLine1/Buy');
+    const trainsAfter = await trains();
+    console.log(`line 1 trains: "${trainsBefore}" before, "${trainsAfter}" after buying`);
+    check(trainsAfter !== trainsBefore, 'a train is bought');
+    await page.screenshot({ path: path.join(outDir, 'train-panel.png') });
+    const money = await query(page, 'AssetInfoUpdater.moneyText');
+
+    // Reloaded: the purchase saved at once and was flushed to the browser's storage.
+    await page.waitForTimeout(500);
+    await page.reload();
+    await started(page);
+    const moneyAgain = await query(page, 'AssetInfoUpdater.moneyText');
+    await click(page, 'Canvas/Menus/MainMenu/Window/List/Content/Menu0');
+    await click(page, 'Canvas/Panels/BuyTrain/Window/Content/Region0');
+    const trainsAgain = await trains();
+    console.log(`after reloading: ${moneyAgain}, line 1 trains "${trainsAgain}"`);
+    check(trainsAgain === trainsAfter, 'the train is kept across a reload');
+    // The money goes on growing by the second, and the few touches after the save may be lost.
+    check(moneyAgain !== '돈: 0$' && moneyAgain.length > 0, 'the money is kept across a reload: ' + moneyAgain);
+    check(!(await where(page, 'Canvas/Popups/Basic/Welcome')).shown, 'the tutorial does not start again');
+
+    // A second tab of the same browser is refused and starts no game.
+    const second = await context.newPage();
+    await second.goto(url);
+    await second.waitForTimeout(3000);
+    const refusal = await second.evaluate(() => document.getElementById('message').textContent);
+    console.log('second tab says: ' + refusal.replace(/\n/g, ' '));
+    check(/다른 탭/.test(refusal), 'a second tab says the game is open elsewhere');
+    check(await second.evaluate(() => typeof Module === 'undefined' || !Module.calledRun), 'a second tab starts no game');
+    await second.screenshot({ path: path.join(outDir, 'second-tab.png') });
+    await second.close();
+    console.log('money at the end: ' + money);
+    await page.close();
+
+    // A high-density phone-like window of another shape: the canvas has a pixel per device
+    // pixel, and the game keeps 16:9 in the middle.
+    const browser = context.browser() || await chromium.launch({ executablePath: chromiumPath, headless: true,
+      args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox'] });
+    const dense = await browser.newContext({ viewport: { width: 700, height: 600 }, deviceScaleFactor: 2 });
+    const small = await dense.newPage();
+    small.on('pageerror', (e) => errors.push(e.message));
+    await small.goto(url);
+    await started(small);
+    const size = await small.evaluate(() => {
+      const c = document.getElementById('canvas');
+      return [c.width, c.height, c.clientWidth, c.clientHeight];
+    });
+    console.log(`dense window: canvas ${size[0]} x ${size[1]} pixels shown at ${size[2]} x ${size[3]}`);
+    check(size[0] === 1400 && size[1] === 1200 && size[2] === 700, 'the canvas fills the window at the device pixel ratio');
+    const box = await where(small, 'Canvas');
+    console.log(`dense window: game area ${JSON.stringify(box)}`);
+    check(Math.abs(box.w - 700) < 2 && Math.abs(box.h - 700 * 9 / 16) < 2 && Math.abs(box.y - (600 - box.h) / 2) < 2,
+      'the game is letterboxed at 16:9');
+    await small.screenshot({ path: path.join(outDir, 'dense-letterbox.png') });
+    await dense.close();
+    if (!context.browser()) await browser.close();
+  } finally {
+    if (!page.isClosed()) await page.screenshot({ path: path.join(outDir, 'last.png') }).catch(() => {});
+    await context.close();
+    server.close();
+    fs.rmSync(profile, { recursive: true, force: true });
+  }
+  check(errors.length === 0, 'no script errors on the page' + (errors.length ? ': ' + errors.join('; ') : ''));
+  console.log(`browser: ${passes} passed, ${failures} failed`);
+  process.exit(failures ? 1 : 0);
+})().catch((e) => {
+  console.error('browser test:', e);
+  process.exit(1);
+});
