@@ -31,8 +31,9 @@ test: build
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(JOBS)
 	./scripts/fuzz-smoke
+	JOBS=$(JOBS) ./scripts/web-test $(WEB_BUILD)
 
-web:
+web: setup
 	JOBS=$(JOBS) ./scripts/web-build $(WEB_BUILD)
 
 serve-web: web

@@ -160,8 +160,8 @@ const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Bu
     const trainsAgain = await trains();
     console.log(`after reloading: ${moneyAgain}, line 1 trains "${trainsAgain}"`);
     check(trainsAgain === trainsAfter, 'the train is kept across a reload');
-    // The money goes on growing by the second, and the few touches after the save may be lost.
-    check(moneyAgain !== '돈: 0$' && moneyAgain.length > 0, 'the money is kept across a reload: ' + moneyAgain);
+    // No income by the second yet: the money is exactly what the closing save kept.
+    check(moneyAgain === money, `the money is kept across a reload (${money})`);
     check(!(await where(page, 'Canvas/Popups/Basic/Welcome')).shown, 'the tutorial does not start again');
 
     // A second tab of the same browser is refused and starts no game.
