@@ -169,8 +169,8 @@ EMSCRIPTEN_KEEPALIVE const char* metro_flush_done(const char* error) {
         host->flushError.clear();
     } else {
         host->flushError = error;
+        // The warning stays up; the next save (the auto-save's, within seconds) flushes again.
         std::fprintf(stderr, "metro: save not kept in the browser's storage: %s\n", host->flushError.c_str());
-        host->flushWanted = true;  // the next save tries again
     }
     ShowSaveState();
     return "";

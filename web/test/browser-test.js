@@ -16,7 +16,7 @@ const chromiumPath = process.env.METRO_CHROMIUM || '/usr/bin/chromium';
 fs.mkdirSync(outDir, { recursive: true });
 
 const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml', '.data': 'application/octet-stream' };
+  '.svg': 'image/svg+xml', '.data': 'application/octet-stream', '.md': 'text/plain; charset=utf-8' };
 const gzipped = new Map();
 let sent = 0;
 // A static server on the loopback address, gzip as a web server would send it.
@@ -69,6 +69,130 @@ async function started(page) {
   await page.waitForTimeout(1500);
 }
 
+// A second player in a browser of their own: sound, links, typing, a save the storage refuses,
+// export and import, and a visit hours later.
+async function visits(shared, url, errors) {
+  const browser = shared || await chromium.launch({ executablePath: chromiumPath, headless: true,
+    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox',
+      '--autoplay-policy=user-gesture-required'] });
+  const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, acceptDownloads: true });
+  const page = await context.newPage();
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.clock.install();
+  // Headless Chromium lets sound play without a gesture; this one holds it back as a
+  // browser on a desktop does, until something asks it to resume.
+  await page.addInitScript(() => {
+    const Real = window.AudioContext;
+    window.AudioContext = window.webkitAudioContext = class extends Real {
+      constructor(...args) { super(...args); this.suspend(); }
+    };
+  });
+  await page.goto(url);
+  await started(page);
+
+  // Browsers keep sound off until the player does something; the first click starts it.
+  const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const before = await audio();
+  await click(page, 'Canvas/Popups/Basic/Skip');
+  const after = await audio();
+  console.log(`sound: ${before} before the first click, ${after} after`);
+  check(after === 'running', 'sound starts at the first click');
+
+  // An event's link opens in a new tab and the game stays.
+  await click(page, 'Canvas/Menus/Shortcuts/Events');
+  const opened = context.waitForEvent('page', { timeout: 5000 });
+  await click(page, 'Canvas/Popups/Event/Window/Event0/Go');
+  const tab = await opened.catch(() => null);
+  if (tab) await tab.waitForLoadState().catch(() => {});
+  console.log('link opened: ' + (tab ? tab.url() : 'none'));
+  check(tab !== null && /community/.test(tab.url()), 'a link opens in a new tab');
+  if (tab) await tab.close();
+  await click(page, 'Canvas/Popups/Event/Window/Close');
+
+  // Typing through the browser's input method: composing shows in the field, text arrives
+  // when committed; the amount field takes only digits.
+  const field = 'ExpandTrain[0].expandAmountInputField';
+  await probe(page, 3, 'ExpandTrain[0].SetUpgradeType(0)');
+  await page.waitForTimeout(300);
+  await click(page, field);
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Input.imeSetComposition', { text: 'ㅎ', selectionStart: 1, selectionEnd: 1 });
+  await cdp.send('Input.imeSetComposition', { text: '한', selectionStart: 1, selectionEnd: 1 });
+  await page.waitForTimeout(200);
+  await page.screenshot({ path: path.join(outDir, 'typing.png') });
+  await cdp.send('Input.insertText', { text: '한' });
+  await page.waitForTimeout(200);
+  const refused = await query(page, field);
+  await page.keyboard.type('12');
+  await page.waitForTimeout(200);
+  const typed = await query(page, field);
+  await page.keyboard.press('Backspace');
+  await page.waitForTimeout(200);
+  const erased = await query(page, field);
+  console.log(`amount field: "${refused}" after 한, "${typed}" after 12, "${erased}" after a backspace`);
+  check(!/한/.test(refused) && /12$/.test(typed) && erased === typed.slice(0, -1), 'typing reaches the game\'s field');
+  await probe(page, 3, 'LineManager.ExpandTrainCancel()');
+
+  // A save the browser's storage refuses shows the game's save warning until one is kept.
+  const warning = () => query(page, 'DataManager.saveWarning');
+  await page.evaluate(() => {
+    Module.keptReconcile = Module.IDBFS.reconcile;
+    Module.IDBFS.reconcile = (src, dst, done) => done(new Error('QuotaExceededError'));
+  });
+  await probe(page, 3, 'DataManager.SaveAll()');
+  await page.waitForTimeout(500);
+  const failing = await warning();
+  await page.screenshot({ path: path.join(outDir, 'save-warning.png') });
+  await page.evaluate(() => { Module.IDBFS.reconcile = Module.keptReconcile; });
+  await probe(page, 3, 'DataManager.SaveAll()');
+  await page.waitForTimeout(500);
+  const working = await warning();
+  console.log(`save warning: ${failing} while the storage refuses, ${working} once it keeps the save`);
+  check(failing === 'active' && working === 'inactive', 'a save the storage refuses shows the save warning');
+
+  // Export, play on, import: the exported game comes back; a file that is no save changes nothing.
+  await page.click('#more');
+  const download = page.waitForEvent('download');
+  await page.click('#export');
+  const file = await (await download).path();
+  const exported = fs.readFileSync(file, 'utf8');
+  const moneyExported = await query(page, 'AssetInfoUpdater.moneyText');
+  check(/^[A-Za-z0-9+/=]+\n$/.test(exported) && exported.length > 1000, 'the export is a cloud text file');
+  await click(page, 'Canvas/Touch/TouchArea', 10);
+  const moneyPlayed = await query(page, 'AssetInfoUpdater.moneyText');
+  page.on('dialog', (d) => { console.log('page says: ' + d.message()); d.accept(); });
+  const junk = path.join(outDir, 'not-a-save.txt');
+  fs.writeFileSync(junk, 'hello');
+  await page.setInputFiles('#importFile', junk);
+  await page.waitForTimeout(500);
+  const moneyJunk = await query(page, 'AssetInfoUpdater.moneyText');
+  check(moneyJunk === moneyPlayed, 'importing a file that is no save changes nothing');
+  fs.writeFileSync(junk, exported);
+  await page.setInputFiles('#importFile', junk);
+  await page.waitForTimeout(1000);
+  const moneyImported = await query(page, 'AssetInfoUpdater.moneyText');
+  console.log(`money: ${moneyExported} exported, ${moneyPlayed} played on, ${moneyImported} imported`);
+  check(moneyPlayed !== moneyExported && moneyImported === moneyExported, 'importing the export brings its game back');
+
+  // An income by the second, the tab closed, back two hours later: the offline revenue is paid.
+  await probe(page, 3, 'MyAsset.SetTimeEarning(1000, 0)');
+  await probe(page, 3, 'DataManager.SaveAll()');
+  await page.waitForTimeout(500);
+  await page.close();
+  const later = await context.newPage();
+  later.on('pageerror', (e) => errors.push(e.message));
+  await later.clock.install({ time: Date.now() + 2 * 3600 * 1000 });
+  await later.goto(url);
+  await started(later);
+  const report = await query(later, 'TimeMoneyManager.revenueReportText');
+  console.log('two hours later: ' + report);
+  check((await query(later, 'TimeMoneyManager.offlineRevenueReport')) === 'active' && /수익이 발생/.test(report),
+    'the offline revenue is paid on the next visit');
+  await later.screenshot({ path: path.join(outDir, 'offline-revenue.png') });
+  await context.close();
+  if (!shared) await browser.close();
+}
+
 const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Build', 'Manage', 'Top', 'Goal', 'Done'];
 
 (async () => {
@@ -77,7 +201,8 @@ const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Bu
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'metro-browser-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath, headless: true,
-    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox'],
+    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox',
+      '--autoplay-policy=user-gesture-required'],
     viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1,
   });
   const errors = [];
@@ -176,11 +301,13 @@ const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Bu
     await second.close();
     console.log('money at the end: ' + money);
     await page.close();
+    await visits(null, url, errors);
 
     // A high-density phone-like window of another shape: the canvas has a pixel per device
     // pixel, and the game keeps 16:9 in the middle.
     const browser = context.browser() || await chromium.launch({ executablePath: chromiumPath, headless: true,
-      args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox'] });
+      args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox',
+      '--autoplay-policy=user-gesture-required'] });
     const dense = await browser.newContext({ viewport: { width: 700, height: 600 }, deviceScaleFactor: 2 });
     const small = await dense.newPage();
     small.on('pageerror', (e) => errors.push(e.message));
