@@ -8,8 +8,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <iterator>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
@@ -283,6 +285,68 @@ EMSCRIPTEN_KEEPALIVE const char* metro_probe(int kind, const char* text) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "%.1f %.1f %.1f %.1f %d", r.x * k, r.y * k, r.w * k, r.h * k,
                   o->activeInHierarchy() ? 1 : 0);
+    Reply() = buf;
+    return Reply().c_str();
+}
+
+// The render benchmark's views (bench/render_bench.cpp) drawn in the browser, for bench/all:
+// view i's median milliseconds per frame with the kept picture and with every item drawn, as
+// "NAME\tKEPT\tDRAWN"; "" past the last view. Only in the page's bench mode (page.js ?bench),
+// where the data folder is in memory and never flushed.
+EMSCRIPTEN_KEEPALIVE const char* metro_bench(int view) {
+    struct View {
+        const char* name;
+        std::vector<std::string> calls, shows;
+        const char* drag;
+    };
+    static const View views[] = {
+        {"main screen", {}, {}, nullptr},
+        {"main + marks", {"AssetMoneyCalculator.ArithmeticOperation(0,1000,true)", "MenuBadges.Refresh()"}, {}, nullptr},
+        {"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}, nullptr},
+        {"network map", {}, {"Popups/NetworkMap"}, nullptr},
+        {"status board", {"StatusBoardManager.SetStatusBoard()"}, {}, nullptr},
+        {"map dragged", {}, {"Popups/NetworkMap"}, "Popups/NetworkMap/Window/MapView/Content/Map"},
+    };
+    Reply().clear();
+    if (!host || host->stopped || view < 0 || view >= static_cast<int>(std::size(views))) return "";
+    const View& v = views[view];
+    auto& eng = Engine::Get();
+    // A new game for each view, as the native benchmark makes one.
+    eng.DestroyScene();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(kDataDir, ec)) std::filesystem::remove_all(entry.path(), ec);
+    host->game.Rebuild();
+    auto draw = eng.onRender;
+    eng.onRender = nullptr;
+    for (const auto& c : v.calls) Registry::Get().Invoke(c);
+    for (const auto& p : v.shows)
+        if (GameObject* o = eng.root().Find("Canvas/" + p)) o->SetActive(true);
+    GameObject* dragged = v.drag ? eng.root().Find(std::string("Canvas/") + v.drag) : nullptr;
+    auto frames = [&](int n, bool keep) {
+        host->renderer->SetKeepLayer(keep);
+        std::vector<double> ms;
+        for (int i = 0; i < n; ++i) {
+            if (dragged) dragged->rect.anchoredPosition.x += (i / 60) % 2 ? -2.0f : 2.0f;
+            eng.RunFrame(eng.frameStep);
+            const double t0 = emscripten_get_now();
+            host->renderer->Draw();
+            SDL_RenderFlush(host->sdlr);
+            // Done when its pixels are: reading one back waits for the graphics driver.
+            Uint32 px;
+            SDL_Rect one{0, 0, 1, 1};
+            SDL_RenderReadPixels(host->sdlr, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
+            ms.push_back(emscripten_get_now() - t0);
+        }
+        std::sort(ms.begin(), ms.end());
+        return ms[ms.size() / 2];
+    };
+    frames(60, true);  // the picture and text caches warm up, as in the first second of play
+    const double kept = frames(600, true);
+    const double drawn = frames(120, false);
+    host->renderer->SetKeepLayer(true);
+    eng.onRender = draw;
+    char buf[128];
+    std::snprintf(buf, sizeof buf, "%s\t%.3f\t%.3f", v.name, kept, drawn);
     Reply() = buf;
     return Reply().c_str();
 }

@@ -8,6 +8,7 @@ const canvas = $('canvas');
 const textBox = $('text');
 let textWanted = false;
 let started = false;
+const benchMode = new URLSearchParams(location.search).has('bench');
 
 function say(text, withBar) {
   $('cover').classList.remove('hidden');
@@ -32,8 +33,10 @@ var Module = {
   print: (t) => console.log(t),
   printErr: (t) => console.warn(t),
   preRun: [() => {
-    // The data folder comes from the browser's storage before the game reads it.
     Module.FS.mkdir('/metro');
+    // The frame benchmark (bench/all) plays in memory, never over the player's saves.
+    if (benchMode) return;
+    // The data folder comes from the browser's storage before the game reads it.
     Module.FS.mount(Module.IDBFS, {}, '/metro');
     Module.addRunDependency('metro-saves');
     Module.FS.syncfs(true, (err) => {
@@ -62,6 +65,7 @@ var Module = {
   },
   // Copies the data folder to the browser's storage; the game hears how it went.
   metroFlush() {
+    if (benchMode) { callWithText('metro_flush_done', ''); return; }
     Module.FS.syncfs(false, (err) => {
       if (err) console.error('metro: flush to the browser storage failed', err);
       callWithText('metro_flush_done', err ? String(err.message || err) || 'error' : '');

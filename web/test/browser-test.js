@@ -6,34 +6,13 @@
 'use strict';
 const { chromium } = require('playwright-core');
 const fs = require('fs');
-const http = require('http');
 const os = require('os');
 const path = require('path');
-const zlib = require('zlib');
+const { serve, chromiumArgs } = require('./serve');
 
 const [pageDir, outDir] = process.argv.slice(2).map((p) => path.resolve(p));
 const chromiumPath = process.env.METRO_CHROMIUM || '/usr/bin/chromium';
 fs.mkdirSync(outDir, { recursive: true });
-
-const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.wasm': 'application/wasm',
-  '.svg': 'image/svg+xml', '.data': 'application/octet-stream', '.md': 'text/plain; charset=utf-8' };
-const gzipped = new Map();
-let sent = 0;
-// A static server on the loopback address, gzip as a web server would send it.
-function serve() {
-  const server = http.createServer((req, res) => {
-    const name = decodeURIComponent(req.url.split('?')[0]).replace(/^\/$/, '/index.html');
-    const file = path.join(pageDir, path.normalize(name));
-    if (!file.startsWith(path.resolve(pageDir)) || !fs.existsSync(file)) { res.writeHead(404); res.end(); return; }
-    if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 6 }));
-    const body = gzipped.get(file);
-    sent += body.length;
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream',
-      'Content-Encoding': 'gzip', 'Cache-Control': 'no-store' });
-    res.end(body);
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
-}
 
 let failures = 0, passes = 0;
 function check(ok, what) {
@@ -73,8 +52,7 @@ async function started(page) {
 // export and import, and a visit hours later.
 async function visits(shared, url, errors) {
   const browser = shared || await chromium.launch({ executablePath: chromiumPath, headless: true,
-    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox',
-      '--autoplay-policy=user-gesture-required'] });
+    args: chromiumArgs });
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, acceptDownloads: true });
   const page = await context.newPage();
   page.on('pageerror', (e) => errors.push(e.message));
@@ -196,13 +174,12 @@ async function visits(shared, url, errors) {
 const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Build', 'Manage', 'Top', 'Goal', 'Done'];
 
 (async () => {
-  const server = await serve();
-  const url = `http://127.0.0.1:${server.address().port}/`;
+  const server = await serve(pageDir);
+  const url = server.url;
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'metro-browser-'));
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: chromiumPath, headless: true,
-    args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox',
-      '--autoplay-policy=user-gesture-required'],
+    args: chromiumArgs,
     viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1,
   });
   const errors = [];
@@ -210,10 +187,10 @@ const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Bu
   page.on('pageerror', (e) => errors.push(e.message));
   page.on('console', (m) => { if (process.env.METRO_BROWSER_LOG) console.log('page:', m.text()); });
   try {
-    sent = 0;
+    server.sent = 0;
     await page.goto(url);
     await started(page);
-    const firstLoad = sent;
+    const firstLoad = server.sent;
     console.log(`first load: ${(firstLoad / 1048576).toFixed(2)} MB transferred (gzip)`);
     check(firstLoad < 8 * 1048576, 'the first load stays under 8 MB');
 
@@ -306,8 +283,7 @@ const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Bu
     // A high-density phone-like window of another shape: the canvas has a pixel per device
     // pixel, and the game keeps 16:9 in the middle.
     const browser = context.browser() || await chromium.launch({ executablePath: chromiumPath, headless: true,
-      args: ['--enable-unsafe-swiftshader', '--use-angle=swiftshader', '--no-sandbox',
-      '--autoplay-policy=user-gesture-required'] });
+      args: chromiumArgs });
     const dense = await browser.newContext({ viewport: { width: 700, height: 600 }, deviceScaleFactor: 2 });
     const small = await dense.newPage();
     small.on('pageerror', (e) => errors.push(e.message));
