@@ -405,6 +405,27 @@ int main() {
         EM_ASM({ Module.metroStopped(UTF8ToString($0)); }, (std::string("게임을 시작할 수 없습니다.\n") + ex.what()).c_str());
         return 1;
     }
+    // After a damaged save was kept aside: the newest good backup is offered, as on the desktop.
+    const SaveBackup::Entry backup = SaveBackup::OfferAfterDamage(kDataDir);
+    SaveFiles::lastKeptAside().clear();
+    if (!backup.name.empty()) {
+        const std::string stamp = SaveBackup::Stamp(backup.ticks);
+        const std::string text = "저장 파일이 손상되어 따로 보관했습니다.\n가장 최근의 정상 백업을 불러올까요?\n\n" +
+                                 stamp.substr(0, 4) + "-" + stamp.substr(4, 2) + "-" + stamp.substr(6, 2) + " " +
+                                 stamp.substr(9, 2) + ":" + stamp.substr(11, 2) + "\n" + backup.summary;
+        if (EM_ASM_INT({ return confirm(UTF8ToString($0)) ? 1 : 0; }, text.c_str())) {
+            eng.DestroyScene();
+            const std::string error = SaveBackup::Restore(kDataDir, backup.name, eng.LocalNowTicks());
+            if (!error.empty()) std::fprintf(stderr, "metro: cannot restore %s: %s\n", backup.name.c_str(), error.c_str());
+            try {
+                host->game.Rebuild();
+            } catch (const std::exception& ex) {
+                EM_ASM({ Module.metroStopped(UTF8ToString($0)); },
+                       (std::string("게임을 시작할 수 없습니다.\n") + ex.what()).c_str());
+                return 1;
+            }
+        }
+    }
     host->last = emscripten_get_now() / 1000.0;
     EM_ASM({ Module.metroStarted(); });
     emscripten_set_main_loop(Frame, 0, 0);
