@@ -187,6 +187,24 @@ EMSCRIPTEN_KEEPALIVE void metro_page_hidden() {
     StartFlush();
 }
 
+// The tab is back after `seconds` hidden. A hidden tab draws no frames, so the game stood still:
+// after a while away it starts anew from the save its hiding made, as a player reopening it
+// would, and the offline revenue pays for the time. Not when that save failed: the game then
+// goes on with what it holds.
+EMSCRIPTEN_KEEPALIVE void metro_page_shown(double seconds) {
+    if (!host || host->stopped || seconds < 60) return;
+    DataManager* dm = DataManager::instance;
+    if (!dm || !dm->lastSaveError().empty()) return;
+    host->textTarget = nullptr;
+    EM_ASM({ Module.metroTextFocus(false, 0, 0, 0, 0); });
+    try {
+        host->game.Relaunch(0);
+    } catch (const std::exception& ex) {
+        Stop(std::string("게임을 시작할 수 없습니다.\n") + ex.what());
+    }
+    host->last = emscripten_get_now() / 1000.0;
+}
+
 // Text from the page's text box: 1 composing (shown in the field), 2 typed, 3 backspace, 4 enter.
 EMSCRIPTEN_KEEPALIVE const char* metro_text_input(int kind, const char* text) {
     auto& es = EventSystem::Get();

@@ -109,11 +109,19 @@ textBox.addEventListener('keydown', (e) => {
 canvas.addEventListener('pointerup', () => setTimeout(() => { if (textWanted) textBox.focus(); }, 0));
 canvas.addEventListener('pointerdown', () => { if (!textWanted) canvas.focus(); });
 
-// What the last seconds earned is saved when the tab is hidden or closed.
+// What the last seconds earned is saved when the tab is hidden or closed; a tab back after a
+// while starts the game anew from that save, with the offline revenue for the time away.
+let hiddenAt = null;
 function leaving() {
-  if (started) Module._metro_page_hidden();
+  if (!started) return;
+  hiddenAt = Date.now();
+  Module._metro_page_hidden();
 }
-document.addEventListener('visibilitychange', () => { if (document.visibilityState === 'hidden') leaving(); });
+document.addEventListener('visibilitychange', () => {
+  if (document.visibilityState === 'hidden') { leaving(); return; }
+  if (started && hiddenAt !== null) Module._metro_page_shown((Date.now() - hiddenAt) / 1000);
+  hiddenAt = null;
+});
 window.addEventListener('pagehide', leaving);
 
 $('more').addEventListener('click', () => $('tools').classList.toggle('open'));

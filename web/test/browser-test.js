@@ -49,7 +49,7 @@ async function started(page) {
 }
 
 // A second player in a browser of their own: sound, links, typing, a save the storage refuses,
-// export and import, and a visit hours later.
+// export and import, a tab hidden for an hour, and a visit hours later.
 async function visits(shared, url, errors) {
   const browser = shared || await chromium.launch({ executablePath: chromiumPath, headless: true,
     args: chromiumArgs });
@@ -152,14 +152,29 @@ async function visits(shared, url, errors) {
   console.log(`money: ${moneyExported} exported, ${moneyPlayed} played on, ${moneyImported} imported`);
   check(moneyPlayed !== moneyExported && moneyImported === moneyExported, 'importing the export brings its game back');
 
-  // An income by the second, the tab closed, back two hours later: the offline revenue is paid.
+  // An income by the second, the tab hidden for an hour (no frames): back, the hour is paid.
   await probe(page, 3, 'MyAsset.SetTimeEarning(1000, 0)');
+  const visibility = (state) => page.evaluate((v) => {
+    Object.defineProperty(document, 'visibilityState', { value: v, configurable: true });
+    document.dispatchEvent(new Event('visibilitychange'));
+  }, state);
+  await visibility('hidden');
+  await page.clock.setSystemTime(Date.now() + 3600 * 1000);
+  await visibility('visible');
+  await page.waitForTimeout(500);
+  const back = await query(page, 'TimeMoneyManager.revenueReportText');
+  console.log('back after an hour hidden: ' + back);
+  check((await query(page, 'TimeMoneyManager.offlineRevenueReport')) === 'active' && /수익이 발생/.test(back),
+    'a tab hidden for an hour is paid for it when shown again');
+  await probe(page, 3, 'TimeMoneyManager.ConfirmReport()');
+
+  // The tab closed, back two hours later: the offline revenue is paid.
   await probe(page, 3, 'DataManager.SaveAll()');
   await page.waitForTimeout(500);
   await page.close();
   const later = await context.newPage();
   later.on('pageerror', (e) => errors.push(e.message));
-  await later.clock.install({ time: Date.now() + 2 * 3600 * 1000 });
+  await later.clock.install({ time: Date.now() + 3 * 3600 * 1000 });  // two hours after the hidden hour
   await later.goto(url);
   await started(later);
   const report = await query(later, 'TimeMoneyManager.revenueReportText');
