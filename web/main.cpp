@@ -114,6 +114,10 @@ void FollowTextFocus() {
 }
 
 void Stop(const std::string& why) {
+    // The exit panel's last save still goes to the browser's storage.
+    host->flushWanted = true;
+    host->flushing = false;
+    StartFlush();
     host->stopped = true;
     emscripten_cancel_main_loop();
     EM_ASM({ Module.metroStopped(UTF8ToString($0)); }, why.c_str());

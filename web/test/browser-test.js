@@ -168,8 +168,16 @@ async function visits(shared, url, errors) {
     'a tab hidden for an hour is paid for it when shown again');
   await probe(page, 3, 'TimeMoneyManager.ConfirmReport()');
 
-  // The tab closed, back two hours later: the offline revenue is paid.
-  await probe(page, 3, 'DataManager.SaveAll()');
+  // The game quit through its exit dialog (the back key, then 종료), back two hours later:
+  // the quitting save reached the storage, and the offline revenue is paid.
+  await page.focus('#canvas');
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(400);
+  const exit = await where(page, 'Canvas/Popups/Exit/Window/Quit');
+  if (exit && exit.shown) await click(page, 'Canvas/Popups/Exit/Window/Quit');
+  const said = await page.evaluate(() => document.getElementById('message').textContent);
+  console.log('after quitting the page says: ' + said);
+  check(/종료/.test(said), 'quitting from the exit dialog stops the game and says so');
   await page.waitForTimeout(500);
   await page.close();
   const later = await context.newPage();
