@@ -31,7 +31,8 @@ def characters():
         except UnicodeEncodeError:
             pass
     for folder in ("data", "src", "web"):
-        for base, _, files in os.walk(os.path.join(ROOT, folder)):
+        for base, dirs, files in os.walk(os.path.join(ROOT, folder)):
+            dirs[:] = [d for d in dirs if d not in ("node_modules", "test")]  # the page's own texts only
             for f in files:
                 if f.endswith((".json", ".cpp", ".h", ".inl", ".md", ".js", ".html")):
                     with open(os.path.join(base, f), encoding="utf-8", errors="ignore") as fh:
