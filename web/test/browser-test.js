@@ -323,6 +323,15 @@ const tutorial = ['Welcome', 'Gift', 'Train', 'Touch', 'PerSecond', 'Limit', 'Bu
     check(Math.abs(box.w - 700) < 2 && Math.abs(box.h - 700 * 9 / 16) < 2 && Math.abs(box.y - (600 - box.h) / 2) < 2,
       'the game is letterboxed at 16:9');
     await small.screenshot({ path: path.join(outDir, 'dense-letterbox.png') });
+    // The window made wider than 16:9: bars at the sides instead.
+    await small.setViewportSize({ width: 900, height: 400 });
+    await small.waitForTimeout(500);
+    const wide = await where(small, 'Canvas');
+    const wideCanvas = await small.evaluate(() => [canvas.width, canvas.height]);
+    await small.screenshot({ path: path.join(outDir, 'wide-letterbox.png') });
+    console.log(`resized to 900 x 400: canvas ${wideCanvas.join(' x ')}, game area ${JSON.stringify(wide)}`);
+    check(wideCanvas[0] === 1800 && wideCanvas[1] === 800 && Math.abs(wide.h - 400) < 2 &&
+      Math.abs(wide.x - (900 - 400 * 16 / 9) / 2) < 2, 'a resized window keeps the game at 16:9');
     await dense.close();
     if (!context.browser()) await browser.close();
   } finally {
