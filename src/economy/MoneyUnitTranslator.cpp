@@ -1,6 +1,6 @@
 #include "economy/MoneyUnitTranslator.h"
 
-#include <bit>
+#include "platform/Compat.h"  // bit_cast
 
 #include "platform/Decimal.h"
 #include "platform/OverflowException.h"

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/Compat.h"  // to_chars with a precision
 #include "platform/PowersOfTen.h"
 
 namespace {

@@ -2,10 +2,12 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
+#ifndef __EMSCRIPTEN__
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
 
 #include <array>
 #include <atomic>
@@ -79,6 +81,11 @@ FolderMemo& DiskFolders() {
 // A folder in memory (tmpfs, ramfs) has no disk to flush to: there a flush is a system call
 // that does nothing, and the auto-save makes thousands of them a day.
 bool OnDisk(const std::string& folder) {
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory; the page copies the folder to its storage whole.
+    (void)folder;
+    return false;
+#else
     if (const bool* known = DiskFolders().Find(folder)) return *known;
     struct statfs fs {};
     const bool disk = ::statfs(folder.c_str(), &fs) != 0 ||
@@ -86,6 +93,7 @@ bool OnDisk(const std::string& folder) {
                        fs.f_type != static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
     DiskFolders().Add(folder, disk);
     return disk;
+#endif
 }
 
 void SyncFolder(const std::string& folder) {
@@ -208,7 +216,9 @@ std::string FinishCommit(const std::string& folder) {
 // Puts a flushed whole file in place of `target`: exchanged with it when the file system can
 // (the old content becomes the spare), else renamed over it. "" or why not.
 std::string Exchange(const std::string& spare, const std::string& target) {
+#ifndef __EMSCRIPTEN__  // no exchange there: the spare is made anew each time
     if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return {};
+#endif
     // No file to exchange with yet (ENOENT), or no exchange on this file system (EINVAL).
     if (::rename(spare.c_str(), target.c_str()) == 0) return {};
     const std::string error = Errno(target, "cannot replace");
@@ -309,8 +319,10 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
 
     if (written) written->assign(files.size(), {});
     if (reuseSpare && files.size() == 1 &&
-        WriteBySpare(folder_, files[0].name, files[0].bytes, written ? &(*written)[0] : nullptr, error))
+        WriteBySpare(folder_, files[0].name, files[0].bytes, written ? &(*written)[0] : nullptr, error)) {
+        if (error.empty() && afterWrite) afterWrite(folder_);
         return error;
+    }
 
     std::vector<std::string> temps;
     auto discard = [&] {
@@ -356,6 +368,7 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
     }
     SyncFolder(folder_);
     if (files.size() > 1) clean = ::unlink(recordPath.c_str()) == 0 || errno == ENOENT;
+    if (afterWrite) afterWrite(folder_);
     return {};
 }
 

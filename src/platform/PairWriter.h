@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,10 @@ public:
     // How many folders' answers (on a disk, no commit left over) this process keeps: a few,
     // however many folders it has written.
     static size_t FoldersRemembered();
+
+    // Called after every write that put new files in place (the browser build then copies the
+    // folder to the browser's storage).
+    static inline std::function<void(const std::string& folder)> afterWrite;
 
 private:
     std::string folder_;

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/Compat.h"  // coroutine
 #include <exception>
 #include <functional>
 #include <utility>

@@ -1,11 +1,30 @@
 #include "platform/sdl/FontLocator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 namespace sdlfront {
+
+#ifdef __EMSCRIPTEN__
+// The web page carries its own fonts in /fonts, named after the family and "Bold".
+std::string FontLocator::Find(const std::string& pattern, const std::string& family) {
+    std::string name = family;
+    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+    if (name.empty()) name = "NanumGothic";
+    if (pattern.find("weight=bold") != std::string::npos) name += "Bold";
+    const std::string path = "/fonts/" + name + ".ttf";
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        std::fclose(f);
+        return path;
+    }
+    return {};
+}
+#else
 
 namespace {
 std::string Lower(std::string s) {
@@ -40,5 +59,7 @@ std::string FontLocator::Find(const std::string& pattern, const std::string& fam
     FcConfigDestroy(config);
     return out;
 }
+
+#endif
 
 }  // namespace sdlfront

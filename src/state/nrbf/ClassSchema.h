@@ -7,6 +7,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/Compat.h"  // make_shared_for_overwrite
 #include "state/GeneralData.h"
 #include "state/nrbf/NrbfFormat.h"
 

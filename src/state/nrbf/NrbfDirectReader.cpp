@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <new>
 #include <utility>
-#include <bit>
+#include "platform/Compat.h"  // bit_cast
 #include <cstring>
 
 #include "state/nrbf/BoolArray.h"

@@ -1,7 +1,7 @@
 #include "state/nrbf/NrbfReader.h"
 
 #include <array>
-#include <bit>
+#include "platform/Compat.h"  // bit_cast
 #include <cstring>
 #include <stdexcept>
 #include <string>

@@ -1,6 +1,6 @@
 #include "state/nrbf/NrbfWriter.h"
 
-#include <bit>
+#include "platform/Compat.h"  // bit_cast
 #include <cstring>
 #include <functional>
 #include <utility>
