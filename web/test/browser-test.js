@@ -170,11 +170,15 @@ async function visits(shared, url, errors) {
 
   // The game quit through its exit dialog (the back key, then 종료), back two hours later:
   // the quitting save reached the storage, and the offline revenue is paid.
+  // Escape closes what is open one step at a time; with nothing open it asks to quit.
   await page.focus('#canvas');
-  await page.keyboard.press('Escape');
-  await page.waitForTimeout(400);
-  const exit = await where(page, 'Canvas/Popups/Exit/Window/Quit');
-  if (exit && exit.shown) await click(page, 'Canvas/Popups/Exit/Window/Quit');
+  let exit = null;
+  for (let i = 0; i < 6 && !(exit && exit.shown); ++i) {
+    await page.keyboard.press('Escape');
+    await page.waitForTimeout(400);
+    exit = await where(page, 'Canvas/Messages/Exit/Window/Quit');
+  }
+  if (exit && exit.shown) await click(page, 'Canvas/Messages/Exit/Window/Quit');
   const said = await page.evaluate(() => document.getElementById('message').textContent);
   console.log('after quitting the page says: ' + said);
   check(/종료/.test(said), 'quitting from the exit dialog stops the game and says so');
