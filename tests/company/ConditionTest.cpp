@@ -136,7 +136,7 @@ TEST_F(Condition, ExpandedLinesMakeTheValuesFallFaster) {
 
 TEST_F(Condition, EachPressOfAMouseOrFingerIsOneTap) {
     // The first-launch tutorial lies over the screen; these presses are for the game below it.
-    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     SetPeace(20);  // 10 a tap
     StartCrime();
     auto* tap = engine::Engine::Get().root().Find("Canvas/Popups/Crime/Window/Chase/Tap");

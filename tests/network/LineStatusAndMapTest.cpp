@@ -139,7 +139,7 @@ TEST_F(NetworkMap, PanPinchClampAndReset) {
 // the scroll view around the map must not take the drag away from the map's pan.
 TEST_F(NetworkMap, DraggingThroughTheEventSystemPansByTheDistanceDragged) {
     // The first-launch tutorial lies over the screen; these presses are for the game below it.
-    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     auto& es = engine::EventSystem::Get();
     es.Reset();
     engine::RectLayout::Rect r = engine::RectLayout::World(*map->imageTransform);

@@ -81,7 +81,7 @@ TEST_F(NavigationTest, QuickBackKeyTapBetweenFramesOpensTheExitPanel) {
 // fully into view, where a tap reaches it.
 TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
     // The first-launch tutorial lies over the screen; these presses are for the game below it.
-    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     Call("ScrollController.PressKey(0)");
     for (int list = 0; list < 2; ++list) {
         auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
