@@ -6,6 +6,7 @@
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "shell/PopupGate.h"
 
 void PeddlerEvent_Manager::Register(engine::Registry& reg, int index) {
     const std::string c = "PeddlerEvent_Manager";
@@ -36,7 +37,11 @@ engine::Routine PeddlerEvent_Manager::Timer(float wTime) {
         co_await engine::WaitForSeconds{step};
         eventOccurTimer -= step;
     }
-    if (!PeddlerEventGameActive || PeddlerEventGameActive()) Open();
+    if (!PeddlerEventGameActive || PeddlerEventGameActive()) {
+        // Never over an open popup or the tutorial, nor over the last peddler still up.
+        while (PopupGate::Busy()) co_await engine::WaitForSeconds{1};
+        Open();
+    }
     StartCoroutine(Timer(static_cast<float>(engine::Random::Range(90, 300))));
 }
 

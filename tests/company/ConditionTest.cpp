@@ -31,6 +31,10 @@ class Condition : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // Past the tutorial, and no peddler: the timed crimes and inspections wait while
+        // either is up.
+        Call("TutorialManager.SkipTutorial()");
+        DataManager::instance->Held<SettingData>()->peddlerEventGameActive = false;
         Find();
     }
     void Find() {
