@@ -14,6 +14,7 @@
 #include "shell/PanelSwitch.h"
 #include "shell/Resolution_Controller.h"
 #include "shell/ScrollController.h"
+#include "shell/ScrollHint.h"
 #include "shell/StatusBoardManager.h"
 #include "shell/button_Exit.h"
 
@@ -34,6 +35,7 @@ void RegisterBehaviours() {
         return m;
     });
     f.Add<EventTriggerEx>("EventTriggerEx");
+    f.Add<ScrollHint>("ScrollHint");
     f.Add("ContentSizeFitter", [](engine::GameObject* o, const nlohmann::json& j) {
         auto* c = o->AddComponent<ContentSizeFitter>();
         c->padding = j.value("padding", c->padding);

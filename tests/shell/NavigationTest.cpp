@@ -107,6 +107,52 @@ TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
     EXPECT_FALSE(Shown("ScrollController.pageButtons[0]"));
 }
 
+// Side menus longer than their window say so: a bar with a thumb of the visible share, and a
+// fade with an arrow at each cut edge while entries lie beyond it. The wheel moves a whole row
+// per notch, and every entry comes into view.
+TEST_F(NavigationTest, SideMenusShowWhatIsCutOffAndTheWheelScrollsARowPerNotch) {
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
+    Frame();
+    for (int list = 0; list < 2; ++list) {
+        auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
+        ASSERT_NE(view, nullptr);
+        GameObject* box = view->gameObject->parent();
+        auto shown = [&](const char* name) { return box->Find(name)->activeSelf(); };
+        EXPECT_TRUE(shown("ScrollBar")) << list;
+        EXPECT_TRUE(shown("FadeBottom")) << list;
+        EXPECT_TRUE(shown("MoreDown")) << list;
+        EXPECT_FALSE(shown("MoreUp")) << list;
+        RectLayout::Rect v = RectLayout::World(*view->gameObject);
+        const float thumb = RectLayout::World(*box->Find("ScrollBar/Thumb")).h;
+        EXPECT_LT(thumb, v.h * 0.9f) << list;
+
+        // One notch: the next row, at least.
+        auto& c = view->content->children();
+        const float pitch = c[0]->rect.anchoredPosition.y - c[1]->rect.anchoredPosition.y;
+        Vector2 centre{v.x + v.w / 2, v.y + v.h / 2};
+        EventSystem::Get().Wheel(centre, 0, -1);
+        Frame();
+        EXPECT_GE(view->content->rect.anchoredPosition.y, pitch - 0.5f) << list;
+        EXPECT_TRUE(shown("MoreUp")) << list;
+
+        // To the end: the last entry fully shown, nothing more below.
+        for (int i = 0; i < 20; ++i) EventSystem::Get().Wheel(centre, 0, -1);
+        Frame();
+        RectLayout::Rect last = RectLayout::World(*c.back());
+        EXPECT_GE(last.y, v.y - 0.5f) << list;
+        EXPECT_FALSE(shown("MoreDown")) << list;
+        EXPECT_FALSE(shown("FadeBottom")) << list;
+        EXPECT_TRUE(shown("FadeTop")) << list;
+        EXPECT_GT(RectLayout::World(*box->Find("ScrollBar/Thumb")).y, RectLayout::World(*box->Find("ScrollBar")).y - 0.5f);
+
+        // The arrow at the top brings the first entries back.
+        Call("ScrollController.Page(" + std::to_string(list) + ",-1)");
+        for (int i = 0; i < 5; ++i) Call("ScrollController.Page(" + std::to_string(list) + ",-1)");
+        EXPECT_FALSE(shown("MoreUp")) << list;
+        EXPECT_TRUE(shown("MoreDown")) << list;
+    }
+}
+
 TEST_F(NavigationTest, BackKeyHidesTheOptionMenuAndShowsTheDrawnQuestion) {
     Call("ButtonController.PressKey(3)");
     EXPECT_TRUE(Shown("ButtonController.Option_Menu"));
