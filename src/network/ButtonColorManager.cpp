@@ -53,7 +53,8 @@ void ButtonColorManager::SetTrainColor() {
 std::string ButtonColorManager::TrainRefusal() const {
     if (!lineCollection || !lineCollection->lineData || !priceData) return {};
     const LineData& d = *lineCollection->lineData;
-    if (!lineCollection->isExpanded()) return "확장권을 먼저 사세요";
+    // A closed line needs its ticket before a base, and a base before its first train.
+    if (!lineCollection->isExpanded() && d.limitTrain == 0) return "확장권을 먼저 사세요";
     if (d.numOfTrain >= d.limitTrain) return d.limitTrain == 0 ? "차량기지를 먼저 사세요" : "차량기지가 가득 찼어요";
     if (!TouchMoneyManager::CheckLimitValid(priceData->GetTrainPassenger(d.numOfTrain), 0))
         return "승객 한도 초과: 기관사 고용";
