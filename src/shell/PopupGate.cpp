@@ -31,3 +31,5 @@ bool PopupGate::Busy() {
         if (const engine::GameObject* o = root.Find(path); o && Shown(*o)) return true;
     return false;
 }
+
+bool PopupGate::WindowOpen() { return Busy() || AnyShown(engine::Engine::Get().root().Find("Canvas/Panels")); }

@@ -11,6 +11,8 @@ class PopupGate {
 public:
     // True while a popup, a confirmation or a tutorial page is shown.
     static bool Busy();
+    // True while a popup or one of the menu panels is open: a toast then keeps off its window.
+    static bool WindowOpen();
     // The same question about one layer (tests build their own).
     static bool AnyShown(const engine::GameObject* layer);
 };

@@ -10,6 +10,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/RectLayout.h"
 #include "platform/EventSystem.h"
+#include "platform/Text.h"
 #include "shell/ScrollController.h"
 #include "shell/button_Exit.h"
 #include "support/GameFixture.h"
@@ -367,16 +368,31 @@ TEST_F(NavigationTest, ScrollSwitchStateSurvivesASceneReloadConsistently) {
     EXPECT_FALSE(Get<ScrollRect>("ScrollController.Scrolls_main[0]")->vertical);
 }
 
+// The station value panel is filled when it opens: the stations owned and line 1's count.
+TEST_F(NavigationTest, StationValuePanelSaysWhatTheStationsBring) {
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
+    Call("MenuActiver.OpenMenu(17)");
+    GameObject* panel = Engine::Get().root().Find("Canvas/Panels/StationValueCondition/Window/Content");
+    ASSERT_NE(panel, nullptr);
+    const std::string summary = panel->Find("SummaryCard/Summary")->GetComponent<Text>()->text;
+    const std::string lines = panel->Find("LinesCard/Lines")->GetComponent<Text>()->text;
+    EXPECT_NE(summary.find("보유한 역: 3개"), std::string::npos) << summary;
+    EXPECT_NE(lines.find("1호선: 열린 구간의 역 3/"), std::string::npos) << lines;
+}
+
 TEST_F(NavigationTest, HelpPagesTurnByHidingTheTopPage) {
     Call("ButtonController.PressKey(14)");
+    EXPECT_TRUE(Shown("Help_Controller.topicsWindow"));
     Call("Help_Controller.PressKey(1)");
     EXPECT_TRUE(Shown("Help_Controller.Main_Help_group"));
+    EXPECT_FALSE(Shown("Help_Controller.topicsWindow"));  // a page stands alone, not on the list
     Call("Help_Controller.PressKey_Main(1)");
     EXPECT_FALSE(Shown("Help_Controller.main1_image"));
     Call("Help_Controller.PressKey_Main(2)");
     EXPECT_FALSE(Shown("Help_Controller.main2_image"));
     Call("Help_Controller.PressKey_Main(3)");
     EXPECT_FALSE(Shown("Help_Controller.Main_Help_group"));
+    EXPECT_TRUE(Shown("Help_Controller.topicsWindow"));
     EXPECT_EQ(Obj("Help_Controller.main1_image")->activeSelf(), true);
     EXPECT_EQ(Obj("Help_Controller.main2_image")->activeSelf(), true);
 
