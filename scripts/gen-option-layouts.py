@@ -235,7 +235,7 @@ BANK_NORMAL = (150, 165, 480, 400)
 BANK_SPECIAL = (650, 165, 480, 400)
 bank = [
     ("Welcome", "은행", "돈이 남으면 은행에 맡겨 이자를 받으세요.\n예금은 일반 예금과 스페셜 예금, 두 가지가 있어요.", PANEL),
-    ("Normal", "일반 예금", "A, B, C는 가진 돈이 가입 조건을 넘으면 가입할 수 있고,\n맡긴 돈에 매초 이자가 붙습니다.", BANK_NORMAL),
+    ("Normal", "일반 예금", "A, B, C는 가진 돈이 가입 조건을 넘으면 가입할 수 있고,\n맡긴 돈에 이자가 매초 쌓입니다 (이율은 1분 동안의 양으로 적혀 있어요).", BANK_NORMAL),
     ("Special", "스페셜 예금", "정해진 계약 시간 동안 돈을 묶어 두고,\n분마다 더 큰 이자를 받는 예금입니다.", BANK_SPECIAL),
     ("Register", "가입하기", "'계좌' 버튼을 누르면 가입 화면이 열립니다.\n맡길 금액을 정하고 가입하세요.", BANK_NORMAL),
     ("After", "계약이 끝나면", "가입 화면은 지금 닫아 두었어요.\n계약이 끝나면 맡긴 돈과 이자가 함께 돌아옵니다.", PANEL),
@@ -252,7 +252,8 @@ def panel_pages(items, proceed, list_name):
     return out
 
 
-SKIP = {"prefab": "button_secondary", "name": "Skip", "rect": tl(1104, 644, 160, 56),
+# Top left, beside the station sign: clear of every page, its buttons and the side menus.
+SKIP = {"prefab": "button_secondary", "name": "Skip", "rect": tl(16, 106, 116, 40),
         "text": {"text": "건너뛰기", "size": 21}, "button": {"onClick": "TutorialManager.TutorialExit()"}}
 tutorial = [
     # The common overlay dims the game below the pages and takes its touches.

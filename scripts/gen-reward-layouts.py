@@ -287,6 +287,8 @@ def ad_banner():
     HUD.append({"name": "AdBanner", "active": False, "bind": "AdStandIn.banner",
                 "rect": {"anchor": "topright", "pivot": [1, 1], "pos": [-6, -104], "size": [268, 44]},
                 "image": {"color": "#FFF4D6FF", "radius": 10},
+                # The banner sells card packs: a click opens the card shop (its ✕ still closes it).
+                "button": {"onClick": "ItemManager.SetMenuOn(0)"},
                 "children": [
                     {"name": "Tag", "rect": tl(6, 7, 58, 30), "image": {"color": "#F07AAEFF", "radius": 8},
                      "text": text("광고", size=16, color="#FFFFFFFF", bold=True, wrap=False)},
