@@ -6,6 +6,7 @@
 #include "shell/ButtonController.h"
 #include "shell/ContentSizeFitter.h"
 #include "shell/EventTriggerEx.h"
+#include "shell/GoalCard.h"
 #include "shell/Help_Controller.h"
 #include "shell/MenuActiver.h"
 #include "shell/MenuTypeSelect.h"
@@ -36,6 +37,7 @@ void RegisterBehaviours() {
     });
     f.Add<EventTriggerEx>("EventTriggerEx");
     f.Add<ScrollHint>("ScrollHint");
+    f.Add<GoalCard>("GoalCard");
     f.Add("ContentSizeFitter", [](engine::GameObject* o, const nlohmann::json& j) {
         auto* c = o->AddComponent<ContentSizeFitter>();
         c->padding = j.value("padding", c->padding);

@@ -13,6 +13,7 @@
 #include "network/PriceData.h"
 #include "network/PurchaseStation.h"
 #include "rent/RentManager.h"
+#include "platform/Text.h"
 #include "support/GameFixture.h"
 
 namespace {
@@ -156,6 +157,41 @@ TEST_F(GrowthAdvice, TheFirstIncomePerSecondComesFromWhereTheTextsSay) {
         if (where.find("RecommendHelp") == std::string::npos || text.find("1.") == std::string::npos) continue;
         EXPECT_LT(text.find(first), text.find(later)) << where << ": " << text;
     }
+}
+
+// The goal card follows a new game step by step, each goal bought from where it says, and
+// stays hidden while the tutorial speaks.
+TEST_F(GrowthAdvice, TheGoalCardNamesTheNextStepAndItsProgress) {
+    auto* card = engine::Engine::Get().root().Find("Canvas/HUD/Goal/Card");
+    ASSERT_NE(card, nullptr);
+    Wait(0.6);
+    EXPECT_FALSE(card->activeSelf()) << "over the tutorial";
+    Call("TutorialManager.SkipTutorial()");
+    Wait(0.6);
+    ASSERT_TRUE(card->activeSelf());
+    auto step = [&] { return card->Find("Step")->GetComponent<engine::Text>()->text; };
+    auto progress = [&] { return card->Find("Progress")->GetComponent<engine::Text>()->text; };
+    EXPECT_NE(step().find("열차 1대"), std::string::npos) << step();
+    EXPECT_EQ(progress(), "0/1");
+
+    Call("PurchaseTrainManager[0].PurchaseTrain()");
+    Wait(0.6);
+    EXPECT_NE(step().find("기관사 고용"), std::string::npos) << step();
+    EXPECT_EQ(progress(), "51/100");
+
+    SetMoney(1'000'000);
+    Manager<DriversManager>("DriversManager")->PressKey_Hire(0);
+    Wait(0.6);
+    EXPECT_NE(step().find("임대"), std::string::npos) << step();
+
+    Manager<RentManager>("RentManager")->PurchaseFacility(0);
+    Wait(0.6);
+    EXPECT_NE(step().find("1호선 열차 10대"), std::string::npos) << step();
+    EXPECT_EQ(progress(), "1/10");
+
+    Line1()->lineData->numOfTrain = Line1()->lineData->limitTrain;
+    Wait(0.6);
+    EXPECT_NE(step().find("역 모두 사기"), std::string::npos) << step();
 }
 
 }  // namespace
