@@ -1,6 +1,9 @@
 #include "items/ItemManager.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include <algorithm>
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
@@ -45,6 +48,7 @@ void ItemManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot(c, index, "cardPointText", cardPointText);
     reg.FieldSlot(c, index, "cardTimer", cardTimer);
     reg.FieldSlot(c, index, "cardTimerImg", cardTimerImg);
+    reg.FieldSlot(c, index, "cardTimeLeftText", cardTimeLeftText);
     reg.FieldSlot(c, index, "cardPackMenu", cardPackMenu);
     reg.FieldSlot(c, index, "purchaseMenu", purchaseMenu);
     reg.FieldSlot(c, index, "cardHelpMenu", cardHelpMenu);
@@ -276,6 +280,7 @@ engine::Routine ItemManager::ColorTimer(float remaining, float full) {
         co_await engine::WaitForSeconds{0.1};
         remaining -= 0.1f;
         if (cardTimerImg) cardTimerImg->fillAmount = (full - remaining) / full;
+        ShowTimeLeft(remaining);
         if (remaining > 0) continue;
         break;
     }
@@ -285,6 +290,13 @@ engine::Routine ItemManager::ColorTimer(float remaining, float full) {
     if (assetInfoUpdater) assetInfoUpdater->UpdateTimeMoneyText();
     if (auto* crm = companyReputationManager ? companyReputationManager : CompanyReputationManager::instance)
         crm->RenewPassengerRandom();
+}
+
+void ItemManager::ShowTimeLeft(float remaining) {
+    if (!cardTimeLeftText) return;
+    // Tenths taken off a float add up a little high: a hundredth keeps 590 from reading 591.
+    const int s = std::max(0, static_cast<int>(std::ceil(remaining - 0.01f)));
+    cardTimeLeftText->text = s >= 60 ? std::to_string(s / 60) + "분 " + std::to_string(s % 60) + "초" : std::to_string(s) + "초";
 }
 
 void ItemManager::EndCard() {
@@ -314,6 +326,7 @@ engine::Routine ItemManager::AutoToucher(float rate, float remaining, float full
         }
         if (cardTimerImg) cardTimerImg->fillAmount = (full - remaining) / full;
         remaining -= interval;
+        ShowTimeLeft(remaining);
         if (remaining > 0) continue;
         break;
     }

@@ -38,6 +38,8 @@ public:
     engine::Text* cardPointText = nullptr;
     engine::Image* cardTimer = nullptr;
     engine::Image* cardTimerImg = nullptr;
+    // The running card's time left, on its picture.
+    engine::Text* cardTimeLeftText = nullptr;
     engine::GameObject* cardPackMenu = nullptr;
     engine::GameObject* purchaseMenu = nullptr;
     engine::GameObject* cardHelpMenu = nullptr;
@@ -110,6 +112,7 @@ public:
     void Start() override;
 
 private:
+    void ShowTimeLeft(float remaining);
     void UpdateColorCardText();
     void UpdateRareCardText();
     void UpdatePackText();
