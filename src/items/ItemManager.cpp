@@ -154,6 +154,18 @@ void ItemManager::UpdatePackText() {
     };
     fill(colorPackAmountText, itemData->silverCardAmount);
     fill(rarePackAmountText, itemData->rareCardPackAmount);
+    // The open button greys while there is no pack to open (the pack picture stays as it is).
+    auto tint = [](std::vector<engine::Button*>& buttons, int n, engine::Color& kept, bool& isKept) {
+        engine::Image* img = !buttons.empty() && buttons[0] ? buttons[0]->gameObject->GetComponent<engine::Image>() : nullptr;
+        if (!img) return;
+        if (!isKept) {
+            kept = img->color;
+            isKept = true;
+        }
+        img->color = n > 0 ? kept : engine::Color::Gray();
+    };
+    tint(colorOpenButtons, itemData->silverCardAmount, openColours_[0], openColoursKept_[0]);
+    tint(rareOpenButtons, itemData->rareCardPackAmount, openColours_[1], openColoursKept_[1]);
 }
 
 void ItemManager::UpdatePointText() {

@@ -112,6 +112,8 @@ public:
     void Start() override;
 
 private:
+    engine::Color openColours_[2];  // the open buttons' own colours, kept from the layout
+    bool openColoursKept_[2] = {false, false};
     void ShowTimeLeft(float remaining);
     void UpdateColorCardText();
     void UpdateRareCardText();

@@ -194,6 +194,13 @@ TEST_F(ItemCards, PacksAreBoughtWithPointsOnlyWhenThereAreEnough) {
 }
 
 TEST_F(ItemCards, OpeningSpendsThePackOnlyWhenTheAnimationEnds) {
+    // With no pack the open button is grey; with one it has its colour again.
+    auto openColour = [&] { return im->colorOpenButtons[0]->gameObject->GetComponent<engine::Image>()->color; };
+    EXPECT_EQ(openColour(), engine::Color::Gray());
+    im->ColorPackAmount(1);
+    EXPECT_NE(openColour(), engine::Color::Gray());
+    im->ColorPackAmount(0);
+    EXPECT_EQ(openColour(), engine::Color::Gray());
     im->OpenColorPack();
     EXPECT_EQ(LastToast(), "컬러 카드팩을 보유하고 있지 않습니다.");
     im->OpenRarePack();
