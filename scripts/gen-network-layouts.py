@@ -116,7 +116,8 @@ def train_rows(lines, region):
     p = "PurchaseTrainManager[{r.line}]"
     r = row([
         line_name(),
-        hint("길게 누르면 연속 구매"),
+        # While the button is grey this line says what is missing.
+        dict(hint("길게 누르면 연속 구매", w=236), bind="ButtonColorManager[{r.line}].buyTrainReasonText"),
         node("Price", {"anchor": "left", "pos": [270, 18], "size": [440, 34]}, bind=p + ".trainPrice_text", text=text("", 22)),
         node("Passengers", {"anchor": "left", "pos": [270, -20], "size": [440, 34]}, bind=p + ".trainPassenger_text",
              text=text("", 20, MUTED)),

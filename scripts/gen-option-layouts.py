@@ -197,17 +197,17 @@ basic = [
     ("Touch", "역을 터치해서 돈 벌기",
      "가운데 역 그림을 손가락(마우스)으로 눌러 보세요.\n누를 때마다 승객이 내는 요금이 들어옵니다. 11번 눌러 보세요!", (330, 470), STATION, []),
     ("PerSecond", "가만히 있어도 들어오는 돈",
-     "초당 수입은 터치하지 않아도 1초마다 들어오는 돈입니다. 지금은 0$예요.\n노선을 연결하고 임대를 들이면 늘어나고, 게임을 꺼 두어도 얼마 동안은 계속 벌어요.", LOW, PER_SECOND, next_button(BASIC)),
+     "초당 수입은 터치하지 않아도 1초마다 들어오는 돈입니다. 지금은 0$예요.\n경영 메뉴의 임대에서 자판기 같은 시설을 설치하면 바로 생기고, 구간의 역을 모두 사서 노선을 연결하면 더 늘어납니다. 게임을 꺼 두어도 얼마 동안은 계속 벌어요.", LOW, PER_SECOND, next_button(BASIC)),
     ("Limit", "승객 한도",
-     "승객 수는 한도를 넘을 수 없어요.\n한도를 늘리려면 역을 사고 노선을 넓혀야 합니다.", LOW, PASSENGERS, next_button(BASIC)),
+     "승객 수는 한도를 넘을 수 없어요.\n한도를 늘리려면 기관사 고용에서 기관사를 고용하세요. 역이나 노선으로는 늘지 않아요.", LOW, PASSENGERS, next_button(BASIC)),
     ("Build", "건설 메뉴",
-     "왼쪽은 건설 메뉴입니다. 역, 노선 확장권, 열차, 차량기지, 노선 연결을 삽니다.\n연습용으로 5000$를 더 드렸어요. 먼저 역을 하나 사 보세요.", (560, 440), LEFT_MENU, next_button(BASIC)),
+     "왼쪽은 건설 메뉴입니다. 역, 노선 확장권, 열차, 차량기지, 노선 연결을 삽니다.\n5000$를 더 드렸어요. 먼저 신입 기관사를 고용해 승객 한도를 늘려 보세요.", (560, 440), LEFT_MENU, next_button(BASIC)),
     ("Manage", "경영 메뉴",
      "오른쪽은 경영 메뉴입니다. 임대, 은행, 광고, 지하철 관리, 회사 평판이 있어요.\n임대와 은행은 처음 열 때 따로 알려 드릴게요.", (100, 440), RIGHT_MENU, next_button(BASIC)),
     ("Top", "위쪽 버튼",
-     "현황판, 저장, 설정, 도움말 버튼입니다. 게임은 저절로 저장되지만 직접 저장할 수도 있어요.\n10000$를 더 드렸어요. 기관사를 고용하고 노선을 넓혀 보세요.", (330, 150), TOP_BUTTONS, next_button(BASIC)),
+     "현황판, 저장, 설정, 도움말 버튼입니다. 게임은 저절로 저장되지만 직접 저장할 수도 있어요.\n10000$를 더 드렸어요. 열차를 더 사고, 임대에서 시설을 설치해 보세요.", (330, 150), TOP_BUTTONS, next_button(BASIC)),
     ("Goal", "첫 목표",
-     "1. 역을 사서 승객 한도를 늘리고, 열차를 더 사기\n2. 기관사를 고용해 열차를 맡기기\n3. 노선 확장권으로 다음 구간 열기", HIGH, LEFT_MENU, next_button(BASIC)),
+     "1. 기관사를 고용해 승객 한도를 늘리고, 열차를 더 사기\n2. 임대에서 시설을 설치해 첫 초당 수익 만들기\n3. 구간의 역을 모두 사서 노선 연결하기", HIGH, LEFT_MENU, next_button(BASIC)),
     ("Done", "준비 끝!",
      "이제 직접 해 보세요. 막히면 위쪽의 도움말을 눌러 보세요.\n튜토리얼은 설정에서 언제든 다시 볼 수 있습니다.", HIGH, None, next_button(BASIC, "시작하기")),
 ]
@@ -227,16 +227,16 @@ basic_group = {"name": "Basic", "active": False, "bind": "TutorialManager.tutori
 
 RENT = "TutorialManager.ProceedRentTutorial()"
 rent = [
-    ("Welcome", "임대 메뉴", "역 안에 가게를 들이면 임대료가 들어옵니다.\n돈을 버는 또 하나의 방법이에요.", PANEL),
-    ("Facilities", "시설 설치", "여기서 시설 종류를 골라 설치합니다.\n시설마다 값과 벌어들이는 돈이 달라요.", (184, 190, 912, 300)),
-    ("Tenants", "입주 신청", "시설이 있으면 가게 주인이 입주를 신청합니다.\n신청을 받아 주면 시간마다 임대료가 들어와요.", PANEL),
+    ("Welcome", "임대 메뉴", "시설을 설치하거나 가게를 들이면 초당 수익이 늘어납니다.\n가장 싼 자판기부터 시작해 보세요.", PANEL),
+    ("Facilities", "시설 설치", "여기서 시설 종류를 골라 설치합니다.\n시설마다 값과 더해 주는 초당 수익이 달라요.", (184, 190, 912, 300)),
+    ("Tenants", "입주 신청", "가게는 몇 분마다 스스로 입점을 신청합니다.\n받아 주려면 먼저 임대 공간을 사 두세요. 받은 가게마다 초당 수익이 늘어납니다.", PANEL),
 ]
 BANK = "TutorialManager.ProceedBankTutorial()"
 BANK_NORMAL = (150, 165, 480, 400)
 BANK_SPECIAL = (650, 165, 480, 400)
 bank = [
     ("Welcome", "은행", "돈이 남으면 은행에 맡겨 이자를 받으세요.\n예금은 일반 예금과 스페셜 예금, 두 가지가 있어요.", PANEL),
-    ("Normal", "일반 예금", "A, B, C는 가진 돈이 가입 조건을 넘으면 가입할 수 있고,\n맡긴 돈에 매초 이자가 붙습니다.", BANK_NORMAL),
+    ("Normal", "일반 예금", "A, B, C는 가진 돈이 가입 조건을 넘으면 가입할 수 있고,\n맡긴 돈에 이자가 매초 쌓입니다 (이율은 1분 동안의 양으로 적혀 있어요).", BANK_NORMAL),
     ("Special", "스페셜 예금", "정해진 계약 시간 동안 돈을 묶어 두고,\n분마다 더 큰 이자를 받는 예금입니다.", BANK_SPECIAL),
     ("Register", "가입하기", "'계좌' 버튼을 누르면 가입 화면이 열립니다.\n맡길 금액을 정하고 가입하세요.", BANK_NORMAL),
     ("After", "계약이 끝나면", "가입 화면은 지금 닫아 두었어요.\n계약이 끝나면 맡긴 돈과 이자가 함께 돌아옵니다.", PANEL),
@@ -253,7 +253,8 @@ def panel_pages(items, proceed, list_name):
     return out
 
 
-SKIP = {"prefab": "button_secondary", "name": "Skip", "rect": tl(1104, 644, 160, 56),
+# Top left, beside the station sign: clear of every page, its buttons and the side menus.
+SKIP = {"prefab": "button_secondary", "name": "Skip", "rect": tl(16, 106, 116, 40),
         "text": {"text": "건너뛰기", "size": 21}, "button": {"onClick": "TutorialManager.TutorialExit()"}}
 tutorial = [
     # The common overlay dims the game below the pages and takes its touches.

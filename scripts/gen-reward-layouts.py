@@ -130,11 +130,15 @@ def card_menu():
     menu = window("CardPack", "아이템 카드", "ItemManager.SetMenuOff(0)", kids, bind="ItemManager.cardPackMenu")
     timer = {"name": "CardTimer", "active": False, "rect": tl(18, 106, 64, 90),
              "bind": "ItemManager.cardTimer",
-             "image": {"sprite": "cards/card_back.svg", "color": "#FFFFFF59", "preserveAspect": True,
+             "image": {"sprite": "cards/card_back.svg", "color": "#FFFFFF99", "preserveAspect": True,
                        "raycast": False},
              "children": [{"name": "Fill", "bind": "ItemManager.cardTimerImg", "rect": tl(0, 0, 64, 90),
                            "image": {"sprite": "cards/card_back.svg", "preserveAspect": True, "raycast": False,
-                                     "fillMethod": "radial", "fill": 0}}]}
+                                     "fillMethod": "radial", "fill": 0}},
+                          # The time left, readable over the picture.
+                          {"name": "TimeLeft", "bind": "ItemManager.cardTimeLeftText", "rect": tl(-8, 62, 80, 24),
+                           "image": {"color": "#1B2335D9", "radius": 8, "raycast": False},
+                           "text": text("", size=15, color="#FFFFFFFF", bold=True, wrap=False)}]}
     # Beside the map button at the row's right end, clear of most of the crowd.
     shortcut = {"name": "Cards", "rect": {"anchor": "right", "pivot": [0.5, 0.5], "pos": [-78, 0], "size": [84, 84]},
                 "image": {"sprite": "icons/icon_cards.svg", "preserveAspect": True},
@@ -287,6 +291,8 @@ def ad_banner():
     HUD.append({"name": "AdBanner", "active": False, "bind": "AdStandIn.banner",
                 "rect": {"anchor": "topright", "pivot": [1, 1], "pos": [-6, -104], "size": [268, 44]},
                 "image": {"color": "#FFF4D6FF", "radius": 10},
+                # The banner sells card packs: a click opens the card shop (its ✕ still closes it).
+                "button": {"onClick": "ItemManager.SetMenuOn(0)"},
                 "children": [
                     {"name": "Tag", "rect": tl(6, 7, 58, 30), "image": {"color": "#F07AAEFF", "radius": 8},
                      "text": text("광고", size=16, color="#FFFFFFFF", bold=True, wrap=False)},

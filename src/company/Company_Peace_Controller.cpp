@@ -11,6 +11,7 @@
 #include "shell/UpdateDisplay.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
+#include "shell/PopupGate.h"
 
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
@@ -82,7 +83,9 @@ engine::Routine Company_Peace_Controller::Clock() {
         co_await engine::WaitForSeconds{1};
         if (PeaceEventGameActive()) {
             eventOccurTimer -= 1;
-            if (eventOccurTimer < 1) {
+            // A crime due while a popup or the tutorial is open comes the second after it closes.
+            if (eventOccurTimer < 1 && PopupGate::Busy()) eventOccurTimer = 1;
+            else if (eventOccurTimer < 1) {
                 executeCrime();
                 eventOccurTimer = DrawBetween(60, 300);
             }

@@ -7,12 +7,15 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/PlayManager.h"
 #include "shell/MessageManager.h"
+#include "shell/PopupGate.h"
 
 void Inspect_Sanitory_Controller::Start() { StartCoroutine(Inspections()); }
 
 engine::Routine Inspect_Sanitory_Controller::Inspections() {
     while (true) {
         co_await engine::WaitForSeconds{static_cast<double>(DrawBetween(180, 360))};
+        // Its two toasts would land on whatever popup is open: it comes after.
+        while (PopupGate::Busy()) co_await engine::WaitForSeconds{1};
         Visit();
     }
 }

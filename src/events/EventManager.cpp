@@ -6,6 +6,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "shell/MessageManager.h"
+#include "shell/PopupGate.h"
 
 void EventManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("EventManager", index, "Event_Menu", Event_Menu);
@@ -84,6 +85,7 @@ void EventManager::Start() {
 
 engine::Routine EventManager::WaitOpenEventMenu(float delay) {
     co_await engine::WaitForSeconds{delay};
+    while (PopupGate::Busy()) co_await engine::WaitForSeconds{1};
     if (Event_Menu) Event_Menu->SetActive(true);
     Toast("업데이트가 어땠는지 설문조사 해주시고, 보상으로 카드 포인트를 받아보세요!");
 }

@@ -6,6 +6,7 @@
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "shell/PopupGate.h"
 
 void PeddlerEvent_Manager::Register(engine::Registry& reg, int index) {
     const std::string c = "PeddlerEvent_Manager";
@@ -36,9 +37,13 @@ engine::Routine PeddlerEvent_Manager::Timer(float wTime) {
         co_await engine::WaitForSeconds{step};
         eventOccurTimer -= step;
     }
-    // A hunt in its outcome second keeps its panel: the result it pays is shown, and this
-    // appearance is skipped like one with the event switched off.
-    if ((!PeddlerEventGameActive || PeddlerEventGameActive()) && !outcomePending_) Open();
+    if (!PeddlerEventGameActive || PeddlerEventGameActive()) {
+        // Never over an open popup or the tutorial, nor over the last peddler still up.
+        while (PopupGate::Busy()) co_await engine::WaitForSeconds{1};
+        // A hunt in its outcome second keeps its panel: the result it pays is shown, and this
+        // appearance is skipped like one with the event switched off.
+        if (!outcomePending_) Open();
+    }
     StartCoroutine(Timer(static_cast<float>(engine::Random::Range(90, 300))));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
@@ -52,6 +53,7 @@ void ItemManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot(c, index, "cardPointText", cardPointText);
     reg.FieldSlot(c, index, "cardTimer", cardTimer);
     reg.FieldSlot(c, index, "cardTimerImg", cardTimerImg);
+    reg.FieldSlot(c, index, "cardTimeLeftText", cardTimeLeftText);
     reg.FieldSlot(c, index, "cardPackMenu", cardPackMenu);
     reg.FieldSlot(c, index, "purchaseMenu", purchaseMenu);
     reg.FieldSlot(c, index, "cardHelpMenu", cardHelpMenu);
@@ -164,6 +166,18 @@ void ItemManager::UpdatePackText() {
     };
     fill(colorPackAmountText, itemData->silverCardAmount);
     fill(rarePackAmountText, itemData->rareCardPackAmount);
+    // The open button greys while there is no pack to open (the pack picture stays as it is).
+    auto tint = [](std::vector<engine::Button*>& buttons, int n, engine::Color& kept, bool& isKept) {
+        engine::Image* img = !buttons.empty() && buttons[0] ? buttons[0]->gameObject->GetComponent<engine::Image>() : nullptr;
+        if (!img) return;
+        if (!isKept) {
+            kept = img->color;
+            isKept = true;
+        }
+        img->color = n > 0 ? kept : engine::Color::Gray();
+    };
+    tint(colorOpenButtons, itemData->silverCardAmount, openColours_[0], openColoursKept_[0]);
+    tint(rareOpenButtons, itemData->rareCardPackAmount, openColours_[1], openColoursKept_[1]);
 }
 
 void ItemManager::UpdatePointText() {
@@ -294,6 +308,7 @@ engine::Routine ItemManager::ColorTimer(float remaining, float full) {
         co_await engine::WaitForSeconds{0.1};
         remaining -= 0.1f;
         if (cardTimerImg) cardTimerImg->fillAmount = (full - remaining) / full;
+        ShowTimeLeft(remaining);
         if (remaining > 0) continue;
         break;
     }
@@ -303,6 +318,13 @@ engine::Routine ItemManager::ColorTimer(float remaining, float full) {
     if (assetInfoUpdater) assetInfoUpdater->UpdateTimeMoneyText();
     if (auto* crm = companyReputationManager ? companyReputationManager : CompanyReputationManager::instance)
         crm->RenewPassengerRandom();
+}
+
+void ItemManager::ShowTimeLeft(float remaining) {
+    if (!cardTimeLeftText) return;
+    // Tenths taken off a float add up a little high: a hundredth keeps 590 from reading 591.
+    const int s = std::max(0, static_cast<int>(std::ceil(remaining - 0.01f)));
+    cardTimeLeftText->text = s >= 60 ? std::to_string(s / 60) + "분 " + std::to_string(s % 60) + "초" : std::to_string(s) + "초";
 }
 
 void ItemManager::EndCard() {
@@ -332,6 +354,7 @@ engine::Routine ItemManager::AutoToucher(float rate, float remaining, float full
         }
         if (cardTimerImg) cardTimerImg->fillAmount = (full - remaining) / full;
         remaining -= interval;
+        ShowTimeLeft(remaining);
         if (remaining > 0) continue;
         break;
     }

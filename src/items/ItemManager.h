@@ -38,6 +38,8 @@ public:
     engine::Text* cardPointText = nullptr;
     engine::Image* cardTimer = nullptr;
     engine::Image* cardTimerImg = nullptr;
+    // The running card's time left, on its picture.
+    engine::Text* cardTimeLeftText = nullptr;
     engine::GameObject* cardPackMenu = nullptr;
     engine::GameObject* purchaseMenu = nullptr;
     engine::GameObject* cardHelpMenu = nullptr;
@@ -114,6 +116,9 @@ public:
     void ShowHeldState();
 
 private:
+    engine::Color openColours_[2];  // the open buttons' own colours, kept from the layout
+    bool openColoursKept_[2] = {false, false};
+    void ShowTimeLeft(float remaining);
     void UpdateColorCardText();
     void UpdateRareCardText();
     void UpdatePackText();

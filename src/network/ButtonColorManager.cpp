@@ -2,6 +2,7 @@
 
 #include "economy/MyAsset.h"
 #include "economy/TouchMoneyManager.h"
+#include "network/AmountText.h"
 #include "network/ExpandPurchase.h"
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
@@ -40,6 +41,26 @@ bool ButtonColorManager::IsEnoughMoney(std::uint64_t price) const {
 void ButtonColorManager::SetTrainColor() {
     if (!buyTrainImg || !lineCollection || !lineCollection->lineData || !priceData) return;
     buyTrainImg->color = CanBuyTrain() ? lineColor : Color::Gray();
+    if (!buyTrainReasonText) return;
+    if (!trainHintKept_) {
+        trainHint_ = buyTrainReasonText->text;
+        trainHintKept_ = true;
+    }
+    const std::string why = TrainRefusal();
+    buyTrainReasonText->text = why.empty() ? trainHint_ : "<color=#E35D4F>" + why + "</color>";
+}
+
+std::string ButtonColorManager::TrainRefusal() const {
+    if (!lineCollection || !lineCollection->lineData || !priceData) return {};
+    const LineData& d = *lineCollection->lineData;
+    // A closed line needs its ticket before a base, and a base before its first train.
+    if (!lineCollection->isExpanded() && d.limitTrain == 0) return "확장권을 먼저 사세요";
+    if (d.numOfTrain >= d.limitTrain) return d.limitTrain == 0 ? "차량기지를 먼저 사세요" : "차량기지가 가득 찼어요";
+    if (!TouchMoneyManager::CheckLimitValid(priceData->GetTrainPassenger(d.numOfTrain), 0))
+        return "승객 한도 초과: 기관사 고용";
+    const LargeVariable price = priceData->GetTrainPrice(d.numOfTrain);
+    if (Money() < price) return AmountText::Of(price - Money(), false) + "$ 더 필요해요";
+    return {};
 }
 
 std::optional<LargeVariable> ButtonColorManager::TrainNeed() const {
@@ -163,6 +184,7 @@ void ButtonColorManager::SetColorScreenDoor(int section) {
 
 void ButtonColorManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("ButtonColorManager", index, "buyTrainImg", buyTrainImg);
+    reg.FieldSlot("ButtonColorManager", index, "buyTrainReasonText", buyTrainReasonText);
     reg.FieldSlot("ButtonColorManager", index, "vehicleBaseImg", vehicleBaseImg);
     reg.FieldSlot("ButtonColorManager", index, "vehicleBaseExImg", vehicleBaseExImg);
     reg.FieldSlot("ButtonColorManager", index, "buyTrainUpdateDisplay", buyTrainUpdateDisplay);

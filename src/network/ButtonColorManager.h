@@ -1,12 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
 #include "platform/Color.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace engine {
 class Registry;
@@ -25,6 +27,9 @@ public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
     engine::Image* buyTrainImg = nullptr;
+    // The line under the train row's name: while the buy button is grey it says what is
+    // missing, otherwise its own hint.
+    engine::Text* buyTrainReasonText = nullptr;
     engine::Image* vehicleBaseImg = nullptr;
     engine::Image* vehicleBaseExImg = nullptr;
     std::vector<engine::Image*> expandImgs;
@@ -38,6 +43,12 @@ public:
     UpdateDisplay* expandUpdateDisplay = nullptr;
     UpdateDisplay* connectionUpdateDisplay = nullptr;
     UpdateDisplay* screenDoorUpdateDisplay = nullptr;
+
+private:
+    std::string trainHint_;  // the reason line's own text, kept from the layout
+    bool trainHintKept_ = false;
+
+public:
 
     void Start() override;
 
@@ -65,6 +76,8 @@ public:
 
     // What can be bought on this line right now (the colours above).
     bool CanBuyTrain() const;
+    // Why no train can be bought now ("" when one can).
+    std::string TrainRefusal() const;
     bool CanBuyBase(bool expansion) const;
     bool CanConnect(int section) const;
     bool CanInstall(int section) const;

@@ -14,6 +14,8 @@
 #include "network/MapController.h"
 #include "network/PurchaseTrainManager.h"
 #include "network/SetupScreenDoor.h"
+#include "network/StationValueStatus.h"
+#include "scene/ComponentFactory.h"
 #include "shell/BackgroundImageManager.h"
 #include "shell/MessageManager.h"
 
@@ -46,6 +48,7 @@ void CreateNetworkIIModule(SceneContext& ctx) {
     }
 
     ctx.CreateManager<MapController>("MapController")->Register(reg);
+    ComponentFactory::Get().Add<StationValueStatus>("StationValueStatus");
     ctx.CreateManager<LineSectionHelpController>("LineSectionHelpController")->Register(reg);
 
     // The line registry, the line colours and the shared managers come from other modules.

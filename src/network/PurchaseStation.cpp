@@ -230,6 +230,9 @@ void PurchaseStation::IDVBuyStation() {
             AddStationCount();
             Toast(messageManager, StationName(targetIndex) + "역을 구매하였습니다.", 1);
             if (DataManager::instance) DataManager::instance->SaveAll();
+            // The same sound and button pulse as a whole section's purchase.
+            if (purchaseSound) purchaseSound->PlayOneShot();
+            SoundBoard::PulseButton();
         }
     }
     LoadColor();

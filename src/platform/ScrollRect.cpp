@@ -23,6 +23,7 @@ void ScrollRect::ScrollBy(float dx, float dy) {
         float range = std::max(0.0f, inner.w - view.w);
         c.anchoredPosition.x = std::clamp(c.anchoredPosition.x + dx, -range, 0.0f);
     }
+    if (onScrolled) onScrolled();
 }
 
 void ScrollRect::Page(int direction) {
@@ -35,6 +36,7 @@ void ScrollRect::Page(int direction) {
     auto& c = content->rect;
     float step = view.h * 0.8f * static_cast<float>(direction > 0 ? 1 : -1);
     c.anchoredPosition.y = std::clamp(c.anchoredPosition.y + step, 0.0f, range);
+    if (onScrolled) onScrolled();
 }
 
 void ScrollRect::OnDrag(PointerEventData& e) {

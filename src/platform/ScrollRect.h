@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/Component.h"
 #include "platform/PointerHandler.h"
 
@@ -12,7 +14,9 @@ public:
     bool vertical = true;
     bool horizontal = false;
     GameObject* content = nullptr;
-    float scrollSensitivity = 40;
+    float scrollSensitivity = 40;  // canvas units per wheel notch
+    // Runs after every move of the content (a scroll bar follows it).
+    std::function<void()> onScrolled;
     // Moves the content by a drag/wheel delta in canvas units, within its bounds.
     void ScrollBy(float dx, float dy);
     // Moves the content a view's height (less a little overlap) up (-1) or down (+1), also

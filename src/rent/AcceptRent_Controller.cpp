@@ -5,6 +5,7 @@
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
+#include "economy/PlayManager.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/NumberFormat.h"
@@ -32,6 +33,15 @@ int AcceptRent_Controller::StoreOf(const std::string& name) {
     return -1;
 }
 
+namespace {
+// An amount in the game's units (만, 억 ...).
+std::string Amount(std::uint64_t v) {
+    std::string low, high;
+    PlayManager::ArrangeUnit(v, 0, low, high, false);
+    return high + low;
+}
+}  // namespace
+
 void AcceptRent_Controller::Register(engine::Registry& reg, int index) {
     const std::string c = "AcceptRent_Controller";
     reg.FieldList(c, index, "nameTexts", nameTexts);
@@ -46,6 +56,7 @@ void AcceptRent_Controller::Register(engine::Registry& reg, int index) {
     reg.FieldSlot(c, index, "Check_Type", Check_Type);
     reg.FieldSlot(c, index, "Check_Price", Check_Price);
     reg.FieldSlot(c, index, "Check_TM", Check_TM);
+    reg.FieldSlot(c, index, "spaceHintText", spaceHintText);
     reg.FieldSlot(c, index, "cooltime_text", cooltime_text);
     reg.FieldSlot(c, index, "quickRentButton", quickRentButton);
     reg.Method(c, index, "SetWaitingList", this, &AcceptRent_Controller::SetWaitingList);
@@ -220,7 +231,7 @@ void AcceptRent_Controller::SetWaitingListText(int index) {
     RentData* r = Data();
     const std::string kind = r && r->waitingRentTypes ? (*r->waitingRentTypes)[i].value_or("") : "";
     set(nameTexts, "가게이름: " + name);
-    set(timeMoneyTexts, "초당 + " + NumberFormat::Format("{0:#,###}", SlotTimeMoney(index)) + "$");
+    set(timeMoneyTexts, "초당 + " + Amount(SlotTimeMoney(index)) + "$");
     set(typeTexts, "가게종류: " + kind);
 }
 
@@ -235,6 +246,17 @@ void AcceptRent_Controller::CheckEmptyImage() {
 void AcceptRent_Controller::SetWaitingList() {
     for (size_t i = 0; i < nameTexts.size() && i < static_cast<size_t>(kSlots); ++i) SetWaitingListText(static_cast<int>(i));
     CheckEmptyImage();
+    RefreshSpaceHint();
+}
+
+void AcceptRent_Controller::RefreshSpaceHint() {
+    if (!spaceHintText) return;
+    const RentData* r = Data();
+    if (!r) return;
+    const int free = r->rentSpaceAmount - r->totalAccepted;
+    spaceHintText->text = free > 0 ? "신청서를 열어 중계 비용을 내고 받아들이면 초당 수익이 늘어납니다. 빈 임대공간: " +
+                                         std::to_string(free) + "개"
+                                   : "<color=#E35D4F>빈 임대공간이 없어 받을 수 없습니다. 임대 메뉴의 임대공간 버튼에서 먼저 공간을 사세요.</color>";
 }
 
 void AcceptRent_Controller::QuickRent() {
@@ -308,7 +330,7 @@ void AcceptRent_Controller::AfterClick(int index) {
     copy(Check_Name, nameTexts);
     copy(Check_TM, timeMoneyTexts);
     copy(Check_Type, typeTexts);
-    if (Check_Price) Check_Price->text = "중계 비용: " + NumberFormat::Format("{0:#,###}", price) + "$";
+    if (Check_Price) Check_Price->text = "중계 비용: " + Amount(price) + "$";
     check_timemoney = income;
     checkName_ = SlotName(index);
     checkType_ = SlotType(index);
@@ -367,6 +389,7 @@ void AcceptRent_Controller::AfterAccept() {
     CheckEmptyImage();
     if (DataManager::instance) DataManager::instance->SaveAll();
     if (condition_Rent_Button) condition_Rent_Button->UpdateText();
+    RefreshSpaceHint();
 }
 
 void AcceptRent_Controller::CheckStore() {

@@ -50,6 +50,8 @@ public:
     engine::Text* Check_Type = nullptr;
     engine::Text* Check_Price = nullptr;
     engine::Text* Check_TM = nullptr;
+    // The list's top line: how to get shops in, and what is missing while no space is free.
+    engine::Text* spaceHintText = nullptr;
     engine::Text* cooltime_text = nullptr;
     engine::Button* quickRentButton = nullptr;
     engine::Color Gray = engine::Color::Gray();
@@ -90,6 +92,8 @@ public:
     void RepairRecord();
 
     void SetWaitingList();
+    // Writes spaceHintText for the rent space free now.
+    void RefreshSpaceHint();
     void CheckEmptyImage();
     void QuickRent();
     void OpenAcceptCheck(int index);

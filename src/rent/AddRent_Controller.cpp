@@ -5,6 +5,7 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "platform/Engine.h"
+#include "economy/PlayManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
 #include "rent/button_Rent.h"
@@ -90,9 +91,24 @@ void AddRent_Controller::PressKey_Num(int nKey) {
         if (price) price->text = "비용: 0$";
         if (numOfAdd_text) numOfAdd_text->text = "0개";
     } else {
-        if (price) price->text = "비용: " + NumberFormat::Format("{0:#,###}", totalPrice) + "$";
+        WritePrice();
         if (numOfAdd_text) numOfAdd_text->text = NumberFormat::Format("{0:#,###}", spaceExpandAmount) + "개";
     }
+}
+
+// The batch price in the game's units, and how much is missing while the money falls short.
+void AddRent_Controller::WritePrice() {
+    if (!price) return;
+    auto amount = [](std::uint64_t v) {
+        std::string low, high;
+        PlayManager::ArrangeUnit(v, 0, low, high, false);
+        return high + low;
+    };
+    std::string t = "비용: " + amount(totalPrice) + "$";
+    const LargeVariable money = MyAsset::instance ? MyAsset::instance->Money() : LargeVariable::zero;
+    if (money < LargeVariable(totalPrice, 0) && money.highUnit == 0)
+        t += "  <color=#E35D4F>(" + amount(totalPrice - money.lowUnit) + "$ 부족)</color>";
+    price->text = t;
 }
 
 void AddRent_Controller::ClearBatch() {
@@ -118,8 +134,12 @@ void AddRent_Controller::PressKey_CheckMenu(int nKey) {
             if (purchaseSound) purchaseSound->Play();
             SoundBoard::PulseButton();
         } else {
+            // Refused: the dialog stays with the batch, its price line saying what is missing,
+            // so the player can take fewer instead of starting over.
             SoundBoard::Refusal();
             if (messageManager) messageManager->ShowMessage("돈이 부족합니다.", 1);
+            WritePrice();
+            return;
         }
         ClearBatch();
         if (DataManager::instance) DataManager::instance->SaveAll();

@@ -46,6 +46,7 @@ private:
     void CheckNum();
     void AddOne();
     void ClearBatch();
+    void WritePrice();
 
     int spaceExpandAmount = 0;
     std::uint64_t totalPrice = 0;

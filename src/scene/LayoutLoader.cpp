@@ -95,7 +95,7 @@ const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
           {"onEndEdit", Kind::Strings}}},
         {"animation", {{"clips", Kind::Strings}, {"default", Kind::String}}},
         {"audio", {{"clip", Kind::String}, {"volume", Kind::Number}, {"loop", Kind::Bool}}},
-        {"scroll", {{"vertical", Kind::Bool}, {"horizontal", Kind::Bool}, {"content", Kind::String}}},
+        {"scroll", {{"vertical", Kind::Bool}, {"horizontal", Kind::Bool}, {"content", Kind::String}, {"step", Kind::Number}}},
     };
     auto it = schemas.find(group);
     return it == schemas.end() ? nullptr : &it->second;
@@ -553,6 +553,7 @@ GameObject* LayoutLoader::BuildNode(const json& nodeIn, GameObject* parent, cons
         auto* s = obj->AddComponent<ScrollRect>();
         s->vertical = j.value("vertical", true);
         s->horizontal = j.value("horizontal", false);
+        s->scrollSensitivity = j.value("step", s->scrollSensitivity);
         s->content = obj->Find(j.value("content", "Content"));
         if (!s->content) Error(where, "scroll view has no content child");
     }

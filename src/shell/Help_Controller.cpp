@@ -23,6 +23,14 @@ void Help_Controller::PressKey(int nKey) {
         case 4: Set(QnA_image, true); break;
         default: break;
     }
+    ShowTopicsWhenNoPage();
+}
+
+void Help_Controller::ShowTopicsWhenNoPage() {
+    bool page = false;
+    for (auto* g : {Main_Help_group, condition_Help_group, recommend_Help_group, QnA_image})
+        page = page || (g && g->activeSelf());
+    Set(topicsWindow, !page);
 }
 
 void Help_Controller::PressKey_Main(int nKey) {
@@ -33,6 +41,7 @@ void Help_Controller::PressKey_Main(int nKey) {
         Set(main2_image, true);
         Set(Main_Help_group, false);
     }
+    ShowTopicsWhenNoPage();
 }
 
 void Help_Controller::PressKey_condition(int nKey) {
@@ -41,18 +50,22 @@ void Help_Controller::PressKey_condition(int nKey) {
         Set(condition1_image, true);
         Set(condition_Help_group, false);
     }
+    ShowTopicsWhenNoPage();
 }
 
 void Help_Controller::PressKey_recommend(int nKey) {
     if (nKey == 1) Set(recommend_Help_group, false);
+    ShowTopicsWhenNoPage();
 }
 
 void Help_Controller::PressKey_QnA(int nKey) {
     if (nKey == 0) Set(QnA_image, false);
+    ShowTopicsWhenNoPage();
 }
 
 void Help_Controller::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("Help_Controller", index, "Help_Menu", Help_Menu);
+    reg.FieldSlot("Help_Controller", index, "topicsWindow", topicsWindow);
     reg.FieldSlot("Help_Controller", index, "Main_Help_group", Main_Help_group);
     reg.FieldSlot("Help_Controller", index, "condition_Help_group", condition_Help_group);
     reg.FieldSlot("Help_Controller", index, "recommend_Help_group", recommend_Help_group);

@@ -12,6 +12,9 @@ public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* Help_Menu = nullptr;
+    // The topic list's own window: hidden while a topic's pages are up, so a short page does
+    // not sit on a larger empty window.
+    engine::GameObject* topicsWindow = nullptr;
     engine::GameObject* Main_Help_group = nullptr;
     engine::GameObject* condition_Help_group = nullptr;
     engine::GameObject* recommend_Help_group = nullptr;
@@ -25,4 +28,7 @@ public:
     void PressKey_condition(int nKey);
     void PressKey_recommend(int nKey);
     void PressKey_QnA(int nKey);
+
+private:
+    void ShowTopicsWhenNoPage();
 };

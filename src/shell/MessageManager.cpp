@@ -2,10 +2,21 @@
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "shell/PopupGate.h"
 
 using engine::WaitForSeconds;
 
 void MessageManager::ShowMessage(const std::string& msg, float time) {
+    // Over a popup or a panel the toast goes down to the bottom edge, clear of its title.
+    if (!toastHomeKept_) {
+        toastHomeY_ = _Message->rect.anchoredPosition.y;
+        toastHomeKept_ = true;
+    }
+    const float canvasHeight = 720;
+    _Message->rect.anchoredPosition.y =
+        PopupGate::WindowOpen()
+            ? -(canvasHeight - kToastBottomMargin - _Message->rect.sizeDelta.y * _Message->rect.pivot.y)
+            : toastHomeY_;
     _Message->SetActive(true);
     Normal_Message->text = msg;
     engine::Engine::Get().Trace("toast", msg);

@@ -47,4 +47,7 @@ private:
 
     CheckCallBack checkCallBack;
     engine::Coroutine erase;
+    static constexpr float kToastBottomMargin = 16;  // px between a lowered toast and the screen's edge
+    float toastHomeY_ = 0;
+    bool toastHomeKept_ = false;
 };

@@ -6,6 +6,7 @@
 #include "shell/ButtonController.h"
 #include "shell/ContentSizeFitter.h"
 #include "shell/EventTriggerEx.h"
+#include "shell/GoalCard.h"
 #include "shell/Help_Controller.h"
 #include "shell/KeyboardShortcuts.h"
 #include "network/MapController.h"
@@ -16,6 +17,7 @@
 #include "shell/PanelSwitch.h"
 #include "shell/Resolution_Controller.h"
 #include "shell/ScrollController.h"
+#include "shell/ScrollHint.h"
 #include "shell/StatusBoardManager.h"
 #include "shell/button_Exit.h"
 
@@ -36,6 +38,8 @@ void RegisterBehaviours() {
         return m;
     });
     f.Add<EventTriggerEx>("EventTriggerEx");
+    f.Add<ScrollHint>("ScrollHint");
+    f.Add<GoalCard>("GoalCard");
     f.Add("ContentSizeFitter", [](engine::GameObject* o, const nlohmann::json& j) {
         auto* c = o->AddComponent<ContentSizeFitter>();
         c->padding = j.value("padding", c->padding);

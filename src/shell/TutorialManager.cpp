@@ -24,6 +24,27 @@ TutorialManager::~TutorialManager() {
 
 namespace {
 PlayData* Play() { return PlayManager::instance ? PlayManager::instance->playData.get() : nullptr; }
+
+// The place in each tutorial and the gifts paid live in the preference store beside the save:
+// a relaunch goes on from the page it stopped at, and no gift is paid twice in one game (not by
+// a relaunch, a skip or a replay from the options). A new game forgets them.
+constexpr const char* kStepKey[] = {"", "tutorialBasicStep", "tutorialRentStep", "tutorialBankStep"};
+constexpr const char* kGrantsKey = "tutorialGrants";     // bit per gift below
+constexpr const char* kFirstKey = "tutorialBasicFirst";  // the basic tutorial began with no train
+struct Grant {
+    int step;  // paid on reaching this page
+    int bit;
+    unsigned long long amount;
+};
+constexpr Grant kGrants[] = {{2, 1, 1300}, {6, 2, 5000}, {8, 4, 10000}};
+
+engine::PlayerPrefs& Prefs() { return engine::Engine::Get().prefs(); }
+
+std::string MoneyText(unsigned long long amount) {
+    std::string low, high;
+    PlayManager::ArrangeUnit(amount, 0, low, high, false);
+    return high + low + "$";
+}
 }  // namespace
 
 bool TutorialManager::NotTutorialPlayed() const { return Play() ? Play()->notTutorialPlayed : false; }
@@ -49,7 +70,40 @@ void TutorialManager::Show(const std::vector<engine::GameObject*>& pages, int i,
     if (i >= 0 && i < int(pages.size()) && pages[i]) pages[i]->SetActive(on);
 }
 
+void TutorialManager::ForgetProgress() {
+    for (int t = 1; t <= 3; ++t) Prefs().DeleteKey(kStepKey[t]);
+    Prefs().DeleteKey(kGrantsKey);
+    Prefs().DeleteKey(kFirstKey);
+    Prefs().Save();
+}
+
+void TutorialManager::KeepStep(TutorialType t) const { Prefs().SetInt(kStepKey[static_cast<int>(t)], tutorialStep); }
+
+unsigned long long TutorialManager::UnpaidGrants() const {
+    const int paid = Prefs().GetInt(kGrantsKey, 0);
+    unsigned long long sum = 0;
+    for (const Grant& g : kGrants)
+        if (!(paid & g.bit)) sum += g.amount;
+    return sum;
+}
+
+// Marked paid before the money is added, and saved with it: a cut-short process loses at worst
+// one gift, and never pays one twice.
+void TutorialManager::PayGrantsUpTo(int step) {
+    int paid = Prefs().GetInt(kGrantsKey, 0);
+    bool any = false;
+    for (const Grant& g : kGrants) {
+        if (g.step > step || (paid & g.bit)) continue;
+        paid |= g.bit;
+        Prefs().SetInt(kGrantsKey, paid);
+        AddMoney(g.amount);
+        any = true;
+    }
+    if (any) Save();
+}
+
 void TutorialManager::Start() {
+    if (DataManager::instance && DataManager::instance->startedNewGame()) ForgetProgress();
     if (bankManager) {
         if (!bankUpdateDisplay) bankUpdateDisplay = bankManager->bankUpdateDisplay;
         if (!bankRegisterMenu) bankRegisterMenu = bankManager->register_Menu;
@@ -57,6 +111,9 @@ void TutorialManager::Start() {
     if (NotTutorialPlayed()) {
         LineCollection* first = lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
         isFirstBasicTutorial = first && first->lineData && first->lineData->numOfTrain == 0;
+        // Resumed: as it was when the tutorial began, not as the trains bought since make it.
+        if (Prefs().GetInt(kStepKey[1], 0) > 0 && Prefs().HasKey(kFirstKey)) isFirstBasicTutorial = Prefs().GetInt(kFirstKey) != 0;
+        else Prefs().SetInt(kFirstKey, isFirstBasicTutorial ? 1 : 0);
         StartTutorial(TutorialType::Basic);
     }
     if (!rentTutorialPlayed() && rentUpdateDisplay) rentUpdateDisplay->onEnable.push_back([this] { CheckRentTutorial(); });
@@ -72,8 +129,30 @@ void TutorialManager::StartTutorial(TutorialType t) {
     for (size_t i = 0; i < pages.size(); ++i) Show(pages, int(i), i == 0);
     if (t == TutorialType::Basic) {
         basicTutorialTouched = 0;
+        stepping_ = false;
         SetActive(openMainMenuButton, true);
         for (auto* m : basicTutorialMenus) SetActive(m, true);
+    }
+    const int saved = Prefs().GetInt(kStepKey[g], 0);
+    if (saved > 0 && saved < int(pages.size())) GoTo(t, saved);
+}
+
+// Straight to a page of a tutorial under way, with what the pages before it did.
+void TutorialManager::GoTo(TutorialType t, int step) {
+    const auto& pages = t == TutorialType::Basic ? basicTutorials : t == TutorialType::Rent ? rentTutorials : bankTutorials;
+    Show(pages, tutorialStep, false);
+    tutorialStep = step;
+    Show(pages, step, true);
+    if (t == TutorialType::Basic) {
+        if (step >= 2) {
+            SetActive(openMainMenuButton, false);
+            FillTrainTexts();
+        }
+        for (size_t i = 0; i < basicTutorialMenus.size() && i < 3; ++i)
+            if (step >= (i < 2 ? 6 : 8)) SetActive(basicTutorialMenus[i], false);
+        PayGrantsUpTo(step);
+    } else if (t == TutorialType::Bank && step >= 4) {
+        SetActive(bankRegisterMenu, false);
     }
 }
 
@@ -94,22 +173,27 @@ void TutorialManager::ProceedBasicTutorial() {
     }
     Show(basicTutorials, tutorialStep, false);
     ++tutorialStep;
+    if (tutorialStep >= int(basicTutorials.size())) {
+        Show(tutorialgroups, 0, false);
+        Show(tutorialgroups, 1, false);
+        NotTutorialPlayed(false);
+        tutorialStep = 0;
+        KeepStep(TutorialType::Basic);
+        Save();
+        return;
+    }
+    KeepStep(TutorialType::Basic);
     if (tutorialStep == 6) {
         Show(basicTutorials, 6, true);
         if (basicTutorialMenus.size() > 1) {
             SetActive(basicTutorialMenus[0], false);
             SetActive(basicTutorialMenus[1], false);
         }
-        AddMoney(5000);
+        PayGrantsUpTo(6);
     } else if (tutorialStep == 8) {
         Show(basicTutorials, 8, true);
         if (basicTutorialMenus.size() > 2) SetActive(basicTutorialMenus[2], false);
-        AddMoney(10000);
-    } else if (tutorialStep >= int(basicTutorials.size())) {
-        Show(tutorialgroups, 0, false);
-        Show(tutorialgroups, 1, false);
-        NotTutorialPlayed(false);
-        Save();
+        PayGrantsUpTo(8);
     } else {
         Show(basicTutorials, tutorialStep, true);
     }
@@ -120,9 +204,10 @@ engine::Routine TutorialManager::SecondPage() {
     stepping_ = false;
     Show(basicTutorials, 1, false);
     tutorialStep = 2;
+    KeepStep(TutorialType::Basic);
     Show(basicTutorials, 2, true);
+    PayGrantsUpTo(2);
     FillTrainTexts();
-    AddMoney(1300);
 }
 
 void TutorialManager::BasicTutoralTouch() {
@@ -155,8 +240,11 @@ void TutorialManager::ProceedRentTutorial() {
         Show(tutorialgroups, 0, false);
         Show(tutorialgroups, 2, false);
         rentTutorialPlayed(true);
+        tutorialStep = 0;
+        KeepStep(TutorialType::Rent);
         Save();
     } else {
+        KeepStep(TutorialType::Rent);
         Show(rentTutorials, tutorialStep, true);
     }
 }
@@ -164,24 +252,58 @@ void TutorialManager::ProceedRentTutorial() {
 void TutorialManager::ProceedBankTutorial() {
     Show(bankTutorials, tutorialStep, false);
     ++tutorialStep;
-    if (tutorialStep == 4) {
-        Show(bankTutorials, 4, true);
-        SetActive(bankRegisterMenu, false);
-    } else if (tutorialStep >= int(bankTutorials.size())) {
+    if (tutorialStep >= int(bankTutorials.size())) {
         Show(tutorialgroups, 0, false);
         Show(tutorialgroups, 3, false);
         NotBankTutorialPlayed(false);
+        tutorialStep = 0;
+        KeepStep(TutorialType::Bank);
         Save();
-    } else {
-        Show(bankTutorials, tutorialStep, true);
+        return;
     }
+    KeepStep(TutorialType::Bank);
+    Show(bankTutorials, tutorialStep, true);
+    if (tutorialStep == 4) SetActive(bankRegisterMenu, false);
 }
 
+namespace {
+bool GroupShown(const std::vector<engine::GameObject*>& groups, int g) {
+    return g < int(groups.size()) && groups[g] && groups[g]->activeSelf();
+}
+}  // namespace
+
 void TutorialManager::TutorialExit() {
-    auto shown = [this](int g) { return g < int(tutorialgroups.size()) && tutorialgroups[g] && tutorialgroups[g]->activeSelf(); };
-    if (shown(1)) NotTutorialPlayed(false);
-    else if (shown(2)) rentTutorialPlayed(true);
-    else if (shown(3)) NotBankTutorialPlayed(false);
+    if (!messageManager) {
+        SkipTutorial();
+        return;
+    }
+    std::string message;
+    if (GroupShown(tutorialgroups, 1)) {
+        const unsigned long long unpaid = UnpaidGrants();
+        message = unpaid > 0 ? "남은 시작 선물 " + MoneyText(unpaid) + "는 지금 드려요.\n튜토리얼은 설정에서 다시 볼 수 있습니다."
+                             : "튜토리얼은 설정에서 다시 볼 수 있습니다.";
+    } else if (GroupShown(tutorialgroups, 2)) {
+        message = "임대 안내를 마칩니다. 도움말에서 다시 읽을 수 있어요.";
+    } else if (GroupShown(tutorialgroups, 3)) {
+        message = "은행 안내를 마칩니다. 도움말에서 다시 읽을 수 있어요.";
+    } else {
+        return;
+    }
+    messageManager->OpenCommonCheckMenu("튜토리얼을 건너뛸까요?", message, {1, 1, 1, 1}, [this] { SkipTutorial(); });
+}
+
+void TutorialManager::SkipTutorial() {
+    if (GroupShown(tutorialgroups, 1)) {
+        NotTutorialPlayed(false);
+        Prefs().SetInt(kStepKey[1], 0);
+        PayGrantsUpTo(int(basicTutorials.size()));
+    } else if (GroupShown(tutorialgroups, 2)) {
+        rentTutorialPlayed(true);
+        Prefs().SetInt(kStepKey[2], 0);
+    } else if (GroupShown(tutorialgroups, 3)) {
+        NotBankTutorialPlayed(false);
+        Prefs().SetInt(kStepKey[3], 0);
+    }
     for (auto* g : tutorialgroups) SetActive(g, false);
     for (auto* m : basicTutorialMenus) SetActive(m, false);
     Save();
@@ -195,6 +317,7 @@ void TutorialManager::ReTutorial() {
 
 void TutorialManager::StartTutorialAgain() {
     NotTutorialPlayed(true);
+    Prefs().SetInt(kStepKey[1], 0);
     Save();
     engine::Application::ReloadScene();
 }
@@ -216,6 +339,7 @@ void TutorialManager::Register(engine::Registry& reg, int index) {
     reg.Method(c, index, "BasicTutoralTouch", this, &TutorialManager::BasicTutoralTouch);
     reg.Method(c, index, "BuyTrainTutorial", this, &TutorialManager::BuyTrainTutorial);
     reg.Method(c, index, "TutorialExit", this, &TutorialManager::TutorialExit);
+    reg.Method(c, index, "SkipTutorial", this, &TutorialManager::SkipTutorial);
     reg.Method(c, index, "ReTutorial", this, &TutorialManager::ReTutorial);
     reg.Method(c, index, "StartTutorialAgain", this, &TutorialManager::StartTutorialAgain);
 }

@@ -49,7 +49,10 @@ public:
     void ProceedBankTutorial();
     void BasicTutoralTouch();
     void BuyTrainTutorial();
+    // The skip control: asks first; the answer runs SkipTutorial.
     void TutorialExit();
+    // Marks the shown tutorial done; skipping the basic one still pays its gifts not yet paid.
+    void SkipTutorial();
     void ReTutorial();
     void StartTutorialAgain();
     void CheckRentTutorial();
@@ -57,6 +60,8 @@ public:
     void StartTutorial(TutorialType t);
 
     int basicTouches() const { return basicTutorialTouched; }
+    // The basic tutorial's gifts still unpaid in this game (skipping pays them).
+    unsigned long long UnpaidGrants() const;
 
     TutorialManager();
     ~TutorialManager() override;
@@ -65,6 +70,10 @@ public:
 private:
     engine::Routine SecondPage();
     void FillTrainTexts();
+    void GoTo(TutorialType t, int step);
+    void KeepStep(TutorialType t) const;
+    void PayGrantsUpTo(int step);
+    static void ForgetProgress();
     static void AddMoney(unsigned long long amount);
     static void Save();
     static void Show(const std::vector<engine::GameObject*>& pages, int i, bool on);

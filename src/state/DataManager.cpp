@@ -63,6 +63,7 @@ void DataManager::LoadData() {
     SaveFiles::GeneralLoad loaded = files.LoadGeneral();
     switch (loaded.status) {
         case SaveFiles::Status::Loaded:
+            startedNew_ = false;
             SetGeneralData(loaded.data);
             return;
         case SaveFiles::Status::Empty:
@@ -85,6 +86,7 @@ void DataManager::LoadData() {
             break;
         }
     }
+    startedNew_ = true;
     SetGeneralData(std::make_shared<GeneralData>());
 }
 

@@ -64,6 +64,9 @@ public:
     bool SaveAll();
     // Why the last save failed; empty after a save that worked.
     const std::string& lastSaveError() const { return saveError_; }
+    // True when the last load found no usable general file and began a new game; what is kept
+    // beside the save (the tutorial's place and gifts) belongs to the game before it then.
+    bool startedNewGame() const { return startedNew_; }
 
     // A GeneralData referring to the records the holders hold now (nothing is copied).
     std::shared_ptr<GeneralData> AssembleGeneralData();
@@ -85,6 +88,7 @@ private:
     bool Save();
 
     std::string saveError_;
+    bool startedNew_ = false;
     GeneralData unheld_;
     std::tuple<std::shared_ptr<MyAssetData>*, std::shared_ptr<CompanyData>*, std::shared_ptr<RentData>*,
                std::shared_ptr<ItemData>*, std::shared_ptr<PlayData>*, std::shared_ptr<EventData>*,

@@ -32,6 +32,10 @@ class Condition : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // Past the tutorial, and no peddler: the timed crimes and inspections wait while
+        // either is up.
+        Call("TutorialManager.SkipTutorial()");
+        DataManager::instance->Held<SettingData>()->peddlerEventGameActive = false;
         Find();
     }
     void Find() {
@@ -137,7 +141,7 @@ TEST_F(Condition, ExpandedLinesMakeTheValuesFallFaster) {
 
 TEST_F(Condition, EachPressOfAMouseOrFingerIsOneTap) {
     // The first-launch tutorial lies over the screen; these presses are for the game below it.
-    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     SetPeace(20);  // 10 a tap
     StartCrime();
     auto* tap = engine::Engine::Get().root().Find("Canvas/Popups/Crime/Window/Chase/Tap");

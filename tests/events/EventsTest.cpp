@@ -1,3 +1,4 @@
+#include "company/Company_Peace_Controller.h"
 #include "economy/MyAsset.h"
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyManager.h"
@@ -8,6 +9,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "platform/BuildSettings.h"
+#include "shell/MessageManager.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
 
@@ -17,6 +19,9 @@ class Events : public GameFixture {
 protected:
     void SetUp() override {
         GameFixture::SetUp();
+        // Past the tutorial, and no crimes: the timed popups wait while either is up.
+        Call("TutorialManager.SkipTutorial()");
+        DataManager::instance->Held<SettingData>()->peaceEventGameActive = false;
         Find();
     }
     void Find() {
@@ -197,8 +202,7 @@ TEST_F(Events, APeddlerDueDuringAnOutcomeLeavesTheResultShown) {
         // inside the outcome's second.
         pm->eventOccurTimer = 0.5f;
         Wait(1.2);
-        EXPECT_LE(pm->eventOccurTimer, 300.0f);  // the timer fired and drew its next wait
-        EXPECT_GE(pm->eventOccurTimer, 89.0f);
+        // The appearance due waits behind the open panel: the outcome stays as it is.
         EXPECT_EQ(Query("PeddlerEvent_Manager.close_button"), "active");
         const std::string result = Query("PeddlerEvent_Manager.Result_text");
         if (right) {
@@ -208,6 +212,12 @@ TEST_F(Events, APeddlerDueDuringAnOutcomeLeavesTheResultShown) {
             EXPECT_EQ(result, "잡상인을 놓쳤습니다... 다음엔 꼭 잡으세요!");
         }
         pm->PressKey_select(0);
+        // Once the panel is closed the waiting peddler comes, and the timer draws its next wait.
+        Wait(1.5);
+        EXPECT_EQ(Query("PeddlerEvent_Manager.PeddlerEvent_Menu"), "active");
+        EXPECT_EQ(Query("PeddlerEvent_Manager.Result_text"), "");
+        EXPECT_GE(pm->eventOccurTimer, 88.0f);
+        pm->PressKey_homebutton(1);
     }
 }
 
@@ -220,6 +230,55 @@ TEST_F(Events, LettingThePeddlerGoPaysNothing) {
     pm->PressKey_select(9);
     Wait(2);
     EXPECT_EQ(MyAsset::instance->MoneyLow(), before);
+}
+
+// A timed popup due while something is open waits for it, and the next one waits for that one:
+// never two at once, never over a dialog, the options or the tutorial.
+TEST_F(Events, TimedPopupsWaitBehindWhatIsOpenAndComeOneAtATime) {
+    auto shown = [](const char* path) { return engine::Engine::Get().root().Find(path)->activeSelf(); };
+    auto* mm = Manager<MessageManager>("MessageManager");
+    ASSERT_NE(mm, nullptr);
+    mm->ShowMessage("nothing open", 1);
+    const float home = mm->_Message->rect.anchoredPosition.y;
+    Call("TutorialManager.ReTutorial()");  // a confirmation dialog
+    pm->eventOccurTimer = 2;
+    Wait(10);
+    EXPECT_FALSE(shown("Canvas/Popups/Peddler"));
+    Call("MessageManager.CommonCheckResult(false)");
+    Call("ButtonController.PressKey(3)");  // the options
+    Wait(10);
+    EXPECT_FALSE(shown("Canvas/Popups/Peddler"));
+    Call("SettingManager.PressKey(1)");
+    Wait(1.5);
+    ASSERT_TRUE(shown("Canvas/Popups/Peddler"));
+
+    // A toast over it goes to the bottom edge, off the popup's title; back up once it is gone.
+    mm->ShowMessage("over the peddler", 1);
+    EXPECT_LT(mm->_Message->rect.anchoredPosition.y, -600);
+
+    // A crime due meanwhile comes after the peddler is let go.
+    DataManager::instance->Held<SettingData>()->peaceEventGameActive = true;
+    auto* peace = Manager<Company_Peace_Controller>("Company_Peace_Controller");
+    ASSERT_NE(peace, nullptr);
+    peace->eventOccurTimer = 2;
+    Wait(10);
+    EXPECT_FALSE(shown("Canvas/Popups/Crime"));
+    EXPECT_TRUE(shown("Canvas/Popups/Peddler"));
+    pm->PressKey_homebutton(1);
+    Wait(1.1);
+    EXPECT_TRUE(shown("Canvas/Popups/Crime"));
+    EXPECT_FALSE(shown("Canvas/Popups/Peddler"));
+
+    // And the next peddler after the crime.
+    pm->eventOccurTimer = 1;
+    Wait(5);
+    EXPECT_FALSE(shown("Canvas/Popups/Peddler"));
+    Call("PeaceManager.PressKey_Choice(0)");
+    Wait(1.1);
+    EXPECT_TRUE(shown("Canvas/Popups/Peddler"));
+    pm->PressKey_homebutton(1);
+    mm->ShowMessage("nothing open", 1);
+    EXPECT_EQ(mm->_Message->rect.anchoredPosition.y, home);
 }
 
 }  // namespace

@@ -120,12 +120,21 @@ TEST_F(ItemCards, ColourCardBoostsThenRestoresTheFactorExactly) {
 
     Wait(5);
     EXPECT_NEAR(im->cardTimerImg->fillAmount, 0.5f, 0.02f);
+    EXPECT_EQ(Query("ItemManager.cardTimeLeftText"), "5초");  // the time left shows on the card
     Wait(5.2);
     EXPECT_FALSE(im->itemActived);
     EXPECT_EQ(TouchEarning::passengerRandomFactor, 70u);
     EXPECT_EQ(time->CardFactor(), 1u);
     EXPECT_TRUE(AnyCardButtonInteractable());
     EXPECT_FALSE(im->cardTimer->gameObject->activeInHierarchy());
+}
+
+TEST_F(ItemCards, ALongCardShowsItsTimeLeftInMinutes) {
+    im->colorCardAbilities[0] = Card({3, 2}, 600);
+    (*im->itemData->cardAmounts)[0] = 1;
+    im->UseColorCard(0);
+    Wait(10.05);
+    EXPECT_EQ(Query("ItemManager.cardTimeLeftText"), "9분 50초");
 }
 
 TEST_F(ItemCards, UsingACardNotHeldOnlyTellsSo) {
@@ -188,6 +197,13 @@ TEST_F(ItemCards, PacksAreBoughtWithPointsOnlyWhenThereAreEnough) {
 }
 
 TEST_F(ItemCards, OpeningSpendsThePackOnlyWhenTheAnimationEnds) {
+    // With no pack the open button is grey; with one it has its colour again.
+    auto openColour = [&] { return im->colorOpenButtons[0]->gameObject->GetComponent<engine::Image>()->color; };
+    EXPECT_EQ(openColour(), engine::Color::Gray());
+    im->ColorPackAmount(1);
+    EXPECT_NE(openColour(), engine::Color::Gray());
+    im->ColorPackAmount(0);
+    EXPECT_EQ(openColour(), engine::Color::Gray());
     im->OpenColorPack();
     EXPECT_EQ(LastToast(), "컬러 카드팩을 보유하고 있지 않습니다.");
     im->OpenRarePack();

@@ -143,7 +143,7 @@ TEST_F(NetworkMap, PanPinchClampAndReset) {
 // the scroll view around the map must not take the drag away from the map's pan.
 TEST_F(NetworkMap, DraggingThroughTheEventSystemPansByTheDistanceDragged) {
     // The first-launch tutorial lies over the screen; these presses are for the game below it.
-    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     auto& es = engine::EventSystem::Get();
     es.Reset();
     engine::RectLayout::Rect r = engine::RectLayout::World(*map->imageTransform);
@@ -172,7 +172,7 @@ TEST_F(NetworkMap, DraggingThroughTheEventSystemPansByTheDistanceDragged) {
 // Every line on the map carries its short name in a badge of its colour; a badge takes no
 // touch, so a drag that starts on it still pans the map.
 TEST_F(NetworkMap, EveryLineCarriesItsNameAndTheBadgesLeaveTheDragToTheMap) {
-    Call("TutorialManager.TutorialExit()");
+    Call("TutorialManager.SkipTutorial()");
     Call("MapController.SetMapMenu(true)");
     std::map<std::string, int> badges;
     int onTheMap = 0;  // badges inside the view and not under its buttons

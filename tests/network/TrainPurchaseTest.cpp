@@ -1,5 +1,6 @@
 #include "network/ButtonColorManager.h"
 #include "network/NetworkFixture.h"
+#include "platform/Text.h"
 #include "platform/Image.h"
 
 namespace {
@@ -160,16 +161,28 @@ TEST_F(TrainPurchase, ButtonColoursFollowMoneyRoomAndLimit) {
     auto* base = holder->AddChild("Base")->AddComponent<engine::Image>();
     colours->buyTrainImg = train;
     colours->vehicleBaseImg = base;
+    // The row's line under the name says why the button is grey, and is its hint otherwise.
+    auto* reason = holder->AddChild("Reason")->AddComponent<engine::Text>();
+    reason->text = "길게 누르면 연속 구매";
+    colours->buyTrainReasonText = reason;
     const engine::Color grey = engine::Color::Gray();
     SetMoney(124);
     colours->SetTrainColor();
     EXPECT_EQ(train->color, grey);
+    EXPECT_EQ(reason->text, "<color=#E35D4F>1$ 더 필요해요</color>");
     SetMoney(125);
     colours->SetTrainColor();
     EXPECT_EQ(train->color, colours->lineColor);
+    EXPECT_EQ(reason->text, "길게 누르면 연속 구매");
     SetPassengers(60, 100);  // 60 + 50 passes the limit
     colours->SetTrainColor();
     EXPECT_EQ(train->color, grey);
+    EXPECT_EQ(reason->text, "<color=#E35D4F>승객 한도 초과: 기관사 고용</color>");
+    SetPassengers(1, 100);
+    D(Line::Line1).numOfTrain = D(Line::Line1).limitTrain;
+    colours->SetTrainColor();
+    EXPECT_EQ(reason->text, "<color=#E35D4F>차량기지가 가득 찼어요</color>");
+    D(Line::Line1).numOfTrain = 0;
     // A closed line's base is grey even with the money; an open one takes the line colour.
     SetMoney(0, 1);
     colours->SetVehicleBaseColor();

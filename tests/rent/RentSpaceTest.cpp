@@ -20,9 +20,10 @@ TEST_F(RentSpace, TheLimitIsTwiceTheStations) {
 TEST_F(RentSpace, EachUnitIsPricedByTheTotalItReaches) {
     SetStations(20);
     R().rentSpaceAmount = 28;
+    SetMoney(2'000'000);
     for (int i = 0; i < 4; ++i) space->PressKey_Num(0);
     EXPECT_EQ(space->TotalPrice(), 100'000u + 100'000u + 500'000u + 500'000u);
-    EXPECT_EQ(Price(), "비용: 1,200,000$");
+    EXPECT_EQ(Price(), "비용: 120만$");  // in the game's units
     EXPECT_EQ(Amount(), "4개");
     space->PressKey_Num(1);
     EXPECT_EQ(space->TotalPrice(), 700'000u);
@@ -69,17 +70,21 @@ TEST_F(RentSpace, BuyingAddsTheBatchOrClearsItWhenShort) {
     Find();
     EXPECT_EQ(R().rentSpaceAmount, 2);
 
+    // Short of money: the price line says by how much as the batch is chosen, and a refused
+    // purchase keeps the dialog and the batch, so fewer can be taken at once.
     space->PressKey(1);
-    space->PressKey_Num(0);
     SetMoney(10);
+    space->PressKey_Num(0);
+    EXPECT_EQ(Price(), "비용: 10만$  <color=#E35D4F>(9만9990$ 부족)</color>");
     space->PressKey_CheckMenu(1);
     EXPECT_EQ(LastToast(), "돈이 부족합니다.");
     EXPECT_EQ(R().rentSpaceAmount, 2);
-    EXPECT_EQ(space->SpaceExpandAmount(), 0);
-    EXPECT_EQ(Price(), "비용: 0$");
+    EXPECT_EQ(space->SpaceExpandAmount(), 1);
+    EXPECT_EQ(Text("AddRent_Controller.AddRent_Menu"), "active");
     space->PressKey_Num(0);
     space->PressKey_CheckMenu(0);
     EXPECT_EQ(space->TotalPrice(), 0u);
+    EXPECT_EQ(Text("AddRent_Controller.AddRent_Menu"), "inactive");
 }
 
 // Buying with nothing chosen is refused quietly: no "임대공간 0개를 추가하였습니다.", no sound.

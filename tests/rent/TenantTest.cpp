@@ -42,7 +42,7 @@ TEST_F(Tenants, RejectingSlot1OfThreeClosesTheGapAndTheNextArrivalLandsInSlot2) 
     Call("AcceptRent_Controller.OpenAcceptCheck(1)");
     EXPECT_EQ(Text("AcceptRent_Controller.CheckAccept_Menu"), "active");
     EXPECT_EQ(Text("AcceptRent_Controller.Check_Name"), "가게이름: ICU");
-    EXPECT_EQ(Text("AcceptRent_Controller.Check_Price"), "중계 비용: 126,000$");
+    EXPECT_EQ(Text("AcceptRent_Controller.Check_Price"), "중계 비용: 12만6000$");
     Call("AcceptRent_Controller.PressKey_Check(2)");
     EXPECT_EQ(Text("AcceptRent_Controller.CheckAccept_Menu"), "inactive");
     EXPECT_EQ(Slot(0), "레이저");
@@ -149,6 +149,21 @@ TEST_F(Tenants, AcceptanceAtTheSpaceLimitIsRefusedHoweverRich) {
     EXPECT_EQ(Money().Compare(before), 0);
     EXPECT_EQ(R().totalAccepted, 1);
     EXPECT_EQ(Slot(0), "ICU");
+}
+
+// The list says before any application is opened that shops need free rent space, and where
+// to buy it; with space free it counts it.
+TEST_F(Tenants, TheListSaysWhenNoRentSpaceIsFree) {
+    R().rentSpaceAmount = 0;
+    Waiting({{"ICU", 3500}});
+    Call("MenuActiver.OpenMenu(9)");
+    Call("button_Rent.PressKey(2)");
+    EXPECT_NE(Text("AcceptRent_Controller.spaceHintText").find("빈 임대공간이 없어"), std::string::npos);
+    EXPECT_NE(Text("AcceptRent_Controller.spaceHintText").find("임대공간 버튼"), std::string::npos);
+    R().rentSpaceAmount = 3;
+    R().totalAccepted = 1;
+    Call("button_Rent.PressKey(2)");
+    EXPECT_NE(Text("AcceptRent_Controller.spaceHintText").find("빈 임대공간: 2개"), std::string::npos);
 }
 
 TEST_F(Tenants, EmptySlotsAndReplacedOffersCannotBeAccepted) {

@@ -11,6 +11,7 @@
 #include "platform/ScrollRect.h"
 #include "platform/RectLayout.h"
 #include "platform/EventSystem.h"
+#include "platform/Text.h"
 #include "shell/ScrollController.h"
 #include "shell/button_Exit.h"
 #include "support/GameFixture.h"
@@ -82,7 +83,7 @@ TEST_F(NavigationTest, QuickBackKeyTapBetweenFramesOpensTheExitPanel) {
 // fully into view, where a tap reaches it.
 TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
     // The first-launch tutorial lies over the screen; these presses are for the game below it.
-    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.TutorialExit()"), "");
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     Call("ScrollController.PressKey(0)");
     for (int list = 0; list < 2; ++list) {
         auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
@@ -108,10 +109,56 @@ TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
     EXPECT_FALSE(Shown("ScrollController.pageButtons[0]"));
 }
 
+// Side menus longer than their window say so: a bar with a thumb of the visible share, and a
+// fade with an arrow at each cut edge while entries lie beyond it. The wheel moves a whole row
+// per notch, and every entry comes into view.
+TEST_F(NavigationTest, SideMenusShowWhatIsCutOffAndTheWheelScrollsARowPerNotch) {
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
+    Frame();
+    for (int list = 0; list < 2; ++list) {
+        auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
+        ASSERT_NE(view, nullptr);
+        GameObject* box = view->gameObject->parent();
+        auto shown = [&](const char* name) { return box->Find(name)->activeSelf(); };
+        EXPECT_TRUE(shown("ScrollBar")) << list;
+        EXPECT_TRUE(shown("FadeBottom")) << list;
+        EXPECT_TRUE(shown("MoreDown")) << list;
+        EXPECT_FALSE(shown("MoreUp")) << list;
+        RectLayout::Rect v = RectLayout::World(*view->gameObject);
+        const float thumb = RectLayout::World(*box->Find("ScrollBar/Thumb")).h;
+        EXPECT_LT(thumb, v.h * 0.9f) << list;
+
+        // One notch: the next row, at least.
+        auto& c = view->content->children();
+        const float pitch = c[0]->rect.anchoredPosition.y - c[1]->rect.anchoredPosition.y;
+        Vector2 centre{v.x + v.w / 2, v.y + v.h / 2};
+        EventSystem::Get().Wheel(centre, 0, -1);
+        Frame();
+        EXPECT_GE(view->content->rect.anchoredPosition.y, pitch - 0.5f) << list;
+        EXPECT_TRUE(shown("MoreUp")) << list;
+
+        // To the end: the last entry fully shown, nothing more below.
+        for (int i = 0; i < 20; ++i) EventSystem::Get().Wheel(centre, 0, -1);
+        Frame();
+        RectLayout::Rect last = RectLayout::World(*c.back());
+        EXPECT_GE(last.y, v.y - 0.5f) << list;
+        EXPECT_FALSE(shown("MoreDown")) << list;
+        EXPECT_FALSE(shown("FadeBottom")) << list;
+        EXPECT_TRUE(shown("FadeTop")) << list;
+        EXPECT_GT(RectLayout::World(*box->Find("ScrollBar/Thumb")).y, RectLayout::World(*box->Find("ScrollBar")).y - 0.5f);
+
+        // The arrow at the top brings the first entries back.
+        Call("ScrollController.Page(" + std::to_string(list) + ",-1)");
+        for (int i = 0; i < 5; ++i) Call("ScrollController.Page(" + std::to_string(list) + ",-1)");
+        EXPECT_FALSE(shown("MoreUp")) << list;
+        EXPECT_TRUE(shown("MoreDown")) << list;
+    }
+}
+
 // Escape goes back one step at a time: the topmost popup, then the panels below it in the
 // order they lie, and only with nothing open the exit question (its line the drawn one).
 TEST_F(NavigationTest, BackKeyClosesTheTopmostPopupOrPanelOneAtATime) {
-    Call("TutorialManager.TutorialExit()");
+    Call("TutorialManager.SkipTutorial()");
     Call("MenuActiver.OpenMenu(0)");
     Call("MenuActiver.OpenBuyTrainMenu(0)");
     Call("ButtonController.PressKey(3)");
@@ -187,7 +234,7 @@ TEST_F(NavigationTest, KeysOpenTheBuildMenuHelpAndSaveAndMoveTheMapOnly) {
         Engine::Get().PressKey({k, n});
         Frame();
     };
-    Call("TutorialManager.TutorialExit()");
+    Call("TutorialManager.SkipTutorial()");
     const uint64_t money = MyAsset::instance->MoneyLow();
     // Every key with nothing open: only its own action, never a touch.
     for (Key k : {Key::Confirm, Key::Left, Key::Right, Key::Up, Key::Down, Key::ZoomIn, Key::ZoomOut}) press(k);
@@ -255,7 +302,7 @@ TEST_F(NavigationTest, KeysOpenTheBuildMenuHelpAndSaveAndMoveTheMapOnly) {
 
 // Enter confirms what can be taken back, never the reset's last question; Escape backs out.
 TEST_F(NavigationTest, EnterNeverErasesTheGame) {
-    Call("TutorialManager.TutorialExit()");
+    Call("TutorialManager.SkipTutorial()");
     Call("DataManager.SaveAll()");
     Call("ButtonController.PressKey(3)");
     Call("SettingManager.PressKey(2)");
@@ -475,16 +522,31 @@ TEST_F(NavigationTest, ScrollSwitchStateSurvivesASceneReloadConsistently) {
     EXPECT_FALSE(Get<ScrollRect>("ScrollController.Scrolls_main[0]")->vertical);
 }
 
+// The station value panel is filled when it opens: the stations owned and line 1's count.
+TEST_F(NavigationTest, StationValuePanelSaysWhatTheStationsBring) {
+    ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
+    Call("MenuActiver.OpenMenu(17)");
+    GameObject* panel = Engine::Get().root().Find("Canvas/Panels/StationValueCondition/Window/Content");
+    ASSERT_NE(panel, nullptr);
+    const std::string summary = panel->Find("SummaryCard/Summary")->GetComponent<Text>()->text;
+    const std::string lines = panel->Find("LinesCard/Lines")->GetComponent<Text>()->text;
+    EXPECT_NE(summary.find("보유한 역: 3개"), std::string::npos) << summary;
+    EXPECT_NE(lines.find("1호선: 열린 구간의 역 3/"), std::string::npos) << lines;
+}
+
 TEST_F(NavigationTest, HelpPagesTurnByHidingTheTopPage) {
     Call("ButtonController.PressKey(14)");
+    EXPECT_TRUE(Shown("Help_Controller.topicsWindow"));
     Call("Help_Controller.PressKey(1)");
     EXPECT_TRUE(Shown("Help_Controller.Main_Help_group"));
+    EXPECT_FALSE(Shown("Help_Controller.topicsWindow"));  // a page stands alone, not on the list
     Call("Help_Controller.PressKey_Main(1)");
     EXPECT_FALSE(Shown("Help_Controller.main1_image"));
     Call("Help_Controller.PressKey_Main(2)");
     EXPECT_FALSE(Shown("Help_Controller.main2_image"));
     Call("Help_Controller.PressKey_Main(3)");
     EXPECT_FALSE(Shown("Help_Controller.Main_Help_group"));
+    EXPECT_TRUE(Shown("Help_Controller.topicsWindow"));
     EXPECT_EQ(Obj("Help_Controller.main1_image")->activeSelf(), true);
     EXPECT_EQ(Obj("Help_Controller.main2_image")->activeSelf(), true);
 

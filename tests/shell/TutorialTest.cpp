@@ -2,6 +2,7 @@
 #include "economy/PlayManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
+#include "network/PriceData.h"
 #include "shell/TutorialManager.h"
 #include "state/LineData.h"
 #include "support/GameFixture.h"
@@ -20,7 +21,18 @@ protected:
         engine::Engine::Get().DestroyScene();
         Boot();
     }
+    // A new process on the same data folder, as a player quitting and starting again.
+    void Relaunch() {
+        game.Relaunch(60);
+        game.HandleRequests();
+    }
+    // The skip control and its one question, answered yes.
+    void Skip() {
+        Call("TutorialManager.TutorialExit()");
+        Call("MessageManager.CommonCheckResult(true)");
+    }
     engine::GameObject* RentPanel() { return engine::Engine::Get().root().Find("Canvas/Panels/Rent"); }
+    engine::GameObject* BankPanel() { return engine::Engine::Get().root().Find("Canvas/Panels/Bank"); }
 };
 
 TEST_F(Tutorial, ANewGameWalksTheBasicPagesWithTheirGrantsAndEndsOnce) {
@@ -86,7 +98,7 @@ TEST_F(Tutorial, AllGrantsAddUpTo16300) {
 }
 
 TEST_F(Tutorial, SkipMarksTheShownTutorialDone) {
-    Call("TutorialManager.TutorialExit()");
+    Skip();
     for (int g = 0; g < 4; ++g) EXPECT_EQ(Group(g), "inactive") << g;
     EXPECT_FALSE(tm()->NotTutorialPlayed());
     EXPECT_FALSE(tm()->rentTutorialPlayed());
@@ -96,7 +108,7 @@ TEST_F(Tutorial, SkipMarksTheShownTutorialDone) {
     RentPanel()->SetActive(true);
     EXPECT_EQ(Group(2), "active");
     EXPECT_EQ(Query("TutorialManager.rentTutorials[0]"), "active");
-    Call("TutorialManager.TutorialExit()");
+    Skip();
     EXPECT_TRUE(tm()->rentTutorialPlayed());
     EXPECT_FALSE(tm()->NotTutorialPlayed());
     RentPanel()->SetActive(false);
@@ -108,7 +120,7 @@ TEST_F(Tutorial, SkipMarksTheShownTutorialDone) {
 }
 
 TEST_F(Tutorial, RentPagesEndTheRentTutorial) {
-    Call("TutorialManager.TutorialExit()");
+    Skip();
     RentPanel()->SetActive(true);
     while (Group(2) == "active") Call("TutorialManager.ProceedRentTutorial()");
     EXPECT_TRUE(tm()->rentTutorialPlayed());
@@ -116,7 +128,7 @@ TEST_F(Tutorial, RentPagesEndTheRentTutorial) {
 }
 
 TEST_F(Tutorial, BankTutorialAtTheFirstOpeningClosesTheRegistrationAtItsFifthPage) {
-    Call("TutorialManager.TutorialExit()");
+    Skip();
     auto* bank = engine::Engine::Get().root().Find("Canvas/Panels/Bank");
     ASSERT_NE(bank, nullptr);
     ASSERT_NE(tm()->bankRegisterMenu, nullptr);
@@ -135,7 +147,7 @@ TEST_F(Tutorial, BankTutorialAtTheFirstOpeningClosesTheRegistrationAtItsFifthPag
 }
 
 TEST_F(Tutorial, ReplayAsksThenReloadsWithProgressKept) {
-    Call("TutorialManager.TutorialExit()");
+    Skip();
     Call("PurchaseTrainManager[0].PurchaseTrain()");
     PlayManager::instance->playData->playTimeMin = 7;
     int trains = Trains();
@@ -147,6 +159,115 @@ TEST_F(Tutorial, ReplayAsksThenReloadsWithProgressKept) {
     EXPECT_EQ(Page(0), "active");
     EXPECT_EQ(Trains(), trains);
     EXPECT_EQ(PlayManager::instance->playData->playTimeMin, 7);
+}
+
+// Quitting half-way and starting again goes on from the page left, and pays no gift twice:
+// ten relaunches on the gift pages give exactly the 16300 of one walk through.
+TEST_F(Tutorial, ARelaunchContinuesWhereItStoppedAndNeverPaysAGiftTwice) {
+    std::uint64_t start = Money();
+    Call("TutorialManager.ProceedBasicTutorial()");
+    Call("TutorialManager.ProceedBasicTutorial()");
+    Wait(0.3);
+    ASSERT_EQ(tm()->tutorialStep, 2);
+    ASSERT_EQ(Money(), start + 1300);
+    for (int i = 0; i < 3; ++i) Relaunch();
+    EXPECT_EQ(Group(1), "active");
+    EXPECT_EQ(tm()->tutorialStep, 2);
+    EXPECT_EQ(Page(2), "active");
+    EXPECT_EQ(Page(0), "inactive");
+    EXPECT_EQ(Query("TutorialManager.openMainMenuButton"), "inactive");
+    EXPECT_EQ(Money(), start + 1300);
+
+    // Past the 5000 page, cut short there, again and again.
+    tm()->tutorialStep = 5;
+    Call("TutorialManager.ProceedBasicTutorial()");
+    ASSERT_EQ(tm()->tutorialStep, 6);
+    EXPECT_EQ(Money(), start + 6300);
+    for (int i = 0; i < 10; ++i) Relaunch();
+    EXPECT_EQ(tm()->tutorialStep, 6);
+    EXPECT_EQ(Query("TutorialManager.basicTutorialMenus[0]"), "inactive");
+    EXPECT_EQ(Money(), start + 6300);
+
+    while (Group(1) == "active") Call("TutorialManager.ProceedBasicTutorial()");
+    EXPECT_EQ(Money(), start + 16300);
+    Relaunch();
+    EXPECT_EQ(Group(1), "inactive");
+
+    // A replay from the options walks the pages again without paying them again.
+    Call("TutorialManager.StartTutorialAgain()");
+    Wait(0.1);
+    ASSERT_EQ(Group(1), "active");
+    EXPECT_EQ(Page(0), "active");
+    while (Group(1) == "active") {
+        Call("TutorialManager.ProceedBasicTutorial()");
+        Wait(0.3);
+    }
+    EXPECT_EQ(Money(), start + 16300);
+}
+
+// The skip asks once; a yes still leaves the money to start with (every gift not yet paid,
+// so at least the first train), a no leaves the tutorial where it was.
+TEST_F(Tutorial, SkippingAsksOnceAndStillPaysTheGiftsToStartWith) {
+    std::uint64_t start = Money();
+    Call("TutorialManager.TutorialExit()");
+    EXPECT_EQ(Group(1), "active");
+    EXPECT_TRUE(engine::Engine::Get().root().Find("Canvas/Messages/CommonCheck")->activeSelf());
+    Call("MessageManager.CommonCheckResult(false)");
+    EXPECT_EQ(Group(1), "active");
+    EXPECT_EQ(Money(), start);
+
+    Skip();
+    EXPECT_EQ(Group(1), "inactive");
+    EXPECT_EQ(Money(), start + 16300);
+    auto* line = LineManager::instance->lineCollections[0];
+    EXPECT_LE(line->priceData->GetTrainPrice(0).lowUnit, Money());
+    Relaunch();
+    EXPECT_EQ(Group(1), "inactive");
+    EXPECT_EQ(Money(), start + 16300);
+
+    // A skip after the first gift pays only the rest.
+    Call("TutorialManager.StartTutorialAgain()");
+    Wait(0.1);
+    Skip();
+    EXPECT_EQ(Money(), start + 16300);
+}
+
+// A new game (the save reset) starts the tutorial and its gifts afresh.
+TEST_F(Tutorial, ANewGameForgetsThePlaceAndTheGiftsOfTheOldOne) {
+    Skip();
+    Call("SettingManager.PressKey(2)");
+    Call("button_Reset.PressKey(0)");
+    Call("button_Reset.PressKey(2)");
+    Wait(1);
+    ASSERT_EQ(Group(1), "active");
+    EXPECT_EQ(Page(0), "active");
+    std::uint64_t start = Money();
+    Skip();
+    EXPECT_EQ(Money(), start + 16300);
+}
+
+TEST_F(Tutorial, RentAndBankTutorialsContinueAfterARelaunch) {
+    Skip();
+    RentPanel()->SetActive(true);
+    Call("TutorialManager.ProceedRentTutorial()");
+    ASSERT_EQ(tm()->tutorialStep, 1);
+    Relaunch();
+    RentPanel()->SetActive(true);
+    EXPECT_EQ(Group(2), "active");
+    EXPECT_EQ(tm()->tutorialStep, 1);
+    EXPECT_EQ(Query("TutorialManager.rentTutorials[1]"), "active");
+    EXPECT_EQ(Query("TutorialManager.rentTutorials[0]"), "inactive");
+    while (Group(2) == "active") Call("TutorialManager.ProceedRentTutorial()");
+    RentPanel()->SetActive(false);
+
+    BankPanel()->SetActive(true);
+    for (int i = 0; i < 4; ++i) Call("TutorialManager.ProceedBankTutorial()");
+    Relaunch();
+    tm()->bankRegisterMenu->SetActive(true);
+    BankPanel()->SetActive(true);
+    EXPECT_EQ(tm()->tutorialStep, 4);
+    EXPECT_EQ(Query("TutorialManager.bankTutorials[4]"), "active");
+    EXPECT_FALSE(tm()->bankRegisterMenu->activeSelf());
 }
 
 }  // namespace
