@@ -109,6 +109,22 @@ def previous_name(lines, line):
     return lines[line["index"] - 1]["name"] if line["index"] > 0 else ""
 
 
+# ------------------------------------------------------------------ the ×N switch
+
+COUNT_CHOICES = ["×1", "×10", "최대"]
+
+
+def count_switch(lst, copy, rect):
+    """The ×1 / ×10 / 최대 switch of purchase list `lst` (BuyMultiplier[lst]); `copy` numbers the
+    switch when the list shows in several windows (its buttons are choiceImgs[3 * copy + k])."""
+    buttons = [node("Choice%d" % k, {"anchor": "left", "pivot": [0, 0.5], "pos": [k * 78, 0], "size": [72, 44]},
+                    bind="BuyMultiplier[%d].choiceImgs[%d]" % (lst, 3 * copy + k),
+                    image={"color": WHITE, "radius": 12}, text=text(c, 20, INK, "center", bold=True, wrap=False),
+                    button={"onClick": "BuyMultiplier[%d].Choose(%d)" % (lst, k)})
+               for k, c in enumerate(COUNT_CHOICES)]
+    return node("BuyCount", rect, children=buttons)
+
+
 # ------------------------------------------------------------------ region rows
 
 
@@ -594,6 +610,9 @@ def main():
     for r, (name, _) in enumerate(REGIONS):
         write("%d_train_rows_%d.json" % (40 + r, r), "Train purchase rows of the %s region: price, passengers and the hold-to-buy button of each line." % name,
               "Panels/BuyTrainRegion%d/Window/List/Content" % r, train_rows(lines, r))
+        write("%d_train_rows_%d_count.json" % (40 + r, r), "The ×1 / ×10 / 최대 switch of the %s region's train list." % name,
+              "Panels/BuyTrainRegion%d/Window" % r,
+              [count_switch(0, r, {"anchor": "topleft", "pivot": [0, 0.5], "pos": [24, -38], "size": [228, 44]})])
         write("%d_base_rows_%d.json" % (44 + r, r), "Vehicle base rows of the %s region: a base (+10 trains) and a base expansion (+5)." % name,
               "Panels/BuyVehicleBaseRegion%d/Window/List/Content" % r, base_rows(lines, r))
         write("%d_station_rows_%d.json" % (48 + r, r), "Station purchase rows of the %s region: each opens its line's map." % name,

@@ -1,0 +1,82 @@
+#include "network/BuyMultiplier.h"
+
+#include <algorithm>
+
+#include "network/BuyLabel.h"
+#include "platform/ClassStatics.h"
+#include "platform/GameObject.h"
+#include "platform/Registry.h"
+#include "platform/Text.h"
+#include "shell/PurchaseLook.h"
+
+namespace {
+const engine::Color kPicked{0.29f, 0.596f, 0.902f, 1};  // the primary button's blue
+const engine::Color kInk{0.18f, 0.227f, 0.349f, 1};
+constexpr int kBatchSize = 17;
+
+const bool kFreshStart = engine::ClassStatics::Add([] {
+    for (int l = 0; l < BuyMultiplier::kLists; ++l) BuyMultiplier::Set(l, BuyMultiplier::One);
+});
+}  // namespace
+
+BuyMultiplier::Choice BuyMultiplier::Chosen(int l) {
+    return l >= 0 && l < kLists ? chosen[static_cast<size_t>(l)] : One;
+}
+
+int BuyMultiplier::Wanted(int l) {
+    switch (Chosen(l)) {
+        case Ten: return 10;
+        case Max: return kAll;
+        default: return 1;
+    }
+}
+
+void BuyMultiplier::Set(int l, Choice choice) {
+    if (l >= 0 && l < kLists) chosen[static_cast<size_t>(l)] = choice;
+}
+
+void BuyMultiplier::Start() { Paint(); }
+
+void BuyMultiplier::Choose(int choice) {
+    if (choice < One || choice > Max) return;
+    Set(list, static_cast<Choice>(choice));
+    Paint();
+}
+
+void BuyMultiplier::Paint() {
+    for (size_t i = 0; i < choiceImgs.size(); ++i) {
+        engine::Image* img = choiceImgs[i];
+        if (!img) continue;
+        const bool picked = static_cast<int>(i % 3) == Chosen(list);
+        img->color = picked ? kPicked : engine::Color::White();
+        if (auto* t = img->gameObject->GetComponent<engine::Text>()) t->color = picked ? engine::Color::White() : kInk;
+    }
+}
+
+void BuyMultiplier::SetButtonLabel(engine::Image* button, const std::string& text) {
+    if (!button || !button->gameObject) return;
+    engine::GameObject& o = *button->gameObject;
+    auto* label = o.GetComponent<engine::Text>();
+    if (!label) return;
+    auto* look = o.GetComponent<PurchaseLook>();
+    auto* mine = o.GetComponent<BuyLabel>();
+    if (!mine) {
+        mine = o.AddComponent<BuyLabel>();
+        mine->layoutLabel = look ? look->idleLabel : label->text;
+        mine->layoutSize = label->fontSize;
+    }
+    if (mine->shown == text) return;
+    const std::string before = mine->shown.empty() ? mine->layoutLabel : mine->shown;
+    const std::string after = text.empty() ? mine->layoutLabel : text;
+    mine->shown = text;
+    // The colouring loops write their idle label on every pass; "구매 완료" and the like stay.
+    if (look) look->idleLabel = after;
+    if (label->text == before) label->text = after;
+    // A batch is two lines of price and gain: smaller type keeps it inside the button.
+    label->fontSize = text.empty() ? mine->layoutSize : std::min(mine->layoutSize, kBatchSize);
+}
+
+void BuyMultiplier::Register(engine::Registry& reg, int index) {
+    reg.FieldList("BuyMultiplier", index, "choiceImgs", choiceImgs);
+    reg.Method("BuyMultiplier", index, "Choose", this, &BuyMultiplier::Choose);
+}

@@ -1,0 +1,131 @@
+#include "network/BuyMultiplier.h"
+#include "network/NetworkFixture.h"
+
+// ×10 and 최대 against the same number of single purchases from the same state: the money
+// left, the counts, the passengers and their limit, and the next price must all agree.
+namespace {
+
+class BuyCount : public NetworkFixture {
+protected:
+    void SetUp() override {
+        NetworkFixture::SetUp();
+        // The switch outlives a scene; every test starts at ×1.
+        for (int l = 0; l < BuyMultiplier::kLists; ++l) BuyMultiplier::Set(l, BuyMultiplier::One);
+    }
+    struct State {
+        LargeVariable money, passengers, limit;
+        std::vector<std::int64_t> counts;  // what the list counts (trains, cars ...)
+        LargeVariable nextPrice;
+    };
+    State Passengers(std::vector<std::int64_t> counts, LargeVariable next) {
+        const MyAssetData& a = *MyAsset::instance->myAssetData;
+        return {Money(), {a.passengersLow, a.passengersHigh}, {a.passengersLimitLow, a.passengersLimitHigh}, std::move(counts), next};
+    }
+    static void ExpectSame(const State& batch, const State& singles) {
+        EXPECT_EQ(batch.money.Compare(singles.money), 0) << batch.money.highUnit << "/" << batch.money.lowUnit << " vs "
+                                                        << singles.money.highUnit << "/" << singles.money.lowUnit;
+        EXPECT_EQ(batch.passengers.Compare(singles.passengers), 0);
+        EXPECT_EQ(batch.limit.Compare(singles.limit), 0);
+        EXPECT_EQ(batch.counts, singles.counts);
+        EXPECT_EQ(batch.nextPrice.Compare(singles.nextPrice), 0);
+    }
+};
+
+// ------------------------------------------------------------------ trains
+
+struct TrainCase {
+    const char* what;
+    int held, room;            // trains running, and the line's room
+    int affordable;            // money for this many more trains (-1: plenty)
+    std::uint64_t limitSpare;  // passenger room beyond the passengers (0: plenty)
+    int wanted;
+    int bought;
+    const char* refusal;  // the toast when nothing can be bought
+};
+
+TEST_F(BuyCount, TrainsInOneStepMatchSinglePurchases) {
+    const auto& p = P(Line::Line1);
+    const char* kMoney = "돈이 부족합니다.\n터치를 통해 돈을 더 모아주세요!";
+    const char* kLimit = "감당할수 있는 승객을 초과했습니다.\n기관사를 고용해서 제한을 늘려주세요!";
+    const char* kRoom = "차량기지에 보관할 수 있는 공간이 부족합니다.";
+    const int all = BuyMultiplier::kAll;
+    const TrainCase cases[] = {
+        {"ten with plenty", 2, 40, -1, 0, 10, 10, nullptr},
+        {"ten stopped by the bases' room", 4, 10, -1, 0, 10, 6, nullptr},
+        {"ten stopped by the money", 0, 40, 3, 0, 10, 3, nullptr},
+        {"ten stopped by the passenger limit", 0, 40, -1, p.GetTrainPassenger(0) + p.GetTrainPassenger(1) + 1, 10, 2, nullptr},
+        {"max fills the room", 3, 40, -1, 0, all, 37, nullptr},
+        {"max stops at the money", 5, 40, 7, 0, all, 7, nullptr},
+        {"max with no money", 0, 40, 0, 0, all, 0, kMoney},
+        {"ten with no room", 10, 10, -1, 0, 10, 0, kRoom},
+        {"max over the passenger limit", 0, 40, -1, 1, all, 0, kLimit},
+    };
+    for (const TrainCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto prepare = [&] {
+            ClearLine(Line::Line1);
+            D(Line::Line1).numOfTrain = c.held;
+            D(Line::Line1).limitTrain = c.room;
+            (*D(Line::Line1).trainExpandStatus)[0] = c.held;
+            LargeVariable money(0, 1'000'000);
+            if (c.affordable >= 0) {
+                money = LargeVariable(1, 0);  // a little short of one more
+                for (int k = 0; k < c.affordable; ++k) money += p.GetTrainPrice(c.held + k);
+                money = money - LargeVariable(1, 0);
+                if (c.affordable == 0) money = LargeVariable(0, 0);
+            }
+            SetMoney(money.lowUnit, money.highUnit);
+            SetPassengers(1, c.limitSpare ? 1 + c.limitSpare : 1'000'000'000'000ULL);
+        };
+        auto state = [&] {
+            const LineData& d = D(Line::Line1);
+            return Passengers({d.numOfTrain, (*d.trainExpandStatus)[0]}, p.GetTrainPrice(d.numOfTrain));
+        };
+
+        prepare();
+        size_t mark = Mark();
+        Trains(Line::Line1)->PurchaseTrains(c.wanted);
+        State batch = state();
+        auto told = ToastsSince(mark);
+        EXPECT_EQ(D(Line::Line1).numOfTrain - c.held, c.bought);
+        ASSERT_EQ(told.size(), 1u);
+        if (c.refusal) EXPECT_EQ(told[0], c.refusal);
+        else EXPECT_EQ(told[0].rfind("1호선 열차 " + std::to_string(c.bought) + "대를 구매하였습니다.", 0), 0u) << told[0];
+
+        prepare();
+        const int tries = std::min(c.wanted, 1000);
+        for (int k = 0; k < tries; ++k) Trains(Line::Line1)->PurchaseTrain();
+        ExpectSame(batch, state());
+    }
+}
+
+TEST_F(BuyCount, TrainButtonShowsTheBatchAndTheSwitchIsKeptForTheSession) {
+    ClearLine(Line::Line1);
+    D(Line::Line1).limitTrain = 40;
+    SetMoney(0, 1'000'000);
+    SetPassengers(1, 1'000'000'000'000ULL);
+    auto* buy = Root().Find("Canvas/Panels/BuyTrainRegion0/Window/List/Content/RowLine1/Buy");
+    ASSERT_NE(buy, nullptr);
+    auto* label = buy->GetComponent<engine::Text>();
+    const std::string layout = label->text;
+    Call("BuyMultiplier[0].Choose(1)");
+    Trains(Line::Line1)->ShowBatch();
+    EXPECT_EQ(label->text.rfind("10대 · ", 0), 0u) << label->text;
+    EXPECT_NE(label->text.find("승객 +"), std::string::npos);
+
+    // A scene restart keeps the choice; the press buys the switch's count.
+    game.Rebuild();
+    ClearLine(Line::Line1);
+    D(Line::Line1).limitTrain = 40;
+    SetMoney(0, 1'000'000);
+    SetPassengers(1, 1'000'000'000'000ULL);
+    EXPECT_EQ(BuyMultiplier::Chosen(BuyMultiplier::Trains), BuyMultiplier::Ten);
+    Trains(Line::Line1)->BuyChosen();
+    EXPECT_EQ(D(Line::Line1).numOfTrain, 10);
+    Call("BuyMultiplier[0].Choose(0)");
+    Trains(Line::Line1)->ShowBatch();
+    label = Root().Find("Canvas/Panels/BuyTrainRegion0/Window/List/Content/RowLine1/Buy")->GetComponent<engine::Text>();
+    EXPECT_EQ(label->text, layout);
+}
+
+}  // namespace
