@@ -627,6 +627,8 @@ def main():
           "Popups", popups, compact=True)
     write("57_driver_hire.json", "Driver hire cards of the eleven grades: price, passenger bonus, hold-to-hire button.",
           "Panels/HireDriver/Window/Content", hire_panel())
+    write("57_driver_hire_count.json", "The ×1 / ×10 / 최대 switch of the driver hire cards.", "Panels/HireDriver/Window",
+          [count_switch(1, 0, {"anchor": "topleft", "pivot": [0, 0.5], "pos": [24, -38], "size": [228, 44]})])
     write("58_driver_status.json", "Drivers held per grade, their salary, promotion buttons, the salary total and its countdown.",
           "Panels/DriverCondition/Window/Content", status_panel())
     write("59_train_status.json", "Trains and vehicle-base room of every line, Seoul first and the other regions behind the drawer.",

@@ -12,7 +12,6 @@
 namespace {
 const engine::Color kPicked{0.29f, 0.596f, 0.902f, 1};  // the primary button's blue
 const engine::Color kInk{0.18f, 0.227f, 0.349f, 1};
-constexpr int kBatchSize = 17;
 
 const bool kFreshStart = engine::ClassStatics::Add([] {
     for (int l = 0; l < BuyMultiplier::kLists; ++l) BuyMultiplier::Set(l, BuyMultiplier::One);
@@ -53,7 +52,7 @@ void BuyMultiplier::Paint() {
     }
 }
 
-void BuyMultiplier::SetButtonLabel(engine::Image* button, const std::string& text) {
+void BuyMultiplier::SetButtonLabel(engine::Image* button, const std::string& text, int size) {
     if (!button || !button->gameObject) return;
     engine::GameObject& o = *button->gameObject;
     auto* label = o.GetComponent<engine::Text>();
@@ -72,8 +71,7 @@ void BuyMultiplier::SetButtonLabel(engine::Image* button, const std::string& tex
     // The colouring loops write their idle label on every pass; "구매 완료" and the like stay.
     if (look) look->idleLabel = after;
     if (label->text == before) label->text = after;
-    // A batch is two lines of price and gain: smaller type keeps it inside the button.
-    label->fontSize = text.empty() ? mine->layoutSize : std::min(mine->layoutSize, kBatchSize);
+    label->fontSize = text.empty() ? mine->layoutSize : std::min(mine->layoutSize, size);
 }
 
 void BuyMultiplier::Register(engine::Registry& reg, int index) {

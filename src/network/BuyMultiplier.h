@@ -36,7 +36,8 @@ public:
     static void Set(int list, Choice choice);
 
     // Writes `text` as the label of a buy button, or puts the layout's label back when empty.
-    static void SetButtonLabel(engine::Image* button, const std::string& text);
+    // A batch is two lines of price and gain, in `size` type at most.
+    static void SetButtonLabel(engine::Image* button, const std::string& text, int size = 17);
 
 private:
     static inline std::array<Choice, kLists> chosen{};

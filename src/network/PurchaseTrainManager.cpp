@@ -142,7 +142,9 @@ void PurchaseTrainManager::ShowBatch() {
     if (wanted > 1) {
         const Batch b = PlanTrains(wanted);
         const std::string ask = wanted == BuyMultiplier::kAll ? "최대" : "×" + std::to_string(wanted);
-        if (b.count == 0) label = ask + " 구매\n살 수 없음";
+        if (b.count == 0)
+            label = ask + " 구매\n" +
+                    (b.stop == Batch::Room ? "차량기지 공간 없음" : b.stop == Batch::PassengerLimit ? "승객 한도 초과" : "돈 부족");
         else
             label = std::to_string(b.count) + "대 · " + AmountText::Of(b.price, false) + "$\n승객 +" +
                     AmountText::Of(b.passengers, false) + "명";

@@ -1,3 +1,5 @@
+#include "drivers/DriversManager.h"
+#include "drivers/SalaryPay_Controller.h"
 #include "network/BuyMultiplier.h"
 #include "network/NetworkFixture.h"
 
@@ -126,6 +128,74 @@ TEST_F(BuyCount, TrainButtonShowsTheBatchAndTheSwitchIsKeptForTheSession) {
     Trains(Line::Line1)->ShowBatch();
     label = Root().Find("Canvas/Panels/BuyTrainRegion0/Window/List/Content/RowLine1/Buy")->GetComponent<engine::Text>();
     EXPECT_EQ(label->text, layout);
+}
+
+// ------------------------------------------------------------------ drivers
+
+struct HireCase {
+    const char* what;
+    int grade, held;
+    LargeVariable money;
+    int wanted;
+    int hired;
+};
+
+TEST_F(BuyCount, DriversInOneStepMatchSingleHires) {
+    auto* dm = Manager<DriversManager>("DriversManager");
+    ASSERT_NE(dm, nullptr);
+    const int all = BuyMultiplier::kAll;
+    // Newcomers: 5,000 + 500 k each; ten from 3 held cost 10 × 6,500 + 500 × 45.
+    const std::uint64_t tenFromThree = 10 * 6'500 + 500 * 45;
+    const HireCase cases[] = {
+        {"ten newcomers with plenty", 0, 3, {tenFromThree, 0}, 10, 10},
+        {"ten newcomers, money for nine", 0, 3, {tenFromThree - 1, 0}, 10, 9},
+        {"max newcomers", 0, 0, {1'000'000'000, 0}, all, 1'990},
+        // 8.65, 9.0, 9.35 and 9.7 × 10^15, then held at 9.99 × 10^15: 26 more out of 3 × 10^17.
+        {"max across the grade-6 cap", 6, 15, {0, 30}, all, 30},
+        {"grade 7 in units of 10^16: one, then out of reach", 7, 0, {5, 100}, 10, 1},
+        {"nothing affordable", 2, 0, {1'000, 0}, all, 0},
+    };
+    for (const HireCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto prepare = [&] {
+            dm->driverData->numOfDrivers.emplace(DriversManager::kGrades, 0);
+            (*dm->driverData->numOfDrivers)[static_cast<size_t>(c.grade)] = c.held;
+            dm->RenewPrice();
+            SetMoney(c.money.lowUnit, c.money.highUnit);
+            SetPassengers(1, 100);
+        };
+        auto state = [&] {
+            return Passengers({dm->Count(c.grade), static_cast<std::int64_t>(SalaryPay_Controller::totalPayLow)},
+                              LargeVariable(DriversManager::price_Drivers[static_cast<size_t>(c.grade)], 0));
+        };
+        prepare();
+        size_t mark = Mark();
+        dm->HireDrivers(c.grade, c.wanted);
+        State batch = state();
+        auto told = ToastsSince(mark);
+        EXPECT_EQ(dm->Count(c.grade) - c.held, c.hired);
+        ASSERT_EQ(told.size(), 1u);
+        if (c.hired == 0) EXPECT_EQ(told[0], "돈이 부족합니다.");
+        else EXPECT_EQ(told[0].find(" 기관사 " + std::to_string(c.hired) + "명을 고용하였습니다."), dm->GradeName(c.grade).size());
+
+        prepare();
+        for (int k = 0, before = -1; k < std::min(c.wanted, 5'000) && dm->Count(c.grade) != before; ++k) {
+            before = dm->Count(c.grade);
+            dm->PressKey_Hire(c.grade);
+        }
+        ExpectSame(batch, state());
+    }
+}
+
+TEST_F(BuyCount, MaxDriversWithAHugeFortuneStopsAtTheCountsLimit) {
+    auto* dm = Manager<DriversManager>("DriversManager");
+    dm->stanardPrice[0] = 0;  // a designer's free grade: only the count bounds it
+    dm->RenewPrice();
+    SetMoney(0, 1'000'000'000'000'000'000ULL);
+    auto b = dm->PlanHire(0, BuyMultiplier::kAll);
+    EXPECT_EQ(static_cast<std::int64_t>(b.count) + dm->Count(0), INT_MAX);
+    dm->HireDrivers(0, BuyMultiplier::kAll);
+    EXPECT_EQ(dm->Count(0), INT_MAX);
 }
 
 }  // namespace
