@@ -34,12 +34,19 @@ void BuyMultiplier::Set(int l, Choice choice) {
     if (l >= 0 && l < kLists) chosen[static_cast<size_t>(l)] = choice;
 }
 
+BuyMultiplier::~BuyMultiplier() {
+    if (list >= 0 && list < kLists && live[static_cast<size_t>(list)] == this) live[static_cast<size_t>(list)] = nullptr;
+}
+
+BuyMultiplier* BuyMultiplier::Of(int l) { return l >= 0 && l < kLists ? live[static_cast<size_t>(l)] : nullptr; }
+
 void BuyMultiplier::Start() { Paint(); }
 
 void BuyMultiplier::Choose(int choice) {
     if (choice < One || choice > Max) return;
     Set(list, static_cast<Choice>(choice));
     Paint();
+    for (auto& f : onChoose) f();
 }
 
 void BuyMultiplier::Paint() {
@@ -75,6 +82,7 @@ void BuyMultiplier::SetButtonLabel(engine::Image* button, const std::string& tex
 }
 
 void BuyMultiplier::Register(engine::Registry& reg, int index) {
+    if (list >= 0 && list < kLists) live[static_cast<size_t>(list)] = this;
     reg.FieldList("BuyMultiplier", index, "choiceImgs", choiceImgs);
     reg.Method("BuyMultiplier", index, "Choose", this, &BuyMultiplier::Choose);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <climits>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,12 @@ public:
     // The switch's buttons, three per copy of the switch (a list shown in several windows).
     std::vector<engine::Image*> choiceImgs;
 
+    ~BuyMultiplier() override;
     void Start() override;
+    // The live switch of a list, null while the scene has none.
+    static BuyMultiplier* Of(int list);
+    // Run after each pick, for lists that set their batch when the switch moves.
+    std::vector<std::function<void()>> onChoose;
     // The player's pick: 0 ×1, 1 ×10, 2 최대; anything else is ignored.
     void Choose(int choice);
     void Paint();
@@ -41,4 +47,5 @@ public:
 
 private:
     static inline std::array<Choice, kLists> chosen{};
+    static inline std::array<BuyMultiplier*, kLists> live{};
 };

@@ -1,16 +1,17 @@
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
+#include "network/AmountText.h"
 #include "network/BuyMultiplier.h"
-#include "network/NetworkFixture.h"
+#include "rent/RentFixture.h"
 
 // ×10 and 최대 against the same number of single purchases from the same state: the money
 // left, the counts, the passengers and their limit, and the next price must all agree.
 namespace {
 
-class BuyCount : public NetworkFixture {
+class BuyCount : public RentFixture {
 protected:
     void SetUp() override {
-        NetworkFixture::SetUp();
+        RentFixture::SetUp();
         // The switch outlives a scene; every test starts at ×1.
         for (int l = 0; l < BuyMultiplier::kLists; ++l) BuyMultiplier::Set(l, BuyMultiplier::One);
     }
@@ -196,6 +197,78 @@ TEST_F(BuyCount, MaxDriversWithAHugeFortuneStopsAtTheCountsLimit) {
     EXPECT_EQ(static_cast<std::int64_t>(b.count) + dm->Count(0), INT_MAX);
     dm->HireDrivers(0, BuyMultiplier::kAll);
     EXPECT_EQ(dm->Count(0), INT_MAX);
+}
+
+// ------------------------------------------------------------------ rent space
+
+struct SpaceCase {
+    const char* what;
+    int stations, held;
+    std::uint64_t money;
+    int choice;
+    int added;
+    const char* refusal;
+};
+
+TEST_F(BuyCount, RentSpaceInOneStepMatchesSinglePurchases) {
+    const SpaceCase cases[] = {
+        {"ten with plenty", 30, 0, 10'000'000, BuyMultiplier::Ten, 10, nullptr},
+        {"ten stopped by the room", 20, 35, 10'000'000, BuyMultiplier::Ten, 5, nullptr},
+        // 28 → 32 costs 100,000 + 100,000 + 500,000 + 500,000; a 5th would need 500,000 more.
+        {"max stopped by the money across a price step", 40, 28, 1'200'000 + 499'999, BuyMultiplier::Max, 4, nullptr},
+        {"max fills the room", 10, 12, 1'000'000'000, BuyMultiplier::Max, 8, nullptr},
+        {"max with no money", 10, 0, 99'999, BuyMultiplier::Max, 0, "돈이 부족합니다."},
+        {"ten with no room", 10, 20, 1'000'000, BuyMultiplier::Ten, 0, "임대공간을 더 늘릴 수 없습니다.\n전철역을 늘리십시오."},
+    };
+    for (const SpaceCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto prepare = [&] {
+            SetStations(c.stations);
+            R().rentSpaceAmount = c.held;
+            SetMoney(c.money);
+        };
+        auto state = [&] {
+            return Passengers({R().rentSpaceAmount}, LargeVariable(AddRent_Controller::UnitPrice(R().rentSpaceAmount + 1), 0));
+        };
+        prepare();
+        Call("BuyMultiplier[2].Choose(" + std::to_string(c.choice) + ")");
+        size_t mark = Mark();
+        Call("AddRent_Controller.PressKey(1)");
+        Call("AddRent_Controller.PressKey_CheckMenu(1)");
+        State batch = state();
+        auto told = ToastsSince(mark);
+        EXPECT_EQ(R().rentSpaceAmount - c.held, c.added);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], c.refusal ? std::string(c.refusal) : "임대공간 " + std::to_string(c.added) + "개를 추가하였습니다.");
+
+        // The same one unit at a time at ×1, until the first refusal.
+        prepare();
+        Call("BuyMultiplier[2].Choose(0)");
+        for (int k = 0, before = -1; k < 10 && R().rentSpaceAmount != before; ++k) {
+            before = R().rentSpaceAmount;
+            Call("AddRent_Controller.PressKey(1)");
+            Call("AddRent_Controller.PressKey_Num(0)");
+            Call("AddRent_Controller.PressKey_CheckMenu(1)");
+        }
+        ExpectSame(batch, state());
+    }
+}
+
+TEST_F(BuyCount, RentSpaceSwitchSetsTheOpenDialogsBatchAndItsButton) {
+    SetStations(20);
+    R().rentSpaceAmount = 28;
+    SetMoney(10'000'000);
+    Call("AddRent_Controller.PressKey(1)");
+    EXPECT_EQ(space->SpaceExpandAmount(), 0);  // ×1 opens on an empty batch
+    Call("BuyMultiplier[2].Choose(1)");
+    EXPECT_EQ(space->SpaceExpandAmount(), 10);
+    EXPECT_EQ(Text("AddRent_Controller.numOfAdd_text"), "10개");
+    auto* buy = Root().Find("Canvas/Popups/RentSpace/Window/Buy")->GetComponent<engine::Text>();
+    EXPECT_EQ(buy->text, "공간 +10개\n" + AmountText::Of(LargeVariable(space->TotalPrice(), 0), false) + "$");
+    Call("BuyMultiplier[2].Choose(0)");
+    EXPECT_EQ(space->SpaceExpandAmount(), 1);
+    Call("AddRent_Controller.PressKey_CheckMenu(0)");
+    EXPECT_EQ(buy->text, "구매");
 }
 
 }  // namespace
