@@ -57,7 +57,7 @@ void CreateNetworkModule(SceneContext& ctx) {
     auto* cp = ctx.CreateManager<ContinuousPurchase>("ContinuousPurchase");
     lm->Register(reg);
     cp->Register(reg);
-    for (int l : {BuyMultiplier::Trains, BuyMultiplier::Drivers, BuyMultiplier::RentSpace}) {
+    for (int l = 0; l < BuyMultiplier::kLists; ++l) {
         auto* bm = ctx.CreateManager<BuyMultiplier>("BuyMultiplier " + std::to_string(l));
         bm->list = l;
         bm->Register(reg, l);

@@ -271,4 +271,69 @@ TEST_F(BuyCount, RentSpaceSwitchSetsTheOpenDialogsBatchAndItsButton) {
     EXPECT_EQ(buy->text, "구매");
 }
 
+// ------------------------------------------------------------------ stations
+
+struct StationCase {
+    const char* what;
+    std::vector<int> open;  // sections opened on line 1
+    int affordable;         // stations the money pays for (-1: plenty)
+    int wanted;
+    int bought;
+    const char* refusal;
+};
+
+TEST_F(BuyCount, StationsInOneStepMatchSinglePurchases) {
+    const auto& p = P(Line::Line1);
+    const LargeVariable each = p.TableAmount(p.StationPrice());
+    const int all = BuyMultiplier::kAll;
+    const int firstTwo = (p.Sections()[0].to - p.Sections()[0].from + 1) + (p.Sections()[1].to - p.Sections()[1].from + 1);
+    const StationCase cases[] = {
+        {"ten with plenty", {0}, -1, 10, 10, nullptr},
+        {"ten stopped by the money", {0}, 4, 10, 4, nullptr},
+        {"max takes every opened section in slot order", {1, 0}, -1, all, firstTwo, nullptr},
+        {"max with no money", {0}, 0, all, 0, "돈이 부족하여 일부 구간 구매가 누락되었습니다."},
+        {"no opened section", {}, -1, 10, 0, "해당 노선확장권을 먼저 구매하여주십시오."},
+    };
+    for (const StationCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto prepare = [&] {
+            ClearLine(Line::Line1);
+            for (int s : c.open) OpenSections(Line::Line1, {s});
+            MyAsset::instance->NumOfStations(0);
+            LargeVariable money = c.affordable < 0 ? LargeVariable(0, 1'000'000) : each * static_cast<std::uint64_t>(c.affordable);
+            if (c.affordable > 0) money += each - LargeVariable(1, 0);  // a little short of one more
+            SetMoney(money.lowUnit, money.highUnit);
+        };
+        auto state = [&] {
+            const LineData& d = D(Line::Line1);
+            std::vector<std::int64_t> counts{MyAsset::instance->NumOfStations()};
+            for (int i = 0; i < L(Line::Line1)->StationSlots(); ++i) counts.push_back(L(Line::Line1)->HasStation(i));
+            for (bool all : *d.hasAllStations) counts.push_back(all);
+            return Passengers(counts, each);
+        };
+        prepare();
+        const int start = MyAsset::instance->NumOfStations();  // never below 3
+        size_t mark = Mark();
+        Stations(Line::Line1)->BuyNextStations(c.wanted);
+        State batch = state();
+        auto told = ToastsSince(mark);
+        EXPECT_EQ(MyAsset::instance->NumOfStations() - start, c.bought);
+        ASSERT_EQ(told.size(), 1u);
+        if (c.refusal) EXPECT_EQ(told[0], c.refusal);
+        else EXPECT_EQ(told[0].rfind("역 " + std::to_string(c.bought) + "개를 구매하였습니다.", 0), 0u) << told[0];
+
+        // The same from the station list, one dialog at a time, until nothing more is bought.
+        prepare();
+        for (int k = 0; k < std::min(c.wanted, 200); ++k) {
+            auto next = Stations(Line::Line1)->NextStations();
+            if (next.empty()) break;
+            const int before = MyAsset::instance->NumOfStations();
+            Stations(Line::Line1)->IDVOpenCheck(next[0]);
+            Call("LineManager.IDVStationPurchaseConfirm()");
+            if (MyAsset::instance->NumOfStations() == before) break;
+        }
+        ExpectSame(batch, state());
+    }
+}
+
 }  // namespace
