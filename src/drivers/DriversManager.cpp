@@ -254,6 +254,10 @@ void DriversManager::HireChosen(int i) { HireDrivers(i, BuyMultiplier::Wanted(Bu
 void DriversManager::ShowBatch() {
     if (!buttonColor_Controller) return;
     const int wanted = BuyMultiplier::Wanted(BuyMultiplier::Drivers);
+    const LargeVariable money = MyAsset::instance ? MyAsset::instance->Money() : LargeVariable();
+    std::array<std::uint64_t, kGrades + 3> inputs{money.lowUnit, money.highUnit, static_cast<std::uint64_t>(wanted)};
+    for (int g = 0; g < kGrades; ++g) inputs[3 + static_cast<size_t>(g)] = static_cast<std::uint64_t>(Count(g));
+    if (!batchShown_.Changed(inputs)) return;
     for (int g = 0; g < kGrades && static_cast<size_t>(g) < buttonColor_Controller->drivers.size(); ++g) {
         std::string label;
         if (wanted > 1) {

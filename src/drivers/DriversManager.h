@@ -167,4 +167,5 @@ private:
     std::string money1, money2;
     bool isEasyPurchase = false;
     engine::InputsSeen shown_;
+    engine::InputsSeen batchShown_;
 };

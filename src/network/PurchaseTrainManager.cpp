@@ -138,6 +138,14 @@ void PurchaseTrainManager::BuyChosen() { PurchaseTrains(BuyMultiplier::Wanted(Bu
 void PurchaseTrainManager::ShowBatch() {
     if (!buttonColorManager || !buttonColorManager->buyTrainImg) return;
     const int wanted = BuyMultiplier::Wanted(BuyMultiplier::Trains);
+    if (!lineCollection || !lineCollection->lineData || !MyAsset::instance) return;
+    const MyAssetData& a = *MyAsset::instance->myAssetData;
+    const LineData& d = *lineCollection->lineData;
+    const std::uint64_t inputs[] = {a.moneyLow, a.moneyHigh, a.passengersLow, a.passengersHigh, a.passengersLimitLow,
+                                    a.passengersLimitHigh, static_cast<std::uint64_t>(d.numOfTrain),
+                                    static_cast<std::uint64_t>(d.limitTrain), static_cast<std::uint64_t>(wanted)};
+    // Planning 최대 walks up to every train the bases hold: only when something it reads moved.
+    if (!batchShown_.Changed(inputs)) return;
     std::string label;
     if (wanted > 1) {
         const Batch b = PlanTrains(wanted);

@@ -5,6 +5,7 @@
 #include "network/IContinuousPurchase.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/InputsSeen.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -78,4 +79,6 @@ public:
 
 private:
     void Toast(const std::string& text);
+
+    engine::InputsSeen batchShown_;
 };
