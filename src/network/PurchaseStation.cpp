@@ -92,9 +92,7 @@ void PurchaseStation::BuyNextStations(int wanted) {
     if (n == 0 || !TakeMoney(total)) {
         // What the single purchase would say: the ticket first, then the money.
         if (next.empty()) {
-            bool closed = false;
-            for (size_t s = 0; s < priceData->Sections().size(); ++s) closed |= !lineCollection->SectionExpanded(static_cast<int>(s));
-            Toast(messageManager, closed ? "해당 노선확장권을 먼저 구매하여주십시오." : "이 노선의 역을 모두 가지고 있습니다.", 1);
+            Toast(messageManager, AnySectionClosed() ? "해당 노선확장권을 먼저 구매하여주십시오." : "이 노선의 역을 모두 가지고 있습니다.", 1);
         } else {
             Toast(messageManager, "돈이 부족하여 일부 구간 구매가 누락되었습니다.", 1);
         }
@@ -119,6 +117,13 @@ void PurchaseStation::BuyNextStations(int wanted) {
     ShowNext();
 }
 
+bool PurchaseStation::AnySectionClosed() const {
+    if (!lineCollection || !priceData) return false;
+    for (size_t s = 0; s < priceData->Sections().size(); ++s)
+        if (!lineCollection->SectionExpanded(static_cast<int>(s))) return true;
+    return false;
+}
+
 void PurchaseStation::BuyChosen() { BuyNextStations(BuyMultiplier::Wanted(BuyMultiplier::Stations)); }
 
 void PurchaseStation::ShowNext() {
@@ -128,7 +133,7 @@ void PurchaseStation::ShowNext() {
     LargeVariable total;
     const int n = Affordable(next, wanted, priceData->TableAmount(priceData->StationPrice()), total);
     std::string label;
-    if (next.empty()) label = "살 역 없음\n확장권으로 구간을 여세요";
+    if (next.empty()) label = AnySectionClosed() ? "살 역 없음\n확장권으로 구간을 여세요" : "모든 역을 보유";
     else if (n == 0) label = "다음 역 · 돈 부족\n" + AmountText::Of(priceData->TableAmount(priceData->StationPrice()), false) + "$";
     else label = "다음 역 " + std::to_string(n) + "개 구매\n" + AmountText::Of(total, false) + "$";
     BuyMultiplier::SetButtonLabel(nextBuyImg, label);

@@ -92,6 +92,7 @@ public:
 
 private:
     void LayOutList();
+    bool AnySectionClosed() const;
     void ShowSectionState(int section);
     void MarkOwnedColour(int slot);
     std::string PriceText(const char* prefix, const char* suffix) const;

@@ -150,9 +150,9 @@ void AddRent_Controller::ClearBatch() {
 
 void AddRent_Controller::PressKey_CheckMenu(int nKey) {
     if (nKey == 1) {
-        // An empty batch buys nothing: no toast, no sound, the panel stays as it is.
+        // An empty batch buys nothing and the panel stays as it is; with no room left a toast
+        // says why (the ×N switch leaves the batch empty only then).
         if (spaceExpandAmount <= 0) {
-            // With no room left the player learns why; otherwise nothing was chosen.
             if (RentSpaceLimit() - NumOfRentSpace() <= 0) {
                 SoundBoard::Refusal();
                 if (messageManager) messageManager->ShowMessage("임대공간을 더 늘릴 수 없습니다.\n전철역을 늘리십시오.", 1);
