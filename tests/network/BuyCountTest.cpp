@@ -280,6 +280,7 @@ struct StationCase {
     int wanted;
     int bought;
     const char* refusal;
+    bool ownAll = false;
 };
 
 TEST_F(BuyCount, StationsInOneStepMatchSinglePurchases) {
@@ -293,12 +294,15 @@ TEST_F(BuyCount, StationsInOneStepMatchSinglePurchases) {
         {"max takes every opened section in slot order", {1, 0}, -1, all, firstTwo, nullptr},
         {"max with no money", {0}, 0, all, 0, "돈이 부족하여 일부 구간 구매가 누락되었습니다."},
         {"no opened section", {}, -1, 10, 0, "해당 노선확장권을 먼저 구매하여주십시오."},
+        {"every station owned", {0, 1, 2, 3, 4, 5, 6, 7}, -1, 10, 0, "이 노선의 역을 모두 가지고 있습니다.", true},
     };
     for (const StationCase& c : cases) {
         SCOPED_TRACE(c.what);
         auto prepare = [&] {
             ClearLine(Line::Line1);
             for (int s : c.open) OpenSections(Line::Line1, {s});
+            if (c.ownAll)
+                for (int i = 0; i < L(Line::Line1)->StationSlots(); ++i) LineCollection::Set(D(Line::Line1).hasStation, i, true);
             MyAsset::instance->NumOfStations(0);
             LargeVariable money = c.affordable < 0 ? LargeVariable(0, 1'000'000) : each * static_cast<std::uint64_t>(c.affordable);
             if (c.affordable > 0) money += each - LargeVariable(1, 0);  // a little short of one more
