@@ -109,6 +109,23 @@ def previous_name(lines, line):
     return lines[line["index"] - 1]["name"] if line["index"] > 0 else ""
 
 
+# ------------------------------------------------------------------ the ×N switch
+
+COUNT_CHOICES = ["×1", "×10", "최대"]
+
+
+def count_switch(lst, copy, rect, slots=None):
+    """The ×1 / ×10 / 최대 switch of purchase list `lst` (BuyMultiplier[lst]); `copy` numbers the
+    switch when the list shows in several windows (its buttons are choiceImgs[3 * copy + k]);
+    in a repeated node `slots` gives the three indices as the repeat's keys instead."""
+    buttons = [node("Choice%d" % k, {"anchor": "left", "pivot": [0, 0.5], "pos": [k * 78, 0], "size": [72, 44]},
+                    bind="BuyMultiplier[%d].choiceImgs[%s]" % (lst, slots[k] if slots else 3 * copy + k),
+                    image={"color": WHITE, "radius": 12}, text=text(c, 20, INK, "center", bold=True, wrap=False),
+                    button={"onClick": "BuyMultiplier[%d].Choose(%d)" % (lst, k)})
+               for k, c in enumerate(COUNT_CHOICES)]
+    return node("BuyCount", rect, children=buttons)
+
+
 # ------------------------------------------------------------------ region rows
 
 
@@ -288,8 +305,8 @@ def station_panels(lines):
                 "children": [node("Name", {"anchor": "stretch", "size": [-16, 0]}, bind="%s.idvEasyPurchaseNameTexts[{i}]" % p,
                                   text=text("", 19, WHITE, "center", bold=True, outline=True))]}]
     entries = []
-    for line in lines:
-        e = {"name": line["name"], "color": line["color"], "slots": line["slots"],
+    for i, line in enumerate(lines):
+        e = {"name": line["name"], "color": line["color"], "slots": line["slots"], "c0": 3 * i, "c1": 3 * i + 1, "c2": 3 * i + 2,
              "sections": [{"name": "%d. %s" % (s + 1, sec["name"]), "y": -46 - s * 56,
                            "count": "역 %d개 · 누르면 구간 구매" % (sec["to"] - sec["from"] + 1)}
                           for s, sec in enumerate(line["sections"])]}
@@ -306,6 +323,12 @@ def station_panels(lines):
                 {"prefab": "title_bar", "image": {"color": "{l.color}"},
                  "children": [{"prefab": "title", "text": {"text": "{l.name} 역 구매", "outline": True}}]},
                 {"prefab": "close_button", "button": {"onClick": p + ".SetLineMenu(false)"}},
+                # The next stations of the opened sections, one or ten or as many as the money allows.
+                count_switch(3, 0, {"anchor": "topleft", "pivot": [0, 0.5], "pos": [24, -38], "size": [228, 44]},
+                             slots=["{l.c0}", "{l.c1}", "{l.c2}"]),
+                {"prefab": "button_buy", "name": "BuyNext", "rect": {"anchor": "topleft", "pivot": [0, 0.5], "pos": [264, -38], "size": [220, 56]},
+                 "bind": [p + ".nextBuyImg", p + ".nextUpdateDisplay"], "text": text("다음 역 구매", 20, INK, "center", bold=True),
+                 "button": {"onClick": p + ".BuyChosen()"}, "behaviours": ["UpdateDisplay"]},
                 node("MapFrame", {"anchor": "topleft", "pos": [20, -92], "size": [MAP_W + 20, 572]},
                      image={"color": CARD, "radius": 18}, children=[
                          node("Map", {"anchor": "stretch", "pos": [0, 16], "size": [-12, -44]}, image={"color": "#00000000"},
@@ -595,6 +618,9 @@ def main():
     for r, (name, _) in enumerate(REGIONS):
         write("%d_train_rows_%d.json" % (40 + r, r), "Train purchase rows of the %s region: price, passengers and the hold-to-buy button of each line." % name,
               "Panels/BuyTrainRegion%d/Window/List/Content" % r, train_rows(lines, r))
+        write("%d_train_rows_%d_count.json" % (40 + r, r), "The ×1 / ×10 / 최대 switch of the %s region's train list." % name,
+              "Panels/BuyTrainRegion%d/Window" % r,
+              [count_switch(0, r, {"anchor": "topleft", "pivot": [0, 0.5], "pos": [24, -38], "size": [228, 44]})])
         write("%d_base_rows_%d.json" % (44 + r, r), "Vehicle base rows of the %s region: a base (+10 trains) and a base expansion (+5)." % name,
               "Panels/BuyVehicleBaseRegion%d/Window/List/Content" % r, base_rows(lines, r))
         write("%d_station_rows_%d.json" % (48 + r, r), "Station purchase rows of the %s region: each opens its line's map." % name,
@@ -609,6 +635,8 @@ def main():
           "Popups", popups, compact=True)
     write("57_driver_hire.json", "Driver hire cards of the eleven grades: price, passenger bonus, hold-to-hire button.",
           "Panels/HireDriver/Window/Content", hire_panel())
+    write("57_driver_hire_count.json", "The ×1 / ×10 / 최대 switch of the driver hire cards.", "Panels/HireDriver/Window",
+          [count_switch(1, 0, {"anchor": "topleft", "pivot": [0, 0.5], "pos": [24, -38], "size": [228, 44]})])
     write("58_driver_status.json", "Drivers held per grade, their salary, promotion buttons, the salary total and its countdown.",
           "Panels/DriverCondition/Window/Content", status_panel())
     write("59_train_status.json", "Trains and vehicle-base room of every line, Seoul first and the other regions behind the drawer.",

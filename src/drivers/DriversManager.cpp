@@ -1,13 +1,19 @@
 #include "drivers/DriversManager.h"
 #include "shell/SoundBoard.h"
 
+#include <algorithm>
+#include <climits>
+
 #include <nlohmann/json.hpp>
 
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
+#include "network/AmountText.h"
+#include "network/BuyMultiplier.h"
 #include "network/ContinuousPurchase.h"
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"
@@ -87,6 +93,9 @@ void DriversManager::Start() {
             ButtonColor_Controller* bc = buttonColor_Controller;
             hireUpdateDisplay->onEnable.push_back([bc] { bc->SetDriver(); });
             hireUpdateDisplay->onEnableUpdate.push_back([bc] { bc->SetDriver(); });
+            // The batch follows the money and the switch while the panel is shown.
+            hireUpdateDisplay->onEnable.push_back([this] { ShowBatch(); });
+            hireUpdateDisplay->onEnableUpdate.push_back([this] { ShowBatch(); });
         }
     }
     if (!driverData) driverData = std::make_shared<DriverData>();
@@ -163,10 +172,110 @@ void DriversManager::IncreaseData(int i) {
     if (AddMoney) AddMoney->UpdatePassengerText();
 }
 
+namespace {
+__extension__ typedef unsigned __int128 Wide;
+constexpr Wide kUnit = MoneyUnitTranslator::criteria;
+
+// The sum of `base + increase * j` for j in [from, from + n), each term held at `cap` once it
+// passes `above` (as RenewPrice holds the grade-6 price, and Grow the largest value).
+Wide SumGrowing(std::uint64_t base, std::uint64_t increase, std::uint64_t from, std::uint64_t n, Wide above, Wide cap) {
+    // The first j whose term passes `above`.
+    Wide turn;
+    if (base > above) turn = 0;
+    else if (increase == 0) turn = ~Wide(0);
+    else turn = (above - base) / increase + 1;
+    const Wide end = Wide(from) + n;
+    const Wide linearEnd = std::min(end, std::max(Wide(from), turn));
+    const Wide m = linearEnd - from;
+    // m terms from `from`: m * base + increase * (m * from + m (m - 1) / 2).
+    const Wide steps = m > 0 ? m * (m - 1) / 2 : 0;
+    Wide sum = m * base + Wide(increase) * (m * from + steps);
+    sum += (end - linearEnd) * cap;
+    return sum;
+}
+
+LargeVariable Amount(Wide v) {
+    return LargeVariable(static_cast<std::uint64_t>(v % kUnit), static_cast<std::uint64_t>(v / kUnit));
+}
+}  // namespace
+
+DriversManager::Batch DriversManager::PlanHire(int grade, int wanted) const {
+    Batch b;
+    if (grade < 0 || grade >= kGrades || wanted <= 0 || !MyAsset::instance) return b;
+    const size_t g = static_cast<size_t>(grade);
+    const int held = std::max(0, Count(grade));
+    const bool large = grade >= kFirstLargeGrade;
+    // Grade 6 is held at its cap above 10^16; every price stops at the largest value.
+    const Wide above = grade == 6 ? Wide(MoneyUnitTranslator::criteria) : Wide(UINT64_MAX);
+    const Wide cap = grade == 6 ? Wide(kGrade6Cap) : Wide(UINT64_MAX);
+    const LargeVariable money = MyAsset::instance->Money();
+    // Plain prices come out of the whole money; prices in units of 10^16 out of its high part.
+    const Wide budget = large ? Wide(money.highUnit) : Wide(money.highUnit) * kUnit + money.lowUnit;
+    auto cost = [&](std::uint64_t n) { return SumGrowing(stanardPrice[g], price_UP[g], static_cast<std::uint64_t>(held), n, above, cap); };
+    std::uint64_t lo = 0, hi = static_cast<std::uint64_t>(std::min(wanted, INT_MAX - held));
+    while (lo < hi) {
+        const std::uint64_t mid = lo + (hi - lo + 1) / 2;
+        if (cost(mid) <= budget) lo = mid;
+        else hi = mid - 1;
+    }
+    b.count = static_cast<int>(lo);
+    const Wide price = cost(lo);
+    b.price = large ? LargeVariable(0, static_cast<std::uint64_t>(price)) : Amount(price);
+    b.bonus = Amount(SumGrowing(standardPassenger[g], passenger_UP[g], static_cast<std::uint64_t>(held), lo, Wide(UINT64_MAX),
+                                Wide(UINT64_MAX)));
+    return b;
+}
+
+void DriversManager::HireDrivers(int grade, int wanted) {
+    if (wanted <= 1) return IncreaseData(grade);
+    if (grade < 0 || grade >= kGrades) return;
+    const Batch b = PlanHire(grade, wanted);
+    auto* calc = AssetMoneyCalculator::instance;
+    // Nothing affordable: the single hire says so.
+    if (b.count == 0 || !calc || !calc->ArithmeticOperation(b.price, false)) return IncreaseData(grade);
+    TouchMoneyManager::AddPassengerLimit(b.bonus.lowUnit, b.bonus.highUnit);
+    AddCount(grade, b.count);
+    RenewPrice();
+    if (salaryPay_Controller) salaryPay_Controller->CalculateSalary();
+    bool toastShowing = messageManager && messageManager->Normal_Message && !messageManager->Normal_Message->text.empty();
+    if (messageManager && !(isEasyPurchase && toastShowing)) {
+        std::string text = GradeName(grade) + " 기관사 " + std::to_string(b.count) + "명을 고용하였습니다.";
+        if (b.count < wanted) text += "\n가진 돈으로 고용할 수 있는 만큼 고용하였습니다.";
+        messageManager->ShowMessage(text, 1);
+    }
+    SoundBoard::Purchase();
+    TextInfo();
+    if (AddMoney) AddMoney->UpdatePassengerText();
+    ShowBatch();
+}
+
+void DriversManager::HireChosen(int i) { HireDrivers(i, BuyMultiplier::Wanted(BuyMultiplier::Drivers)); }
+
+void DriversManager::ShowBatch() {
+    if (!buttonColor_Controller) return;
+    const int wanted = BuyMultiplier::Wanted(BuyMultiplier::Drivers);
+    const LargeVariable money = MyAsset::instance ? MyAsset::instance->Money() : LargeVariable();
+    std::array<std::uint64_t, kGrades + 3> inputs{money.lowUnit, money.highUnit, static_cast<std::uint64_t>(wanted)};
+    for (int g = 0; g < kGrades; ++g) inputs[3 + static_cast<size_t>(g)] = static_cast<std::uint64_t>(Count(g));
+    if (!batchShown_.Changed(inputs)) return;
+    for (int g = 0; g < kGrades && static_cast<size_t>(g) < buttonColor_Controller->drivers.size(); ++g) {
+        std::string label;
+        if (wanted > 1) {
+            const Batch b = PlanHire(g, wanted);
+            const std::string ask = wanted == BuyMultiplier::kAll ? "최대" : "×" + std::to_string(wanted);
+            if (b.count == 0) label = ask + " 고용 · 돈 부족";
+            else
+                label = std::to_string(b.count) + "명 · " + AmountText::Of(b.price, false) + "$\n승객 한도 +" +
+                        AmountText::Of(b.bonus, false) + "명";
+        }
+        BuyMultiplier::SetButtonLabel(buttonColor_Controller->drivers[static_cast<size_t>(g)], label, 14);
+    }
+}
+
 void DriversManager::StartPurchase(int i) {
     isEasyPurchase = true;
-    if (continuousPurchase) continuousPurchase->StartPurchase([this](int g) { IncreaseData(g); }, i);
-    else IncreaseData(i);
+    if (continuousPurchase) continuousPurchase->StartPurchase([this](int g) { HireChosen(g); }, i);
+    else HireChosen(i);
 }
 
 void DriversManager::StopPurchase() {
@@ -295,6 +404,7 @@ void DriversManager::Register(engine::Registry& reg, int index) {
     reg.FieldList("DriversManager", index, "gradeName_text", gradeName_text);
     reg.FieldList("DriversManager", index, "statusName_text", statusName_text);
     reg.Method("DriversManager", index, "PressKey_Hire", this, &DriversManager::PressKey_Hire);
+    reg.Method("DriversManager", index, "HireDrivers", this, &DriversManager::HireDrivers);
     reg.Method("DriversManager", index, "StartPurchase", this, &DriversManager::StartPurchase);
     reg.Method("DriversManager", index, "StopPurchase", this, &DriversManager::StopPurchase);
     reg.Method("DriversManager", index, "PressKey", this, &DriversManager::PressKey);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
 #include "platform/InputsSeen.h"
@@ -128,6 +129,18 @@ public:
     void Start() override;
 
     void PressKey_Hire(int nKey);
+    // What `wanted` single hires of a grade from now would buy before money runs out.
+    struct Batch {
+        int count = 0;
+        LargeVariable price;  // the whole charge
+        LargeVariable bonus;  // the passenger limit it adds
+    };
+    Batch PlanHire(int grade, int wanted) const;
+    // Hires as many of `wanted` drivers of a grade as single hires would, in one step: one
+    // charge of the summed prices, one toast, one sound. Nothing affordable: the single refusal.
+    void HireDrivers(int grade, int wanted);
+    // The hire buttons' labels for the switch's count.
+    void ShowBatch();
     void StartPurchase(int i);
     void StopPurchase();
     void PressKey(int nKey);
@@ -145,6 +158,8 @@ public:
 
 private:
     void IncreaseData(int i);
+    // The press of a hire button: the count of the list's ×N switch.
+    void HireChosen(int i);
     engine::Routine RefreshLoop();
     // Writes the panel's texts; with `onlyIfChanged` only when what they show has moved.
     void Texts(bool onlyIfChanged);
@@ -152,4 +167,5 @@ private:
     std::string money1, money2;
     bool isEasyPurchase = false;
     engine::InputsSeen shown_;
+    engine::InputsSeen batchShown_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "network/ButtonColorManager.h"
+#include "network/BuyMultiplier.h"
 #include "network/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
 #include "network/LineCatalog.h"
@@ -56,6 +57,11 @@ void CreateNetworkModule(SceneContext& ctx) {
     auto* cp = ctx.CreateManager<ContinuousPurchase>("ContinuousPurchase");
     lm->Register(reg);
     cp->Register(reg);
+    for (int l = 0; l < BuyMultiplier::kLists; ++l) {
+        auto* bm = ctx.CreateManager<BuyMultiplier>("BuyMultiplier " + std::to_string(l));
+        bm->list = l;
+        bm->Register(reg, l);
+    }
 
     lm->lineCollections.assign(kLineCount, nullptr);
     std::vector<PurchaseStation*> stations;

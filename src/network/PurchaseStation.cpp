@@ -1,16 +1,21 @@
 #include "network/PurchaseStation.h"
+
+#include <algorithm>
+
 #include "shell/PurchaseLook.h"
 #include "shell/SoundBoard.h"
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "network/AmountText.h"
+#include "network/BuyMultiplier.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "state/DataManager.h"
 #include "shell/MessageManager.h"
+#include "shell/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 using engine::Color;
@@ -40,6 +45,99 @@ void AddStationCount() {
 void PurchaseStation::Start() {
     if (!stationFileName.empty()) stationNameData = loadedNames;
     LoadColor();
+    if (nextUpdateDisplay) {
+        nextUpdateDisplay->onEnable.push_back([this] { ShowNext(); });
+        nextUpdateDisplay->onEnableUpdate.push_back([this] { ShowNext(); });
+    }
+}
+
+std::vector<int> PurchaseStation::NextStations() const {
+    std::vector<int> out;
+    if (!lineCollection || !priceData) return out;
+    std::vector<bool> seen(static_cast<size_t>(std::max(0, lineCollection->StationSlots())), false);
+    for (size_t s = 0; s < priceData->Sections().size(); ++s) {
+        if (!lineCollection->SectionExpanded(static_cast<int>(s))) continue;
+        const Section& sec = priceData->Sections()[s];
+        for (int i = std::max(0, sec.from); i <= sec.to && i < lineCollection->StationSlots(); ++i)
+            if (!lineCollection->HasStation(i) && !seen[static_cast<size_t>(i)]) {
+                seen[static_cast<size_t>(i)] = true;
+                out.push_back(i);
+            }
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+namespace {
+// How many of `next` the money pays for, at most `wanted`, and their price in all.
+int Affordable(const std::vector<int>& next, int wanted, const LargeVariable& each, LargeVariable& total) {
+    LargeVariable money = MyAsset::instance ? MyAsset::instance->Money() : LargeVariable();
+    int n = 0;
+    total = LargeVariable();
+    while (n < wanted && static_cast<size_t>(n) < next.size() &&
+           MoneyUnitTranslator::Subtract(each.lowUnit, each.highUnit, money.lowUnit, money.highUnit)) {
+        total += each;
+        ++n;
+    }
+    return n;
+}
+}  // namespace
+
+void PurchaseStation::BuyNextStations(int wanted) {
+    if (!lineCollection || !lineCollection->lineData || !priceData) return;
+    const std::vector<int> next = NextStations();
+    const LargeVariable each = priceData->TableAmount(priceData->StationPrice());
+    LargeVariable total;
+    const int n = Affordable(next, wanted, each, total);
+    if (n == 0 || !TakeMoney(total)) {
+        // What the single purchase would say: the ticket first, then the money.
+        if (next.empty()) {
+            Toast(messageManager, AnySectionClosed() ? "해당 노선확장권을 먼저 구매하여주십시오." : "이 노선의 역을 모두 가지고 있습니다.", 1);
+        } else {
+            Toast(messageManager, "돈이 부족하여 일부 구간 구매가 누락되었습니다.", 1);
+        }
+        SoundBoard::Refusal();
+        return;
+    }
+    for (int k = 0; k < n; ++k) {
+        const int slot = next[static_cast<size_t>(k)];
+        LineCollection::Set(lineCollection->lineData->hasStation, slot, true);
+        MarkOwnedColour(slot);
+        AddStationCount();
+    }
+    std::string text = n == 1 ? StationName(next[0]) + "역을 구매하였습니다." : "역 " + std::to_string(n) + "개를 구매하였습니다.";
+    if (n < wanted && wanted > 1)
+        text += static_cast<size_t>(n) == next.size() ? "\n열린 구간의 역을 모두 샀습니다." : "\n가진 돈으로 살 수 있는 만큼 샀습니다.";
+    Toast(messageManager, text, 1);
+    LoadColor();
+    lineCollection->CheckHasAllStations();
+    if (DataManager::instance) DataManager::instance->SaveAll();
+    if (purchaseSound) purchaseSound->PlayOneShot();
+    SoundBoard::PulseButton();
+    ShowNext();
+}
+
+bool PurchaseStation::AnySectionClosed() const {
+    if (!lineCollection || !priceData) return false;
+    for (size_t s = 0; s < priceData->Sections().size(); ++s)
+        if (!lineCollection->SectionExpanded(static_cast<int>(s))) return true;
+    return false;
+}
+
+void PurchaseStation::BuyChosen() { BuyNextStations(BuyMultiplier::Wanted(BuyMultiplier::Stations)); }
+
+void PurchaseStation::ShowNext() {
+    if (!nextBuyImg || !priceData) return;
+    const int wanted = BuyMultiplier::Wanted(BuyMultiplier::Stations);
+    const std::vector<int> next = NextStations();
+    LargeVariable total;
+    const int n = Affordable(next, wanted, priceData->TableAmount(priceData->StationPrice()), total);
+    std::string label;
+    if (next.empty()) label = AnySectionClosed() ? "살 역 없음\n확장권으로 구간을 여세요" : "모든 역을 보유";
+    else if (n == 0) label = "다음 역 · 돈 부족\n" + AmountText::Of(priceData->TableAmount(priceData->StationPrice()), false) + "$";
+    else label = "다음 역 " + std::to_string(n) + "개 구매\n" + AmountText::Of(total, false) + "$";
+    BuyMultiplier::SetButtonLabel(nextBuyImg, label);
+    nextBuyImg->color = n > 0 ? Color::White() : Color::Gray();
 }
 
 std::string PurchaseStation::StationName(int slot) const {
@@ -258,6 +356,8 @@ void PurchaseStation::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("PurchaseStation", index, "checkBuyImg", checkBuyImg);
     reg.FieldSlot("PurchaseStation", index, "checkNote_text", checkNote_text);
     reg.FieldSlot("PurchaseStation", index, "idvCheckBuyImg", idvCheckBuyImg);
+    reg.FieldSlot("PurchaseStation", index, "nextBuyImg", nextBuyImg);
+    reg.FieldSlot("PurchaseStation", index, "nextUpdateDisplay", nextUpdateDisplay);
     reg.FieldList("PurchaseStation", index, "idvEasyPurchaseButtons", idvEasyPurchaseButtons);
     reg.FieldList("PurchaseStation", index, "idvEasyPurchaseNameTexts", idvEasyPurchaseNameTexts);
     reg.FieldList("PurchaseStation", index, "stationImgs", stationImgs);
@@ -265,4 +365,6 @@ void PurchaseStation::Register(engine::Registry& reg, int index) {
     reg.Method("PurchaseStation", index, "OpenCheck", this, &PurchaseStation::OpenCheck);
     reg.Method("PurchaseStation", index, "IDVOpenCheck", this, &PurchaseStation::IDVOpenCheck);
     reg.Method("PurchaseStation", index, "LoadColor", this, &PurchaseStation::LoadColor);
+    reg.Method("PurchaseStation", index, "BuyChosen", this, &PurchaseStation::BuyChosen);
+    reg.Method("PurchaseStation", index, "BuyNextStations", this, &PurchaseStation::BuyNextStations);
 }

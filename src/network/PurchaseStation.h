@@ -22,6 +22,7 @@ class LineConnection;
 class LineCollection;
 class LineManager;
 class LineDataManager;
+class UpdateDisplay;
 
 // Station purchase of one line: a whole section at a time from the line map, or one named
 // station at a time from the scrolling list. Stations can be bought only in opened sections.
@@ -54,6 +55,9 @@ public:
     engine::Image* checkBuyImg = nullptr;
     engine::Text* checkNote_text = nullptr;
     engine::Image* idvCheckBuyImg = nullptr;
+    // The panel's button for the next stations of the opened sections, and its refresh.
+    engine::Image* nextBuyImg = nullptr;
+    UpdateDisplay* nextUpdateDisplay = nullptr;
 
     // Names as read from the designer data; set by the network module before the start step.
     StationNameData loadedNames;
@@ -68,6 +72,14 @@ public:
     void IDVBuyStation();
     void IDVCancelPurchase();
     void LoadColor();
+    // Slots not yet owned in opened sections, in slot order: what single purchases buy next.
+    std::vector<int> NextStations() const;
+    // Buys the next `wanted` stations as that many single-station purchases would, in one
+    // step: one charge, one save, one toast and one sound. Nothing to buy: says what is missing.
+    void BuyNextStations(int wanted);
+    // The press of the panel's button: the count of the list's ×N switch.
+    void BuyChosen();
+    void ShowNext();
 
     // The price of a station while some station of an opened section is missing, else nothing.
     std::optional<LargeVariable> StationNeed() const;
@@ -80,6 +92,7 @@ public:
 
 private:
     void LayOutList();
+    bool AnySectionClosed() const;
     void ShowSectionState(int section);
     void MarkOwnedColour(int slot);
     std::string PriceText(const char* prefix, const char* suffix) const;

@@ -3,9 +3,11 @@
 
 #include "company/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
 #include "network/AmountText.h"
+#include "network/BuyMultiplier.h"
 #include "network/ButtonColorManager.h"
 #include "network/ContinuousPurchase.h"
 #include "network/LineCollection.h"
@@ -28,7 +30,12 @@ void LackOfMoney() {
 
 void PurchaseTrainManager::Start() {
     if (trainConditionUpdateDisplay) trainConditionUpdateDisplay->onEnable.push_back([this] { UpdateTrainStatusText(); });
-    if (trainPurchaseUpdateDisplay) trainPurchaseUpdateDisplay->onEnable.push_back([this] { CheckTrain(); });
+    if (trainPurchaseUpdateDisplay) {
+        trainPurchaseUpdateDisplay->onEnable.push_back([this] { CheckTrain(); });
+        // The batch follows the money and the switch while the list is shown.
+        trainPurchaseUpdateDisplay->onEnable.push_back([this] { ShowBatch(); });
+        trainPurchaseUpdateDisplay->onEnableUpdate.push_back([this] { ShowBatch(); });
+    }
     if (vehicleBaseUpdateDisplay) vehicleBaseUpdateDisplay->onEnable.push_back([this] { CheckVehicleBase(); });
 }
 
@@ -65,9 +72,97 @@ void PurchaseTrainManager::PurchaseTrain() {
     }
 }
 
+PurchaseTrainManager::Batch PurchaseTrainManager::PlanTrains(int wanted) const {
+    Batch b;
+    if (!lineCollection || !lineCollection->lineData || !priceData || !MyAsset::instance) return b;
+    const LineData& d = *lineCollection->lineData;
+    const MyAssetData& a = *MyAsset::instance->myAssetData;
+    LargeVariable money = MyAsset::instance->Money();
+    std::uint64_t pLow = a.passengersLow, pHigh = a.passengersHigh;
+    // The single purchase's checks, in its order, on a copy of the money and passengers.
+    while (b.count < wanted) {
+        const int n = d.numOfTrain + b.count;
+        if (n >= d.limitTrain) {
+            b.stop = Batch::Room;
+            break;
+        }
+        const std::uint64_t passengers = priceData->GetTrainPassenger(n);
+        std::uint64_t low = pLow + passengers, high = pHigh;
+        MoneyUnitTranslator::Arrange(low, high);
+        if (MoneyUnitTranslator::Compare(a.passengersLimitLow, a.passengersLimitHigh, low, high) < 0) {
+            b.stop = Batch::PassengerLimit;
+            break;
+        }
+        const LargeVariable price = priceData->GetTrainPrice(n);
+        if (!MoneyUnitTranslator::Subtract(price.lowUnit, price.highUnit, money.lowUnit, money.highUnit)) {
+            b.stop = Batch::Money;
+            break;
+        }
+        MoneyUnitTranslator::Add(passengers, 0, pLow, pHigh);
+        b.price += price;
+        b.passengers += LargeVariable(passengers, 0);
+        ++b.count;
+    }
+    return b;
+}
+
+void PurchaseTrainManager::PurchaseTrains(int wanted) {
+    if (wanted <= 1) return PurchaseTrain();
+    if (!lineCollection || !lineCollection->lineData || !priceData) return;
+    const Batch b = PlanTrains(wanted);
+    // Nothing to buy: the single purchase says what is missing.
+    if (b.count == 0 || !TakeMoney(b.price)) return PurchaseTrain();
+    LineData& d = *lineCollection->lineData;
+    d.numOfTrain += b.count;
+    TouchMoneyManager::ArithmeticOperation(b.passengers.lowUnit, b.passengers.highUnit, true);
+    if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
+    if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += b.count;
+    if (expandTrain) expandTrain->SetTrainExpandText();
+    CheckTrain();
+    UpdateTrainStatusText();
+    if (DataManager::instance) DataManager::instance->SaveAll();
+    SoundBoard::Purchase();
+    if (buttonColorManager) buttonColorManager->SetTrainColor();
+    std::string text = lineName + " 열차 " + std::to_string(b.count) + "대를 구매하였습니다.";
+    if (b.count < wanted) {
+        if (b.stop == Batch::Room) text += "\n차량기지에 남은 공간만큼 샀습니다.";
+        else if (b.stop == Batch::PassengerLimit) text += "\n최대 승객 수가 허락하는 만큼 샀습니다.";
+        else if (b.stop == Batch::Money) text += "\n가진 돈으로 살 수 있는 만큼 샀습니다.";
+    }
+    Toast(text);
+    ShowBatch();
+}
+
+void PurchaseTrainManager::BuyChosen() { PurchaseTrains(BuyMultiplier::Wanted(BuyMultiplier::Trains)); }
+
+void PurchaseTrainManager::ShowBatch() {
+    if (!buttonColorManager || !buttonColorManager->buyTrainImg) return;
+    const int wanted = BuyMultiplier::Wanted(BuyMultiplier::Trains);
+    if (!lineCollection || !lineCollection->lineData || !MyAsset::instance) return;
+    const MyAssetData& a = *MyAsset::instance->myAssetData;
+    const LineData& d = *lineCollection->lineData;
+    const std::uint64_t inputs[] = {a.moneyLow, a.moneyHigh, a.passengersLow, a.passengersHigh, a.passengersLimitLow,
+                                    a.passengersLimitHigh, static_cast<std::uint64_t>(d.numOfTrain),
+                                    static_cast<std::uint64_t>(d.limitTrain), static_cast<std::uint64_t>(wanted)};
+    // Planning 최대 walks up to every train the bases hold: only when something it reads moved.
+    if (!batchShown_.Changed(inputs)) return;
+    std::string label;
+    if (wanted > 1) {
+        const Batch b = PlanTrains(wanted);
+        const std::string ask = wanted == BuyMultiplier::kAll ? "최대" : "×" + std::to_string(wanted);
+        if (b.count == 0)
+            label = ask + " 구매\n" +
+                    (b.stop == Batch::Room ? "차량기지 공간 없음" : b.stop == Batch::PassengerLimit ? "승객 한도 초과" : "돈 부족");
+        else
+            label = std::to_string(b.count) + "대 · " + AmountText::Of(b.price, false) + "$\n승객 +" +
+                    AmountText::Of(b.passengers, false) + "명";
+    }
+    BuyMultiplier::SetButtonLabel(buttonColorManager->buyTrainImg, label);
+}
+
 void PurchaseTrainManager::StartPurchase() {
-    if (continuousPurchase) continuousPurchase->StartPurchase([this] { PurchaseTrain(); });
-    else PurchaseTrain();
+    if (continuousPurchase) continuousPurchase->StartPurchase([this] { BuyChosen(); });
+    else BuyChosen();
 }
 
 void PurchaseTrainManager::StopPurchase() {
@@ -158,6 +253,7 @@ void PurchaseTrainManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("PurchaseTrainManager", index, "trainConditionUpdateDisplay", trainConditionUpdateDisplay);
     reg.FieldSlot("PurchaseTrainManager", index, "vehicleBaseUpdateDisplay", vehicleBaseUpdateDisplay);
     reg.Method("PurchaseTrainManager", index, "PurchaseTrain", this, &PurchaseTrainManager::PurchaseTrain);
+    reg.Method("PurchaseTrainManager", index, "PurchaseTrains", this, &PurchaseTrainManager::PurchaseTrains);
     reg.Method("PurchaseTrainManager", index, "StartPurchase", this, &PurchaseTrainManager::StartPurchase);
     reg.Method("PurchaseTrainManager", index, "StopPurchase", this, &PurchaseTrainManager::StopPurchase);
     reg.Method("PurchaseTrainManager", index, "PurchaseVehicleBase", this, &PurchaseTrainManager::PurchaseVehicleBase);

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
+#include "economy/LargeVariable.h"
 #include "network/IContinuousPurchase.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/InputsSeen.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -52,6 +54,22 @@ public:
     void Start() override;
 
     void PurchaseTrain();
+    // What `wanted` single purchases from now would buy before the first refusal.
+    struct Batch {
+        enum Stop { None, Room, PassengerLimit, Money };
+        int count = 0;
+        LargeVariable price;
+        LargeVariable passengers;
+        Stop stop = None;
+    };
+    Batch PlanTrains(int wanted) const;
+    // Buys as many of `wanted` trains as the single purchase would, in one step: one charge of
+    // the summed prices, one save, one sound, one toast. Nothing buyable: the single refusal.
+    void PurchaseTrains(int wanted);
+    // The press of the buy button: the count of the list's ×N switch.
+    void BuyChosen();
+    // The buy button's label for the switch's count.
+    void ShowBatch();
     void StartPurchase() override;
     void StopPurchase() override;
     void PurchaseVehicleBase(bool isExpand);
@@ -61,4 +79,6 @@ public:
 
 private:
     void Toast(const std::string& text);
+
+    engine::InputsSeen batchShown_;
 };

@@ -1,9 +1,12 @@
 #include "rent/AddRent_Controller.h"
 
+#include <algorithm>
 #include <string>
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
+#include "network/AmountText.h"
+#include "network/BuyMultiplier.h"
 #include "platform/Engine.h"
 #include "economy/PlayManager.h"
 #include "platform/NumberFormat.h"
@@ -50,12 +53,46 @@ std::uint64_t AddRent_Controller::UnitPrice(int t) {
     return 50'000'000'000ULL;
 }
 
+void AddRent_Controller::Start() {
+    if (!buyImg && AddRent_Menu)
+        if (auto* o = AddRent_Menu->Find("Window/Buy")) buyImg = o->GetComponent<engine::Image>();
+    if (auto* m = BuyMultiplier::Of(BuyMultiplier::RentSpace))
+        m->onChoose.push_back([this] {
+            if (AddRent_Menu && AddRent_Menu->activeSelf()) PresetBatch();
+        });
+}
+
 void AddRent_Controller::PressKey(int nKey) {
     if (nKey != 1) return;
     if (AddRent_Menu) AddRent_Menu->SetActive(true);
     if (Num_text)
         Num_text->text = "현재 공간: " + std::to_string(NumOfRentSpace()) + "개 (" +
                          std::to_string(RentSpaceLimit() - NumOfRentSpace()) + "개 추가 가능)";
+    // ×1 opens on an empty batch as ever; ×10 and 최대 open on their batch.
+    if (BuyMultiplier::Wanted(BuyMultiplier::RentSpace) > 1) PresetBatch();
+}
+
+void AddRent_Controller::PresetBatch() {
+    const int room = RentSpaceLimit() - NumOfRentSpace();
+    const int wanted = BuyMultiplier::Wanted(BuyMultiplier::RentSpace);
+    int n = room > 0 ? 1 : 0;
+    if (wanted > 1 && room > 0 && MyAsset::instance) {
+        // Units one by one, each priced by the space it reaches, while the money covers them.
+        const LargeVariable money = MyAsset::instance->Money();
+        std::uint64_t sum = 0;
+        int k = 0;
+        while (k < std::min(wanted, room)) {
+            const std::uint64_t next = sum + UnitPrice(NumOfRentSpace() + k + 1);
+            if (money < LargeVariable(next, 0)) break;
+            sum = next;
+            ++k;
+        }
+        n = std::max(k, 1);
+    }
+    ClearBatch();
+    standardValue = room;
+    while (spaceExpandAmount < n) AddOne();
+    WriteBatch();
 }
 
 void AddRent_Controller::CheckNum() { rentSpacePrice = UnitPrice(NumOfRentSpace() + spaceExpandAmount); }
@@ -87,6 +124,10 @@ void AddRent_Controller::PressKey_Num(int nKey) {
         default:
             return;
     }
+    WriteBatch();
+}
+
+void AddRent_Controller::WriteBatch() {
     if (spaceExpandAmount == 0) {
         if (price) price->text = "비용: 0$";
         if (numOfAdd_text) numOfAdd_text->text = "0개";
@@ -94,6 +135,10 @@ void AddRent_Controller::PressKey_Num(int nKey) {
         WritePrice();
         if (numOfAdd_text) numOfAdd_text->text = NumberFormat::Format("{0:#,###}", spaceExpandAmount) + "개";
     }
+    // The buy button says what the press adds and what it costs in all.
+    BuyMultiplier::SetButtonLabel(buyImg, spaceExpandAmount > 0 ? "공간 +" + std::to_string(spaceExpandAmount) + "개\n" +
+                                                                      AmountText::Of(LargeVariable(totalPrice, 0), false) + "$"
+                                                                : std::string());
 }
 
 // The batch price in the game's units, and how much is missing while the money falls short.
@@ -116,12 +161,18 @@ void AddRent_Controller::ClearBatch() {
     totalPrice = 0;
     if (numOfAdd_text) numOfAdd_text->text = "0개";
     if (price) price->text = "비용: 0$";
+    BuyMultiplier::SetButtonLabel(buyImg, std::string());
 }
 
 void AddRent_Controller::PressKey_CheckMenu(int nKey) {
     if (nKey == 1) {
-        // An empty batch buys nothing: no toast, no sound, the panel stays as it is.
+        // An empty batch buys nothing and the panel stays as it is; with no room left a toast
+        // says why (the ×N switch leaves the batch empty only then).
         if (spaceExpandAmount <= 0) {
+            if (RentSpaceLimit() - NumOfRentSpace() <= 0) {
+                SoundBoard::Refusal();
+                if (messageManager) messageManager->ShowMessage("임대공간을 더 늘릴 수 없습니다.\n전철역을 늘리십시오.", 1);
+            }
             engine::Debug::Log("rent: no rent space chosen; nothing bought");
             return;
         }

@@ -4,6 +4,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
 #include "platform/GameObject.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ public:
     condition_Rent_button* condition_Rent_Button = nullptr;
     engine::AudioSource* purchaseSound = nullptr;
     std::uint64_t rentSpacePrice = 0;
+    // The dialog's buy button, which shows the batch; found under the dialog when not bound.
+    engine::Image* buyImg = nullptr;
 
     void Register(engine::Registry& reg, int index = -1);
 
@@ -38,7 +41,12 @@ public:
     int SpaceExpandAmount() const { return spaceExpandAmount; }
     std::uint64_t TotalPrice() const { return totalPrice; }
 
+    void Start() override;
     void PressKey(int nKey);
+    // Sets the batch to the ×N switch's count: 1, or up to 10 or as many as the room and the
+    // money allow. With nothing affordable it stays at one, so buying says what is missing.
+    // Opening the dialog with ×10 or 최대 and every pick of the switch while it is open set it.
+    void PresetBatch();
     void PressKey_Num(int nKey);
     void PressKey_CheckMenu(int nKey);
 
@@ -47,6 +55,7 @@ private:
     void AddOne();
     void ClearBatch();
     void WritePrice();
+    void WriteBatch();
 
     int spaceExpandAmount = 0;
     std::uint64_t totalPrice = 0;
