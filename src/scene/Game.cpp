@@ -12,6 +12,7 @@
 #include "scene/LayoutLoader.h"
 #include "scene/SceneModules.h"
 #include "state/SaveFiles.h"
+#include "stats/StatsManager.h"
 
 using namespace engine;
 
@@ -69,7 +70,10 @@ void Game::Shutdown() {
     if (!booted_) return;
     booted_ = false;
     TearDown();
-    if (!options_.dataDir.empty()) SaveFiles(options_.dataDir).DropSpares();
+    if (!options_.dataDir.empty()) {
+        SaveFiles(options_.dataDir).DropSpares();
+        StatsManager::DropSpare(options_.dataDir);
+    }
 }
 
 void Game::Relaunch(double awaySeconds) {
