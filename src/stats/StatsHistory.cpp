@@ -51,6 +51,18 @@ void StatsHistory::NoteAway(const Away& a) {
     if (aways.size() > kMaxAways) aways.erase(aways.begin(), aways.end() - kMaxAways);
 }
 
+void StatsHistory::Rewind(double t) {
+    for (StatsSeries* s : {&money, &income, &passengers}) s->TruncateAfter(t);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        sources[i].TruncateAfter(t);
+        totals[i] = sources[i].empty() ? 0.0 : sources[i].back().v;
+    }
+    std::erase_if(lineOpened, [t](const auto& e) { return e.second * 3600.0 > t; });
+    std::erase_if(aways, [t](const Away& a) { return a.t > t; });
+    // The rent added since is not known any more: the next sample counts the facilities again.
+    rentBase = -1;
+}
+
 std::string StatsHistory::ToJson() const {
     json j;
     j["version"] = kVersion;

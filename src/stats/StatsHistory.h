@@ -41,6 +41,8 @@ public:
     size_t cap() const { return cap_; }
     bool empty() const;
     void NoteAway(const Away& a);
+    // Back to play time t (an older save loaded, a reset): what came after it did not happen.
+    void Rewind(double t);
 
     std::string ToJson() const;
     // The history of a file's text; throws std::runtime_error naming what is wrong.

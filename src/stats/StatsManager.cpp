@@ -140,10 +140,9 @@ double StatsManager::BankInterest() const {
 void StatsManager::Sample() {
     const double t = PlaySeconds();
     if (!history_.money.empty() && t < history_.money.back().t) {
-        // The play time went back: a new game (a reset, another save loaded). Its history starts over.
-        engine::Debug::Log("history: the play time went back; starting the history over");
-        history_ = StatsHistory(pointsPerSeries);
-        fresh_ = true;
+        // The play time went back (an older save loaded, a reset): so does the history.
+        history_.Rewind(t);
+        sharesKnown_ = false;
         bankInterest_ = -1;
     }
     UpdateShares();

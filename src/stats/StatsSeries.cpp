@@ -52,6 +52,10 @@ void StatsSeries::Thin() {
     }
 }
 
+void StatsSeries::TruncateAfter(double t) {
+    while (!points_.empty() && points_.back().t > t) points_.pop_back();
+}
+
 double StatsSeries::ValueAt(double t) const {
     if (points_.empty()) return 0;
     auto it = std::upper_bound(points_.begin(), points_.end(), t, [](double x, const Point& p) { return x < p.t; });

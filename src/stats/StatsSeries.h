@@ -21,6 +21,8 @@ public:
     // False (and nothing changed) when they are not.
     bool Restore(std::vector<Point> points);
     void Clear() { points_.clear(); }
+    // Drops the points after t.
+    void TruncateAfter(double t);
 
     const std::vector<Point>& points() const { return points_; }
     size_t cap() const { return cap_; }
