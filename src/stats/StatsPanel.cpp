@@ -176,6 +176,9 @@ void StatsPanel::DrawLines() {
         SetText(At(lineHours, i), hours < 0 ? "기록 이전" : std::string(buf));
     }
     SetText(linesNote, row == 0 ? "아직 개통한 노선이 없습니다." : "");
+    // The list scrolls as far as the rows shown reach (they were all hidden when it started).
+    if (engine::GameObject* first = At(lineRows, 0); first && first->parent())
+        first->parent()->rect.sizeDelta.y = 40.0f * static_cast<float>(row);
 }
 
 void StatsPanel::DrawShares(double start) {
