@@ -69,6 +69,8 @@ void Game::TearDown() {
 void Game::Shutdown() {
     if (!booted_) return;
     booted_ = false;
+    // The history is written at most once a minute with the saves: at a clean end, once more.
+    if (StatsManager::instance) StatsManager::instance->SaveHistory(true);
     TearDown();
     if (!options_.dataDir.empty()) {
         SaveFiles(options_.dataDir).DropSpares();

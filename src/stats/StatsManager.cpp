@@ -180,9 +180,12 @@ void StatsManager::Sample() {
     if (onSample) onSample();
 }
 
-bool StatsManager::SaveHistory() {
+bool StatsManager::SaveHistory(bool now) {
     const std::string folder = FolderPath();
     if (folder.empty() || !writable_) return false;
+    const double t = PlaySeconds();
+    if (!now && lastWriteAt_ >= 0 && t >= lastWriteAt_ && t - lastWriteAt_ < writePeriodSeconds) return true;
+    lastWriteAt_ = t;
     std::string bytes = history_.ToJson();
     if (bytes == lastWritten_) return true;
     const std::string error =

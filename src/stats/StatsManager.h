@@ -38,6 +38,7 @@ public:
     // Designer values (data/stats.json).
     double samplePeriodSeconds = 10;
     size_t pointsPerSeries = 400;
+    double writePeriodSeconds = 60;
 
     MyAsset* myAsset = nullptr;
     TimeMoneyManager* timeMoneyManager = nullptr;
@@ -53,8 +54,9 @@ public:
 
     // One sample at the current play time.
     void Sample();
-    // Writes the history file; false (logged) when it could not be written.
-    bool SaveHistory();
+    // Writes the history file, unless it was written less than writePeriodSeconds of play ago
+    // (and `now` is false); false (logged) when it could not be written.
+    bool SaveHistory(bool now = false);
     const StatsHistory& history() const { return history_; }
     double PlaySeconds() const;
 
@@ -85,4 +87,5 @@ private:
     double rentShare_ = 0;  // of the base income
     double bankInterest_ = -1;  // at the last sample; -1 before the first
     std::string lastWritten_;
+    double lastWriteAt_ = -1;  // play seconds
 };

@@ -21,6 +21,7 @@ void CreateStatsModule(SceneContext& ctx) {
     auto* stats = ctx.CreateManager<StatsManager>("StatsManager");
     stats->samplePeriodSeconds = s.samplePeriodSeconds;
     stats->pointsPerSeries = static_cast<size_t>(s.pointsPerSeries);
+    stats->writePeriodSeconds = s.writePeriodSeconds;
     stats->Register(reg);
     auto* panel = ctx.CreateManager<StatsPanel>("StatsPanel");
     panel->statsManager = stats;

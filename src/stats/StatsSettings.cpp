@@ -30,5 +30,9 @@ StatsSettings StatsSettings::Load(const std::string& file, std::vector<std::stri
             s.pointsPerSeries = v->get<int>();
         else errs.push_back("stats.json: pointsPerSeries must be a whole number of 16 to 4000; the built-in value stays");
     }
+    if (const json* v = engine::DesignerValue(root, "writePeriodSeconds")) {
+        if (v->is_number() && v->get<double>() >= 0 && v->get<double>() <= 3600) s.writePeriodSeconds = v->get<double>();
+        else errs.push_back("stats.json: writePeriodSeconds must be 0 to 3600 seconds; the built-in value stays");
+    }
     return s;
 }

@@ -8,6 +8,7 @@
 struct StatsSettings {
     double samplePeriodSeconds = 10;
     int pointsPerSeries = 400;
+    double writePeriodSeconds = 60;
 
     static StatsSettings Load(const std::string& file, std::vector<std::string>* errors = nullptr);
 };

@@ -117,6 +117,7 @@ TEST(StatsSettingsFile, ShippedValuesAreValid) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(s.samplePeriodSeconds, 10);
     EXPECT_EQ(s.pointsPerSeries, 400);
+    EXPECT_EQ(s.writePeriodSeconds, 60);
 }
 
 TEST(StatsPanelTexts, AxisAndDurations) {
@@ -165,6 +166,8 @@ protected:
 
 // Written with the saves beside the pair, and read again by the next process.
 TEST_F(StatsGame, HistorySurvivesARelaunch) {
+    ASSERT_TRUE(Stats());
+    Stats()->writePeriodSeconds = 0;  // every save writes it: the relaunch below is a kill
     for (int i = 0; i < 30; ++i) Call("TouchEarning.TouchIncome()");
     Wait(65);
     ASSERT_TRUE(Stats());
@@ -182,6 +185,16 @@ TEST_F(StatsGame, HistorySurvivesARelaunch) {
               points);
     EXPECT_EQ(h.totals[static_cast<size_t>(IncomeSource::Touch)], touch);
     EXPECT_TRUE(h.lineOpened.count(0)) << "line 1 is open from the first start";
+
+    // Between the once-a-minute writes, a clean end writes what the last minute added.
+    Stats()->writePeriodSeconds = 3600;
+    Call("DataManager.SaveAll()");
+    for (int i = 0; i < 5; ++i) Call("TouchEarning.TouchIncome()");
+    const double more = Stats()->history().totals[static_cast<size_t>(IncomeSource::Touch)];
+    EXPECT_GT(more, touch);
+    game.Shutdown();
+    Boot();
+    EXPECT_EQ(Stats()->history().totals[static_cast<size_t>(IncomeSource::Touch)], more);
 }
 
 // A damaged file is kept aside and the game goes on with an empty history; the save pair is
