@@ -122,7 +122,7 @@ void StatsPanel::DrawChart(double start, double end) {
         if (p.t >= start && p.t <= end) shown.push_back(p);
     double top = 0;
     for (const auto& p : shown) top = std::max(top, p.v);
-    top = NiceCeil(top);
+    top = NiceCeil(std::max(top, 10.0));  // an empty game still has a readable scale
     const double span = std::max(end - start, 1.0);
     engine::Chart::Series line;
     for (const auto& p : shown) line.points.push_back({static_cast<float>((p.t - start) / span), static_cast<float>(p.v / top)});
