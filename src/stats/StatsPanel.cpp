@@ -1,6 +1,7 @@
 #include "stats/StatsPanel.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 
