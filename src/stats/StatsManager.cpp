@@ -180,11 +180,12 @@ void StatsManager::Sample() {
     if (onSample) onSample();
 }
 
-bool StatsManager::SaveHistory(bool now) {
+bool StatsManager::SaveHistory(bool atEnd) {
+    if (!atEnd) pairSaved_ = true;
     const std::string folder = FolderPath();
-    if (folder.empty() || !writable_) return false;
+    if (folder.empty() || !writable_ || !pairSaved_) return false;
     const double t = PlaySeconds();
-    if (!now && lastWriteAt_ >= 0 && t >= lastWriteAt_ && t - lastWriteAt_ < writePeriodSeconds) return true;
+    if (!atEnd && lastWriteAt_ >= 0 && t >= lastWriteAt_ && t - lastWriteAt_ < writePeriodSeconds) return true;
     lastWriteAt_ = t;
     std::string bytes = history_.ToJson();
     if (bytes == lastWritten_) return true;

@@ -54,9 +54,11 @@ public:
 
     // One sample at the current play time.
     void Sample();
-    // Writes the history file, unless it was written less than writePeriodSeconds of play ago
-    // (and `now` is false); false (logged) when it could not be written.
-    bool SaveHistory(bool now = false);
+    // Writes the history file after a save of the pair, unless it was written less than
+    // writePeriodSeconds of play ago. `atEnd` (a clean end) writes it regardless, but only when
+    // the pair was saved in this run: a start that stopped leaves the folder as it found it.
+    // False (logged) when it could not be written.
+    bool SaveHistory(bool atEnd = false);
     const StatsHistory& history() const { return history_; }
     double PlaySeconds() const;
 
@@ -88,4 +90,5 @@ private:
     double bankInterest_ = -1;  // at the last sample; -1 before the first
     std::string lastWritten_;
     double lastWriteAt_ = -1;  // play seconds
+    bool pairSaved_ = false;
 };
