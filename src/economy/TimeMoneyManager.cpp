@@ -10,6 +10,7 @@
 #include "platform/Engine.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
+#include "stats/StatsManager.h"
 
 namespace {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -57,7 +58,9 @@ void TimeMoneyManager::Start() {
 
 void TimeMoneyManager::PayTimeMoney() {
     try {
-        AssetMoneyCalculator::instance->ArithmeticOperation(finalTimeMoney(), true);
+        const LargeVariable paid = finalTimeMoney();
+        AssetMoneyCalculator::instance->ArithmeticOperation(paid, true);
+        StatsManager::CreditTimeIncome(paid, CardFactor());
     } catch (const OverflowException& e) {
         // Leave the money as it is for this pass; the next pass tries again.
         if (!overflowLogged_) engine::Debug::Log(std::string("time income skipped: ") + e.what());
@@ -91,6 +94,7 @@ void TimeMoneyManager::ProvideOfflineRevenue() {
     std::string low, high;
     PlayManager::ArrangeUnit(amount.lowUnit, amount.highUnit, low, high, true);
     AssetMoneyCalculator::instance->ArithmeticOperation(amount, true);
+    StatsManager::NoteAway(elapsed, amount);
     if (revenueReportText)
         revenueReportText->text = "자리를 비우신 사이에 <color=green>" + high + low + "$</color>만큼의 수익이 발생하였습니다.";
     if (offlineRevenueReport) offlineRevenueReport->SetActive(true);

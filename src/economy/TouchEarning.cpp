@@ -11,6 +11,7 @@
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "shell/MessageManager.h"
+#include "stats/StatsManager.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -24,6 +25,7 @@ void TouchEarning::TouchIncome() {
     ++touchPerSecond;
     AssetMoneyCalculator::instance->ArithmeticOperation(TouchMoneyManager::touchMoneyLow,
                                                         TouchMoneyManager::touchMoneyHigh, true);
+    StatsManager::Credit(IncomeSource::Touch, {TouchMoneyManager::touchMoneyLow, TouchMoneyManager::touchMoneyHigh});
     if (levelManager) levelManager->AddExp();
     if (!addedMoneyEffect || addedMoneyEffect()) AddedMoneyEffect();
     if (touchpersecond_text) {

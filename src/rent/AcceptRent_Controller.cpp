@@ -17,6 +17,7 @@
 #include "shell/SoundBoard.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
+#include "stats/StatsManager.h"
 
 const std::array<const char*, AcceptRent_Controller::kStores> AcceptRent_Controller::kStoreNames = {
     "레이저", "불낸여우", "착한고양이", "비트박스", "CS25개", "ICU", "작은톱"};
@@ -381,7 +382,8 @@ void AcceptRent_Controller::AfterAccept() {
         if (messageManager) messageManager->ShowMessage("돈이 부족하여 보류처리가 되었습니다.", 1);
         return;
     }
-    if (MyAsset::instance) MyAsset::instance->TimeEarningOperator(check_timemoney, 0, true);
+    if (MyAsset::instance && MyAsset::instance->TimeEarningOperator(check_timemoney, 0, true))
+        StatsManager::NoteRentIncome({check_timemoney, 0});
     r->totalAccepted += 1;
     SoundBoard::Purchase();
     CheckStore();

@@ -18,6 +18,7 @@
 #include "shell/SoundBoard.h"
 #include "shell/UpdateDisplay.h"
 #include "state/StateRepairs.h"
+#include "stats/StatsManager.h"
 
 void RentManager::Register(engine::Registry& reg, int index) {
     const std::string c = "RentManager";
@@ -184,8 +185,8 @@ void RentManager::PurchaseFacility(int item) {
         return;
     }
     if (MyAsset::instance) {
-        if (f.isTMLargeUnit) MyAsset::instance->TimeEarningOperator(0, gain, true);
-        else MyAsset::instance->TimeEarningOperator(gain, 0, true);
+        const LargeVariable added = f.isTMLargeUnit ? LargeVariable{0, gain} : LargeVariable{gain, 0};
+        if (MyAsset::instance->TimeEarningOperator(added.lowUnit, added.highUnit, true)) StatsManager::NoteRentIncome(added);
     }
     cumulated += gain;
     NumOfFacilities()[i] += 1;

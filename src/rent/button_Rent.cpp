@@ -15,6 +15,7 @@
 #include "shell/MessageManager.h"
 #include "shell/SoundBoard.h"
 #include "shell/UpdateDisplay.h"
+#include "stats/StatsManager.h"
 
 void button_Rent::Register(engine::Registry& reg, int index) {
     const std::string c = "button_Rent";
@@ -154,7 +155,8 @@ void button_Rent::PurchaseFacility(int index) {
         if (PlayManager::instance) PlayManager::instance->LackOfMoney();
         return;
     }
-    if (MyAsset::instance) MyAsset::instance->TimeEarningOperator(GetTimeMoneyFacilities(index), 0, true);
+    if (MyAsset::instance && MyAsset::instance->TimeEarningOperator(GetTimeMoneyFacilities(index), 0, true))
+        StatsManager::NoteRentIncome({GetTimeMoneyFacilities(index), 0});
     (*r->numOfFacilities)[i] += 1;
     SoundBoard::Purchase();
     SetPrice();

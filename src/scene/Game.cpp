@@ -12,6 +12,7 @@
 #include "scene/LayoutLoader.h"
 #include "scene/SceneModules.h"
 #include "state/SaveFiles.h"
+#include "stats/StatsManager.h"
 
 using namespace engine;
 
@@ -68,8 +69,13 @@ void Game::TearDown() {
 void Game::Shutdown() {
     if (!booted_) return;
     booted_ = false;
+    // The history is written at most once a minute with the saves: at a clean end, once more.
+    if (StatsManager::instance) StatsManager::instance->SaveHistory(true);
     TearDown();
-    if (!options_.dataDir.empty()) SaveFiles(options_.dataDir).DropSpares();
+    if (!options_.dataDir.empty()) {
+        SaveFiles(options_.dataDir).DropSpares();
+        StatsManager::DropSpare(options_.dataDir);
+    }
 }
 
 void Game::Relaunch(double awaySeconds) {

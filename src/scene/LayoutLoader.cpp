@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/Chart.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "scene/ComponentFactory.h"
@@ -75,7 +76,7 @@ const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
           {"text", Kind::Text}, {"button", Kind::Object}, {"slider", Kind::Object}, {"input", Kind::Object},
           {"animation", Kind::Object}, {"audio", Kind::Object}, {"behaviours", Kind::Array},
           {"children", Kind::Array}, {"scroll", Kind::Object}, {"bind", Kind::Strings}, {"active", Kind::Bool},
-          {"prefab", Kind::String}, {"repeat", Kind::Repeat}, {"index", Kind::String}}},
+          {"prefab", Kind::String}, {"repeat", Kind::Repeat}, {"index", Kind::String}, {"chart", Kind::Object}}},
         {"rect",
          {{"anchor", Kind::String}, {"anchorMin", Kind::Vec2}, {"anchorMax", Kind::Vec2}, {"pivot", Kind::Vec2},
           {"pos", Kind::Vec2}, {"size", Kind::Vec2}, {"scale", Kind::Vec2}, {"rotation", Kind::Number}}},
@@ -94,6 +95,7 @@ const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
          {{"text", Kind::String}, {"placeholder", Kind::String}, {"content", Kind::String}, {"limit", Kind::Integer},
           {"onEndEdit", Kind::Strings}}},
         {"animation", {{"clips", Kind::Strings}, {"default", Kind::String}}},
+        {"chart", {{"guideColor", Kind::String}}},
         {"audio", {{"clip", Kind::String}, {"volume", Kind::Number}, {"loop", Kind::Bool}}},
         {"scroll", {{"vertical", Kind::Bool}, {"horizontal", Kind::Bool}, {"content", Kind::String}, {"step", Kind::Number}}},
     };
@@ -434,6 +436,10 @@ GameObject* LayoutLoader::BuildNode(const json& nodeIn, GameObject* parent, cons
         img->cornerRadius = j.value("radius", 0.0f);
         if (!img->sprite.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/art/" + img->sprite))
             Error(where, "missing picture art/" + img->sprite);
+    }
+    if (node.contains("chart")) {
+        auto* c = obj->AddComponent<Chart>();
+        c->guideColor = color(node["chart"].value("guideColor", json()), c->guideColor);
     }
     if (node.contains("text")) {
         auto& j = node["text"];

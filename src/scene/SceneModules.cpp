@@ -16,6 +16,7 @@
 #include "shell/ShellModule.h"
 #include "shell/StationSceneModule.h"
 #include "state/StateModule.h"
+#include "stats/StatsModule.h"
 
 // Adding a subsystem is adding its module here. The order is the start order: the
 // start-up manager first, then what others read at their start, then the rest.
@@ -38,6 +39,7 @@ const std::vector<SceneModule>& AllSceneModules() {
         {"rent", &CreateRentModule},
         {"status board", &CreateStatusBoardLinesModule},
         {"cloud", &CreateCloudModule},
+        {"stats", &CreateStatsModule},
         {"settings", &CreateSettingsModule},
     };
     return modules;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Button.h"
+#include "platform/Chart.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -127,6 +128,7 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
         k.focused = f->focused;
         k.caret = f->focused && caretOn_;
     }
+    if (auto* ch = o.GetComponent<engine::Chart>(); ch && ch->enabled) k.chartRevision = ch->revision() + 1;
     if (auto* sl = o.GetComponent<engine::Slider>(); sl && sl->enabled) {
         k.hasSlider = true;
         k.value = sl->value();
@@ -402,6 +404,7 @@ void SceneRenderer::DrawItem(const Item& it, const SDL_Rect& clip) {
     engine::GameObject& o = *it.o;
     if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) DrawImage(*img, o, it.px, it.a, it.tint);
     if (o.GetComponent<engine::Slider>()) DrawSlider(o, it.px, it.a, it.tint);
+    if (auto* ch = o.GetComponent<engine::Chart>(); ch && ch->enabled) DrawChart(*ch, it.px, it.a, it.tint);
     DrawText(it.text, it.a, it.tint);
 }
 
@@ -427,13 +430,32 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
 
     SDL_Rect visible = Intersect(px, clip);
     bool draws = o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>() ||
-                 o.GetComponent<engine::InputField>() || o.GetComponent<engine::Slider>();
+                 o.GetComponent<engine::InputField>() || o.GetComponent<engine::Slider>() ||
+                 o.GetComponent<engine::Chart>();
     if (draws && visible.w > 0 && visible.h > 0) items_.push_back({&o, local, xf, px, clip, a, tint, PlaceText(o, local, xf, px), px});
     if (auto* s = o.GetComponent<engine::ScrollRect>(); s && s->enabled) {
         clip = Intersect(clip, px);
         if (clip.w <= 0 || clip.h <= 0) return;
     }
     for (auto& c : o.children()) Visit(*c, local, xf, a, tint, clip);
+}
+
+void SceneRenderer::DrawChart(const engine::Chart& chart, const SDL_Rect& px, float alpha, Tint tint) {
+    cacheShapes_ = false;
+    std::vector<SDL_Vertex> v;
+    for (const auto& t : chart.Geometry(static_cast<float>(px.w), static_cast<float>(px.h), s_)) {
+        SDL_Color c{Ch(t.color.r * tint.r), Ch(t.color.g * tint.g), Ch(t.color.b * tint.b),
+                    Ch(t.color.a * alpha * tint.a)};
+        for (const engine::Vector2& p : {t.a, t.b, t.c}) {
+            SDL_Vertex out{};
+            out.position = {px.x + p.x, px.y + p.y};
+            out.color = c;
+            v.push_back(out);
+        }
+    }
+    if (v.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
 void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {

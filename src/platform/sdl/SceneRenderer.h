@@ -13,6 +13,7 @@
 #include "platform/sdl/TextureCache.h"
 
 namespace engine {
+class Chart;
 class GameObject;
 class Image;
 class Text;
@@ -94,6 +95,7 @@ private:
         bool focused = false, caret = false;
         float value = 0, minValue = 0, maxValue = 0, fillColor[4]{};
         bool sliderInteractable = false;
+        std::uint64_t chartRevision = 0;  // 0: no chart
         bool operator==(const ItemKey&) const = default;
     };
     // The items at the bottom of the list that have not changed for a few frames, drawn once
@@ -130,6 +132,7 @@ private:
                         const SDL_Rect& px);
     void DrawText(const TextPlace& t, float alpha, Tint tint);
     void DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
+    void DrawChart(const engine::Chart& chart, const SDL_Rect& px, float alpha, Tint tint);
     void FillRounded(SDL_Rect r, int radius, SDL_Color c);
     void FillRadial(const SDL_Rect& r, float amount, SDL_Color c, SDL_Texture* tex);
     void SetClip(const SDL_Rect& clip);

@@ -1,0 +1,142 @@
+#include "stats/StatsHistory.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+using nlohmann::json;
+
+namespace {
+
+constexpr const char* kSourceKeys[kIncomeSources] = {"touch", "connections", "rent", "bank", "cards"};
+
+json PointsOf(const StatsSeries& s) {
+    json a = json::array();
+    for (const auto& p : s.points()) a.push_back({p.t, p.v});
+    return a;
+}
+
+[[noreturn]] void Bad(const std::string& what) { throw std::runtime_error(what); }
+
+double Number(const json& j, const std::string& where) {
+    if (!j.is_number()) Bad(where + " is not a number");
+    const double d = j.get<double>();
+    if (!std::isfinite(d)) Bad(where + " is not finite");
+    return d;
+}
+
+void ReadSeries(const json& root, const char* key, StatsSeries& into) {
+    auto it = root.find(key);
+    if (it == root.end()) return;  // a series added later: the older file has none yet
+    if (!it->is_array()) Bad(std::string(key) + " is not a list");
+    std::vector<StatsSeries::Point> points;
+    points.reserve(it->size());
+    for (const json& p : *it) {
+        if (!p.is_array() || p.size() != 2) Bad(std::string(key) + " holds a point that is not [time, value]");
+        points.push_back({Number(p[0], key), Number(p[1], key)});
+    }
+    if (!into.Restore(std::move(points))) Bad(std::string(key) + " has points out of time order or before 0");
+}
+
+}  // namespace
+
+StatsHistory::StatsHistory(size_t cap) : money(cap), income(cap), passengers(cap), cap_(cap) {
+    for (auto& s : sources) s = StatsSeries(cap);
+}
+
+bool StatsHistory::empty() const { return money.empty() && lineOpened.empty() && aways.empty(); }
+
+void StatsHistory::NoteAway(const Away& a) {
+    aways.push_back(a);
+    if (aways.size() > kMaxAways) aways.erase(aways.begin(), aways.end() - kMaxAways);
+}
+
+void StatsHistory::Rewind(double t) {
+    for (StatsSeries* s : {&money, &income, &passengers}) s->TruncateAfter(t);
+    for (size_t i = 0; i < sources.size(); ++i) {
+        sources[i].TruncateAfter(t);
+        totals[i] = sources[i].empty() ? 0.0 : sources[i].back().v;
+    }
+    std::erase_if(lineOpened, [t](const auto& e) { return e.second * 3600.0 > t; });
+    std::erase_if(aways, [t](const Away& a) { return a.t > t; });
+    // The rent added since is not known any more: the next sample counts the facilities again.
+    rentBase = -1;
+}
+
+std::string StatsHistory::ToJson() const {
+    json j;
+    j["version"] = kVersion;
+    j["money"] = PointsOf(money);
+    j["income"] = PointsOf(income);
+    j["passengers"] = PointsOf(passengers);
+    json src = json::object(), tot = json::object();
+    for (int i = 0; i < kIncomeSources; ++i) {
+        src[kSourceKeys[i]] = PointsOf(sources[static_cast<size_t>(i)]);
+        tot[kSourceKeys[i]] = totals[static_cast<size_t>(i)];
+    }
+    j["sources"] = src;
+    j["totals"] = tot;
+    json lines = json::object();
+    for (const auto& [line, hours] : lineOpened) lines[std::to_string(line)] = hours;
+    j["lines"] = lines;
+    json aw = json::array();
+    for (const Away& a : aways) aw.push_back({a.t, a.seconds, a.income});
+    j["aways"] = aw;
+    j["rentBase"] = rentBase;
+    return j.dump() + "\n";
+}
+
+StatsHistory StatsHistory::FromJson(std::string_view text, size_t cap) {
+    json j = json::parse(text, nullptr, false);
+    if (j.is_discarded()) Bad("not JSON");
+    if (!j.is_object()) Bad("not a JSON object");
+    auto v = j.find("version");
+    if (v == j.end() || !v->is_number_integer() || v->get<long long>() != kVersion) Bad("unknown version");
+    StatsHistory h(cap);
+    ReadSeries(j, "money", h.money);
+    ReadSeries(j, "income", h.income);
+    ReadSeries(j, "passengers", h.passengers);
+    if (auto s = j.find("sources"); s != j.end()) {
+        if (!s->is_object()) Bad("sources is not an object");
+        for (int i = 0; i < kIncomeSources; ++i) ReadSeries(*s, kSourceKeys[i], h.sources[static_cast<size_t>(i)]);
+    }
+    if (auto t = j.find("totals"); t != j.end()) {
+        if (!t->is_object()) Bad("totals is not an object");
+        for (int i = 0; i < kIncomeSources; ++i)
+            if (auto e = t->find(kSourceKeys[i]); e != t->end()) {
+                const double d = Number(*e, std::string("totals.") + kSourceKeys[i]);
+                if (d < 0) Bad(std::string("totals.") + kSourceKeys[i] + " is negative");
+                h.totals[static_cast<size_t>(i)] = d;
+            }
+    }
+    if (auto l = j.find("lines"); l != j.end()) {
+        if (!l->is_object()) Bad("lines is not an object");
+        for (auto& [key, hours] : l->items()) {
+            int line = -1;
+            try {
+                size_t used = 0;
+                line = std::stoi(key, &used);
+                if (used != key.size()) line = -1;
+            } catch (const std::exception&) {
+                line = -1;
+            }
+            if (line < 0 || line >= kLines) Bad("lines names no line '" + key + "'");
+            const double d = Number(hours, "lines." + key);
+            if (d < 0 && d != -1) Bad("lines." + key + " is negative");
+            h.lineOpened[line] = d;
+        }
+    }
+    if (auto a = j.find("aways"); a != j.end()) {
+        if (!a->is_array()) Bad("aways is not a list");
+        for (const json& e : *a) {
+            if (!e.is_array() || e.size() != 3) Bad("aways holds an entry that is not [time, seconds, income]");
+            h.NoteAway({Number(e[0], "aways"), Number(e[1], "aways"), Number(e[2], "aways")});
+        }
+    }
+    if (auto r = j.find("rentBase"); r != j.end()) {
+        const double d = Number(*r, "rentBase");
+        if (d < 0 && d != -1) Bad("rentBase is negative");
+        h.rentBase = d;
+    }
+    return h;
+}

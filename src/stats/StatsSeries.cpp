@@ -1,0 +1,64 @@
+#include "stats/StatsSeries.h"
+
+#include <algorithm>
+#include <cmath>
+
+StatsSeries::StatsSeries(size_t cap) : cap_(std::max<size_t>(cap, 8)) { points_.reserve(cap_ + 1); }
+
+void StatsSeries::Add(double t, double v) {
+    if (!std::isfinite(t) || !std::isfinite(v)) return;
+    if (!points_.empty() && t < points_.back().t) points_.clear();
+    if (!points_.empty() && t == points_.back().t) {
+        points_.back().v = v;
+        return;
+    }
+    points_.push_back({t, v});
+    if (points_.size() > cap_) Thin();
+}
+
+bool StatsSeries::Restore(std::vector<Point> points) {
+    for (size_t i = 0; i < points.size(); ++i) {
+        if (!std::isfinite(points[i].t) || !std::isfinite(points[i].v) || points[i].t < 0) return false;
+        if (i > 0 && points[i].t <= points[i - 1].t) return false;
+    }
+    points_ = std::move(points);
+    while (points_.size() > cap_) Thin();
+    return true;
+}
+
+void StatsSeries::Thin() {
+    // A list far over the cap (a file from a larger cap) is first halved evenly.
+    while (points_.size() > 2 * cap_) {
+        size_t out = 1;
+        for (size_t i = 1; i + 1 < points_.size(); i += 2) points_[out++] = points_[i + 1];
+        if (points_.size() % 2 == 0) points_[out++] = points_.back();
+        points_.resize(out);
+    }
+    // Then the point whose neighbours are closest for its age goes, one at a time: the gaps
+    // grow in step with the age, so the last minutes keep every sample and the first hours of
+    // a long game still have their points. The first and the last point always stay.
+    while (points_.size() > cap_) {
+        const double now = points_.back().t;
+        size_t best = 1;
+        double bestScore = 0;
+        for (size_t i = 1; i + 1 < points_.size(); ++i) {
+            const double score = (points_[i + 1].t - points_[i - 1].t) / std::max(now - points_[i].t, 1.0);
+            if (i == 1 || score < bestScore) {
+                best = i;
+                bestScore = score;
+            }
+        }
+        points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+}
+
+void StatsSeries::TruncateAfter(double t) {
+    while (!points_.empty() && points_.back().t > t) points_.pop_back();
+}
+
+double StatsSeries::ValueAt(double t) const {
+    if (points_.empty()) return 0;
+    auto it = std::upper_bound(points_.begin(), points_.end(), t, [](double x, const Point& p) { return x < p.t; });
+    if (it == points_.begin()) return points_.front().v;
+    return std::prev(it)->v;
+}
