@@ -216,21 +216,19 @@ std::string Exchange(const std::string& spare, const std::string& target) {
     return error;
 }
 
-// The spares of the last few files saved alone, kept open with their folder between saves: a
-// save every few seconds then opens, closes and walks no path but the folder's and the spare's
-// name. Nothing kept is trusted: before each save the folder path must still lead to the kept
-// folder and the spare name to the kept file, a plain file of ours with one name.
+// The spares of the last few files saved alone, kept open between saves: a save every few
+// seconds then neither opens nor closes a file. Nothing kept is trusted: before each save the
+// spare's path must still lead to the kept file, a plain file of ours with one name, or the
+// path is opened afresh.
 class KeptSpares {
 public:
     static constexpr size_t kFiles = 4;
 
     struct Kept {
-        std::string folder, name;
-        int dir = -1;
-        struct stat dirStatus {};
-        int spare = -1;   // the file now named as the spare
+        std::string path;  // of the spare
+        int spare = -1;    // the file now at `path`, as last seen
         struct stat spareStatus {};
-        int placed = -1;  // the file this process put in place last (the spare after the exchange)
+        int placed = -1;  // the file this process put in place last: the spare after the exchange
         struct stat placedStatus {};
         uint64_t used = 0;
     };
@@ -239,36 +237,22 @@ public:
         for (Kept& k : kept_) Drop(k);
     }
 
-    // The entry of `folder`/`name` with its folder open and checked, or nullptr when the
-    // folder cannot be opened.
-    Kept* Get(const std::string& folder, const std::string& name) {
+    Kept& Get(const std::string& spare) {
         Kept* slot = nullptr;
         for (Kept& k : kept_)
-            if (k.used && k.folder == folder && k.name == name) slot = &k;
-        if (slot) {
-            struct stat now {};
-            if (::stat(folder.c_str(), &now) != 0 || !Same(now, slot->dirStatus)) Drop(*slot);
-        } else {
+            if (k.used && k.path == spare) slot = &k;
+        if (!slot) {
             slot = &kept_[0];
             for (Kept& k : kept_)
                 if (k.used < slot->used) slot = &k;
             Drop(*slot);
-            slot->folder = folder;
-            slot->name = name;
+            slot->path = spare;
         }
         slot->used = ++clock_;
-        if (slot->dir < 0) {
-            slot->dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-            if (slot->dir < 0 || ::fstat(slot->dir, &slot->dirStatus) != 0) {
-                Drop(*slot);
-                return nullptr;
-            }
-        }
-        return slot;
+        return *slot;
     }
 
     static bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
     static void Close(int& fd) {
         if (fd >= 0) ::close(fd);
         fd = -1;
@@ -276,7 +260,6 @@ public:
     static void Drop(Kept& k) {
         Close(k.spare);
         Close(k.placed);
-        Close(k.dir);
         k.used = 0;
     }
 
@@ -303,55 +286,51 @@ bool Ours(const struct stat& st) {
 // (the old file stays in place).
 bool WriteBySpare(const std::string& folder, const std::string& name, std::string_view bytes, struct stat* status,
                   std::string& error) {
-    const std::string spareName = PairWriter::SpareName(name);
+    const std::string spare = folder + "/" + PairWriter::SpareName(name);
+    const std::string target = folder + "/" + name;
     error.clear();
-    KeptSpares::Kept* k = Spares().Get(folder, name);
-    if (!k) return false;
-    // The kept spare still is the file of that name, or the name is opened afresh.
+    KeptSpares::Kept& k = Spares().Get(spare);
+    // The kept spare is written only while it still is the file at the spare's path.
     struct stat st {};
-    const bool named = ::fstatat(k->dir, spareName.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0;
-    if (k->spare >= 0 && !(named && KeptSpares::Same(st, k->spareStatus))) KeptSpares::Close(k->spare);
-    if (k->spare < 0 && named && S_ISREG(st.st_mode)) {
-        k->spare = ::openat(k->dir, spareName.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (k->spare >= 0 && ::fstat(k->spare, &st) != 0) KeptSpares::Close(k->spare);
+    if (k.spare >= 0 && !(::lstat(spare.c_str(), &st) == 0 && KeptSpares::Same(st, k.spareStatus)))
+        KeptSpares::Close(k.spare);
+    if (k.spare < 0) {
+        k.spare = ::open(spare.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (k.spare >= 0 && ::fstat(k.spare, &st) != 0) KeptSpares::Close(k.spare);
     }
     bool reused = false;
-    if (k->spare >= 0) {
+    if (k.spare >= 0) {
         bool ours = Ours(st);
         size_t done = 0;
         while (ours && done < bytes.size()) {
-            const ssize_t n = ::pwrite(k->spare, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            const ssize_t n = ::pwrite(k.spare, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) ours = false;
             else done += static_cast<size_t>(n);
         }
         // Writing a longer file grows it; only a shorter one is cut to its length.
         ours = ours && (st.st_size <= static_cast<off_t>(bytes.size()) ||
-                        ::ftruncate(k->spare, static_cast<off_t>(bytes.size())) == 0);
-        ours = ours && (!OnDisk(folder) || ::fsync(k->spare) == 0);
-        ours = ours && ::fstat(k->spare, &k->spareStatus) == 0;
-        if (ours && status) *status = k->spareStatus;
+                        ::ftruncate(k.spare, static_cast<off_t>(bytes.size())) == 0);
+        ours = ours && (!OnDisk(folder) || ::fsync(k.spare) == 0);
+        ours = ours && ::fstat(k.spare, &k.spareStatus) == 0;
+        if (ours && status) *status = k.spareStatus;
         reused = ours;
-        if (!reused) KeptSpares::Close(k->spare);
+        if (!reused) KeptSpares::Close(k.spare);
     }
     if (!reused) {
-        // A link, a folder's stand-in or a half-written one: never written through.
-        ::unlinkat(k->dir, spareName.c_str(), 0);
-        if (!CreateFlushed(folder, spareName, bytes, status).empty()) return false;
+        ::unlink(spare.c_str());  // a link, a folder's stand-in or a half-written one: never written through
+        if (!CreateFlushed(folder, PairWriter::SpareName(name), bytes, status).empty()) return false;
     }
-    const std::string spare = folder + "/" + spareName;
-    const std::string target = folder + "/" + name;
-    if (::renameat2(k->dir, spareName.c_str(), k->dir, name.c_str(), RENAME_EXCHANGE) == 0) {
+    if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         // The file written is in place and the one it replaced is the spare now.
-        std::swap(k->spare, k->placed);
-        std::swap(k->spareStatus, k->placedStatus);
+        std::swap(k.spare, k.placed);
+        std::swap(k.spareStatus, k.placedStatus);
     } else {
-        KeptSpares::Close(k->spare);
-        KeptSpares::Close(k->placed);
+        KeptSpares::Drop(k);
         // No file to exchange with yet (ENOENT), or no exchange on this file system (EINVAL).
         error = Exchange(spare, target);
     }
-    if (error.empty() && OnDisk(folder)) ::fsync(k->dir);
+    if (error.empty()) SyncFolder(folder);
     return true;
 }
 
