@@ -1,5 +1,6 @@
 #include "economy/TimeMoneyManager.h"
 
+#include <bit>
 #include <string>
 
 #include "company/CompanyReputationManager.h"
@@ -34,7 +35,22 @@ LargeVariable TimeMoneyManager::mediumTimeMoney() const {
 }
 
 LargeVariable TimeMoneyManager::finalTimeMoney() const {
-    return mediumTimeMoney() * LevelMagnification() * CardFactor();
+    MyAsset* asset = myAsset ? myAsset : MyAsset::instance;
+    const LargeVariable perSecond = asset->TimePerEarning();
+    const std::uint64_t revenue = revenueMagnification();
+    const float level = LevelMagnification();
+    const std::uint64_t card = CardFactor();
+    const auto levelBits = std::bit_cast<std::uint32_t>(level);
+    IncomeMemo& m = incomeMemo_;
+    if (m.valid && m.perSecond.lowUnit == perSecond.lowUnit && m.perSecond.highUnit == perSecond.highUnit &&
+        m.revenue == revenue && m.levelBits == levelBits && m.card == card)
+        return m.income;
+    float m1 = static_cast<float>(static_cast<double>(revenue));
+    m1 = m1 / 100.0f;
+    // A throw leaves the memo as it was; the next pass works it out again.
+    LargeVariable income = perSecond * m1 * level * card;
+    m = IncomeMemo{true, perSecond, revenue, levelBits, card, income};
+    return income;
 }
 
 DateTime TimeMoneyManager::recentConnectedTime() const { return PlayManager::instance->playData->recentConnectedTime; }

@@ -62,4 +62,15 @@ private:
     engine::Routine TimeEarning();
 
     bool overflowLogged_ = false;
+    // The last income worked out and what it was worked out from: the multiplies are pure, so
+    // the same inputs give the same income bit for bit, and most passes find nothing changed.
+    struct IncomeMemo {
+        bool valid = false;
+        LargeVariable perSecond;
+        std::uint64_t revenue = 0;
+        std::uint32_t levelBits = 0;
+        std::uint64_t card = 0;
+        LargeVariable income;
+    };
+    mutable IncomeMemo incomeMemo_;
 };

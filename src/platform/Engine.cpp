@@ -94,6 +94,7 @@ void Engine::TearDownScene() {
     byId_.clear();
     playing_.clear();
     timers_.clear();
+    timersHead_ = 0;
     frameWaiters_.clear();
     ++sceneEpoch_;
     anyDead_ = false;
@@ -241,11 +242,11 @@ namespace {
 // Waits looked at at the end of every frame rather than by time.
 bool FrameWait(WaitKind w) { return w == WaitKind::EndOfFrame || w == WaitKind::Predicate || w == WaitKind::Clip; }
 
-// Heap order: the earliest wake on top, and among equal wakes the routine started first.
-struct LaterTimer {
+// Timer order: the earliest wake first, and among equal wakes the routine started first.
+struct EarlierTimer {
     template <class T>
     bool operator()(const T& a, const T& b) const {
-        return a.wake > b.wake || (a.wake == b.wake && a.id > b.id);
+        return a.wake < b.wake || (a.wake == b.wake && a.id < b.id);
     }
 };
 }  // namespace
@@ -261,10 +262,9 @@ void Engine::ResumePhase(bool endOfFrame) {
         due = frameWaiters_;
     } else {
         if (nextWake_ > time_ + kTimeEps) return;
-        while (!timers_.empty() && timers_.front().wake <= time_ + kTimeEps) {
-            if (CurrentTimer(timers_.front())) due.push_back(timers_.front().entry);
-            std::pop_heap(timers_.begin(), timers_.end(), LaterTimer{});
-            timers_.pop_back();
+        while (timersHead_ < timers_.size() && timers_[timersHead_].wake <= time_ + kTimeEps) {
+            if (CurrentTimer(timers_[timersHead_])) due.push_back(timers_[timersHead_].entry);
+            ++timersHead_;
         }
     }
     std::sort(due.begin(), due.end(), [](const Entry* a, const Entry* b) { return a->id < b->id; });
@@ -296,8 +296,8 @@ void Engine::Compact() {
     // the next frames need are brought up to date, so the virtual clock can skip idle frames.
     if (anyDead_) {
         auto gone = [](const Entry* e) { return e->dead && !e->running; };
+        DropSpentTimers();
         std::erase_if(timers_, [&](const Timer& t) { return gone(t.entry); });
-        std::make_heap(timers_.begin(), timers_.end(), LaterTimer{});
         std::erase_if(frameWaiters_, gone);
         size_t out = 0;
         for (size_t i = 0; i < entries_.size(); ++i) {
@@ -324,8 +324,11 @@ void Engine::NoteWait(Entry& e) {
     auto& p = e.stack.back().promise();
     Entry* self = &e;
     if (p.wait == WaitKind::Seconds) {
-        timers_.push_back(Timer{p.wakeTime, e.id, e.waitSerial, self});
-        std::push_heap(timers_.begin(), timers_.end(), LaterTimer{});
+        // Most waits end after those already kept: the search lands near the end.
+        const Timer t{p.wakeTime, e.id, e.waitSerial, self};
+        timers_.insert(std::upper_bound(timers_.begin() + static_cast<std::ptrdiff_t>(timersHead_), timers_.end(), t,
+                                        EarlierTimer{}),
+                       t);
         nextWake_ = std::min(nextWake_, p.wakeTime);
     } else if (FrameWait(p.wait)) {
         if (frameWaiters_.empty() || frameWaiters_.back() != self) frameWaiters_.push_back(self);
@@ -333,15 +336,19 @@ void Engine::NoteWait(Entry& e) {
     }
 }
 
+void Engine::DropSpentTimers() {
+    timers_.erase(timers_.begin(), timers_.begin() + static_cast<std::ptrdiff_t>(timersHead_));
+    timersHead_ = 0;
+}
+
 bool Engine::NeedsEveryFrame() const { return eofWaiting_; }
 
 double Engine::NextWakeTime() {
     // Timers of routines since stopped or woken are dropped from the top as they surface.
-    while (!timers_.empty() && !CurrentTimer(timers_.front())) {
-        std::pop_heap(timers_.begin(), timers_.end(), LaterTimer{});
-        timers_.pop_back();
-    }
-    nextWake_ = timers_.empty() ? std::numeric_limits<double>::infinity() : timers_.front().wake;
+    while (timersHead_ < timers_.size() && !CurrentTimer(timers_[timersHead_])) ++timersHead_;
+    // The spent ones go a batch at a time.
+    if (timersHead_ == timers_.size() || timersHead_ >= 64) DropSpentTimers();
+    nextWake_ = timersHead_ == timers_.size() ? std::numeric_limits<double>::infinity() : timers_[timersHead_].wake;
     return nextWake_;
 }
 

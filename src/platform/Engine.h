@@ -159,7 +159,7 @@ private:
         uint64_t suspendPhase = 0;
         uint64_t waitSerial = 0;  // bumped at each suspension: tells a current timer from a spent one
     };
-    // A routine's timed wait, kept in a heap so a frame finds what is due without a scan.
+    // A routine's timed wait, kept in wake order so a frame finds what is due without a scan.
     struct Timer {
         double wake;
         uint64_t id;
@@ -176,6 +176,7 @@ private:
     static bool CurrentTimer(const Timer& t);
     bool NeedsEveryFrame() const;
     double NextWakeTime();
+    void DropSpentTimers();
 
     std::vector<std::unique_ptr<Entry>> entries_;
     std::unordered_map<uint64_t, Entry*> byId_;
@@ -186,7 +187,8 @@ private:
     std::vector<Animation*> playing_;
     double nextWake_ = 1e300;
     bool eofWaiting_ = false;
-    std::vector<Timer> timers_;          // min-heap on (wake, id)
+    std::vector<Timer> timers_;          // sorted on (wake, id); those before timersHead_ are spent
+    size_t timersHead_ = 0;
     std::vector<Entry*> frameWaiters_;  // waiting for a frame's end, a condition or a clip
     std::vector<Entry*> due_;           // scratch of ResumePhase
     uint64_t waitSerial_ = 0;

@@ -226,6 +226,68 @@ std::string Exchange(const std::string& spare, const std::string& target) {
     return error;
 }
 
+// The spares of the last few files saved alone, kept open between saves: a save every few
+// seconds then neither opens nor closes a file. Nothing kept is trusted: before each save the
+// spare's path must still lead to the kept file, a plain file of ours with one name, or the
+// path is opened afresh.
+class KeptSpares {
+public:
+    static constexpr size_t kFiles = 4;
+
+    struct Kept {
+        std::string path;  // of the spare
+        int spare = -1;    // the file now at `path`, as last seen
+        struct stat spareStatus {};
+        int placed = -1;  // the file this process put in place last: the spare after the exchange
+        struct stat placedStatus {};
+        uint64_t used = 0;
+    };
+
+    ~KeptSpares() {
+        for (Kept& k : kept_) Drop(k);
+    }
+
+    Kept& Get(const std::string& spare) {
+        Kept* slot = nullptr;
+        for (Kept& k : kept_)
+            if (k.used && k.path == spare) slot = &k;
+        if (!slot) {
+            slot = &kept_[0];
+            for (Kept& k : kept_)
+                if (k.used < slot->used) slot = &k;
+            Drop(*slot);
+            slot->path = spare;
+        }
+        slot->used = ++clock_;
+        return *slot;
+    }
+
+    static bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+    static void Close(int& fd) {
+        if (fd >= 0) ::close(fd);
+        fd = -1;
+    }
+    static void Drop(Kept& k) {
+        Close(k.spare);
+        Close(k.placed);
+        k.used = 0;
+    }
+
+private:
+    std::array<Kept, kFiles> kept_;
+    uint64_t clock_ = 0;
+};
+
+KeptSpares& Spares() {
+    static KeptSpares spares;
+    return spares;
+}
+
+bool Ours(const struct stat& st) {
+    static const uid_t euid = ::geteuid();
+    return S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == euid;
+}
+
 // Writes `bytes` over the spare of `name` and exchanges it with the file: no file is made or
 // freed, which is most of what a save into a folder in memory costs. The spare is used only
 // while it is a plain file of ours with one name; otherwise, or when writing it fails, it is
@@ -237,30 +299,47 @@ bool WriteBySpare(const std::string& folder, const std::string& name, std::strin
     const std::string spare = folder + "/" + PairWriter::SpareName(name);
     const std::string target = folder + "/" + name;
     error.clear();
-    const int fd = ::open(spare.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    KeptSpares::Kept& k = Spares().Get(spare);
+    // The kept spare is written only while it still is the file at the spare's path.
+    struct stat st {};
+    if (k.spare >= 0 && !(::lstat(spare.c_str(), &st) == 0 && KeptSpares::Same(st, k.spareStatus)))
+        KeptSpares::Close(k.spare);
+    if (k.spare < 0) {
+        k.spare = ::open(spare.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (k.spare >= 0 && ::fstat(k.spare, &st) != 0) KeptSpares::Close(k.spare);
+    }
     bool reused = false;
-    if (fd >= 0) {
-        struct stat st {};
-        bool ours = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_nlink == 1 && st.st_uid == ::geteuid();
+    if (k.spare >= 0) {
+        bool ours = Ours(st);
         size_t done = 0;
         while (ours && done < bytes.size()) {
-            const ssize_t n = ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+            const ssize_t n = ::pwrite(k.spare, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) ours = false;
             else done += static_cast<size_t>(n);
         }
         // Writing a longer file grows it; only a shorter one is cut to its length.
-        ours = ours && (st.st_size <= static_cast<off_t>(bytes.size()) || ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0);
-        ours = ours && (!OnDisk(folder) || ::fsync(fd) == 0);
-        ours = ours && (!status || ::fstat(fd, status) == 0);
-        ours = ::close(fd) == 0 && ours;
+        ours = ours && (st.st_size <= static_cast<off_t>(bytes.size()) ||
+                        ::ftruncate(k.spare, static_cast<off_t>(bytes.size())) == 0);
+        ours = ours && (!OnDisk(folder) || ::fsync(k.spare) == 0);
+        ours = ours && ::fstat(k.spare, &k.spareStatus) == 0;
+        if (ours && status) *status = k.spareStatus;
         reused = ours;
+        if (!reused) KeptSpares::Close(k.spare);
     }
     if (!reused) {
         ::unlink(spare.c_str());  // a link, a folder's stand-in or a half-written one: never written through
         if (!CreateFlushed(folder, PairWriter::SpareName(name), bytes, status).empty()) return false;
     }
-    error = Exchange(spare, target);
+    if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+        // The file written is in place and the one it replaced is the spare now.
+        std::swap(k.spare, k.placed);
+        std::swap(k.spareStatus, k.placedStatus);
+    } else {
+        KeptSpares::Drop(k);
+        // No file to exchange with yet (ENOENT), or no exchange on this file system (EINVAL).
+        error = Exchange(spare, target);
+    }
     if (error.empty()) SyncFolder(folder);
     return true;
 }

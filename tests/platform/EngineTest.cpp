@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "platform/Animation.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
@@ -79,6 +84,46 @@ TEST_F(Engine_, SkippedFramesKeepTimingExact) {
     c->StartCoroutine(c->Loop(0.5));
     Wait(3600);
     EXPECT_EQ(c->ticks, 7200);
+}
+
+// Routines due in one frame resume in the order they were started, however their waits were
+// kept; a stopped routine's wait is spent, and one started again queues behind the others.
+TEST_F(Engine_, DueRoutinesResumeInStartOrderAndStoppedOnesNever) {
+    struct Logger : Behaviour {
+        std::vector<std::pair<uint64_t, char>> log;
+        Routine Loop(double period, char name) {
+            while (true) {
+                co_await WaitForSeconds{period};
+                log.emplace_back(Engine::Get().frameCount(), name);
+            }
+        }
+    };
+    auto* l = Root().AddChild("o")->AddComponent<Logger>();
+    l->StartCoroutine(l->Loop(0.5, 'a'));
+    Coroutine b = l->StartCoroutine(l->Loop(0.25, 'b'));
+    l->StartCoroutine(l->Loop(0.5, 'c'));
+    l->StartCoroutine(l->Loop(1.0 / 3, 'd'));
+    Wait(50);
+    Engine::Get().StopRoutine(b.id);
+    Wait(10);
+    l->StartCoroutine(l->Loop(0.25, 'b'));
+    Wait(40);
+    std::map<char, int> count;
+    for (size_t i = 0; i < l->log.size(); ++i) {
+        const auto [frame, name] = l->log[i];
+        ++count[name];
+        if (name == 'b') {
+            EXPECT_TRUE(frame <= 50 * 60 || frame > 60 * 60) << frame;
+        }
+        if (i == 0 || l->log[i - 1].first != frame) continue;
+        // Within a frame: a, b, c, d while the first b runs; a, c, d, b after it was started again.
+        const std::string order = frame <= 50 * 60 ? "abcd" : "acdb";
+        EXPECT_LT(order.find(l->log[i - 1].second), order.find(name)) << frame;
+    }
+    EXPECT_EQ(count['a'], 200);
+    EXPECT_EQ(count['c'], 200);
+    EXPECT_EQ(count['b'], 200 + 160);
+    EXPECT_EQ(count['d'], 300);
 }
 
 TEST_F(Engine_, ClipPlaysBackwardsAndStops) {

@@ -220,6 +220,30 @@ TEST_F(SaveFilesTest, GeneralSavesReuseTheirSpareButNeverWriteThroughALink) {
     fs::remove(outside);
 }
 
+// The spare is kept open between saves, but the names decide: a folder moved away and made
+// anew, or a spare swapped for another file, gets the next save by name, and the moved
+// folder is never written again.
+TEST_F(SaveFilesTest, AKeptSpareFollowsTheFolderAndTheSpareByName) {
+    const engine::PairWriter writer(dir);
+    for (const std::string text : {"one", "two", "three"}) ASSERT_EQ(writer.Write({{"a.dat", text}}, nullptr, true), "");
+    const std::string moved = dir + "-moved";
+    fs::remove_all(moved);
+    fs::rename(dir, moved);
+    fs::create_directories(dir);
+    ASSERT_EQ(writer.Write({{"a.dat", "four"}}, nullptr, true), "");
+    ASSERT_EQ(writer.Write({{"a.dat", "five"}}, nullptr, true), "");
+    EXPECT_EQ(ReadBytes(dir + "/a.dat"), "five");
+    EXPECT_EQ(ReadBytes(moved + "/a.dat"), "three");
+    for (const std::string text : {"six", "seven"}) {
+        const std::string spare = dir + "/" + engine::PairWriter::SpareName("a.dat");
+        fs::remove(spare);
+        WriteBytes(spare, "someone else's");
+        ASSERT_EQ(writer.Write({{"a.dat", text}}, nullptr, true), "");
+        EXPECT_EQ(ReadBytes(dir + "/a.dat"), text);
+    }
+    fs::remove_all(moved);
+}
+
 // Over its spare a file may grow or shrink: what is read back is exactly the last text.
 TEST_F(SaveFilesTest, AFileWrittenOverItsSpareGrowsAndShrinks) {
     const engine::PairWriter writer(dir);
