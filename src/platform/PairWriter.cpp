@@ -331,7 +331,12 @@ bool WriteBySpare(const std::string& folder, const std::string& name, std::strin
         ::unlink(spare.c_str());  // a link, a folder's stand-in or a half-written one: never written through
         if (!CreateFlushed(folder, PairWriter::SpareName(name), bytes, status).empty()) return false;
     }
-    if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
+#ifndef __EMSCRIPTEN__
+    const bool exchanged = ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
+#else
+    const bool exchanged = false;  // no exchange in the browser's file system: renamed below
+#endif
+    if (exchanged) {
         // The file written is in place and the one it replaced is the spare now.
         std::swap(k.spare, k.placed);
         std::swap(k.spareStatus, k.placedStatus);
@@ -397,7 +402,14 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
     }
 
     if (written) written->assign(files.size(), {});
-    if (reuseSpare && files.size() == 1 &&
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory and cannot be exchanged: every save takes the
+    // ordinary way below.
+    constexpr bool kBySpare = false;
+#else
+    constexpr bool kBySpare = true;
+#endif
+    if (kBySpare && reuseSpare && files.size() == 1 &&
         WriteBySpare(folder_, files[0].name, files[0].bytes, written ? &(*written)[0] : nullptr, error)) {
         if (error.empty() && afterWrite) afterWrite(folder_);
         return error;

@@ -72,6 +72,7 @@ async function visits(shared, url, errors) {
   const audio = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   const before = await audio();
   await click(page, 'Canvas/Popups/Basic/Skip');
+  await click(page, 'Canvas/Messages/CommonCheck/Confirm');  // skipping asks once
   const after = await audio();
   console.log(`sound: ${before} before the first click, ${after} after`);
   check(after === 'running', 'sound starts at the first click');
