@@ -26,6 +26,50 @@ struct Decline {};
 
 constexpr uint8_t Rec(RecordType t) { return static_cast<uint8_t>(t); }
 
+// Boolean arrays of the line records given back when the records go, for the next read to fill
+// without allocating: a load of the line file makes five per line and drops as many. Kept per
+// thread, a few hundred at most, and freed when the thread ends.
+class BoolArrays {
+public:
+    // An array with room where one was kept. They come back in the order they were kept, which
+    // for a reload of the same lines is one of the same length, so it needs no resizing either.
+    static std::vector<bool> Take() {
+        if (Closed()) return {};
+        Ring& r = Kept();
+        if (r.count == 0) return {};
+        std::vector<bool> a = std::move(r.slots[r.first]);
+        r.first = (r.first + 1) % kKept;
+        --r.count;
+        return a;
+    }
+    static void Keep(NullableArray<bool>& a) {
+        if (!a || a->capacity() == 0 || Closed()) return;
+        Ring& r = Kept();
+        if (r.count == kKept) return;
+        r.slots[(r.first + r.count) % kKept] = std::move(*a);
+        ++r.count;
+        a.reset();
+    }
+
+private:
+    static constexpr size_t kKept = 256;
+    struct Ring {
+        std::vector<bool> slots[kKept];
+        size_t first = 0;
+        size_t count = 0;
+        ~Ring() { Closed() = true; }
+    };
+    static Ring& Kept() {
+        thread_local Ring ring;
+        return ring;
+    }
+    // Whether the thread's ring is gone (trivial, so it outlives the ring).
+    static bool& Closed() {
+        thread_local bool closed = false;
+        return closed;
+    }
+};
+
 // Blocks for the line records a read makes. Each load of the line file makes 26 of them and
 // drops the 26 before, and the general allocator is slow with blocks of that size; these
 // come back to a short list of the thread that frees them. The list is emptied when its
@@ -64,6 +108,26 @@ public:
         }
         ::operator delete(p);
     }
+    // A record made in place is default-initialised (its members are all overwritten), and gives
+    // its boolean arrays to the next read when it goes.
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        if constexpr (sizeof...(A) == 0)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    void destroy(U* p) {
+        if constexpr (std::is_same_v<U, LineData>) {
+            BoolArrays::Keep(p->hasStation);
+            BoolArrays::Keep(p->connected);
+            BoolArrays::Keep(p->hasAllStations);
+            BoolArrays::Keep(p->installed);
+            BoolArrays::Keep(p->sectionExpanded);
+        }
+        p->~U();
+    }
 
 private:
     static constexpr size_t kKept = 64;
@@ -93,7 +157,7 @@ private:
 template <class R>
 std::shared_ptr<R> Blank() {
     if constexpr (std::is_same_v<R, LineData>)
-        return std::allocate_shared_for_overwrite<LineData>(BlockCache<LineData>());
+        return std::allocate_shared<LineData>(BlockCache<LineData>());
     else
         return ClassSchema::Blank<R>();
 }
@@ -344,10 +408,11 @@ public:
         if (bytes > d.Left()) Stop();
         d.Spend(static_cast<size_t>(n));
         auto& out = *static_cast<NullableArray<T>*>(target);
-        auto& a = out ? *out : out.emplace(static_cast<size_t>(n));
         if constexpr (std::is_same_v<T, bool>) {
+            auto& a = out ? *out : out.emplace(BoolArrays::Take());
             if (!PackBools(d.p_, bytes, d.Left(), a)) Stop();
         } else {
+            auto& a = out ? *out : out.emplace(static_cast<size_t>(n));
             a.resize(static_cast<size_t>(n));
             if (bytes) std::memcpy(a.data(), d.p_, bytes);
         }
