@@ -153,13 +153,15 @@ private:
     }
 };
 
-// A record to fill: the line records from the block cache, the others as ClassSchema makes them.
+// A record to fill, as ClassSchema makes it, in a block from the cache: a load makes the same
+// records as the one before and drops those.
 template <class R>
 std::shared_ptr<R> Blank() {
-    if constexpr (std::is_same_v<R, LineData>)
-        return std::allocate_shared<LineData>(BlockCache<LineData>());
+    if constexpr (std::is_same_v<R, GeneralData>)
+        return std::allocate_shared<GeneralData>(BlockCache<GeneralData>(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     else
-        return ClassSchema::Blank<R>();
+        return std::allocate_shared<R>(BlockCache<R>());
 }
 
 // One pass over the stream. Our writer and BinaryFormatter number the objects, texts and
@@ -216,7 +218,7 @@ public:
         const ClassSchema& schema = ClassSchema::Of<R>();
         const int32_t id = d.queue_[d.head_ - 1].id;
         if (r == Rec(RecordType::ClassWithMembersAndTypes)) {
-            if (d.Text() != schema.name || d.lastLibrary_ == 0) Stop();
+            if (!d.Name(schema.name) || d.lastLibrary_ == 0) Stop();
             const std::string& layout = schema.Layout(d.lastLibrary_);
             if (d.Left() < layout.size() || std::memcmp(d.p_, layout.data(), layout.size()) != 0) Stop();
             d.p_ += layout.size();
@@ -298,6 +300,14 @@ private:
         if (!ValidUtf8(s)) Stop();
         p_ += n;
         return s;
+    }
+    // Whether the next text is this class name (plain ASCII: equal to it, the text is valid).
+    bool Name(std::string_view name) {
+        if (name.size() >= 0x80) return Text() == name;
+        if (Left() < 1 + name.size() || *p_ != name.size()) return false;
+        if (std::memcmp(p_ + 1, name.data(), name.size()) != 0) return false;
+        p_ += 1 + name.size();
+        return true;
     }
     // The next record type, after any library records (which may precede any record).
     uint8_t NextRecord() {
@@ -448,7 +458,7 @@ public:
         if (r != Rec(RecordType::BinaryArray)) Stop();
         if (d.U8() != static_cast<uint8_t>(BinaryArrayType::Single) || d.I32() != 1) Stop();
         const auto n = static_cast<uint32_t>(d.Count());
-        if (d.U8() != static_cast<uint8_t>(BinaryType::Class) || d.Text() != R::kClassName) Stop();
+        if (d.U8() != static_cast<uint8_t>(BinaryType::Class) || !d.Name(R::kClassName)) Stop();
         const int32_t library = d.I32();
         if (std::find(d.libraries_.begin(), d.libraries_.end(), library) == d.libraries_.end()) Stop();
         d.Spend(n);
