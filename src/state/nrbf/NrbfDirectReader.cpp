@@ -26,35 +26,35 @@ struct Decline {};
 
 constexpr uint8_t Rec(RecordType t) { return static_cast<uint8_t>(t); }
 
-// Boolean arrays of the line records given back when the records go, for the next read to fill
-// without allocating: a load of the line file makes five per line and drops as many. Kept per
-// thread, a few hundred at most, and freed when the thread ends.
-class BoolArrays {
+// Line records given back when they go, arrays and all, for the next read to fill: a load of
+// the line file makes 26 with six arrays each and drops as many, and a record moved out of a
+// kept one has arrays of the right length already (the reader writes over every member). They
+// come back in the order they were kept, which for a reload of the same lines is the same line.
+// Kept per thread, a few dozen at most, and freed when the thread ends.
+class KeptLines {
 public:
-    // An array with room where one was kept. They come back in the order they were kept, which
-    // for a reload of the same lines is one of the same length, so it needs no resizing either.
-    static std::vector<bool> Take() {
-        if (Closed()) return {};
+    // Whether there is one to take.
+    static bool Any() { return !Closed() && Kept().count != 0; }
+    static LineData Take() {
         Ring& r = Kept();
-        if (r.count == 0) return {};
-        std::vector<bool> a = std::move(r.slots[r.first]);
+        LineData l = std::move(r.slots[r.first]);
         r.first = (r.first + 1) % kKept;
         --r.count;
-        return a;
+        return l;
     }
-    static void Keep(NullableArray<bool>& a) {
-        if (!a || a->capacity() == 0 || Closed()) return;
+    static void Keep(LineData& l) {
+        if (Closed()) return;
         Ring& r = Kept();
         if (r.count == kKept) return;
-        r.slots[(r.first + r.count) % kKept] = std::move(*a);
+        if (r.slots.empty()) r.slots.resize(kKept);
+        r.slots[(r.first + r.count) % kKept] = std::move(l);
         ++r.count;
-        a.reset();
     }
 
 private:
-    static constexpr size_t kKept = 256;
+    static constexpr size_t kKept = 64;
     struct Ring {
-        std::vector<bool> slots[kKept];
+        std::vector<LineData> slots;
         size_t first = 0;
         size_t count = 0;
         ~Ring() { Closed() = true; }
@@ -108,10 +108,16 @@ public:
         }
         ::operator delete(p);
     }
-    // A record made in place is default-initialised (its members are all overwritten), and gives
-    // its boolean arrays to the next read when it goes.
+    // A record made in place is default-initialised, or for a line record moved out of one kept
+    // (the reader writes over every member either way); a line record is kept when it goes.
     template <class U, class... A>
     void construct(U* p, A&&... a) {
+        if constexpr (std::is_same_v<U, LineData> && sizeof...(A) == 0) {
+            if (KeptLines::Any()) {
+                ::new (static_cast<void*>(p)) U(KeptLines::Take());
+                return;
+            }
+        }
         if constexpr (sizeof...(A) == 0)
             ::new (static_cast<void*>(p)) U;
         else
@@ -119,13 +125,7 @@ public:
     }
     template <class U>
     void destroy(U* p) {
-        if constexpr (std::is_same_v<U, LineData>) {
-            BoolArrays::Keep(p->hasStation);
-            BoolArrays::Keep(p->connected);
-            BoolArrays::Keep(p->hasAllStations);
-            BoolArrays::Keep(p->installed);
-            BoolArrays::Keep(p->sectionExpanded);
-        }
+        if constexpr (std::is_same_v<U, LineData>) KeptLines::Keep(*p);
         p->~U();
     }
 
@@ -419,7 +419,7 @@ public:
         d.Spend(static_cast<size_t>(n));
         auto& out = *static_cast<NullableArray<T>*>(target);
         if constexpr (std::is_same_v<T, bool>) {
-            auto& a = out ? *out : out.emplace(BoolArrays::Take());
+            auto& a = out ? *out : out.emplace();
             if (!PackBools(d.p_, bytes, d.Left(), a)) Stop();
         } else {
             auto& a = out ? *out : out.emplace(static_cast<size_t>(n));
