@@ -180,9 +180,9 @@ public:
         budget_ = NrbfReader::kExpansionSlack + 2 * bytes.size();
         lastId_ = 0;
         lastLibrary_ = 0;
-        if (queue_.capacity() > 4096) queue_ = {};  // a big stream's tables are not worth keeping
+        if (queue_.size() > 4096) queue_ = {};  // a big stream's tables are not worth keeping
         if (texts_.capacity() > 4096) texts_ = {};
-        queue_.clear();
+        pending_ = 0;
         head_ = 0;
         texts_.clear();
         classes_.clear();
@@ -196,11 +196,11 @@ public:
             for (;;) {
                 const uint8_t t = NextRecord();
                 if (t == Rec(RecordType::MessageEnd)) break;
-                if (head_ == queue_.size() || I32() != queue_[head_].id) Stop();
+                if (head_ == pending_ || I32() != queue_[head_].id) Stop();
                 const Pending next = queue_[head_++];
                 next.read(*this, next.target, t);
             }
-            return p_ == end_ && head_ == queue_.size();
+            return p_ == end_ && head_ == pending_;
         } catch (const Decline&) {
             return false;
         }
@@ -255,11 +255,15 @@ private:
     }
     [[gnu::always_inline]] void Pend(int32_t id, void* target, ReadFn read) {
         Introduce(id);
-        Pending& p = queue_.emplace_back();  // filled in place, see the writer's queue
+        // queue_ is room only (its size the capacity), so that queueing is a store and a count.
+        if (pending_ == queue_.size()) [[unlikely]]
+            Grow();
+        Pending& p = queue_[pending_++];
         p.id = id;
         p.read = read;
         p.target = target;
     }
+    [[gnu::noinline]] void Grow() { queue_.resize(std::max<size_t>(64, 2 * queue_.size())); }
     // What the records built may hold, as the two-pass reader counts it.
     void Spend(size_t n) {
         if (n > budget_) Stop();
@@ -485,7 +489,8 @@ private:
     size_t budget_ = 0;
     int32_t lastId_ = 0;
     int32_t lastLibrary_ = 0;
-    std::vector<Pending> queue_;  // the objects referred to, in the order they must come
+    std::vector<Pending> queue_;  // the objects referred to, in the order they must come: room for them
+    size_t pending_ = 0;          // how many queue_ holds
     size_t head_ = 0;
     std::vector<TextAt> texts_;   // by increasing id
     std::vector<std::pair<int32_t, const ClassSchema*>> classes_;
