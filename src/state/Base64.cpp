@@ -121,6 +121,52 @@ __attribute__((target("avx2"))) size_t DecodeBlocks32(const unsigned char* p, si
     }
     return i;
 }
+
+bool HasAvx512Vbmi() {
+    static const bool has = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
+
+// Character to value for the 128 codes below 0x80; 0x80 for those outside the alphabet.
+struct AsciiValues {
+    alignas(64) int8_t v[128];
+    constexpr AsciiValues() : v() {
+        for (auto& x : v) x = static_cast<int8_t>(0x80);
+        for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    }
+};
+constexpr AsciiValues kAsciiValues;
+
+// Where each of the 48 bytes sits in the 16 lanes of merged values: the three low bytes of each
+// lane, highest first.
+struct LaneBytes {
+    alignas(64) int8_t v[64];
+    constexpr LaneBytes() : v() {
+        for (int k = 0; k < 48; ++k) v[k] = static_cast<int8_t>(k / 3 * 4 + 2 - k % 3);
+    }
+};
+constexpr LaneBytes kLaneBytes;
+
+// 64 characters into 48 bytes at a time with AVX-512 VBMI: one table look-up of all 64 through
+// two registers, a character refused where its value or itself has the top bit, the 6-bit values
+// merged as above, and the 48 bytes gathered and stored (exactly 48). Stops at the first block
+// with anything else; returns the characters done.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) size_t DecodeBlocks64(const unsigned char* p, size_t n, char* w) {
+    const __m512i low = _mm512_load_si512(reinterpret_cast<const void*>(kAsciiValues.v));
+    const __m512i high = _mm512_load_si512(reinterpret_cast<const void*>(kAsciiValues.v + 64));
+    const __m512i gather = _mm512_load_si512(reinterpret_cast<const void*>(kLaneBytes.v));
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64, w += 48) {
+        const __m512i c = _mm512_loadu_si512(reinterpret_cast<const void*>(p + i));
+        const __m512i values = _mm512_permutex2var_epi8(low, c, high);
+        if (_mm512_movepi8_mask(_mm512_or_si512(values, c)) != 0) break;
+        const __m512i pairs = _mm512_maddubs_epi16(values, _mm512_set1_epi32(0x01400140));
+        const __m512i lanes = _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00011000));
+        const __mmask64 first48 = 0x0000FFFFFFFFFFFFULL;
+        _mm512_mask_storeu_epi8(w, first48, _mm512_maskz_permutexvar_epi8(first48, gather, lanes));
+    }
+    return i;
+}
 #endif
 }  // namespace
 
@@ -159,8 +205,13 @@ bool Base64::DecodeInto(std::string_view text, std::string& out) {
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
 #if METRO_BASE64_SSSE3
+    if (HasAvx512Vbmi()) {
+        const size_t done = DecodeBlocks64(p, text.size(), w);
+        p += done;
+        w += done / 4 * 3;
+    }
     if (HasAvx2()) {
-        const size_t done = DecodeBlocks32(p, text.size(), w);
+        const size_t done = DecodeBlocks32(p, static_cast<size_t>(end - p), w);
         p += done;
         w += done / 4 * 3;
     }
