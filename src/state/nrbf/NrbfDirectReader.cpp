@@ -400,6 +400,14 @@ private:
     }
     template <class T>
     void Later(T& target, ReadFn read) {
+        // The usual case first: a reference, its type byte and id read with one bounds check.
+        if (Left() >= 5 && *p_ == Rec(RecordType::MemberReference)) [[likely]] {
+            int32_t id;
+            std::memcpy(&id, p_ + 1, 4);
+            p_ += 5;
+            Pend(id, &target, read);
+            return;
+        }
         const uint8_t r = NextRecord();
         if (r == Rec(RecordType::ObjectNull)) {
             target.reset();
@@ -415,9 +423,11 @@ public:
     static void ReadArray(DirectReader& d, void* target, uint8_t r) {
         constexpr PrimitiveType type = FieldType<NullableArray<T>>::type.primitive;
         static_assert(PrimitiveSize(type) == sizeof(T) && !std::is_same_v<T, DateTime>);
-        if (r != Rec(RecordType::ArraySinglePrimitive)) Stop();
-        const int32_t n = d.Count();
-        if (d.U8() != static_cast<uint8_t>(type)) Stop();
+        if (r != Rec(RecordType::ArraySinglePrimitive) || d.Left() < 5) Stop();
+        int32_t n;
+        std::memcpy(&n, d.p_, 4);
+        if (n < 0 || d.p_[4] != static_cast<uint8_t>(type)) Stop();
+        d.p_ += 5;
         const size_t bytes = static_cast<size_t>(n) * sizeof(T);
         if (bytes > d.Left()) Stop();
         d.Spend(static_cast<size_t>(n));
