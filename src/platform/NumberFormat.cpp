@@ -687,12 +687,13 @@ inline char* Room(std::string& out, std::size_t old, std::size_t length) {
 // The game's unit texts: one to three runs, at most 48 bytes, the first run at most four digits,
 // and a string with room for 64 more bytes. Everything else goes the general way, so that this
 // one has no call to make room (and keeps few registers to save).
-template <int N>
+// Plain: known to have no lead, no '0' and room for every number in 48 bytes (see Fits).
+template <int N, bool Plain = false>
 inline void AppendMyriadRuns(std::string& out, std::uint64_t v, const MyriadLayout& m) {
-    const int width = std::max(DigitCount(v), static_cast<int>(m.firstZero));
+    const int width = Plain ? DigitCount(v) : std::max(DigitCount(v), static_cast<int>(m.firstZero));
     const std::size_t length = m.fixedLength + static_cast<std::size_t>(width);
     const std::size_t old = out.size();
-    if (width > 4 * N || length > 64 - kSlack || old + 64 > out.capacity()) [[unlikely]] {
+    if (width > 4 * N || (!Plain && length > 64 - kSlack) || old + 64 > out.capacity()) [[unlikely]] {
         AppendMyriadLoop(out, v, m);
         return;
     }
@@ -700,8 +701,10 @@ inline void AppendMyriadRuns(std::string& out, std::uint64_t v, const MyriadLayo
     std::memcpy(&lengths, m.literalLength, 4);
     out.append(64, '\0');  // within the capacity: no allocation, and the compiler fills it in place
     char* w = out.data() + old;
-    std::memcpy(w, m.lead, kSlack);
-    w += m.leadLength;
+    if constexpr (!Plain) {
+        std::memcpy(w, m.lead, kSlack);
+        w += m.leadLength;
+    }
     constexpr std::uint64_t below = N == 1 ? 1 : N == 2 ? 10000 : 100000000;
     const std::uint64_t top = v / below;
     const std::uint32_t rest = static_cast<std::uint32_t>(v - top * below);
@@ -1259,21 +1262,23 @@ void NumberFormat::AppendUnsigned(std::string& out, std::uint64_t value, std::st
 
 NumberFormat::Compiled::Compiled(std::string_view format) : format_(format) {
     CompileMyriad(format_, layout_);
+    // Plain: no lead, no '0', and any whole number's text (20 digits at most) within 48 bytes.
+    const bool plain = layout_.leadLength == 0 && layout_.firstZero == 0 && layout_.fixedLength + 20 <= 64 - 16;
     switch (layout_.runs) {
         case 0: write_ = &WriteGeneral; break;
-        case 1: write_ = &WriteMyriad<1>; break;
-        case 2: write_ = &WriteMyriad<2>; break;
-        case 3: write_ = &WriteMyriad<3>; break;
-        default: write_ = &WriteMyriad<0>; break;
+        case 1: write_ = plain ? &WriteMyriad<1, true> : &WriteMyriad<1, false>; break;
+        case 2: write_ = plain ? &WriteMyriad<2, true> : &WriteMyriad<2, false>; break;
+        case 3: write_ = plain ? &WriteMyriad<3, true> : &WriteMyriad<3, false>; break;
+        default: write_ = &WriteMyriad<0, false>; break;
     }
 }
 
-template <int Runs>
+template <int Runs, bool Plain>
 void NumberFormat::WriteMyriad(std::string& out, std::uint64_t value, const Compiled& format) {
     if constexpr (Runs == 0)
         AppendMyriadLoop(out, value, format.layout_);
     else
-        AppendMyriadRuns<Runs>(out, value, format.layout_);
+        AppendMyriadRuns<Runs, Plain>(out, value, format.layout_);
 }
 
 void NumberFormat::WriteGeneral(std::string& out, std::uint64_t value, const Compiled& format) {

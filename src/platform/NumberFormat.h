@@ -115,7 +115,7 @@ public:
     }
 
 private:
-    template <int Runs>
+    template <int Runs, bool Plain>
     static void WriteMyriad(std::string& out, std::uint64_t value, const Compiled& format);
     static void WriteGeneral(std::string& out, std::uint64_t value, const Compiled& format);
 };
