@@ -85,10 +85,14 @@ double Measure(const std::vector<Operand>& ops, Body&& body, double seconds = 0.
     return static_cast<double>(done) / elapsed;
 }
 
+// As the game writes its amount texts: formats taken apart once.
+const NumberFormat::Compiled kHighText("####자####해####경");
+const NumberFormat::Compiled kLowText("####조####억");
+
 void AmountText(std::string& text, const LargeVariable& v) {
     text.clear();
-    if (v.highUnit != 0) NumberFormat::AppendValue(text, v.highUnit, "####자####해####경");
-    NumberFormat::AppendValue(text, v.lowUnit / 100000000, "####조####억");
+    if (v.highUnit != 0) NumberFormat::AppendValue(text, v.highUnit, kHighText);
+    NumberFormat::AppendValue(text, v.lowUnit / 100000000, kLowText);
 }
 
 int Run(const char* path) {

@@ -101,19 +101,29 @@ inline uint128 FitTo96(uint128 n, int minDrop, int& dropped) {
 [[noreturn]] void ThrowOverflow() { throw OverflowException("Value was either too large or too small for a UInt64."); }
 
 // The usual case of the steps below: an amount below 2^96 and a non-negative multiplier of at
-// most three decimals whose coefficient is below 2^32 (mc < 2^32 is the caller's part). No step
-// rounds, the product's scale 16 + ms is at most 19, and everything comes down to two divisions:
-// the whole part by 10^(16 + ms) and the fraction by 10^ms. False, with the pair untouched, when
-// the case does not apply.
-inline bool MultiplyQuick(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t mc, int ms) {
-    const uint128 amount = static_cast<uint128>(highUnit) * MoneyUnitTranslator::criteria + lowUnit;
-    if (amount >= kLimit96 || ms > 3) return false;
+// most three decimals whose coefficient is below 2^32. No step rounds, and the product's scale
+// 16 + ms is at most 19: high = x / 10^(16 + ms) and low = (x mod 10^(16 + ms)) / 10^ms for
+// x = amount * mc. Taken at scale 3 throughout (x * 10^(3 - ms) < 2^106), both divisors are
+// constants and come down to multiplications.
+inline void SplitAtScale3(std::uint64_t& lowUnit, std::uint64_t& highUnit, uint128 x3) {
+    std::uint64_t frac;
+    const std::uint64_t whole = DivNarrow(static_cast<std::uint64_t>(x3 >> 64), static_cast<std::uint64_t>(x3), 19, frac);
+    lowUnit = frac / 1000;
+    highUnit = whole;
+}
+
+inline uint128 AmountOf(std::uint64_t lowUnit, std::uint64_t highUnit) {
+    return static_cast<uint128>(highUnit) * MoneyUnitTranslator::criteria + lowUnit;
+}
+
+// The integer form (mc < 2^32 is the caller's part). False, with the pair untouched, when the
+// product reaches 2^96.
+inline bool MultiplyQuick(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t mc) {
+    const uint128 amount = AmountOf(lowUnit, highUnit);
+    if (amount >= kLimit96) return false;
     const uint128 x = amount * mc;
     if (x >= kLimit96) return false;
-    std::uint64_t frac, rest;
-    const std::uint64_t whole = DivNarrow(static_cast<std::uint64_t>(x >> 64), static_cast<std::uint64_t>(x), 16 + ms, frac);
-    lowUnit = DivNarrow(0, frac, ms, rest);
-    highUnit = whole;
+    SplitAtScale3(lowUnit, highUnit, x * 1000);
     return true;
 }
 
@@ -193,11 +203,12 @@ inline bool MultiplyQuick(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::
 
 // The game multiplies by a handful of floats over and over (rates, percentages, growth factors),
 // and taking a float at 7 digits costs more than the product itself: the last conversions are
-// kept by the float's bits, with whether the quick route takes them. An empty slot reads as
-// 0.0f with its decimal 0, which is right (it only takes the long way round).
+// kept by the float's bits, with what the quick route needs. An empty slot reads as 0.0f with
+// its decimal 0 and no quick route, which is right (it only takes the long way round).
 struct FloatMultiplier {
     std::uint32_t bits;
-    bool quick;  // non-negative, coefficient below 2^32
+    std::uint64_t scaled;  // the coefficient at scale 3; meaningful when limit is not 0
+    uint128 limit;         // amounts below it take the quick route; 0 when none does
     Decimal value;
 };
 
@@ -207,8 +218,18 @@ const FloatMultiplier& MultiplierOf(float multiple) {
     FloatMultiplier& slot = slots[(bits * 0x9E3779B1u) >> 26];
     if (slot.bits != bits) [[unlikely]] {
         const Decimal value(multiple);  // throws for NaN and the like, leaving the slot as it was
+        const uint128 mc = value.Coefficient();
+        uint128 limit = 0;
+        std::uint64_t scaled = 0;
+        if (!value.IsNegative() && (mc >> 32) == 0 && value.Scale() <= 3) {
+            // amount * mc < 2^96 exactly when amount < ceil(2^96 / mc).
+            limit = mc == 0 ? kLimit96 : (kLimit96 + mc - 1) / mc;
+            if (limit > kLimit96) limit = kLimit96;
+            scaled = static_cast<std::uint64_t>(mc) * kPow10[3 - value.Scale()];
+        }
         slot.value = value;
-        slot.quick = !value.IsNegative() && (value.Coefficient() >> 32) == 0;
+        slot.scaled = scaled;
+        slot.limit = limit;
         slot.bits = bits;
     }
     return slot;
@@ -217,13 +238,17 @@ const FloatMultiplier& MultiplierOf(float multiple) {
 }  // namespace
 
 void MoneyUnitTranslator::Multiply(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t multiple) {
-    if ((multiple >> 32) == 0 && MultiplyQuick(lowUnit, highUnit, multiple, 0)) return;
+    if ((multiple >> 32) == 0 && MultiplyQuick(lowUnit, highUnit, multiple)) return;
     MultiplyByDecimal(lowUnit, highUnit, Decimal(multiple));
 }
 
 void MoneyUnitTranslator::Multiply(std::uint64_t& lowUnit, std::uint64_t& highUnit, float multiple) {
     const FloatMultiplier& m = MultiplierOf(multiple);
-    if (m.quick && MultiplyQuick(lowUnit, highUnit, static_cast<std::uint64_t>(m.value.Coefficient()), m.value.Scale())) return;
+    const uint128 amount = AmountOf(lowUnit, highUnit);
+    if (amount < m.limit) {
+        SplitAtScale3(lowUnit, highUnit, amount * m.scaled);
+        return;
+    }
     MultiplyByDecimal(lowUnit, highUnit, m.value);
 }
 

@@ -12,7 +12,22 @@ constexpr std::uint64_t k1e8 = 100'000'000ULL;
 constexpr std::uint64_t k1e12 = 1'000'000'000'000ULL;
 constexpr std::uint64_t k1e16 = 10'000'000'000'000'000ULL;
 
-void Put(std::string& out, std::uint64_t value, std::string_view format) {
+// The unit formats, taken apart once: every asset text goes through here several times a second.
+const NumberFormat::Compiled kGrouped("#,##0");
+const NumberFormat::Compiled kMan("####만");
+const NumberFormat::Compiled kManDigits("####만###0");
+const NumberFormat::Compiled kEok("####억");
+const NumberFormat::Compiled kEokMan("####억####만");
+const NumberFormat::Compiled kJo("####조");
+const NumberFormat::Compiled kJoEok("####조####억");
+const NumberFormat::Compiled kGyeong("####경");
+const NumberFormat::Compiled kHae("####해");
+const NumberFormat::Compiled kHaeGyeong("####해####경");
+const NumberFormat::Compiled kJa("####자");
+const NumberFormat::Compiled kJaHae("####자####해");
+const NumberFormat::Compiled kJaHaeGyeong("####자####해####경");
+
+void Put(std::string& out, std::uint64_t value, const NumberFormat::Compiled& format) {
     out.clear();
     NumberFormat::AppendValue(out, value, format);
 }
@@ -42,52 +57,52 @@ void PlayManager::ArrangeUnit(std::uint64_t lowValue, std::uint64_t highValue, s
         if (highValue == 0) resultLow.assign(1, '0');
         else resultLow.clear();
     } else if (lowValue < k1e4) {
-        Put(resultLow, lowValue, "#,##0");
+        Put(resultLow, lowValue, kGrouped);
     } else if (lowValue < k1e8) {
-        if (lowValue % k1e4 == 0) Put(resultLow, lowValue / k1e4, "####만");
-        else Put(resultLow, lowValue, "####만###0");
+        if (lowValue % k1e4 == 0) Put(resultLow, lowValue / k1e4, kMan);
+        else Put(resultLow, lowValue, kManDigits);
     } else if (lowValue < k1e12) {
         std::uint64_t q = lowValue / k1e4;
-        if (q % k1e4 == 0) Put(resultLow, q / k1e4, "####억");
-        else Put(resultLow, q, "####억####만");
+        if (q % k1e4 == 0) Put(resultLow, q / k1e4, kEok);
+        else Put(resultLow, q, kEokMan);
     } else if (!detailed) {
         std::uint64_t q = lowValue / k1e12;
         if (lowValue < k1e16) {
-            Put(resultLow, q, "####조");
+            Put(resultLow, q, kJo);
         } else {
             // A low part that was not normalised carries its 경 into the high text.
             h += q / k1e4;
             std::uint64_t r = q % k1e4;
             if (r == 0) resultLow.clear();
-            else Put(resultLow, r, "####조");
+            else Put(resultLow, r, kJo);
         }
     } else {
         std::uint64_t q = lowValue / k1e8;
         if (lowValue < k1e16) {
-            if (q % k1e4 == 0) Put(resultLow, lowValue / k1e12, "####조");
-            else Put(resultLow, q, "####조####억");
+            if (q % k1e4 == 0) Put(resultLow, lowValue / k1e12, kJo);
+            else Put(resultLow, q, kJoEok);
         } else {
             h += lowValue / k1e16;
             q %= k1e8;
             if (q == 0) resultLow.clear();
-            else if (q % k1e4 == 0) Put(resultLow, q / k1e4, "####조");
-            else Put(resultLow, q, "####조####억");
+            else if (q % k1e4 == 0) Put(resultLow, q / k1e4, kJo);
+            else Put(resultLow, q, kJoEok);
         }
     }
 
     if (h == 0) {
         resultHigh.clear();
     } else if (h < k1e4) {
-        Put(resultHigh, h, "####경");
+        Put(resultHigh, h, kGyeong);
     } else if (h < k1e8) {
-        if (h % k1e4 == 0) Put(resultHigh, h / k1e4, "####해");
-        else Put(resultHigh, h, "####해####경");
+        if (h % k1e4 == 0) Put(resultHigh, h / k1e4, kHae);
+        else Put(resultHigh, h, kHaeGyeong);
     } else if (h % k1e8 == 0) {
-        Put(resultHigh, h / k1e8, "####자");
+        Put(resultHigh, h / k1e8, kJa);
     } else if (h % k1e4 == 0) {
-        Put(resultHigh, h / k1e4, "####자####해");
+        Put(resultHigh, h / k1e4, kJaHae);
     } else {
-        Put(resultHigh, h, "####자####해####경");
+        Put(resultHigh, h, kJaHaeGyeong);
     }
 }
 

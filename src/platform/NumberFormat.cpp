@@ -541,6 +541,204 @@ void AppendSimpleInteger(std::string& out, std::uint64_t magnitude, bool negativ
     AppendSimple(out, s, negative && n != 0, plain + padded - width, width);
 }
 
+// Amount texts in myriad units: each group of four digits is made in a register from a
+// two-digit table and stored straight into the string, the literals go in fixed 16-byte copies,
+// and the text is never copied again (a copy of bytes just stored piecemeal waits for them).
+using MyriadLayout = NumberFormat::MyriadLayout;
+constexpr int kMyriadRuns = sizeof(MyriadLayout::literalLength);
+
+struct TwoDigitTable {
+    std::uint16_t v[100];
+    constexpr TwoDigitTable() : v() {
+        for (int i = 0; i < 100; ++i) v[i] = static_cast<std::uint16_t>(('0' + i / 10) | (('0' + i % 10) << 8));
+    }
+};
+constexpr TwoDigitTable kTwoDigits;
+
+// The layout of a format, or runs 0 when it is not of that shape.
+void CompileMyriad(std::string_view f, MyriadLayout& m) {
+    m = MyriadLayout{};
+    if (f.empty() || (f[0] != '#' && f[0] != '0')) return;
+    const SimpleFormat* s = LookupSimple(f);
+    if (!s || s->grouped || s->runs.empty() || s->runs.size() > kMyriadRuns || s->leadLength > kSlack ||
+        s->firstZero > 32)
+        return;
+    const int n = static_cast<int>(s->runs.size());
+    std::uint32_t total = s->leadLength;
+    for (int i = 0; i < n; ++i) {
+        const SimpleFormat::Run& run = s->runs[static_cast<std::size_t>(i)];
+        const int k = n - 1 - i;
+        if (run.lowest != 4 * k + 1 || (i > 0 && run.highest != 4 * k + 4) || run.literalLength > kSlack) {
+            m = MyriadLayout{};
+            return;
+        }
+        std::memcpy(m.literal[i], s->literals.data() + run.literalStart, run.literalLength);
+        m.literalLength[i] = static_cast<std::uint8_t>(run.literalLength);
+        total += run.literalLength;
+    }
+    std::memcpy(m.lead, s->literals.data(), s->leadLength);
+    m.leadLength = static_cast<std::uint8_t>(s->leadLength);
+    m.fixedLength = total;
+    m.firstZero = static_cast<std::uint8_t>(s->firstZero);
+    m.runs = static_cast<std::uint8_t>(n);
+}
+
+// Formats passed as text, up to 32 bytes, by their bytes: the first eight, 8-15 and 16-23 where
+// the text reaches them, and the last eight are then the whole text. A table that needs no
+// set-up per thread.
+struct MyriadSlot {
+    std::uint64_t key[4];
+    std::uint32_t size;
+    bool used;
+    MyriadLayout layout;
+};
+
+const MyriadLayout* LookupMyriad(std::string_view f) {
+    constinit thread_local MyriadSlot slots[64] = {};
+    const std::size_t size = f.size();
+    if (size > 32) return nullptr;
+    std::uint64_t k[4] = {0, 0, 0, 0};
+    if (size < 8) {
+        for (std::size_t i = 0; i < size; ++i) k[0] |= static_cast<std::uint64_t>(static_cast<unsigned char>(f[i])) << (8 * i);
+    } else {
+        std::memcpy(&k[0], f.data(), 8);
+        std::memcpy(&k[3], f.data() + size - 8, 8);
+        if (size >= 16) std::memcpy(&k[1], f.data() + 8, 8);
+        if (size >= 24) std::memcpy(&k[2], f.data() + 16, 8);
+    }
+    const std::uint64_t h = (k[0] * 0x9E3779B97F4A7C15ULL) ^ ((k[3] + size) * 0xC2B2AE3D27D4EB4FULL);
+    MyriadSlot& slot = slots[h >> 58];
+    if (!slot.used || slot.size != size ||
+        ((slot.key[0] ^ k[0]) | (slot.key[1] ^ k[1]) | (slot.key[2] ^ k[2]) | (slot.key[3] ^ k[3])) != 0) [[unlikely]] {
+        slot.used = false;
+        CompileMyriad(f, slot.layout);  // may throw (memory) with the slot left unused
+        std::memcpy(slot.key, k, sizeof k);
+        slot.size = static_cast<std::uint32_t>(size);
+        slot.used = true;
+    }
+    return slot.layout.runs != 0 ? &slot.layout : nullptr;
+}
+
+// The four digit characters of g < 10^4, the first in the lowest byte.
+inline std::uint32_t GroupChars(std::uint32_t g) {
+    return kTwoDigits.v[g / 100] | (static_cast<std::uint32_t>(kTwoDigits.v[g % 100]) << 16);
+}
+
+// The last `count` (0 to 4) of a group's characters: a store of four bytes that advances by count.
+inline char* PutLast(char* w, std::uint32_t chars, int count) {
+    const std::uint32_t last = static_cast<std::uint32_t>(static_cast<std::uint64_t>(chars) >> (8 * (4 - count)));
+    std::memcpy(w, &last, 4);
+    return w + count;
+}
+
+// The last `count` digits of v, zeros in front where v has fewer.
+inline char* PutDigits(char* w, std::uint64_t v, int count) {
+    char* const end = w + count;
+    char* p = end;
+    for (; count >= 2; count -= 2) {
+        p -= 2;
+        std::memcpy(p, &kTwoDigits.v[v % 100], 2);
+        v /= 100;
+    }
+    if (count) *--p = static_cast<char>('0' + v % 10);
+    return end;
+}
+
+// Room for `length` characters and the 16 spare bytes every store below may run past its piece;
+// a fixed 64 where that is enough, which the compiler fills without a call.
+inline char* Room(std::string& out, std::size_t old, std::size_t length) {
+    if (length + kSlack <= 64) [[likely]]
+        out.append(64, '\0');
+    else
+        out.append(length + kSlack, '\0');
+    return out.data() + old;
+}
+
+// Any number of runs, any length; with room made as needed.
+[[gnu::noinline]] void AppendMyriadLoop(std::string& out, std::uint64_t v, const MyriadLayout& m) {
+    const int n = m.runs;
+    const int width = std::max(DigitCount(v), static_cast<int>(m.firstZero));
+    const std::size_t length = m.fixedLength + static_cast<std::size_t>(width);
+    const std::size_t old = out.size();
+    char* w = Room(out, old, length);
+    std::memcpy(w, m.lead, kSlack);
+    w += m.leadLength;
+    std::uint32_t groups[kMyriadRuns] = {};
+    std::uint64_t top = v;
+    for (int k = 0; k + 1 < n && top != 0; ++k) {
+        groups[k] = static_cast<std::uint32_t>(top % 10000);
+        top /= 10000;
+    }
+    int count = width - 4 * (n - 1);
+    if (count > 4)
+        w = PutDigits(w, top, count);
+    else
+        w = PutLast(w, GroupChars(static_cast<std::uint32_t>(top)), std::max(count, 0));
+    std::memcpy(w, m.literal[0], kSlack);
+    w += m.literalLength[0];
+    for (int i = 1; i < n; ++i) {
+        count += 4;
+        w = PutLast(w, GroupChars(groups[n - 1 - i]), std::clamp(count, 0, 4));
+        std::memcpy(w, m.literal[i], kSlack);
+        w += m.literalLength[i];
+    }
+    out.erase(old + length);
+}
+
+// The game's unit texts: one to three runs, at most 48 bytes, the first run at most four digits,
+// and a string with room for 64 more bytes. Everything else goes the general way, so that this
+// one has no call to make room (and keeps few registers to save).
+// Plain: known to have no lead, no '0' and room for every number in 48 bytes (see Fits).
+template <int N, bool Plain = false>
+inline void AppendMyriadRuns(std::string& out, std::uint64_t v, const MyriadLayout& m) {
+    const int width = Plain ? DigitCount(v) : std::max(DigitCount(v), static_cast<int>(m.firstZero));
+    const std::size_t length = m.fixedLength + static_cast<std::size_t>(width);
+    const std::size_t old = out.size();
+    if (width > 4 * N || (!Plain && length > 64 - kSlack) || old + 64 > out.capacity()) [[unlikely]] {
+        AppendMyriadLoop(out, v, m);
+        return;
+    }
+    std::uint32_t lengths;  // read before the stores below, which might reach m as far as the compiler knows
+    std::memcpy(&lengths, m.literalLength, 4);
+    out.append(64, '\0');  // within the capacity: no allocation, and the compiler fills it in place
+    char* w = out.data() + old;
+    if constexpr (!Plain) {
+        std::memcpy(w, m.lead, kSlack);
+        w += m.leadLength;
+    }
+    constexpr std::uint64_t below = N == 1 ? 1 : N == 2 ? 10000 : 100000000;
+    const std::uint64_t top = v / below;
+    const std::uint32_t rest = static_cast<std::uint32_t>(v - top * below);
+    int count = width - 4 * (N - 1);  // digits of the first run
+    w = PutLast(w, GroupChars(static_cast<std::uint32_t>(top)), std::max(count, 0));
+    std::memcpy(w, m.literal[0], kSlack);
+    w += lengths & 0xFF;
+    if constexpr (N == 3) {
+        count += 4;
+        w = PutLast(w, GroupChars(rest / 10000), std::clamp(count, 0, 4));
+        lengths >>= 8;
+        std::memcpy(w, m.literal[1], kSlack);
+        w += lengths & 0xFF;
+    }
+    if constexpr (N >= 2) {
+        count += 4;
+        w = PutLast(w, GroupChars(rest % 10000), std::clamp(count, 0, 4));
+        lengths >>= 8;
+        std::memcpy(w, m.literal[N - 1], kSlack);
+        w += lengths & 0xFF;
+    }
+    out.erase(old + length);
+}
+
+inline void AppendMyriad(std::string& out, std::uint64_t v, const MyriadLayout& m) {
+    switch (m.runs) {
+        case 1: AppendMyriadRuns<1>(out, v, m); return;
+        case 2: AppendMyriadRuns<2>(out, v, m); return;
+        case 3: AppendMyriadRuns<3>(out, v, m); return;
+        default: AppendMyriadLoop(out, v, m); return;
+    }
+}
+
 // The general rules below, narrowed to a single section of placeholders, commas and literals:
 // the number rounded to a whole one, then placed like an integer.
 void FormatSimple(std::string& out, Number& number, const SimpleFormat& s) {
@@ -1021,15 +1219,7 @@ std::size_t CodePoints(std::string_view s) {
 void NumberFormat::AppendValue(std::string& out, const Arg& value, std::string_view format) {
     switch (value.kind_) {
         case Kind::Unsigned:
-            // Amount texts: a custom format of placeholders and units, known without parsing it
-            // for a standard one (those start with a letter).
-            if (!format.empty() && (format[0] == '#' || format[0] == '0')) {
-                if (const SimpleFormat* simple = LookupSimple(format); simple && simple->compact) {
-                    AppendCompactInteger(out, value.u_, false, *simple);
-                    return;
-                }
-            }
-            AppendInteger(out, value.u_, false, format);
+            AppendUnsigned(out, value.u_, format);
             return;
         case Kind::Signed: {
             std::int64_t v = value.i_;
@@ -1053,6 +1243,47 @@ void NumberFormat::AppendValue(std::string& out, const Arg& value, std::string_v
             out.append(value.u_ ? "True" : "False");
             return;
     }
+}
+
+void NumberFormat::AppendUnsigned(std::string& out, std::uint64_t value, std::string_view format) {
+    // Amount texts: a custom format of placeholders and units, known without parsing it for a
+    // standard one (those start with a letter).
+    if (!format.empty() && (format[0] == '#' || format[0] == '0')) {
+        if (const MyriadLayout* myriad = LookupMyriad(format)) {
+            AppendMyriad(out, value, *myriad);
+            return;
+        }
+        if (const SimpleFormat* simple = LookupSimple(format); simple && simple->compact) {
+            AppendCompactInteger(out, value, false, *simple);
+            return;
+        }
+    }
+    AppendInteger(out, value, false, format);
+}
+
+NumberFormat::Compiled::Compiled(std::string_view format) : format_(format) {
+    CompileMyriad(format_, layout_);
+    // Plain: no lead, no '0', and any whole number's text (20 digits at most) within 48 bytes.
+    const bool plain = layout_.leadLength == 0 && layout_.firstZero == 0 && layout_.fixedLength + 20 <= 64 - 16;
+    switch (layout_.runs) {
+        case 0: write_ = &WriteGeneral; break;
+        case 1: write_ = plain ? &WriteMyriad<1, true> : &WriteMyriad<1, false>; break;
+        case 2: write_ = plain ? &WriteMyriad<2, true> : &WriteMyriad<2, false>; break;
+        case 3: write_ = plain ? &WriteMyriad<3, true> : &WriteMyriad<3, false>; break;
+        default: write_ = &WriteMyriad<0, false>; break;
+    }
+}
+
+template <int Runs, bool Plain>
+void NumberFormat::WriteMyriad(std::string& out, std::uint64_t value, const Compiled& format) {
+    if constexpr (Runs == 0)
+        AppendMyriadLoop(out, value, format.layout_);
+    else
+        AppendMyriadRuns<Runs, Plain>(out, value, format.layout_);
+}
+
+void NumberFormat::WriteGeneral(std::string& out, std::uint64_t value, const Compiled& format) {
+    AppendUnsigned(out, value, format.format_);
 }
 
 std::string NumberFormat::FormatValue(const Arg& value, std::string_view format) {

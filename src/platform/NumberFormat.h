@@ -71,4 +71,51 @@ public:
     // An empty format is the value's default text.
     static std::string FormatValue(const Arg& value, std::string_view format);
     static void AppendValue(std::string& out, const Arg& value, std::string_view format);
+    // The same for a whole number without going through Arg: the amount texts' route.
+    template <std::unsigned_integral T>
+        requires(!std::same_as<T, bool>)
+    static void AppendValue(std::string& out, T value, std::string_view format) {
+        AppendUnsigned(out, value, format);
+    }
+    static void AppendUnsigned(std::string& out, std::uint64_t value, std::string_view format);
+
+    // How a format of myriad units is written ("####자####해####경": runs of four placeholders
+    // ending at the unit boundaries under a first run that takes every digit left of them,
+    // literals of up to 16 bytes, no grouping); runs is 0 for a format of another shape.
+    struct MyriadLayout {
+        std::uint8_t runs = 0;
+        std::uint8_t firstZero = 0;  // position of the leftmost '0' from the right, 0 for none
+        std::uint8_t leadLength = 0;
+        std::uint8_t literalLength[8] = {};
+        std::uint32_t fixedLength = 0;  // the lead and every literal
+        char lead[16] = {};
+        char literal[8][16] = {};  // the literal after each run
+    };
+
+    // A format taken apart once, for a text written over and over (the amount texts): written
+    // with it, a whole number skips finding its format again and goes straight to the writer
+    // for its shape. Any format will do; the myriad ones are the quick ones. It stays where it
+    // was made (the writers keep no copy of it).
+    class Compiled {
+    public:
+        explicit Compiled(std::string_view format);
+        Compiled(const Compiled&) = delete;
+        Compiled& operator=(const Compiled&) = delete;
+        const std::string& text() const noexcept { return format_; }
+
+    private:
+        friend class NumberFormat;
+        using Writer = void (*)(std::string& out, std::uint64_t value, const Compiled& format);
+        Writer write_;
+        MyriadLayout layout_;
+        std::string format_;
+    };
+    static void AppendValue(std::string& out, std::uint64_t value, const Compiled& format) {
+        format.write_(out, value, format);
+    }
+
+private:
+    template <int Runs, bool Plain>
+    static void WriteMyriad(std::string& out, std::uint64_t value, const Compiled& format);
+    static void WriteGeneral(std::string& out, std::uint64_t value, const Compiled& format);
 };

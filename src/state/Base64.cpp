@@ -83,6 +83,90 @@ __attribute__((target("ssse3"))) size_t DecodeBlocks(const unsigned char* p, siz
     }
     return i;
 }
+
+bool HasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+// The same as DecodeBlocks, 32 characters into 24 bytes at a time (writing 32): each half of the
+// register is one block of 16 as above, and the two halves' bytes are then put side by side.
+__attribute__((target("avx2"))) size_t DecodeBlocks32(const unsigned char* p, size_t n, char* w) {
+    size_t i = 0;
+    const __m256i invalidTable = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
+                                                  0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                                  0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i classTable = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
+                                                0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
+                                                0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
+    const __m256i shiftTable = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4, -65,
+                                                -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5, 4, 10,
+                                           9, 8, 14, 13, 12, -1, -1, -1, -1);
+    for (; i + 32 <= n; i += 32, w += 24) {
+        const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+        const __m256i high = _mm256_and_si256(_mm256_srli_epi32(c, 4), _mm256_set1_epi8(0x0F));
+        const __m256i low = _mm256_and_si256(c, _mm256_set1_epi8(0x0F));
+        const __m256i invalidFor = _mm256_shuffle_epi8(invalidTable, low);
+        const __m256i classOf = _mm256_shuffle_epi8(classTable, high);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(invalidFor, classOf), _mm256_setzero_si256())) != -1)
+            break;
+        const __m256i range = _mm256_add_epi8(high, _mm256_cmpeq_epi8(c, _mm256_set1_epi8('/')));
+        const __m256i values = _mm256_add_epi8(c, _mm256_shuffle_epi8(shiftTable, range));
+        const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+        const __m256i lanes = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+        const __m256i bytes = _mm256_shuffle_epi8(lanes, order);
+        const __m256i packed = _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 7, 7));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(w), packed);
+    }
+    return i;
+}
+
+bool HasAvx512Vbmi() {
+    static const bool has = __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512bw");
+    return has;
+}
+
+// Character to value for the 128 codes below 0x80; 0x80 for those outside the alphabet.
+struct AsciiValues {
+    alignas(64) int8_t v[128];
+    constexpr AsciiValues() : v() {
+        for (auto& x : v) x = static_cast<int8_t>(0x80);
+        for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(kAlphabet[i])] = static_cast<int8_t>(i);
+    }
+};
+constexpr AsciiValues kAsciiValues;
+
+// Where each of the 48 bytes sits in the 16 lanes of merged values: the three low bytes of each
+// lane, highest first.
+struct LaneBytes {
+    alignas(64) int8_t v[64];
+    constexpr LaneBytes() : v() {
+        for (int k = 0; k < 48; ++k) v[k] = static_cast<int8_t>(k / 3 * 4 + 2 - k % 3);
+    }
+};
+constexpr LaneBytes kLaneBytes;
+
+// 64 characters into 48 bytes at a time with AVX-512 VBMI: one table look-up of all 64 through
+// two registers, a character refused where its value or itself has the top bit, the 6-bit values
+// merged as above, and the 48 bytes gathered and stored (exactly 48). Stops at the first block
+// with anything else; returns the characters done.
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) size_t DecodeBlocks64(const unsigned char* p, size_t n, char* w) {
+    const __m512i low = _mm512_load_si512(reinterpret_cast<const void*>(kAsciiValues.v));
+    const __m512i high = _mm512_load_si512(reinterpret_cast<const void*>(kAsciiValues.v + 64));
+    const __m512i gather = _mm512_load_si512(reinterpret_cast<const void*>(kLaneBytes.v));
+    size_t i = 0;
+    for (; i + 64 <= n; i += 64, w += 48) {
+        const __m512i c = _mm512_loadu_si512(reinterpret_cast<const void*>(p + i));
+        const __m512i values = _mm512_permutex2var_epi8(low, c, high);
+        if (_mm512_movepi8_mask(_mm512_or_si512(values, c)) != 0) break;
+        const __m512i pairs = _mm512_maddubs_epi16(values, _mm512_set1_epi32(0x01400140));
+        const __m512i lanes = _mm512_madd_epi16(pairs, _mm512_set1_epi32(0x00011000));
+        const __mmask64 first48 = 0x0000FFFFFFFFFFFFULL;
+        _mm512_mask_storeu_epi8(w, first48, _mm512_maskz_permutexvar_epi8(first48, gather, lanes));
+    }
+    return i;
+}
 #endif
 }  // namespace
 
@@ -115,14 +199,24 @@ std::string Base64::Encode(std::string_view bytes) {
 }
 
 bool Base64::DecodeInto(std::string_view text, std::string& out) {
-    // Room for the last block's four spare bytes.
+    // Room for the last block's spare bytes (eight past 24, four past 12).
     out.resize(text.size() / 4 * 3 + 16);
     char* w = out.data();
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const auto* end = p + text.size();
 #if METRO_BASE64_SSSE3
+    if (HasAvx512Vbmi()) {
+        const size_t done = DecodeBlocks64(p, text.size(), w);
+        p += done;
+        w += done / 4 * 3;
+    }
+    if (HasAvx2()) {
+        const size_t done = DecodeBlocks32(p, static_cast<size_t>(end - p), w);
+        p += done;
+        w += done / 4 * 3;
+    }
     if (HasSsse3()) {
-        const size_t done = DecodeBlocks(p, text.size(), w);
+        const size_t done = DecodeBlocks(p, static_cast<size_t>(end - p), w);
         p += done;
         w += done / 4 * 3;
     }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -227,8 +228,32 @@ TEST(BigAmountFastPath, AmountTextsFollowTheFormatRules) {
         f += rng() % 2 ? "#" : "0";  // no trailing comma: that one scales the number instead
         formats.push_back(f);
     }
-    for (int i = 0; i < 200000; ++i) {
-        const std::string& f = formats[i < 20000 ? i % 20 : rng() % formats.size()];
+    // Myriad shapes (a first run of any length over runs of exactly four, units between them),
+    // with forced zeros, a lead, empty units, and a few that only just miss the shape: a unit
+    // longer than 16 bytes, a group of three or five, a comma.
+    const char* units[] = {"만", "억", "조", "경", "해", "자", "", "$", "'#,0.'", "\\0", "열여섯바이트를넘는단위"};
+    auto group = [&](int n) {
+        std::string g;
+        for (int k = 0; k < n; ++k) g += rng() % 4 == 0 ? "0" : "#";
+        return g;
+    };
+    for (int i = 0; i < 300; ++i) {
+        std::string f = rng() % 8 == 0 ? "보유 " : "";
+        f += group(1 + static_cast<int>(rng() % 6));
+        for (int runs = static_cast<int>(rng() % 7); runs > 0; --runs) {
+            f += units[rng() % (sizeof units / sizeof units[0])];
+            int n = rng() % 30 == 0 ? 3 + 2 * static_cast<int>(rng() % 2) : 4;
+            f += rng() % 40 == 0 ? group(2) + "," + group(n - 2) : group(n);
+        }
+        if (rng() % 2) f += units[rng() % 6];
+        formats.push_back(f);
+    }
+    // The same formats taken apart once, as the game's amount texts are.
+    std::vector<std::unique_ptr<NumberFormat::Compiled>> compiled;
+    for (const std::string& f : formats) compiled.push_back(std::make_unique<NumberFormat::Compiled>(f));
+    for (int i = 0; i < 300000; ++i) {
+        const std::size_t which = i < 20000 ? static_cast<std::size_t>(i % 20) : rng() % formats.size();
+        const std::string& f = formats[which];
         int digits = static_cast<int>(rng() % 21);
         u64 v = digits == 20 ? rng() : rng() % (Pow10(digits) + 1);
         if (rng() % 20 == 0) v = rng() % 3 == 0 ? kMax : rng() % 3 == 0 ? 0 : Pow10(static_cast<int>(rng() % 20));
@@ -241,6 +266,11 @@ TEST(BigAmountFastPath, AmountTextsFollowTheFormatRules) {
         std::string out = "보유 ";
         NumberFormat::AppendValue(out, v, f);
         ASSERT_EQ(out, "보유 " + expected);
+        out.resize(rng() % 40);  // before the text, with whatever room the string happens to have, or plenty
+        if (rng() % 2) out.reserve(out.size() + 64 + rng() % 64);
+        const std::string before = out;
+        NumberFormat::AppendValue(out, v, *compiled[which]);
+        ASSERT_EQ(out, before + expected) << v << " in compiled \"" << f << "\"";
     }
 }
 

@@ -178,6 +178,13 @@ TEST(NrbfDirectReader, DamagedStreamsAreLeftToTheTwoPassReader) {
         // A stream that is fine on its own but of another root.
         for (Root other : {Root::General, Root::Lines, Root::Entire}) ASSERT_TRUE(Agree(other, file));
     }
+    // The records half filled by the reads given up above are kept for later reads, which still
+    // give every member as the stream has it.
+    const SampleState other = RandomState(rng);
+    const std::string lines = NrbfWriter::Write(other.lines);
+    EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadLineDataArray(lines)) == lines);
+    const std::string entire = NrbfWriter::Write(EntireData(other.general, other.lines));
+    EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadEntireData(entire)) == entire);
 }
 
 // Line records of a read keep their blocks for the next read on the thread that frees them;

@@ -13,7 +13,7 @@ namespace nrbf {
 // a becomes the n elements at p (0 or 1 each); false when a byte there is anything else.
 // Bytes up to p + readable may be loaded, and are ignored past the array's end.
 inline bool PackBools(const unsigned char* p, size_t n, size_t readable, std::vector<bool>& a) {
-    if (a.size() != n) a = std::vector<bool>(n);
+    if (a.size() != n) a.resize(n);  // every word is written below: room kept in a is used as it is
 #if defined(__GLIBCXX__)
     static_assert(sizeof(*a.begin()._M_p) == 8, "64-bit words");
     uint64_t* w = a.begin()._M_p;

@@ -26,6 +26,50 @@ struct Decline {};
 
 constexpr uint8_t Rec(RecordType t) { return static_cast<uint8_t>(t); }
 
+// Line records given back when they go, arrays and all, for the next read to fill: a load of
+// the line file makes 26 with six arrays each and drops as many, and a record moved out of a
+// kept one has arrays of the right length already (the reader writes over every member). They
+// come back in the order they were kept, which for a reload of the same lines is the same line.
+// Kept per thread, a few dozen at most, and freed when the thread ends.
+class KeptLines {
+public:
+    // Whether there is one to take.
+    static bool Any() { return !Closed() && Kept().count != 0; }
+    static LineData Take() {
+        Ring& r = Kept();
+        LineData l = std::move(r.slots[r.first]);
+        r.first = (r.first + 1) % kKept;
+        --r.count;
+        return l;
+    }
+    static void Keep(LineData& l) {
+        if (Closed()) return;
+        Ring& r = Kept();
+        if (r.count == kKept) return;
+        if (r.slots.empty()) r.slots.resize(kKept);
+        r.slots[(r.first + r.count) % kKept] = std::move(l);
+        ++r.count;
+    }
+
+private:
+    static constexpr size_t kKept = 64;
+    struct Ring {
+        std::vector<LineData> slots;
+        size_t first = 0;
+        size_t count = 0;
+        ~Ring() { Closed() = true; }
+    };
+    static Ring& Kept() {
+        thread_local Ring ring;
+        return ring;
+    }
+    // Whether the thread's ring is gone (trivial, so it outlives the ring).
+    static bool& Closed() {
+        thread_local bool closed = false;
+        return closed;
+    }
+};
+
 // Blocks for the line records a read makes. Each load of the line file makes 26 of them and
 // drops the 26 before, and the general allocator is slow with blocks of that size; these
 // come back to a short list of the thread that frees them. The list is emptied when its
@@ -64,6 +108,26 @@ public:
         }
         ::operator delete(p);
     }
+    // A record made in place is default-initialised, or for a line record moved out of one kept
+    // (the reader writes over every member either way); a line record is kept when it goes.
+    template <class U, class... A>
+    void construct(U* p, A&&... a) {
+        if constexpr (std::is_same_v<U, LineData> && sizeof...(A) == 0) {
+            if (KeptLines::Any()) {
+                ::new (static_cast<void*>(p)) U(KeptLines::Take());
+                return;
+            }
+        }
+        if constexpr (sizeof...(A) == 0)
+            ::new (static_cast<void*>(p)) U;
+        else
+            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+    }
+    template <class U>
+    void destroy(U* p) {
+        if constexpr (std::is_same_v<U, LineData>) KeptLines::Keep(*p);
+        p->~U();
+    }
 
 private:
     static constexpr size_t kKept = 64;
@@ -89,13 +153,15 @@ private:
     }
 };
 
-// A record to fill: the line records from the block cache, the others as ClassSchema makes them.
+// A record to fill, as ClassSchema makes it, in a block from the cache: a load makes the same
+// records as the one before and drops those.
 template <class R>
 std::shared_ptr<R> Blank() {
-    if constexpr (std::is_same_v<R, LineData>)
-        return std::allocate_shared_for_overwrite<LineData>(BlockCache<LineData>());
+    if constexpr (std::is_same_v<R, GeneralData>)
+        return std::allocate_shared<GeneralData>(BlockCache<GeneralData>(), nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
     else
-        return ClassSchema::Blank<R>();
+        return std::allocate_shared<R>(BlockCache<R>());
 }
 
 // One pass over the stream. Our writer and BinaryFormatter number the objects, texts and
@@ -114,9 +180,9 @@ public:
         budget_ = NrbfReader::kExpansionSlack + 2 * bytes.size();
         lastId_ = 0;
         lastLibrary_ = 0;
-        if (queue_.capacity() > 4096) queue_ = {};  // a big stream's tables are not worth keeping
+        if (queue_.size() > 4096) queue_ = {};  // a big stream's tables are not worth keeping
         if (texts_.capacity() > 4096) texts_ = {};
-        queue_.clear();
+        pending_ = 0;
         head_ = 0;
         texts_.clear();
         classes_.clear();
@@ -130,11 +196,11 @@ public:
             for (;;) {
                 const uint8_t t = NextRecord();
                 if (t == Rec(RecordType::MessageEnd)) break;
-                if (head_ == queue_.size() || I32() != queue_[head_].id) Stop();
+                if (head_ == pending_ || I32() != queue_[head_].id) Stop();
                 const Pending next = queue_[head_++];
                 next.read(*this, next.target, t);
             }
-            return p_ == end_ && head_ == queue_.size();
+            return p_ == end_ && head_ == pending_;
         } catch (const Decline&) {
             return false;
         }
@@ -152,7 +218,7 @@ public:
         const ClassSchema& schema = ClassSchema::Of<R>();
         const int32_t id = d.queue_[d.head_ - 1].id;
         if (r == Rec(RecordType::ClassWithMembersAndTypes)) {
-            if (d.Text() != schema.name || d.lastLibrary_ == 0) Stop();
+            if (!d.Name(schema.name) || d.lastLibrary_ == 0) Stop();
             const std::string& layout = schema.Layout(d.lastLibrary_);
             if (d.Left() < layout.size() || std::memcmp(d.p_, layout.data(), layout.size()) != 0) Stop();
             d.p_ += layout.size();
@@ -189,11 +255,15 @@ private:
     }
     [[gnu::always_inline]] void Pend(int32_t id, void* target, ReadFn read) {
         Introduce(id);
-        Pending& p = queue_.emplace_back();  // filled in place, see the writer's queue
+        // queue_ is room only (its size the capacity), so that queueing is a store and a count.
+        if (pending_ == queue_.size()) [[unlikely]]
+            Grow();
+        Pending& p = queue_[pending_++];
         p.id = id;
         p.read = read;
         p.target = target;
     }
+    [[gnu::noinline]] void Grow() { queue_.resize(std::max<size_t>(64, 2 * queue_.size())); }
     // What the records built may hold, as the two-pass reader counts it.
     void Spend(size_t n) {
         if (n > budget_) Stop();
@@ -234,6 +304,14 @@ private:
         if (!ValidUtf8(s)) Stop();
         p_ += n;
         return s;
+    }
+    // Whether the next text is this class name (plain ASCII: equal to it, the text is valid).
+    bool Name(std::string_view name) {
+        if (name.size() >= 0x80) return Text() == name;
+        if (Left() < 1 + name.size() || *p_ != name.size()) return false;
+        if (std::memcmp(p_ + 1, name.data(), name.size()) != 0) return false;
+        p_ += 1 + name.size();
+        return true;
     }
     // The next record type, after any library records (which may precede any record).
     uint8_t NextRecord() {
@@ -322,6 +400,14 @@ private:
     }
     template <class T>
     void Later(T& target, ReadFn read) {
+        // The usual case first: a reference, its type byte and id read with one bounds check.
+        if (Left() >= 5 && *p_ == Rec(RecordType::MemberReference)) [[likely]] {
+            int32_t id;
+            std::memcpy(&id, p_ + 1, 4);
+            p_ += 5;
+            Pend(id, &target, read);
+            return;
+        }
         const uint8_t r = NextRecord();
         if (r == Rec(RecordType::ObjectNull)) {
             target.reset();
@@ -337,17 +423,20 @@ public:
     static void ReadArray(DirectReader& d, void* target, uint8_t r) {
         constexpr PrimitiveType type = FieldType<NullableArray<T>>::type.primitive;
         static_assert(PrimitiveSize(type) == sizeof(T) && !std::is_same_v<T, DateTime>);
-        if (r != Rec(RecordType::ArraySinglePrimitive)) Stop();
-        const int32_t n = d.Count();
-        if (d.U8() != static_cast<uint8_t>(type)) Stop();
+        if (r != Rec(RecordType::ArraySinglePrimitive) || d.Left() < 5) Stop();
+        int32_t n;
+        std::memcpy(&n, d.p_, 4);
+        if (n < 0 || d.p_[4] != static_cast<uint8_t>(type)) Stop();
+        d.p_ += 5;
         const size_t bytes = static_cast<size_t>(n) * sizeof(T);
         if (bytes > d.Left()) Stop();
         d.Spend(static_cast<size_t>(n));
         auto& out = *static_cast<NullableArray<T>*>(target);
-        auto& a = out ? *out : out.emplace(static_cast<size_t>(n));
         if constexpr (std::is_same_v<T, bool>) {
+            auto& a = out ? *out : out.emplace();
             if (!PackBools(d.p_, bytes, d.Left(), a)) Stop();
         } else {
+            auto& a = out ? *out : out.emplace(static_cast<size_t>(n));
             a.resize(static_cast<size_t>(n));
             if (bytes) std::memcpy(a.data(), d.p_, bytes);
         }
@@ -383,7 +472,7 @@ public:
         if (r != Rec(RecordType::BinaryArray)) Stop();
         if (d.U8() != static_cast<uint8_t>(BinaryArrayType::Single) || d.I32() != 1) Stop();
         const auto n = static_cast<uint32_t>(d.Count());
-        if (d.U8() != static_cast<uint8_t>(BinaryType::Class) || d.Text() != R::kClassName) Stop();
+        if (d.U8() != static_cast<uint8_t>(BinaryType::Class) || !d.Name(R::kClassName)) Stop();
         const int32_t library = d.I32();
         if (std::find(d.libraries_.begin(), d.libraries_.end(), library) == d.libraries_.end()) Stop();
         d.Spend(n);
@@ -410,7 +499,8 @@ private:
     size_t budget_ = 0;
     int32_t lastId_ = 0;
     int32_t lastLibrary_ = 0;
-    std::vector<Pending> queue_;  // the objects referred to, in the order they must come
+    std::vector<Pending> queue_;  // the objects referred to, in the order they must come: room for them
+    size_t pending_ = 0;          // how many queue_ holds
     size_t head_ = 0;
     std::vector<TextAt> texts_;   // by increasing id
     std::vector<std::pair<int32_t, const ClassSchema*>> classes_;
