@@ -117,7 +117,7 @@ TEST(StatsSettingsFile, ShippedValuesAreValid) {
     EXPECT_TRUE(errors.empty()) << errors.front();
     EXPECT_EQ(s.samplePeriodSeconds, 10);
     EXPECT_EQ(s.pointsPerSeries, 400);
-    EXPECT_EQ(s.writePeriodSeconds, 60);
+    EXPECT_EQ(s.writePeriodSeconds, 600);
 }
 
 TEST(StatsPanelTexts, AxisAndDurations) {
