@@ -204,6 +204,19 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
         list.front().lastUsed = frame_;
         return &list.front();
     }
+    // Drawn in another shape than the picture's, it is rasterised at a scale rather than at the
+    // drawn size: the texture of that scale is the one it would make, so it is a hit, not a
+    // stand-in (which would keep the kept layer from settling, and remake it every 15 frames).
+    const bool sameShape =
+        std::abs(static_cast<double>(wantW) / std::max(wantH, 1) - static_cast<double>(nw) / nh) < 0.02 * nw / nh;
+    if (!sameShape) {
+        const long sw = std::max(1L, std::lround(nw * kq)), sh = std::max(1L, std::lround(nh * kq));
+        for (auto& t : list)
+            if (t.w == sw && t.h == sh) {
+                t.lastUsed = frame_;
+                return &t;
+            }
+    }
     // While a clip scales the picture, reuse what there is rather than rasterise every frame.
     bool animating = lastMade_.count(sprite) && frame_ - lastMade_[sprite] < 15;
     if (best && animating) {
@@ -220,8 +233,6 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
     }
     {
         // Same shape as the picture: rasterise at the drawn size itself; otherwise big enough.
-        bool sameShape = std::abs(static_cast<double>(wantW) / std::max(wantH, 1) - static_cast<double>(nw) / nh) <
-                         0.02 * nw / nh;
         int rw = sameShape && IsSvg(sprite) ? std::max(1, wantW) : std::max(1, static_cast<int>(std::lround(nw * kq)));
         int rh = sameShape && IsSvg(sprite) ? std::max(1, wantH) : std::max(1, static_cast<int>(std::lround(nh * kq)));
         if (std::max(rw, rh) > kMaxSide) {
