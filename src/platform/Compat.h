@@ -51,8 +51,8 @@ shared_ptr<T> allocate_shared_for_overwrite(const A& alloc) {
 // Floating to_chars with a precision. musl's printf prints the exact decimal expansion, as
 // to_chars does.
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format fmt, int precision) {
-    const char* spec = fmt == chars_format::scientific ? "%.*e" : fmt == chars_format::fixed ? "%.*f" : "%.*g";
-    const int n = std::snprintf(first, static_cast<size_t>(last - first), spec, precision, value);
+    const char* conversion = fmt == chars_format::scientific ? "%.*e" : fmt == chars_format::fixed ? "%.*f" : "%.*g";
+    const int n = std::snprintf(first, static_cast<size_t>(last - first), conversion, precision, value);
     if (n < 0 || n >= last - first) return {last, errc::value_too_large};
     return {first + n, errc{}};
 }
