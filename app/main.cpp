@@ -119,13 +119,6 @@ Options Parse(int argc, char** argv) {
     return o;
 }
 
-int64_t LocalNowTicks() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                          local.tm_sec);
-}
 
 // Whether the renderer's OpenGL driver is a processor-only one (Mesa's llvmpipe and the like).
 // A Linux machine with no graphics device node has no hardware OpenGL: trying it would only load
@@ -311,7 +304,7 @@ int main(int argc, char** argv) {
     go.dataDir = opt.dataDir;
     go.resourceDir = resources;
     go.seed = opt.seed ? opt.seed : (shot ? 1u : static_cast<uint32_t>(std::random_device{}()));
-    go.localStartTicks = LocalNowTicks();
+    go.localStartTicks = engine::LocalWallTicks();
     // A damaged game data folder (a line file, say) is named to the player, not a crash.
     auto startFailed = [&](const std::exception& e) {
         std::string msg = std::string("게임을 시작할 수 없습니다.\n") + e.what();

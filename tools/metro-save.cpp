@@ -72,19 +72,12 @@ bool LoadBoth(const SaveFiles& files, StateJson::State& state, std::string& erro
     return true;
 }
 
-int64_t LocalNowTicks() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return engine::TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                                  local.tm_sec);
-}
 
 // Both files in place of DIR's, the ones before kept as backup `reason`.
 int Write(const std::string& dir, std::string_view reason, const GeneralData& general,
           const std::vector<std::shared_ptr<LineData>>& lines) {
     std::string kept;
-    const std::string error = SaveBackup::Replace(dir, reason, general, lines, LocalNowTicks(), &kept);
+    const std::string error = SaveBackup::Replace(dir, reason, general, lines, engine::LocalWallTicks(), &kept);
     if (!error.empty()) return Fail(error);
     if (!kept.empty()) std::cout << "saved; the files before are in backup " << kept.substr(kept.rfind('/') + 1) << "\n";
     return 0;
@@ -153,7 +146,7 @@ int main(int argc, char** argv) {
     if (command == "restore") {
         const std::string backup = argv[3];
         std::string kept;
-        error = SaveBackup::Restore(dir, backup, LocalNowTicks(), &kept);
+        error = SaveBackup::Restore(dir, backup, engine::LocalWallTicks(), &kept);
         if (!error.empty()) return Fail(error);
         std::cout << "restored " << backup;
         if (!kept.empty()) std::cout << "; the files before are in backup " << kept.substr(kept.rfind('/') + 1);

@@ -82,7 +82,6 @@ struct Options {
     std::string command;  // how the run was started, for the summary
 };
 
-double Uniform(std::mt19937& r, double lo, double hi) { return engine::RangeDraw::Real(r, lo, hi); }
 
 // A stretch of play within a day: seconds from the day's start, and how long.
 struct Session {
@@ -95,14 +94,14 @@ std::vector<Session> DaySessions(const Options& opt, std::mt19937& r) {
     if (opt.player == "newcomer") return {{0, 2 * h}};
     if (opt.player == "active") {
         // About four hours in two or three sittings: morning, after work, late evening.
-        if (r() % 2 == 0) return {{0, Uniform(r, 1.7, 2.2) * h}, {10 * h + Uniform(r, 0, 1) * h, Uniform(r, 1.7, 2.2) * h}};
-        return {{0, Uniform(r, 1.1, 1.5) * h}, {6 * h + Uniform(r, 0, 1) * h, Uniform(r, 1.1, 1.5) * h},
-                {11 * h + Uniform(r, 0, 1) * h, Uniform(r, 1.1, 1.5) * h}};
+        if (r() % 2 == 0) return {{0, engine::RangeDraw::Real(r, 1.7, 2.2) * h}, {10 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.7, 2.2) * h}};
+        return {{0, engine::RangeDraw::Real(r, 1.1, 1.5) * h}, {6 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.1, 1.5) * h},
+                {11 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.1, 1.5) * h}};
     }
     if (opt.player == "casual") {
         // Three check-ins: before work, at lunch, in the evening.
-        return {{0, Uniform(r, 10, 20) * 60}, {4 * h + Uniform(r, 0, 0.5) * h, Uniform(r, 10, 20) * 60},
-                {11 * h + Uniform(r, 0, 1) * h, Uniform(r, 10, 20) * 60}};
+        return {{0, engine::RangeDraw::Real(r, 10, 20) * 60}, {4 * h + engine::RangeDraw::Real(r, 0, 0.5) * h, engine::RangeDraw::Real(r, 10, 20) * 60},
+                {11 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 10, 20) * 60}};
     }
     return {{0, opt.touchHours * h}};
 }
@@ -1167,7 +1166,7 @@ int main(int argc, char** argv) {
     player.played = SimTime();  // the tutorial was read at the keyboard
     std::mt19937 jitter(opt.seed * 7919u + 1);
     std::mt19937 schedule(opt.seed * 104729u + 7);
-    auto spread = [&] { return Uniform(jitter, 0.7, 1.3); };
+    auto spread = [&] { return engine::RangeDraw::Real(jitter, 0.7, 1.3); };
     Ledger ledger;
     std::vector<Sample> samples;
     const double end = opt.days * 86400.0;
@@ -1240,14 +1239,14 @@ int main(int argc, char** argv) {
     // every few seconds.
     auto play = [&](double until) {
         const double shopEvery = opt.player == "newcomer" ? 15 : 5;
-        double burstEnd = SimTime() + (person ? Uniform(schedule, 20, 90) : 1e300);
+        double burstEnd = SimTime() + (person ? engine::RangeDraw::Real(schedule, 20, 90) : 1e300);
         while (running && SimTime() < until) {
             double rate = player.TouchRate();
             double dt;
             if (SimTime() >= burstEnd) {
                 // A person looks away now and then: reads a panel, drinks, answers a message.
-                dt = std::min(Uniform(schedule, 5, 30), until - SimTime());
-                burstEnd = SimTime() + dt + Uniform(schedule, 20, 90);
+                dt = std::min(engine::RangeDraw::Real(schedule, 5, 30), until - SimTime());
+                burstEnd = SimTime() + dt + engine::RangeDraw::Real(schedule, 20, 90);
             } else {
                 // A steady beat is what the macro watch looks for; nobody touches the station
                 // through an advertisement.
@@ -1334,7 +1333,7 @@ int main(int argc, char** argv) {
             if (from >= end) break;
             away(from);
             if (!running) break;
-            player.rateNow = person ? Uniform(schedule, 3, 5) : 0;
+            player.rateNow = person ? engine::RangeDraw::Real(schedule, 3, 5) : 0;
             size_t bought = player.purchaseTimes.size();
             double start = SimTime();
             play(std::min(end, from + ss.length));

@@ -43,13 +43,6 @@ namespace {
 constexpr const char* kDataDir = "/metro";  // mounted from IndexedDB by the page
 constexpr const char* kResources = "/data";
 
-int64_t LocalNowTicks() {
-    std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                          local.tm_sec);
-}
 
 // Everything the page's game is made of, in the order it is made; it dies in reverse.
 struct Host {
@@ -419,7 +412,7 @@ int main() {
     go.dataDir = kDataDir;
     go.resourceDir = kResources;
     go.seed = static_cast<uint32_t>(std::random_device{}());
-    go.localStartTicks = LocalNowTicks();
+    go.localStartTicks = engine::LocalWallTicks();
     try {
         host->game.Boot(go);
     } catch (const std::exception& ex) {

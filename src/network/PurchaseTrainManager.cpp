@@ -53,23 +53,29 @@ void PurchaseTrainManager::PurchaseTrain() {
             LackOfMoney();
             return;
         }
-        d.numOfTrain = n + 1;
-        TouchMoneyManager::ArithmeticOperation(passengers, 0, true);
-        if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
-        // The new train runs with four cars.
-        if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += 1;
-        if (expandTrain) expandTrain->SetTrainExpandText();
-        CheckTrain();
-        UpdateTrainStatusText();
-        if (DataManager::instance) DataManager::instance->SaveAll();
-        SoundBoard::Purchase();
-        if (buttonColorManager) buttonColorManager->SetTrainColor();
+        AddTrains(1, LargeVariable(passengers, 0));
     } else if (n < d.limitTrain) {
         if (PlayManager::instance) PlayManager::instance->LackOfPassengerLimit();
     } else {
         Toast("차량기지에 보관할 수 있는 공간이 부족합니다.");
         SoundBoard::Refusal();
     }
+}
+
+// Trains paid for: on the line with their passengers, then one save, one sound.
+void PurchaseTrainManager::AddTrains(int count, const LargeVariable& passengers) {
+    LineData& d = *lineCollection->lineData;
+    d.numOfTrain += count;
+    TouchMoneyManager::ArithmeticOperation(passengers.lowUnit, passengers.highUnit, true);
+    if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
+    // New trains run with four cars.
+    if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += count;
+    if (expandTrain) expandTrain->SetTrainExpandText();
+    CheckTrain();
+    UpdateTrainStatusText();
+    if (DataManager::instance) DataManager::instance->SaveAll();
+    SoundBoard::Purchase();
+    if (buttonColorManager) buttonColorManager->SetTrainColor();
 }
 
 PurchaseTrainManager::Batch PurchaseTrainManager::PlanTrains(int wanted) const {
@@ -112,17 +118,7 @@ void PurchaseTrainManager::PurchaseTrains(int wanted) {
     const Batch b = PlanTrains(wanted);
     // Nothing to buy: the single purchase says what is missing.
     if (b.count == 0 || !TakeMoney(b.price)) return PurchaseTrain();
-    LineData& d = *lineCollection->lineData;
-    d.numOfTrain += b.count;
-    TouchMoneyManager::ArithmeticOperation(b.passengers.lowUnit, b.passengers.highUnit, true);
-    if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
-    if (d.trainExpandStatus && !d.trainExpandStatus->empty()) (*d.trainExpandStatus)[0] += b.count;
-    if (expandTrain) expandTrain->SetTrainExpandText();
-    CheckTrain();
-    UpdateTrainStatusText();
-    if (DataManager::instance) DataManager::instance->SaveAll();
-    SoundBoard::Purchase();
-    if (buttonColorManager) buttonColorManager->SetTrainColor();
+    AddTrains(b.count, b.passengers);
     std::string text = lineName + " 열차 " + std::to_string(b.count) + "대를 구매하였습니다.";
     if (b.count < wanted) {
         if (b.stop == Batch::Room) text += "\n차량기지에 남은 공간만큼 샀습니다.";

@@ -79,6 +79,7 @@ public:
 
 private:
     void Toast(const std::string& text);
+    void AddTrains(int count, const LargeVariable& passengers);
 
     engine::InputsSeen batchShown_;
 };

@@ -34,6 +34,14 @@ int64_t TicksFromCivil(int year, int month, int day, int hour, int minute, int s
     return kUnixEpochTicks + secs * kTicksPerSecond;
 }
 
+int64_t LocalWallTicks() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                          local.tm_sec);
+}
+
 double CurrentTimeForWaits() { return Engine::Get().time(); }
 
 Engine& Engine::Get() {

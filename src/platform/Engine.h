@@ -256,5 +256,7 @@ struct Input {
 
 // .NET ticks of a civil date-time (no time zone applied).
 int64_t TicksFromCivil(int year, int month, int day, int hour, int minute, int second);
+// .NET ticks of the machine's local time now, to the second (the hosts' start time).
+int64_t LocalWallTicks();
 
 }  // namespace engine

@@ -55,6 +55,14 @@ bool CheckKindAndSize(FileSystem::ReadResult& r, const std::string& path, const 
 // An open descriptor of the regular file at `path`, or -1 with the refusal in `r`. The name
 // is looked at before opening, so no FIFO or device is ever opened, and the open file again,
 // in case something else was put there meanwhile.
+// One read, tried again when a signal cut it short; -1 with errno on a real failure.
+ssize_t ReadSome(int fd, void* buf, size_t n) {
+    for (;;) {
+        const ssize_t got = ::read(fd, buf, n);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
 int OpenRegular(const std::string& path, size_t maxBytes, FileSystem::Links links, FileSystem::ReadResult& r) {
     struct stat st {};
     const bool follow = links == FileSystem::Links::Follow;
@@ -101,9 +109,8 @@ FileSystem::ReadResult FileSystem::Read(const std::string& path, size_t maxBytes
             }
             out.resize(std::min(done + 4096, maxBytes + 1));
         }
-        const ssize_t n = ::read(fd, out.data() + done, out.size() - done);
+        const ssize_t n = ReadSome(fd, out.data() + done, out.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
             RefuseErrno(r, path, "cannot read");
             ::close(fd);
             return r;
@@ -128,9 +135,8 @@ FileSystem::ReadResult FileSystem::ReadHead(const std::string& path, size_t maxH
     std::string& out = r.bytes;
     char buf[512];
     while (out.size() < maxHeadBytes) {
-        const ssize_t n = ::read(fd, buf, std::min(sizeof buf, maxHeadBytes - out.size()));
+        const ssize_t n = ReadSome(fd, buf, std::min(sizeof buf, maxHeadBytes - out.size()));
         if (n < 0) {
-            if (errno == EINTR) continue;
             RefuseErrno(r, path, "cannot read");
             ::close(fd);
             return r;

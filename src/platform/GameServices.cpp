@@ -184,11 +184,13 @@ void GameServices::StartPump() {
     pumpId_ = host_->StartCoroutine(Pump()).id;
 }
 
+// Answers due this close to now are due now (float steps of the clock).
+constexpr double kSameMoment = 1e-9;
+
 // Runs the first answer that is due; false when none is. Kept out of the routine below: with
 // this loop inside the routine, GCC 12's sanitizer build dropped answers unrun (the sign-in
 // never arrived), and the plain build did not.
 bool GameServices::RunDueAnswer() {
-    constexpr double kSameMoment = 1e-9;
     for (size_t i = 0; i < answers_.size(); ++i) {
         if (answers_[i].due > Engine::Get().time() + kSameMoment) continue;
         std::function<void()> run = std::move(answers_[i].run);
@@ -210,7 +212,7 @@ Routine GameServices::Pump() {
     // first, the next one takes over what is left (SetHost).
     while (!answers_.empty()) {
         const double wait = NextAnswerWait();
-        if (wait > 1e-9) co_await WaitForSeconds{wait};
+        if (wait > kSameMoment) co_await WaitForSeconds{wait};
         // An answer may ask again or change the host: look afresh after each.
         while (RunDueAnswer()) {
         }

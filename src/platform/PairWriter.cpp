@@ -213,12 +213,11 @@ std::string FinishCommit(const std::string& folder) {
     return error;
 }
 
+#ifndef __EMSCRIPTEN__  // the browser's files live in memory and cannot be exchanged
 // Puts a flushed whole file in place of `target`: exchanged with it when the file system can
 // (the old content becomes the spare), else renamed over it. "" or why not.
 std::string Exchange(const std::string& spare, const std::string& target) {
-#ifndef __EMSCRIPTEN__  // no exchange there: the spare is made anew each time
     if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return {};
-#endif
     // No file to exchange with yet (ENOENT), or no exchange on this file system (EINVAL).
     if (::rename(spare.c_str(), target.c_str()) == 0) return {};
     const std::string error = Errno(target, "cannot replace");
@@ -331,12 +330,7 @@ bool WriteBySpare(const std::string& folder, const std::string& name, std::strin
         ::unlink(spare.c_str());  // a link, a folder's stand-in or a half-written one: never written through
         if (!CreateFlushed(folder, PairWriter::SpareName(name), bytes, status).empty()) return false;
     }
-#ifndef __EMSCRIPTEN__
-    const bool exchanged = ::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0;
-#else
-    const bool exchanged = false;  // no exchange in the browser's file system: renamed below
-#endif
-    if (exchanged) {
+    if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) {
         // The file written is in place and the one it replaced is the spare now.
         std::swap(k.spare, k.placed);
         std::swap(k.spareStatus, k.placedStatus);
@@ -348,6 +342,7 @@ bool WriteBySpare(const std::string& folder, const std::string& name, std::strin
     if (error.empty()) SyncFolder(folder);
     return true;
 }
+#endif
 
 // Folders where this process found no commit left over and has left none since (a folder not
 // remembered is looked at again). Only the holder of the folder's lock writes there, so a
@@ -402,18 +397,13 @@ std::string PairWriter::Write(const std::vector<File>& files, std::vector<struct
     }
 
     if (written) written->assign(files.size(), {});
-#ifdef __EMSCRIPTEN__
-    // The browser's files live in memory and cannot be exchanged: every save takes the
-    // ordinary way below.
-    constexpr bool kBySpare = false;
-#else
-    constexpr bool kBySpare = true;
-#endif
-    if (kBySpare && reuseSpare && files.size() == 1 &&
+#ifndef __EMSCRIPTEN__  // in the browser every save takes the ordinary way below
+    if (reuseSpare && files.size() == 1 &&
         WriteBySpare(folder_, files[0].name, files[0].bytes, written ? &(*written)[0] : nullptr, error)) {
         if (error.empty() && afterWrite) afterWrite(folder_);
         return error;
     }
+#endif
 
     std::vector<std::string> temps;
     auto discard = [&] {
