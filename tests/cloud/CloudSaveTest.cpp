@@ -16,7 +16,7 @@
 #include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
 #include "state/SerializeData.h"
-#include "support/GameFixture.h"
+#include "support/CloudFixture.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -24,22 +24,11 @@ namespace {
 const char* kSignInError = "[Error] 게임 서비스에 로그인하지 못했습니다. 로그인 후 다시 시도해주세요.\n";
 
 // Two data folders sharing one cloud folder: two devices of one player.
-class CloudSaveTest : public GameFixture {
+class CloudSaveTest : public CloudFixture {
 protected:
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cloudDir = std::string(METRO_BINARY_DIR) + "/test-data/" + info->test_suite_name() + "." + info->name() + ".cloud";
-        std::filesystem::remove_all(cloudDir);
-        GameServiceManager::cloudFolderOption = cloudDir;
-        GameServiceManager::isFirstLoginAccess = true;
-        engine::GameServices::Get().Reset();
-        GameFixture::SetUp();
+        CloudFixture::SetUp();
         Wait(1);  // the sign-in answers a moment after start
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        GameServiceManager::cloudFolderOption.clear();
-        engine::GameServices::Get().Reset();
     }
     // Another device: its own data folder, the same cloud, a fresh process.
     void SwitchDevice(const std::string& suffix, int64_t ticks) {
@@ -72,7 +61,6 @@ protected:
     std::string SlotFolder() const { return cloudDir + "/" + CloudManager::kSlotName; }
     std::vector<std::string> SlotNames() const { return FolderNames(SlotFolder()); }
     static std::string Device() { return engine::GameServices::Get().deviceId(); }
-    std::string cloudDir;
 };
 
 TEST_F(CloudSaveTest, SavingWhileSignedOutShowsOnlyTheErrorAndGivesTheButtonsBack) {

@@ -7,33 +7,18 @@
 #include "platform/Text.h"
 #include "shell/SettingManager.h"
 #include "state/DataManager.h"
-#include "support/GameFixture.h"
+#include "support/CloudFixture.h"
 
 namespace {
 
 // The game-services session across scene restarts, and what a cloud load shows.
-class CloudSession : public GameFixture {
+class CloudSession : public CloudFixture {
 protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cloudDir = std::string(METRO_BINARY_DIR) + "/test-data/" + info->test_suite_name() + "." + info->name() + ".cloud";
-        std::filesystem::remove_all(cloudDir);
-        GameServiceManager::cloudFolderOption = cloudDir;
-        GameServiceManager::isFirstLoginAccess = true;
-        engine::GameServices::Get().Reset();
-        GameFixture::SetUp();
-    }
-    void TearDown() override {
-        GameFixture::TearDown();
-        GameServiceManager::cloudFolderOption.clear();
-        engine::GameServices::Get().Reset();
-    }
     void Choose(int type) {
         Call("CloudSubManager.SelectCloudProcess(" + std::to_string(type) + ")");
         Call("CloudSubManager.CheckConfirm(true)");
     }
     std::string StateText() { return CloudSubManager::instance->cloudStateText->text; }
-    std::string cloudDir;
 };
 
 TEST_F(CloudSession, ASceneRestartRightAfterLaunchKeepsTheSignIn) {
