@@ -35,10 +35,12 @@ void ScrollHint::OnEnable() {
     }
 }
 
-// Entries come and go (a menu entry shown later): a slow look keeps the hints true.
+// Entries come and go (a menu entry shown later): a slow look keeps the hints true. Scrolling
+// refreshes at once; once a second is enough for the rare entry that appears, and keeps the
+// look from waking frames of its own four times a second.
 engine::Routine ScrollHint::Watch() {
     while (true) {
-        co_await engine::WaitForSeconds{0.25};
+        co_await engine::WaitForSeconds{1};
         Refresh();
     }
 }
