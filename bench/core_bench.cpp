@@ -13,7 +13,7 @@
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyManager.h"
-#include "items/LevelManager.h"
+#include "economy/LevelManager.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "scene/Game.h"

@@ -33,7 +33,7 @@
 
 #include "bank/BankManager.h"
 #include "bank/BankSpecialManager.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/PeaceManager.h"
 #include "company/SanitoryManager.h"
@@ -53,7 +53,7 @@
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "platform/Engine.h"
-#include "platform/AdStandIn.h"
+#include "events/AdStandIn.h"
 #include "platform/NullBackend.h"
 #include "platform/RangeDraw.h"
 #include "platform/Registry.h"

@@ -8,9 +8,9 @@
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
+#include "ui/UpdateDisplay.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
 

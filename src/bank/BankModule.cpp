@@ -4,7 +4,7 @@
 #include "bank/BankSettings.h"
 #include "bank/BankSpecialManager.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 void CreateBankModule(SceneContext& ctx) {
     std::vector<std::string> problems;

@@ -10,8 +10,8 @@
 #include "platform/NumberFormat.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
 

@@ -2,18 +2,17 @@
 
 #include "cloud/CloudManager.h"
 #include "cloud/CloudSlotCheck.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetInfoUpdater.h"
 #include "items/ItemManager.h"
-#include "items/LevelManager.h"
+#include "economy/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/Registry.h"
-#include "shell/SettingManager.h"
 #include "state/DataManager.h"
-#include "state/LineDataManager.h"
+#include "network/LineDataManager.h"
 #include "state/SaveBackup.h"
 #include "state/SerializeData.h"
 
@@ -146,7 +145,7 @@ void CloudSubManager::ShowLoadedState(DataManager& dm) {
     }
     if (dm.itemManager) dm.itemManager->ShowHeldState();
     if (dm.levelManager) dm.levelManager->ShowHeldState();
-    if (auto* settings = dm.setting ? dm.setting : SettingManager::instance) settings->ShowHeldState();
+    if (showSettings) showSettings();
     if (DriversManager* drivers = dm.drivers_Manager) {
         drivers->RenewPrice();
         if (drivers->salaryPay_Controller) drivers->salaryPay_Controller->CalculateSalary();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ public:
     static inline CloudSubManager* instance = nullptr;
 
     LineDataManager* lineDataManager = nullptr;
+    // Shows the settings' held state again after a load (the settings sit above the cloud).
+    std::function<void()> showSettings;
     engine::Text* cloudStateText = nullptr;
     engine::GameObject* saveButton = nullptr;
     engine::GameObject* loadButton = nullptr;

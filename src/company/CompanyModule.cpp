@@ -1,6 +1,6 @@
 #include "company/CompanyModule.h"
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/EconomySettings.h"
 #include "platform/Engine.h"
 

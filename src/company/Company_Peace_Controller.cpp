@@ -3,15 +3,15 @@
 #include <string>
 
 #include "company/Caution_Image_Controller.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "company/ConditionDecay.h"
 #include "company/PeaceManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
-#include "shell/PopupGate.h"
+#include "ui/PopupGate.h"
 
 namespace {
 void SetActive(engine::GameObject* o, bool on) {

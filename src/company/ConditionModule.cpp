@@ -1,7 +1,7 @@
 #include "company/ConditionModule.h"
 
 #include "company/Caution_Image_Controller.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "company/Company_PeaceValueDecrease.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/Company_Peace_DecreaseGage.h"
@@ -12,9 +12,9 @@
 #include "company/button_ManageSubway.h"
 #include "company/condition_Sanitory_Controller.h"
 #include "platform/Engine.h"
-#include "shell/ButtonColor_Controller3.h"
-#include "shell/ColorUpdater.h"
-#include "shell/MessageManager.h"
+#include "company/ButtonColor_Controller3.h"
+#include "ui/ColorUpdater.h"
+#include "ui/MessageManager.h"
 
 void CreateConditionModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;

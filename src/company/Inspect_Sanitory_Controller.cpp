@@ -6,8 +6,8 @@
 #include "company/condition_Sanitory_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/PlayManager.h"
-#include "shell/MessageManager.h"
-#include "shell/PopupGate.h"
+#include "ui/MessageManager.h"
+#include "ui/PopupGate.h"
 
 void Inspect_Sanitory_Controller::Start() { StartCoroutine(Inspections()); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/ConditionDecay.h"
 #include "company/ConditionItems.h"
@@ -14,9 +14,9 @@
 #include "platform/Engine.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "shell/ButtonColor_Controller3.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
+#include "company/ButtonColor_Controller3.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 #include "state/StateRepairs.h"
 
 namespace {

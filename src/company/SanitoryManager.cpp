@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "company/ConditionItems.h"
 #include "company/condition_Sanitory_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
@@ -13,9 +13,9 @@
 #include "platform/Image.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "shell/ButtonColor_Controller3.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
+#include "company/ButtonColor_Controller3.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 #include "state/StateRepairs.h"
 
 int SanitoryManager::CoolTime() const {

@@ -7,9 +7,9 @@
 #include "company/SanitoryManager.h"
 #include "company/condition_Sanitory_Controller.h"
 #include "platform/Registry.h"
-#include "shell/ButtonColor_Controller3.h"
-#include "shell/ColorUpdater.h"
-#include "shell/UpdateDisplay.h"
+#include "company/ButtonColor_Controller3.h"
+#include "ui/ColorUpdater.h"
+#include "ui/UpdateDisplay.h"
 
 void button_ManageSubway::Register(engine::Registry& reg, int index) {
     const std::string c = "button_ManageSubway";

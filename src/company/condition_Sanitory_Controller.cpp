@@ -3,11 +3,11 @@
 #include <string>
 
 #include "company/Caution_Image_Controller.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "company/ConditionDecay.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 #include "state/StateRepairs.h"
 
 namespace {

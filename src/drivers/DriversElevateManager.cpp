@@ -1,5 +1,5 @@
 #include "drivers/DriversElevateManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include <string>
 
@@ -11,7 +11,7 @@
 #include "state/DataManager.h"
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "platform/Registry.h"
 
 namespace {

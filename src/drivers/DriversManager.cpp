@@ -1,5 +1,5 @@
 #include "drivers/DriversManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,17 +12,17 @@
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
-#include "network/AmountText.h"
-#include "network/BuyMultiplier.h"
-#include "network/ContinuousPurchase.h"
+#include "economy/AmountText.h"
+#include "ui/BuyMultiplier.h"
+#include "ui/ContinuousPurchase.h"
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Resources.h"
-#include "shell/ButtonColor_Controller.h"
-#include "shell/ColorUpdater.h"
-#include "shell/MessageManager.h"
-#include "shell/UpdateDisplay.h"
+#include "drivers/ButtonColor_Controller.h"
+#include "ui/ColorUpdater.h"
+#include "ui/MessageManager.h"
+#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 namespace {

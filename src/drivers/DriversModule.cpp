@@ -5,11 +5,11 @@
 #include "drivers/SalaryPay_Controller.h"
 #include "drivers/condition_VehicleBase_button.h"
 #include "economy/AssetInfoUpdater.h"
-#include "network/ContinuousPurchase.h"
-#include "shell/ButtonColor_Controller.h"
-#include "shell/ColorUpdater.h"
-#include "shell/MessageManager.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/ContinuousPurchase.h"
+#include "drivers/ButtonColor_Controller.h"
+#include "ui/ColorUpdater.h"
+#include "ui/MessageManager.h"
+#include "ui/UpdateDisplay.h"
 
 void CreateDriversModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;

@@ -8,7 +8,7 @@
 #include "economy/PlayManager.h"
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "platform/Registry.h"
 #include "state/StateRepairs.h"
 

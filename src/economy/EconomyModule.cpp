@@ -1,6 +1,6 @@
 #include "economy/EconomyModule.h"
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/EconomySettings.h"
@@ -12,10 +12,10 @@
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyImageControl.h"
 #include "economy/TouchMoneyManager.h"
-#include "items/LevelManager.h"
+#include "economy/LevelManager.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 namespace {
 
@@ -86,6 +86,7 @@ void CreateIncomeModule(SceneContext& ctx) {
         touch->messageManager = ctx.Need<MessageManager>("TouchEarning.messageManager");
         touch->levelManager = level;
         touch->macroDetector = macro;
-        level->lineManager = ctx.Need<LineManager>("LevelManager.lineManager");
+        auto* lines = ctx.Need<LineManager>("LevelManager.lineManager");
+        level->recentlyOpenedLine = [lines] { return lines ? static_cast<int>(lines->GetRecentlyOpenedLine()) : 0; };
     });
 }

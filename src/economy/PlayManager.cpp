@@ -1,9 +1,9 @@
 #include "economy/PlayManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include "economy/TouchMoneyManager.h"
 #include "platform/NumberFormat.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "platform/Registry.h"
 
 namespace {

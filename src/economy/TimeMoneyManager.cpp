@@ -3,15 +3,15 @@
 #include <bit>
 #include <string>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
-#include "items/LevelManager.h"
+#include "economy/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "stats/StatsManager.h"
+#include "economy/IncomeReport.h"
 
 namespace {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -76,7 +76,7 @@ void TimeMoneyManager::PayTimeMoney() {
     try {
         const LargeVariable paid = finalTimeMoney();
         AssetMoneyCalculator::instance->ArithmeticOperation(paid, true);
-        StatsManager::CreditTimeIncome(paid, CardFactor());
+        IncomeReport::TimeIncome(paid, CardFactor());
     } catch (const OverflowException& e) {
         // Leave the money as it is for this pass; the next pass tries again.
         if (!overflowLogged_) engine::Debug::Log(std::string("time income skipped: ") + e.what());
@@ -110,7 +110,7 @@ void TimeMoneyManager::ProvideOfflineRevenue() {
     std::string low, high;
     PlayManager::ArrangeUnit(amount.lowUnit, amount.highUnit, low, high, true);
     AssetMoneyCalculator::instance->ArithmeticOperation(amount, true);
-    StatsManager::NoteAway(elapsed, amount);
+    IncomeReport::Away(elapsed, amount);
     if (revenueReportText)
         revenueReportText->text = "자리를 비우신 사이에 <color=green>" + high + low + "$</color>만큼의 수익이 발생하였습니다.";
     if (offlineRevenueReport) offlineRevenueReport->SetActive(true);

@@ -1,17 +1,17 @@
 #include "economy/TouchEarning.h"
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MacroDetector.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
-#include "items/LevelManager.h"
+#include "economy/LevelManager.h"
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
-#include "shell/MessageManager.h"
-#include "stats/StatsManager.h"
+#include "ui/MessageManager.h"
+#include "economy/IncomeReport.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -25,7 +25,7 @@ void TouchEarning::TouchIncome() {
     ++touchPerSecond;
     AssetMoneyCalculator::instance->ArithmeticOperation(TouchMoneyManager::touchMoneyLow,
                                                         TouchMoneyManager::touchMoneyHigh, true);
-    StatsManager::Credit(IncomeSource::Touch, {TouchMoneyManager::touchMoneyLow, TouchMoneyManager::touchMoneyHigh});
+    IncomeReport::Credit(IncomeSource::Touch, {TouchMoneyManager::touchMoneyLow, TouchMoneyManager::touchMoneyHigh});
     if (levelManager) levelManager->AddExp();
     if (!addedMoneyEffect || addedMoneyEffect()) AddedMoneyEffect();
     if (touchpersecond_text) {

@@ -3,7 +3,7 @@
 #include "events/VideoAdHelper.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 void AdNetworkManager::Register(engine::Registry& reg, int index) {
     reg.Method("AdNetworkManager", index, "ShowRewardVideo", this, &AdNetworkManager::ShowRewardVideo);

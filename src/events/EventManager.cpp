@@ -5,8 +5,8 @@
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
-#include "shell/PopupGate.h"
+#include "ui/MessageManager.h"
+#include "ui/PopupGate.h"
 
 void EventManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("EventManager", index, "Event_Menu", Event_Menu);

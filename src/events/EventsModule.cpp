@@ -7,10 +7,10 @@
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
 #include "network/LineManager.h"
-#include "platform/AdStandIn.h"
+#include "events/AdStandIn.h"
 #include "platform/BuildSettings.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "state/DataManager.h"
 
 void CreateEventsModule(SceneContext& ctx) {

@@ -6,7 +6,7 @@
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/PopupGate.h"
+#include "ui/PopupGate.h"
 
 void PeddlerEvent_Manager::Register(engine::Registry& reg, int index) {
     const std::string c = "PeddlerEvent_Manager";

@@ -6,7 +6,7 @@
 #include "platform/AdPlacements.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
 

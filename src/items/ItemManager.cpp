@@ -4,13 +4,13 @@
 #include <climits>
 #include <cmath>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/TouchEarning.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "state/StateRepairs.h"
 
 namespace {

@@ -1,13 +1,13 @@
 #include "items/ItemsModule.h"
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchEarning.h"
 #include "items/ItemManager.h"
 #include "items/ItemSettings.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 #include "company/Company_Peace_Controller.h"
 

@@ -2,12 +2,12 @@
 
 #include "economy/MyAsset.h"
 #include "economy/TouchMoneyManager.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "network/ExpandPurchase.h"
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
-#include "shell/PurchaseLook.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/PurchaseLook.h"
+#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 using engine::Color;

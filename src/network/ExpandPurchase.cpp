@@ -1,11 +1,10 @@
 #include "network/ExpandPurchase.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include <string>
 
-#include "cloud/CloudSubManager.h"
 #include "economy/AssetMoneyCalculator.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
@@ -13,8 +12,8 @@
 #include "network/PriceData.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/MessageManager.h"
+#include "ui/UpdateDisplay.h"
 
 void ExpandPurchase::Start() {
     if (expandUpdateDisplay) {
@@ -119,7 +118,7 @@ void ExpandPurchase::SetQualification() {
 }
 
 void ExpandPurchase::OpenCloud() {
-    if (CloudSubManager::instance) CloudSubManager::instance->SetCloudMenu(true);
+    if (openCloud) openCloud();
 }
 
 void ExpandPurchase::Register(engine::Registry& reg, int index) {

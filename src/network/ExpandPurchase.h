@@ -49,6 +49,8 @@ public:
     // The player's backup-recommendation setting (the settings manager answers through
     // buttonOption's property); on when nobody answers, as a new game's setting is.
     std::function<bool()> backupRecommend;
+    // Opens the cloud menu, which the first expansion unlocks (the cloud sits above the lines).
+    std::function<void()> openCloud;
 
     void Start() override;
 

@@ -1,23 +1,23 @@
 #include "network/ExpandTrain.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include <algorithm>
 #include <string>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "network/PurchaseTrainManager.h"
 #include "state/DataManager.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/MessageManager.h"
+#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 namespace {

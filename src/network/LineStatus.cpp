@@ -5,10 +5,10 @@
 
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/PlayManager.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 void LineStatus::Start() {

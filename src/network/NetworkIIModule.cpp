@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "network/ButtonColorManager.h"
 #include "network/ExpandTrain.h"
 #include "network/Line.h"
@@ -17,7 +17,7 @@
 #include "network/StationValueStatus.h"
 #include "scene/ComponentFactory.h"
 #include "shell/BackgroundImageManager.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 namespace {
 
@@ -78,7 +78,9 @@ void CreateNetworkIIModule(SceneContext& ctx) {
             lc.connection->messageManager = lc.expandTrain->messageManager = lc.screenDoor->messageManager = messages;
             lc.connection->buttonColorManager = lc.screenDoor->buttonColorManager = colors;
             lc.screenDoor->company_Reputation_Controller = reputation;
-            lc.screenDoor->backgroundImageManager = background;
+            lc.screenDoor->screenDoorLook = [background] {
+                if (background) background->ChangeBackground(1);
+            };
             if (colors) lc.status->lineColor = colors->lineColor;
         }
     });

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "network/ButtonColorManager.h"
-#include "network/BuyMultiplier.h"
-#include "network/ContinuousPurchase.h"
+#include "ui/BuyMultiplier.h"
+#include "ui/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
 #include "network/LineCatalog.h"
 #include "network/LineCollection.h"
@@ -14,7 +14,7 @@
 #include "network/PurchaseStation.h"
 #include "network/PurchaseTrainManager.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 namespace {
 

@@ -2,20 +2,20 @@
 
 #include <algorithm>
 
-#include "shell/PurchaseLook.h"
-#include "shell/SoundBoard.h"
+#include "ui/PurchaseLook.h"
+#include "ui/SoundBoard.h"
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
-#include "network/AmountText.h"
-#include "network/BuyMultiplier.h"
+#include "economy/AmountText.h"
+#include "ui/BuyMultiplier.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "state/DataManager.h"
-#include "shell/MessageManager.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/MessageManager.h"
+#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 using engine::Color;

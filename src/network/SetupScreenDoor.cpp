@@ -1,11 +1,11 @@
 #include "network/SetupScreenDoor.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include <string>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
@@ -13,9 +13,8 @@
 #include "state/DataManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
-#include "shell/BackgroundImageManager.h"
-#include "shell/MessageManager.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/MessageManager.h"
+#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -99,8 +98,8 @@ void SetupScreenDoor::ScreenDoorPurchase() {
             if (DataManager::instance) DataManager::instance->SaveAll();
             if (purchaseSound) purchaseSound->PlayOneShot();
             SoundBoard::PulseButton();
-            if (lineCollection->line == Line::Line4 && lineCollection->GetScreendoorAmount() == 1 && backgroundImageManager)
-                backgroundImageManager->ChangeBackground(1);
+            if (lineCollection->line == Line::Line4 && lineCollection->GetScreendoorAmount() == 1 && screenDoorLook)
+                screenDoorLook();
         }
     }
     CloseScreenDoor();

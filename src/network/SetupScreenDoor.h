@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/AudioSource.h"
@@ -17,7 +18,6 @@ class LineCollection;
 class LineManager;
 class LineDataManager;
 class CompanyReputationManager;
-class BackgroundImageManager;
 class UpdateDisplay;
 
 // Platform screen doors of one line, installed once per section whose stations are all owned;
@@ -41,7 +41,8 @@ public:
     LineManager* lineManager = nullptr;
     LineDataManager* lineDataManager = nullptr;
     CompanyReputationManager* company_Reputation_Controller = nullptr;
-    BackgroundImageManager* backgroundImageManager = nullptr;
+    // Switches the station platform to its screen-door look (the station scene sits above the lines).
+    std::function<void()> screenDoorLook;
     engine::GameObject* lineMenu = nullptr;
     engine::AudioSource* purchaseSound = nullptr;
     UpdateDisplay* screenDoorUpdateDisplay = nullptr;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "economy/MyAsset.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"

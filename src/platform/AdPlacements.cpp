@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/AdStandIn.h"
+#include "platform/AdScreen.h"
 
 namespace engine {
 
@@ -28,7 +28,7 @@ void AdPlacements::Reset() {
 }
 
 void AdPlacements::Initialize(const std::string& gameId, bool testMode) {
-    AdStandIn* s = AdStandIn::instance;
+    AdScreen* s = AdScreen::instance;
     if (!s) return;
     testMode_ = testMode;
     if (gameId.empty()) {
@@ -47,7 +47,7 @@ bool AdPlacements::IsReady(const std::string& placementId) {
     // A placement asked for the first time starts loading.
     if (placement_ != placementId) {
         placement_ = placementId;
-        if (AdStandIn* s = AdStandIn::instance) s->Later(s->loadSeconds, [placementId] { MakeReady(placementId); });
+        if (AdScreen* s = AdScreen::instance) s->Later(s->LoadSeconds(), [placementId] { MakeReady(placementId); });
     }
     return false;
 }
@@ -60,7 +60,7 @@ void AdPlacements::MakeReady(const std::string& placementId) {
 }
 
 void AdPlacements::Show(const std::string& placementId) {
-    AdStandIn* s = AdStandIn::instance;
+    AdScreen* s = AdScreen::instance;
     auto it = std::find(ready_.begin(), ready_.end(), placementId);
     if (!s || it == ready_.end()) {
         if (s) s->Later(0, [placementId] { Finished(placementId, ShowResult::Failed); });
@@ -82,7 +82,7 @@ void AdPlacements::Finished(const std::string& placementId, ShowResult result) {
     auto copy = listeners_;
     for (auto* l : copy) l->OnAdFinished(placementId, result);
     // The next advertisement of the placement loads behind this one.
-    if (AdStandIn* s = AdStandIn::instance) s->Later(s->loadSeconds, [placementId] { MakeReady(placementId); });
+    if (AdScreen* s = AdScreen::instance) s->Later(s->LoadSeconds(), [placementId] { MakeReady(placementId); });
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// The second advertising service (stand-in, played by AdStandIn): listeners, initialisation
+// The second advertising service (stand-in, played on the game's AdScreen): listeners, initialisation
 // with the game's identifier, placements that become ready and are shown. Its notices reach
 // every registered listener.
 class AdPlacements {

@@ -1,24 +1,24 @@
 #include "platform/BannerView.h"
 
-#include "platform/AdStandIn.h"
+#include "platform/AdScreen.h"
 
 namespace engine {
 
 BannerView::~BannerView() {
     // The banner object dies with the scene; only hide it while the stand-in is still there.
-    if (shown_ && AdStandIn::instance && AdStandIn::instance->banner) AdStandIn::instance->banner->SetActive(false);
+    if (shown_ && AdScreen::instance) AdScreen::instance->ShowBanner(false);
 }
 
-void BannerView::LoadAd() { loaded_ = AdStandIn::instance && AdStandIn::instance->Mode(0) != StandInAdMode::Fail; }
+void BannerView::LoadAd() { loaded_ = AdScreen::instance && AdScreen::instance->Mode(0) != StandInAdMode::Fail; }
 
 void BannerView::Show() {
     shown_ = loaded_;
-    if (AdStandIn::instance && AdStandIn::instance->banner) AdStandIn::instance->banner->SetActive(shown_);
+    if (AdScreen::instance) AdScreen::instance->ShowBanner(shown_);
 }
 
 void BannerView::Hide() {
     shown_ = false;
-    if (AdStandIn::instance && AdStandIn::instance->banner) AdStandIn::instance->banner->SetActive(false);
+    if (AdScreen::instance) AdScreen::instance->ShowBanner(false);
 }
 
 }  // namespace engine

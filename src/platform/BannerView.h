@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// The first advertising service's banner (stand-in): the in-house banner of AdStandIn, in the
+// The first advertising service's banner (stand-in): the in-house banner of the game's AdScreen, in the
 // standard banner size at the top-right corner.
 class BannerView {
 public:

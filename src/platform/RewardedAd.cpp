@@ -1,6 +1,6 @@
 #include "platform/RewardedAd.h"
 
-#include "platform/AdStandIn.h"
+#include "platform/AdScreen.h"
 
 namespace engine {
 
@@ -9,18 +9,18 @@ RewardedAd::RewardedAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)), s
 RewardedAd::~RewardedAd() { *self_ = nullptr; }
 
 void RewardedAd::LoadAd() {
-    AdStandIn* s = AdStandIn::instance;
+    AdScreen* s = AdScreen::instance;
     if (!s) return;
     std::weak_ptr<RewardedAd*> weak = self_;
-    s->Later(s->loadSeconds, [weak] {
+    s->Later(s->LoadSeconds(), [weak] {
         auto p = weak.lock();
         if (!p || !*p) return;
-        (*p)->loaded_ = AdStandIn::instance && AdStandIn::instance->Mode(0) != StandInAdMode::Fail;
+        (*p)->loaded_ = AdScreen::instance && AdScreen::instance->Mode(0) != StandInAdMode::Fail;
     });
 }
 
 void RewardedAd::Show() {
-    AdStandIn* s = AdStandIn::instance;
+    AdScreen* s = AdScreen::instance;
     if (!s || !loaded_) return;
     loaded_ = false;  // one showing per load
     std::weak_ptr<RewardedAd*> weak = self_;

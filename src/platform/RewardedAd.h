@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The first advertising service's rewarded video (stand-in, played by AdStandIn): load it,
+// The first advertising service's rewarded video (stand-in, played on the game's AdScreen): load it,
 // ask whether it is loaded, show it. Notices arrive after the call that causes them.
 class RewardedAd {
 public:

@@ -1,16 +1,16 @@
 #include "platform/RewardedInterstitialAd.h"
 
-#include "platform/AdStandIn.h"
+#include "platform/AdScreen.h"
 
 namespace engine {
 
 RewardedInterstitialAd::~RewardedInterstitialAd() { *alive_ = false; }
 
 void RewardedInterstitialAd::Load(const std::string& adUnitId, LoadCallback callback) {
-    AdStandIn* s = AdStandIn::instance;
+    AdScreen* s = AdScreen::instance;
     if (!s || !callback) return;
-    s->Later(s->loadSeconds, [adUnitId, callback] {
-        if (AdStandIn::instance && AdStandIn::instance->Mode(0) == StandInAdMode::Fail)
+    s->Later(s->LoadSeconds(), [adUnitId, callback] {
+        if (AdScreen::instance && AdScreen::instance->Mode(0) == StandInAdMode::Fail)
             callback(nullptr, "No fill: the stand-in service is set to fail");
         else
             callback(std::make_unique<RewardedInterstitialAd>(adUnitId), "");
@@ -18,7 +18,7 @@ void RewardedInterstitialAd::Load(const std::string& adUnitId, LoadCallback call
 }
 
 void RewardedInterstitialAd::Show(std::function<void(const AdReward&)> userEarnedRewardCallback) {
-    AdStandIn* s = AdStandIn::instance;
+    AdScreen* s = AdScreen::instance;
     if (!s) return;
     std::weak_ptr<bool> alive = alive_;
     s->Play(

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-// The first advertising service's rewarded interstitial (stand-in, played by AdStandIn).
+// The first advertising service's rewarded interstitial (stand-in, played on the game's AdScreen).
 // Load hands over the advertisement, or an error text, some time after the call.
 class RewardedInterstitialAd {
 public:

@@ -13,11 +13,11 @@
 #include "rent/StoreType.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
-#include "stats/StatsManager.h"
+#include "economy/IncomeReport.h"
 
 const std::array<const char*, AcceptRent_Controller::kStores> AcceptRent_Controller::kStoreNames = {
     "레이저", "불낸여우", "착한고양이", "비트박스", "CS25개", "ICU", "작은톱"};
@@ -383,7 +383,7 @@ void AcceptRent_Controller::AfterAccept() {
         return;
     }
     if (MyAsset::instance && MyAsset::instance->TimeEarningOperator(check_timemoney, 0, true))
-        StatsManager::NoteRentIncome({check_timemoney, 0});
+        IncomeReport::RentIncome({check_timemoney, 0});
     r->totalAccepted += 1;
     SoundBoard::Purchase();
     CheckStore();

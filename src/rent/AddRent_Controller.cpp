@@ -5,16 +5,16 @@
 
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
-#include "network/AmountText.h"
-#include "network/BuyMultiplier.h"
+#include "economy/AmountText.h"
+#include "ui/BuyMultiplier.h"
 #include "platform/Engine.h"
 #include "economy/PlayManager.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 #include "state/DataManager.h"
 
 void AddRent_Controller::Register(engine::Registry& reg, int index) {

@@ -13,12 +13,12 @@
 #include "network/PurchaseTrainManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/ButtonColor_Controller3.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
-#include "shell/UpdateDisplay.h"
+#include "company/ButtonColor_Controller3.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
+#include "ui/UpdateDisplay.h"
 #include "state/StateRepairs.h"
-#include "stats/StatsManager.h"
+#include "economy/IncomeReport.h"
 
 void RentManager::Register(engine::Registry& reg, int index) {
     const std::string c = "RentManager";
@@ -186,7 +186,7 @@ void RentManager::PurchaseFacility(int item) {
     }
     if (MyAsset::instance) {
         const LargeVariable added = f.isTMLargeUnit ? LargeVariable{0, gain} : LargeVariable{gain, 0};
-        if (MyAsset::instance->TimeEarningOperator(added.lowUnit, added.highUnit, true)) StatsManager::NoteRentIncome(added);
+        if (MyAsset::instance->TimeEarningOperator(added.lowUnit, added.highUnit, true)) IncomeReport::RentIncome(added);
     }
     cumulated += gain;
     NumOfFacilities()[i] += 1;

@@ -11,8 +11,8 @@
 #include "rent/RentSettings.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
-#include "shell/ButtonColor_Controller3.h"
-#include "shell/MessageManager.h"
+#include "company/ButtonColor_Controller3.h"
+#include "ui/MessageManager.h"
 
 void CreateRentModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;

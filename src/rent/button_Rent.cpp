@@ -11,11 +11,11 @@
 #include "rent/AcceptRent_Controller.h"
 #include "rent/RentManager.h"
 #include "rent/condition_Rent_button.h"
-#include "shell/ButtonColor_Controller3.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
-#include "shell/UpdateDisplay.h"
-#include "stats/StatsManager.h"
+#include "company/ButtonColor_Controller3.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
+#include "ui/UpdateDisplay.h"
+#include "economy/IncomeReport.h"
 
 void button_Rent::Register(engine::Registry& reg, int index) {
     const std::string c = "button_Rent";
@@ -156,7 +156,7 @@ void button_Rent::PurchaseFacility(int index) {
         return;
     }
     if (MyAsset::instance && MyAsset::instance->TimeEarningOperator(GetTimeMoneyFacilities(index), 0, true))
-        StatsManager::NoteRentIncome({GetTimeMoneyFacilities(index), 0});
+        IncomeReport::RentIncome({GetTimeMoneyFacilities(index), 0});
     (*r->numOfFacilities)[i] += 1;
     SoundBoard::Purchase();
     SetPrice();

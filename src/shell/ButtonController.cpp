@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "shell/BackNavigation.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "shell/button_Exit.h"
 #include "state/DataManager.h"
 

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "network/ContinuousPurchase.h"
+#include "ui/ContinuousPurchase.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 #include "state/DataManager.h"
-#include "state/Md5.h"
+#include "platform/Md5.h"
 #include "state/SettingData.h"
 
 namespace {

@@ -3,13 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "bank/BankManager.h"
+#include "cloud/CloudSubManager.h"
 #include "economy/TouchEarning.h"
-#include "network/ContinuousPurchase.h"
+#include "ui/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
 #include "platform/DesignerValues.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "shell/SettingManager.h"
 #include "shell/TutorialManager.h"
 #include "network/LineManager.h"
@@ -81,6 +82,7 @@ void CreateSettingsModule(SceneContext& ctx) {
         sm->continuousPurchase = ctx.Need<ContinuousPurchase>("SettingManager.continuousPurchase");
         sm->messageManager = ctx.Need<MessageManager>("SettingManager.messageManager");
         // The parts that read a setting ask the manager each time, so a switch takes effect at once.
+        if (auto* cloud = ctx.Find<CloudSubManager>()) cloud->showSettings = [sm] { sm->ShowHeldState(); };
         for (auto* b : ctx.startOrder) {
             if (auto* ep = dynamic_cast<ExpandPurchase*>(b)) ep->backupRecommend = [sm] { return sm->BackupRecommend(); };
             if (auto* te = dynamic_cast<TouchEarning*>(b)) te->addedMoneyEffect = [sm] { return sm->AddedMoneyEffect(); };

@@ -5,10 +5,10 @@
 #include "network/PurchaseStation.h"
 #include "scene/ComponentFactory.h"
 #include "shell/MenuBadges.h"
-#include "shell/MessageManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 #include "shell/StatusBoardLines.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 
 void CreateMessageModule(SceneContext& ctx) {
     // Panels that refresh while shown carry this behaviour in their layout.

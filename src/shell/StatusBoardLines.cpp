@@ -4,7 +4,7 @@
 
 #include "network/LineCollection.h"
 #include "network/LineStatus.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 #include "state/LineData.h"
 #include "platform/Registry.h"
 

@@ -1,5 +1,5 @@
 #include "shell/TrainBackgroundManager.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include "platform/Engine.h"
 #include "shell/BackgroundImageManager.h"

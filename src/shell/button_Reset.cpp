@@ -6,8 +6,8 @@
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/MessageManager.h"
-#include "state/DataConverter.h"
+#include "ui/MessageManager.h"
+#include "migrations/DataConverter.h"
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 

@@ -6,11 +6,10 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
-#include "state/LineDataManager.h"
+#include "state/LineRecords.h"
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 #include "state/StateRepairs.h"
-#include "stats/StatsManager.h"
 #include "platform/Registry.h"
 
 namespace {
@@ -125,8 +124,7 @@ bool DataManager::Save() {
     if (error.empty()) {
         if (!saveError_.empty()) engine::Debug::Log("saving works again");
         saveError_.clear();
-        // The statistics go in a file of their own beside the pair, written with it.
-        if (StatsManager::instance) StatsManager::instance->SaveHistory();
+        if (afterSave) afterSave();
     } else {
         engine::Debug::Log("save failed: " + error);
         saveError_ = error;

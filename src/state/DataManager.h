@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -21,7 +22,7 @@ class Compensation_Manager;
 class DriversManager;
 class SettingManager;
 class LevelManager;
-class LineDataManager;
+class LineRecords;
 
 // The general state: moves the eleven records between their holders and the general save
 // file. Saves never throw: a save that cannot write is logged and kept in lastSaveError (the
@@ -49,7 +50,10 @@ public:
     DriversManager* drivers_Manager = nullptr;
     SettingManager* setting = nullptr;
     LevelManager* levelManager = nullptr;
-    LineDataManager* lineDataManager = nullptr;
+    LineRecords* lineDataManager = nullptr;
+    // Runs after each save that worked: what keeps a file of its own beside the pair (the
+    // statistics' history) writes it then.
+    std::function<void()> afterSave;
     // The banner shown while saves keep failing; hidden again by the first save that works.
     engine::GameObject* saveWarning = nullptr;
 

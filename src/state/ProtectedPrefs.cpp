@@ -2,7 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
-#include "state/Md5.h"
+#include "platform/Md5.h"
 
 void ProtectedPrefs::SetKeys(std::vector<std::string> keys, std::string privateText) {
     if (keys.size() != 5) keys.clear();

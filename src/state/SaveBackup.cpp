@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "economy/LargeVariable.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
 #include "state/SaveFiles.h"

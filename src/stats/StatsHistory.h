@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "stats/IncomeSource.h"
+#include "economy/IncomeSource.h"
 #include "stats/StatsSeries.h"
 
 // What the statistics panel shows, as kept in "history.json" beside the save files: money,

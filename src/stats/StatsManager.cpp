@@ -7,6 +7,7 @@
 
 #include "bank/BankManager.h"
 #include "bank/BankSpecialManager.h"
+#include "economy/IncomeReport.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TimeMoneyManager.h"
@@ -29,7 +30,14 @@ std::string FilePath(const std::string& folder) { return folder + "/" + std::str
 
 }  // namespace
 
-StatsManager::StatsManager() : history_(pointsPerSeries) { instance = this; }
+StatsManager::StatsManager() : history_(pointsPerSeries) {
+    instance = this;
+    // The payers report through these; each checks that a manager is there.
+    IncomeReport::credit = &StatsManager::Credit;
+    IncomeReport::timeIncome = &StatsManager::CreditTimeIncome;
+    IncomeReport::away = &StatsManager::NoteAway;
+    IncomeReport::rentIncome = &StatsManager::NoteRentIncome;
+}
 
 StatsManager::~StatsManager() {
     if (instance == this) instance = nullptr;

@@ -7,7 +7,7 @@
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
 #include "platform/Routine.h"
-#include "stats/IncomeSource.h"
+#include "economy/IncomeSource.h"
 #include "stats/StatsHistory.h"
 
 namespace engine {

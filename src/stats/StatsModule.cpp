@@ -8,6 +8,7 @@
 #include "network/NetworkModule.h"
 #include "platform/Engine.h"
 #include "rent/RentManager.h"
+#include "state/DataManager.h"
 #include "stats/StatsManager.h"
 #include "stats/StatsPanel.h"
 #include "stats/StatsSettings.h"
@@ -38,5 +39,10 @@ void CreateStatsModule(SceneContext& ctx) {
         stats->rentManager = ctx.Find<RentManager>();
         stats->bankManager = ctx.Find<BankManager>();
         stats->bankSpecialManager = ctx.Find<BankSpecialManager>();
+        // The history goes in a file of its own beside the save pair, written with it.
+        if (auto* dm = ctx.Find<DataManager>())
+            dm->afterSave = [] {
+                if (StatsManager::instance) StatsManager::instance->SaveHistory();
+            };
     });
 }

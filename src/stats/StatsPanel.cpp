@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "network/LineCatalog.h"
 #include "platform/Chart.h"
 #include "platform/Registry.h"

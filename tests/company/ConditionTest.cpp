@@ -5,7 +5,7 @@
 #include <string>
 
 #include "company/Caution_Image_Controller.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/ConditionSettings.h"
 #include "company/Inspect_Sanitory_Controller.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyFixture.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 
 namespace {
 

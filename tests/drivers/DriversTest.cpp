@@ -2,7 +2,7 @@
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/MyAsset.h"
-#include "shell/ButtonColor_Controller.h"
+#include "drivers/ButtonColor_Controller.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MacroDetector.h"
@@ -13,11 +13,11 @@
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyManager.h"
-#include "items/LevelManager.h"
+#include "economy/LevelManager.h"
 #include "platform/Animation.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "support/EngineFixture.h"
 
 // The core loop's managers on a bare engine, wired as the scene wires them, with their widgets

@@ -9,7 +9,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "platform/BuildSettings.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
 

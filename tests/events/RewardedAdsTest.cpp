@@ -2,7 +2,7 @@
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
 #include "platform/AdPlacements.h"
-#include "platform/AdStandIn.h"
+#include "events/AdStandIn.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
 

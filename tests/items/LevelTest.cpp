@@ -22,7 +22,7 @@ protected:
             c->lineData->sectionExpanded = MakeArray<bool>(4);
             lines->lineCollections.push_back(c);
         }
-        level->lineManager = lines;
+        level->recentlyOpenedLine = [this] { return static_cast<int>(lines->GetRecentlyOpenedLine()); };
     }
     // Opens a section of line `a` (0 for line 1), the highest the player has opened.
     void OpenLine(int a) {

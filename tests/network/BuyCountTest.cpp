@@ -1,7 +1,7 @@
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
-#include "network/AmountText.h"
-#include "network/BuyMultiplier.h"
+#include "economy/AmountText.h"
+#include "ui/BuyMultiplier.h"
 #include "rent/RentFixture.h"
 
 // ×10 and 최대 against the same number of single purchases from the same state: the money

@@ -1,6 +1,6 @@
 #include <memory>
 
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineConnection.h"
 #include "network/NetworkFixture.h"

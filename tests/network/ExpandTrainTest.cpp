@@ -1,7 +1,7 @@
 #include "network/ExpandTrain.h"
 #include "network/NetworkFixture.h"
 #include "platform/AudioSource.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "platform/InputField.h"
 
 namespace {

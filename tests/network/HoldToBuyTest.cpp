@@ -1,6 +1,6 @@
-#include "network/ContinuousPurchase.h"
+#include "ui/ContinuousPurchase.h"
 #include "network/NetworkFixture.h"
-#include "shell/EventTriggerEx.h"
+#include "ui/EventTriggerEx.h"
 
 namespace {
 

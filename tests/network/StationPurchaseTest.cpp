@@ -1,7 +1,7 @@
 #include "network/ButtonColorManager.h"
 #include "network/NetworkFixture.h"
 #include "platform/Text.h"
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
 

@@ -8,7 +8,7 @@
 #include "rent/RentManager.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
-#include "shell/ButtonColor_Controller3.h"
+#include "company/ButtonColor_Controller3.h"
 #include "state/DataManager.h"
 
 // The whole game with short ways to the rent managers and their record.

@@ -11,7 +11,7 @@
 #include "scene/Game.h"
 #include "scene/LayoutLoader.h"
 #include "scene/SceneContext.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "support/EngineFixture.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 #include <gtest/gtest.h>
 

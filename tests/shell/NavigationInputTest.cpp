@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "network/ContinuousPurchase.h"
+#include "ui/ContinuousPurchase.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
@@ -8,7 +8,7 @@
 #include "platform/RichText.h"
 #include "platform/ScrollRect.h"
 #include "shell/ContentSizeFitter.h"
-#include "shell/EventTriggerEx.h"
+#include "ui/EventTriggerEx.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

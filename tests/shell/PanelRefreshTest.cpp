@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "shell/ColorUpdater.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/ColorUpdater.h"
+#include "ui/UpdateDisplay.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;

@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "network/ContinuousPurchase.h"
+#include "ui/ContinuousPurchase.h"
 #include "shell/SettingManager.h"
 #include "shell/SettingsModule.h"
 #include "shell/Update_ConnectToBlog.h"

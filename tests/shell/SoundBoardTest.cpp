@@ -2,7 +2,7 @@
 
 #include "network/NetworkFixture.h"
 #include "platform/Button.h"
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 namespace {
 

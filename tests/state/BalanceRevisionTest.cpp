@@ -3,7 +3,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "state/BalanceReviser.h"
+#include "migrations/BalanceReviser.h"
 #include "state/BankData.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"

@@ -3,14 +3,14 @@
 #include <nlohmann/json.hpp>
 
 #include "cloud/CloudSlotCheck.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "state/DataManager.h"
-#include "state/LineDataManager.h"
+#include "network/LineDataManager.h"
 #include "state/ProtectedPrefs.h"
 #include "state/SaveFiles.h"
 #include "state/StateSettings.h"

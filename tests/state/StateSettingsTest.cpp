@@ -26,7 +26,7 @@ TEST(StateSettingsData, BadEntriesAreNamedAndLeaveNoKeysAndTheBuiltInRatios) {
     EXPECT_EQ(s.moneyReductionRatio, StateSettings().moneyReductionRatio);
 }
 
-#include "state/Md5.h"
+#include "platform/Md5.h"
 
 // The check texts of the old entries are only as good as the digest.
 TEST(Md5Digest, MatchesTheKnownDigests) {

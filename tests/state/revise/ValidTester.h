@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "state/BalanceReviser.h"
+#include "migrations/BalanceReviser.h"
 
 // The test records of the revision's validity test, read by field name.
 struct BankRevise {

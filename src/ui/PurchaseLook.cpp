@@ -1,4 +1,4 @@
-#include "shell/PurchaseLook.h"
+#include "ui/PurchaseLook.h"
 
 #include "platform/GameObject.h"
 #include "platform/Image.h"

@@ -1,4 +1,4 @@
-#include "shell/PopupGate.h"
+#include "ui/PopupGate.h"
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -1,4 +1,4 @@
-#include "shell/EventTriggerEx.h"
+#include "ui/EventTriggerEx.h"
 
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"

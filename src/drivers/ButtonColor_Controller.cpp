@@ -1,9 +1,9 @@
-#include "shell/ButtonColor_Controller.h"
+#include "drivers/ButtonColor_Controller.h"
 
 #include "drivers/DriversManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "platform/Registry.h"
-#include "shell/PurchaseLook.h"
+#include "ui/PurchaseLook.h"
 
 void ButtonColor_Controller::SetDriver() {
     auto* calc = AssetMoneyCalculator::instance;

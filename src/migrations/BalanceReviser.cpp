@@ -1,8 +1,8 @@
-#include "state/BalanceReviser.h"
+#include "migrations/BalanceReviser.h"
 
 #include "bank/BankManager.h"
 #include "bank/BankSpecialManager.h"
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MoneyUnitTranslator.h"

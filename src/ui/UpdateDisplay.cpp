@@ -1,4 +1,4 @@
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 
 #include "platform/Engine.h"
 

@@ -1,4 +1,4 @@
-#include "network/AmountText.h"
+#include "economy/AmountText.h"
 
 #include "economy/PlayManager.h"
 

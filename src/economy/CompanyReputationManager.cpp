@@ -1,4 +1,4 @@
-#include "company/CompanyReputationManager.h"
+#include "economy/CompanyReputationManager.h"
 
 #include <cmath>
 
@@ -12,7 +12,7 @@
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/OverflowException.h"
-#include "shell/UpdateDisplay.h"
+#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
 
 namespace {

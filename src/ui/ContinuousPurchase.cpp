@@ -1,11 +1,11 @@
-#include "network/ContinuousPurchase.h"
+#include "ui/ContinuousPurchase.h"
 
 #include <string>
 
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
-#include "shell/EventTriggerEx.h"
-#include "shell/MessageManager.h"
+#include "ui/EventTriggerEx.h"
+#include "ui/MessageManager.h"
 #include "platform/Registry.h"
 
 bool ContinuousPurchase::Scrolling() { return EventTriggerEx::isScroll; }

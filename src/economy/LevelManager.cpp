@@ -1,12 +1,11 @@
-#include "items/LevelManager.h"
-#include "shell/SoundBoard.h"
+#include "economy/LevelManager.h"
+#include "ui/SoundBoard.h"
 
 #include <algorithm>
 #include <climits>
 #include <string>
 
 #include "economy/AssetInfoUpdater.h"
-#include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
@@ -24,8 +23,7 @@ LevelManager::LevelManager()
       lowLevelBonus{0.5f, 1.0f, 2.0f, 3.0f, 5.0f} {}
 
 int LevelManager::CurrentLine() const {
-    const LineManager* lines = lineManager ? lineManager : LineManager::instance;
-    return lines ? static_cast<int>(lines->GetRecentlyOpenedLine()) : 0;
+    return recentlyOpenedLine ? recentlyOpenedLine() : 0;
 }
 
 int LevelManager::RequiredExp() const {

@@ -1,13 +1,13 @@
-#include "network/BuyMultiplier.h"
+#include "ui/BuyMultiplier.h"
 
 #include <algorithm>
 
-#include "network/BuyLabel.h"
+#include "ui/BuyLabel.h"
 #include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
-#include "shell/PurchaseLook.h"
+#include "ui/PurchaseLook.h"
 
 namespace {
 const engine::Color kPicked{0.29f, 0.596f, 0.902f, 1};  // the primary button's blue

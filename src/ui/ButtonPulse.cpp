@@ -1,4 +1,4 @@
-#include "shell/ButtonPulse.h"
+#include "ui/ButtonPulse.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "state/GetData.h"
+#include "migrations/GetData.h"
 
-#include "state/BalanceReviser.h"
-#include "state/DataConverter.h"
+#include "migrations/BalanceReviser.h"
+#include "migrations/DataConverter.h"
 #include "state/DataManager.h"
 #include "state/ProtectedPrefs.h"
 #include "state/StateSettings.h"

@@ -1,5 +1,6 @@
 #pragma once
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,7 +14,6 @@ namespace engine {
 class Registry;
 }
 
-class LineManager;
 
 // The company's level: experience from every touch, weighed against the player's progress
 // through the lines; the level's income factor; the level line and the animated bar.
@@ -40,7 +40,8 @@ public:
     engine::Text* levelInfoText = nullptr;
     engine::Animation* levelUpAni = nullptr;
     float gageSpeed = 5.0f;
-    LineManager* lineManager = nullptr;
+    // The line opened last (0 for line 1): the lines sit above the level.
+    std::function<int()> recentlyOpenedLine;
 
     LevelManager();
 

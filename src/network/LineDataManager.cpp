@@ -1,4 +1,4 @@
-#include "state/LineDataManager.h"
+#include "network/LineDataManager.h"
 
 #include <exception>
 #include <stdexcept>
@@ -7,7 +7,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 #include "state/DataManager.h"
 #include "state/SaveFiles.h"
 #include "state/StateRepairs.h"

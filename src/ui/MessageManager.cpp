@@ -1,8 +1,8 @@
-#include "shell/MessageManager.h"
+#include "ui/MessageManager.h"
 
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/PopupGate.h"
+#include "ui/PopupGate.h"
 
 using engine::WaitForSeconds;
 

@@ -1,4 +1,4 @@
-#include "state/DataConverter.h"
+#include "migrations/DataConverter.h"
 
 #include <algorithm>
 #include <charconv>

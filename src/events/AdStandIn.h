@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/AdScreen.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
 #include "platform/GameObject.h"
@@ -18,7 +19,7 @@ class Registry;
 // closing before the countdown ends is a skip. Loads take `loadSeconds`, notices come later
 // than the calls that cause them, as a real service's do. Each service's behaviour is set
 // with Mode (tests, metro-headless: `call AdStandIn.Mode(1, "skip")`).
-class AdStandIn : public Behaviour {
+class AdStandIn : public Behaviour, public AdScreen {
 public:
     static inline AdStandIn* instance = nullptr;
 
@@ -38,15 +39,19 @@ public:
 
     void Register(Registry& reg, int index = -1);
 
-    StandInAdMode Mode(int service) const { return service == 0 ? first_ : second_; }
+    StandInAdMode Mode(int service) const override { return service == 0 ? first_ : second_; }
     // 0 the first service, 1 the second; "finish", "skip" or "fail". Anything else is refused (logged).
     void Mode(int service, const std::string& mode);
 
     // Runs `action` after `seconds` of game time, unless the scene goes first.
-    void Later(float seconds, std::function<void()> action);
+    void Later(float seconds, std::function<void()> action) override;
     // Plays one advertisement of `service`. `onReward` runs when the countdown ends (a finished
     // one), then `onEnd` once with how it ended.
-    void Play(int service, std::function<void()> onReward, std::function<void(ShowResult)> onEnd);
+    void Play(int service, std::function<void()> onReward, std::function<void(ShowResult)> onEnd) override;
+    float LoadSeconds() const override { return loadSeconds; }
+    void ShowBanner(bool shown) override {
+        if (banner) banner->SetActive(shown);
+    }
     bool Playing() const { return playing_; }
     // The close button of the screen.
     void Close();

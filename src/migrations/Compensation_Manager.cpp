@@ -1,4 +1,4 @@
-#include "state/Compensation_Manager.h"
+#include "migrations/Compensation_Manager.h"
 
 #include <algorithm>
 

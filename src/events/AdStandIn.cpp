@@ -1,4 +1,4 @@
-#include "platform/AdStandIn.h"
+#include "events/AdStandIn.h"
 
 #include "platform/AdPlacements.h"
 
@@ -7,10 +7,14 @@
 
 namespace engine {
 
-AdStandIn::AdStandIn() { instance = this; }
+AdStandIn::AdStandIn() {
+    instance = this;
+    AdScreen::instance = this;
+}
 
 AdStandIn::~AdStandIn() {
     if (instance == this) instance = nullptr;
+    if (AdScreen::instance == this) AdScreen::instance = nullptr;
     // Loads under way die with this scene's routines: the placement service starts over.
     AdPlacements::Reset();
 }

@@ -1,4 +1,4 @@
-#include "state/Md5.h"
+#include "platform/Md5.h"
 
 #include <array>
 #include <cstdint>

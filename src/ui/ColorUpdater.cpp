@@ -1,4 +1,4 @@
-#include "shell/ColorUpdater.h"
+#include "ui/ColorUpdater.h"
 
 #include "platform/Engine.h"
 

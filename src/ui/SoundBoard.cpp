@@ -1,4 +1,4 @@
-#include "shell/SoundBoard.h"
+#include "ui/SoundBoard.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include "platform/Button.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "shell/ButtonPulse.h"
+#include "ui/ButtonPulse.h"
 
 using engine::Button;
 using engine::GameObject;

@@ -1,4 +1,4 @@
-#include "shell/ButtonColor_Controller3.h"
+#include "company/ButtonColor_Controller3.h"
 
 #include <string>
 
@@ -9,7 +9,7 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "platform/Registry.h"
 #include "rent/RentManager.h"
-#include "shell/PurchaseLook.h"
+#include "ui/PurchaseLook.h"
 
 void ButtonColor_Controller3::Register(engine::Registry& reg, int index) {
     const std::string c = "ButtonColor_Controller3";
