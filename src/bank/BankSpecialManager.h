@@ -7,6 +7,7 @@
 
 #include "bank/AccountType.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/InputField.h"
 #include "platform/InputsSeen.h"
@@ -31,8 +32,8 @@ public:
     static constexpr int kCreditPeriod = 60;
 
     // The amount to pay in, in units of 10^16; working high part of an interest step.
-    static inline std::uint64_t depositMoney = 0;
-    static inline std::uint64_t second_unit = 0;
+    METRO_CLASS_VALUE(BankSpecialManager, std::uint64_t, depositMoney, 0);
+    METRO_CLASS_VALUE(BankSpecialManager, std::uint64_t, second_unit, 0);
 
     // Scene references.
     engine::GameObject* Bank_Menu = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/ClassStatics.h"
 #include "platform/GameServices.h"
 
 struct PlayData;
@@ -13,8 +14,8 @@ public:
     static constexpr const char* kSlotName = "Vendrastolium_GameSave";
 
     // Bytes waiting to be written, and the play time of the game they hold.
-    static inline std::string gameData;
-    static inline double gamePlayedSeconds = 0;
+    METRO_CLASS_VALUE(CloudManager, std::string, gameData);
+    METRO_CLASS_VALUE(CloudManager, double, gamePlayedSeconds, 0);
 
     static void Init();
     static bool CheckLogin();

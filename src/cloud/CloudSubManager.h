@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ClassStatics.h"
 #include "state/EntireData.h"
 
 #include "platform/Behaviour.h"
@@ -20,7 +21,7 @@ class Registry;
 // reports each step, and the restart after a load.
 class CloudSubManager : public engine::Behaviour {
 public:
-    static inline CloudSubManager* instance = nullptr;
+    METRO_CLASS_VALUE(CloudSubManager, CloudSubManager*, instance, nullptr);
 
     LineDataManager* lineDataManager = nullptr;
     // Shows the settings' held state again after a load (the settings sit above the cloud).

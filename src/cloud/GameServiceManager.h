@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Routine.h"
 
 namespace engine {
@@ -11,11 +12,11 @@ class Registry;
 // Sign-in to the game services once per process, sign-out when the game quits.
 class GameServiceManager : public engine::Behaviour {
 public:
-    static inline bool isFirstLoginAccess = true;
-    static inline GameServiceManager* instance = nullptr;
+    METRO_CLASS_VALUE(GameServiceManager, bool, isFirstLoginAccess, true);
+    METRO_CLASS_VALUE(GameServiceManager, GameServiceManager*, instance, nullptr);
     // The cloud folder given on the command line; empty uses the preference "cloudFolder",
     // then "<data folder>/cloud".
-    static inline std::string cloudFolderOption;
+    METRO_HOST_VALUE(GameServiceManager, std::string, cloudFolderOption);
 
     bool bLogin = false;
 

@@ -6,6 +6,7 @@
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/Slider.h"
@@ -24,11 +25,11 @@ class MessageManager;
 class PeaceManager : public engine::Behaviour {
 public:
     // Class-wide, not saved: a new launch starts from these.
-    static inline int Gage = 50;
-    static inline int GageUP = 8;
-    static inline bool isCoolTime = false;
-    static inline int Percentage_Crime = 0;
-    static inline int Bonus_Reputation = 0;
+    METRO_CLASS_VALUE(PeaceManager, int, Gage, 50);
+    METRO_CLASS_VALUE(PeaceManager, int, GageUP, 8);
+    METRO_CLASS_VALUE(PeaceManager, bool, isCoolTime, false);
+    METRO_CLASS_VALUE(PeaceManager, int, Percentage_Crime, 0);
+    METRO_CLASS_VALUE(PeaceManager, int, Bonus_Reputation, 0);
     static constexpr int kFullGage = 360;
     static constexpr int kCampaign = 3;
 

@@ -5,6 +5,7 @@
 
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
@@ -20,7 +21,7 @@ class condition_Sanitory_Controller;
 // cool-down.
 class SanitoryManager : public engine::Behaviour {
 public:
-    static inline bool isCoolTime = false;
+    METRO_CLASS_VALUE(SanitoryManager, bool, isCoolTime, false);
     static constexpr int kCampaign = 2;
 
     engine::GameObject* ManageMain_Menu = nullptr;

@@ -7,7 +7,6 @@
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/TouchMoneyManager.h"
-#include "platform/ClassStatics.h"
 #include "state/DataManager.h"
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
@@ -114,14 +113,6 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
     }
     EnableButtons(true);
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    DriversElevateManager::Rank = DriversElevateManager::NumofDriver = 0;
-    DriversElevateManager::TotalPrice = DriversElevateManager::AddedPay = DriversElevateManager::AddedPs = LargeVariable{};
-});
-}  // namespace
 
 void DriversElevateManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("DriversElevateManager", index, "ElevateDriversCheck_Menu", ElevateDriversCheck_Menu);

@@ -5,6 +5,7 @@
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
@@ -35,11 +36,11 @@ public:
 
     // The pending promotion. The fee and the added passengers are big amounts: a large batch
     // of high grades passes what one 64-bit number holds.
-    static inline int Rank = 0;
-    static inline int NumofDriver = 0;
-    static inline LargeVariable TotalPrice;
-    static inline LargeVariable AddedPay;
-    static inline LargeVariable AddedPs;
+    METRO_CLASS_VALUE(DriversElevateManager, int, Rank, 0);
+    METRO_CLASS_VALUE(DriversElevateManager, int, NumofDriver, 0);
+    METRO_CLASS_VALUE(DriversElevateManager, LargeVariable, TotalPrice);
+    METRO_CLASS_VALUE(DriversElevateManager, LargeVariable, AddedPay);
+    METRO_CLASS_VALUE(DriversElevateManager, LargeVariable, AddedPs);
 
     // Grades that can be promoted (the top grade cannot).
     static constexpr int kPromotableGrades = 10;

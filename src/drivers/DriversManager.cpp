@@ -15,7 +15,6 @@
 #include "economy/AmountText.h"
 #include "ui/BuyMultiplier.h"
 #include "ui/ContinuousPurchase.h"
-#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Resources.h"
@@ -384,15 +383,6 @@ void DriversManager::Texts(bool onlyIfChanged) {
         }
     }
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    DriversManager::price_Drivers = DriversManager::kDefaultPrice;
-    DriversManager::passenger_Drivers = DriversManager::kDefaultPassenger;
-    DriversManager::price_Driver_Sp_2 = 0;
-});
-}  // namespace
 
 void DriversManager::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("DriversManager", index, "Salary_text", Salary_text);

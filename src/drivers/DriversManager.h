@@ -7,6 +7,7 @@
 
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/InputsSeen.h"
 #include "platform/Text.h"
@@ -115,10 +116,10 @@ public:
     UpdateDisplay* hireUpdateDisplay = nullptr;
 
     // Current prices and bonuses, read by the colouring, the salary and promotion.
-    static inline Table price_Drivers = kDefaultPrice;
-    static inline Table passenger_Drivers = kDefaultPassenger;
+    METRO_CLASS_VALUE(DriversManager, Table, price_Drivers, kDefaultPrice);
+    METRO_CLASS_VALUE(DriversManager, Table, passenger_Drivers, kDefaultPassenger);
     // High part shown with the grade-6 price; never set by the game.
-    static inline std::uint64_t price_Driver_Sp_2 = 0;
+    METRO_CLASS_VALUE(DriversManager, std::uint64_t, price_Driver_Sp_2, 0);
 
     Table stanardPrice = kDefaultPrice;
     Table standardPassenger = kDefaultPassenger;

@@ -6,7 +6,6 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
-#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "ui/MessageManager.h"
 #include "platform/Registry.h"
@@ -83,13 +82,6 @@ void SalaryPay_Controller::PaySalary() {
         messageManager->ShowMessage("기관사들의 월급으로 <color=red>" + high + low + "$</color>을 지불 하였습니다.", 2);
     }
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    SalaryPay_Controller::totalPayLow = SalaryPay_Controller::totalPayHigh = 0;
-});
-}  // namespace
 
 void SalaryPay_Controller::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("SalaryPay_Controller", index, "timeleft_Text", timeleft_Text);

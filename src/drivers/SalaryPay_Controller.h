@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -21,8 +22,8 @@ public:
 
     // The salary total; the high part is used only when the total passes what one 64-bit
     // amount can hold.
-    static inline std::uint64_t totalPayLow = 0;
-    static inline std::uint64_t totalPayHigh = 0;
+    METRO_CLASS_VALUE(SalaryPay_Controller, std::uint64_t, totalPayLow, 0);
+    METRO_CLASS_VALUE(SalaryPay_Controller, std::uint64_t, totalPayHigh, 0);
 
     MessageManager* messageManager = nullptr;
     DriversManager* driversManager = nullptr;

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ class AssetInfoUpdater : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    static inline AssetInfoUpdater* instance = nullptr;
+    METRO_CLASS_VALUE(AssetInfoUpdater, AssetInfoUpdater*, instance, nullptr);
 
     AssetInfoUpdater();
     ~AssetInfoUpdater() override;

@@ -3,6 +3,7 @@
 
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 
 namespace engine {
 class Registry;
@@ -14,7 +15,7 @@ class AssetMoneyCalculator : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    static inline AssetMoneyCalculator* instance = nullptr;
+    METRO_CLASS_VALUE(AssetMoneyCalculator, AssetMoneyCalculator*, instance, nullptr);
     // The split between low and high parts, read by the rent prices.
     static constexpr std::uint64_t standard_maximum = 10'000'000'000'000'000ULL;
 

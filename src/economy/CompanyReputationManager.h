@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Text.h"
 #include "state/CompanyData.h"
 
@@ -20,7 +21,7 @@ class CompanyReputationManager : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    static inline CompanyReputationManager* instance = nullptr;
+    METRO_CLASS_VALUE(CompanyReputationManager, CompanyReputationManager*, instance, nullptr);
 
     CompanyReputationManager();
     ~CompanyReputationManager() override;

@@ -2,16 +2,21 @@
 #include <cstdint>
 
 #include "economy/IncomeSource.h"
+#include "platform/ClassStatics.h"
 
 class LargeVariable;
 
 // Where the payers of the game report what they paid, for the statistics: they sit above the
 // payers and set these while they live. Unset, a report goes nowhere.
 struct IncomeReport {
-    static inline void (*credit)(IncomeSource source, const LargeVariable& amount) = nullptr;
-    static inline void (*timeIncome)(const LargeVariable& paid, std::uint64_t cardFactor) = nullptr;
-    static inline void (*away)(std::int64_t seconds, const LargeVariable& paid) = nullptr;
-    static inline void (*rentIncome)(const LargeVariable& added) = nullptr;
+    using CreditFn = void (*)(IncomeSource source, const LargeVariable& amount);
+    using TimeIncomeFn = void (*)(const LargeVariable& paid, std::uint64_t cardFactor);
+    using AwayFn = void (*)(std::int64_t seconds, const LargeVariable& paid);
+    using RentIncomeFn = void (*)(const LargeVariable& added);
+    METRO_CLASS_VALUE(IncomeReport, CreditFn, credit, nullptr);
+    METRO_CLASS_VALUE(IncomeReport, TimeIncomeFn, timeIncome, nullptr);
+    METRO_CLASS_VALUE(IncomeReport, AwayFn, away, nullptr);
+    METRO_CLASS_VALUE(IncomeReport, RentIncomeFn, rentIncome, nullptr);
 
     static void Credit(IncomeSource source, const LargeVariable& amount) {
         if (credit) credit(source, amount);

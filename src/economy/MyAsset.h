@@ -4,6 +4,7 @@
 
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "state/MyAssetData.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class MyAsset : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    static inline MyAsset* instance = nullptr;
+    METRO_CLASS_VALUE(MyAsset, MyAsset*, instance, nullptr);
 
     MyAsset();
     ~MyAsset() override;

@@ -6,6 +6,7 @@
 
 #include "platform/Animation.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "state/PlayData.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
     // Runs once an awaited animation has stopped.
     using AfterAnimationPlay = std::function<void()>;
 
-    static inline PlayManager* instance = nullptr;
+    METRO_CLASS_VALUE(PlayManager, PlayManager*, instance, nullptr);
 
     PlayManager();
     ~PlayManager() override;

@@ -7,7 +7,6 @@
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
 #include "economy/LevelManager.h"
-#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "ui/MessageManager.h"
@@ -92,14 +91,6 @@ engine::Routine TouchEarning::TouchPerSecondLoop() {
         co_await engine::WaitForSeconds{1};
     }
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    TouchEarning::passengerRandomFactor = 0;
-    TouchEarning::randomSetTime = 0;
-});
-}  // namespace
 
 void TouchEarning::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("TouchEarning", index, "touchpersecond_text", touchpersecond_text);

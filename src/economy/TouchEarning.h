@@ -7,6 +7,7 @@
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Text.h"
 
 namespace engine {
@@ -34,9 +35,9 @@ public:
     MacroDetector* macroDetector = nullptr;
 
     // Per cent, 70 to 130 when drawn (a colour card multiplies it); 0 until the first draw.
-    static inline std::uint64_t passengerRandomFactor = 0;
+    METRO_CLASS_VALUE(TouchEarning, std::uint64_t, passengerRandomFactor, 0);
     // Seconds until the next draw; a colour card adds its duration.
-    static inline int randomSetTime = 0;
+    METRO_CLASS_VALUE(TouchEarning, int, randomSetTime, 0);
 
     int touchPerSecond = 0;
     // Set around a rare card's automatic touch: its even rhythm is no macro of the player's.

@@ -3,7 +3,6 @@
 #include "economy/AssetInfoUpdater.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
-#include "platform/ClassStatics.h"
 #include "platform/Registry.h"
 
 void TouchMoneyManager::PassengersRandomLow(std::uint64_t value) {
@@ -73,15 +72,6 @@ void TouchMoneyManager::Start() {
     MyAssetData& d = *MyAsset::instance->myAssetData;
     MoneyUnitTranslator::Arrange(d.passengersLow, d.passengersHigh);
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    TouchMoneyManager::PassengersBaseLow = TouchMoneyManager::passengersRandomLow = 0;
-    TouchMoneyManager::PassengersBaseHigh = TouchMoneyManager::passengersRandomHigh = 0;
-    TouchMoneyManager::touchMoneyLow = TouchMoneyManager::touchMoneyHigh = 0;
-});
-}  // namespace
 
 void TouchMoneyManager::Register(engine::Registry& reg, int index) {
     reg.AddHandler("TouchMoneyManager", index, "ArithmeticOperation", 3, [](const std::vector<engine::Arg>& a) {

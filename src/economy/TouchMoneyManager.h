@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 
 namespace engine {
 class Registry;
@@ -15,12 +16,12 @@ class TouchMoneyManager : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    static inline std::uint64_t PassengersBaseLow = 0;
-    static inline std::uint64_t passengersRandomLow = 0;
-    static inline std::uint64_t PassengersBaseHigh = 0;
-    static inline std::uint64_t passengersRandomHigh = 0;
-    static inline std::uint64_t touchMoneyLow = 0;
-    static inline std::uint64_t touchMoneyHigh = 0;
+    METRO_CLASS_VALUE(TouchMoneyManager, std::uint64_t, PassengersBaseLow, 0);
+    METRO_CLASS_VALUE(TouchMoneyManager, std::uint64_t, passengersRandomLow, 0);
+    METRO_CLASS_VALUE(TouchMoneyManager, std::uint64_t, PassengersBaseHigh, 0);
+    METRO_CLASS_VALUE(TouchMoneyManager, std::uint64_t, passengersRandomHigh, 0);
+    METRO_CLASS_VALUE(TouchMoneyManager, std::uint64_t, touchMoneyLow, 0);
+    METRO_CLASS_VALUE(TouchMoneyManager, std::uint64_t, touchMoneyHigh, 0);
     static constexpr std::uint64_t standardMaximum = 10'000'000'000'000'000ULL;
 
     // Writing the randomised base refreshes the passenger text; the money per touch its own.

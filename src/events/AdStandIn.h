@@ -5,6 +5,7 @@
 #include "platform/AdScreen.h"
 #include "platform/Behaviour.h"
 #include "platform/Button.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/ShowResult.h"
 #include "platform/StandInAdMode.h"
@@ -21,7 +22,7 @@ class Registry;
 // with Mode (tests, metro-headless: `call AdStandIn.Mode(1, "skip")`).
 class AdStandIn : public Behaviour, public AdScreen {
 public:
-    static inline AdStandIn* instance = nullptr;
+    METRO_CLASS_VALUE(AdStandIn, AdStandIn*, instance, nullptr);
 
     AdStandIn();
     ~AdStandIn() override;

@@ -7,6 +7,7 @@
 
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Registry.h"
@@ -75,7 +76,7 @@ engine::PlayerPrefs& Prefs() { return engine::Engine::Get().prefs(); }
 
 // False while converting for a game the player started over: the old entries were that
 // game's, so every read gives its default, as on a fresh installation.
-bool useEntries = true;
+METRO_CLASS_VALUE(DataConverter, bool, useEntries, true);
 
 int PlainInt(const std::string& key, int defaultValue = 0) { return useEntries ? Prefs().GetInt(key, defaultValue) : defaultValue; }
 std::string PlainText(const std::string& key, const std::string& defaultValue) {

@@ -6,6 +6,7 @@
 
 #include "network/Line.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 
 namespace engine {
 class Registry;
@@ -23,7 +24,7 @@ public:
     LineManager();
     ~LineManager() override;
 
-    static inline LineManager* instance = nullptr;
+    METRO_CLASS_VALUE(LineManager, LineManager*, instance, nullptr);
 
     std::vector<LineCollection*> lineCollections;  // indexed by Line value
     std::optional<Line> currentLine;

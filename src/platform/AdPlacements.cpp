@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "platform/AdScreen.h"
+#include "platform/ClassStatics.h"
 
 namespace engine {
 
 namespace {
 // The stand-in has one placement: the rewarded video the game asks for.
-std::string placement_;
+METRO_CLASS_VALUE(AdPlacements, std::string, placement_);
 }  // namespace
 
 void AdPlacements::AddListener(IAdPlacementListener* listener) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClassStatics.h"
 #include "platform/IAdPlacementListener.h"
 
 namespace engine {
@@ -24,10 +25,11 @@ private:
     static void MakeReady(const std::string& placementId);
     static void Finished(const std::string& placementId, ShowResult result);
 
-    static inline std::vector<IAdPlacementListener*> listeners_;
-    static inline std::vector<std::string> ready_;
-    static inline bool initialized_ = false;
-    static inline bool testMode_ = false;
+    using Listeners = std::vector<IAdPlacementListener*>;
+    METRO_CLASS_VALUE(AdPlacements, Listeners, listeners_);
+    METRO_CLASS_VALUE(AdPlacements, std::vector<std::string>, ready_);
+    METRO_CLASS_VALUE(AdPlacements, bool, initialized_, false);
+    METRO_CLASS_VALUE(AdPlacements, bool, testMode_, false);
 };
 
 }  // namespace engine

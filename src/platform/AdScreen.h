@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 
+#include "platform/ClassStatics.h"
 #include "platform/ShowResult.h"
 #include "platform/StandInAdMode.h"
 
@@ -10,7 +11,7 @@ namespace engine {
 // sets itself here while its scene lives. Without one, nothing loads and nothing plays.
 class AdScreen {
 public:
-    static inline AdScreen* instance = nullptr;
+    METRO_CLASS_VALUE(AdScreen, AdScreen*, instance, nullptr);
 
     virtual ~AdScreen() = default;
     // How each service behaves: 0 the first, 1 the second.

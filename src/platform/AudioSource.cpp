@@ -1,6 +1,5 @@
 #include "platform/AudioSource.h"
 
-#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 
 namespace engine {
@@ -18,12 +17,5 @@ void AudioSource::PlayOneShot(const std::string& otherClip) {
 }
 
 void AudioSource::Stop() { Engine::Get().backend().StopSound(*this); }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = ClassStatics::Add([] {
-    AudioSource::masterVolume = 1;
-});
-}  // namespace
 
 }  // namespace engine

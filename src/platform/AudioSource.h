@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "platform/ClassStatics.h"
 #include "platform/Component.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ public:
     bool loop = false;
     bool mute = false;
     // Class-wide master volume from the settings, 0..1.
-    static inline float masterVolume = 1;
+    METRO_CLASS_VALUE(AudioSource, float, masterVolume, 1);
 
     void Play();
     void PlayOneShot(const std::string& otherClip);

@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/ClassStatics.h"
 #include "platform/Component.h"
 
 namespace engine {
@@ -17,7 +18,7 @@ public:
     bool pressed = false;  // for the pressed look
     // The button the player pressed or clicked last, while it exists: purchase feedback
     // shows at it.
-    static inline Button* lastPressed = nullptr;
+    METRO_CLASS_VALUE(Button, Button*, lastPressed, nullptr);
     ~Button() override;
 
     bool CanReact() const { return enabled && interactable; }

@@ -1,24 +1,41 @@
 #include "platform/ClassStatics.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace engine {
 
 namespace {
-std::vector<std::function<void()>>& Resets() {
+struct Entry {
+    std::string name;
+    std::function<std::string()> text;
+    std::function<void()> reset;
+};
+
+std::vector<Entry>& Entries() {
     // Built on first use: classes add theirs during static initialisation in any order.
-    static std::vector<std::function<void()>> resets;
-    return resets;
+    static std::vector<Entry> entries;
+    return entries;
 }
 }  // namespace
 
-bool ClassStatics::Add(std::function<void()> reset) {
-    Resets().push_back(std::move(reset));
+bool ClassStatics::Add(std::string_view owner, std::string_view name, std::function<std::string()> text,
+                       std::function<void()> reset) {
+    Entries().push_back({std::string(owner) + "." + std::string(name), std::move(text), std::move(reset)});
     return true;
 }
 
 void ClassStatics::ResetAll() {
-    for (auto& r : Resets()) r();
+    for (auto& e : Entries())
+        if (e.reset) e.reset();
+}
+
+std::vector<std::string> ClassStatics::Dump(bool withKept) {
+    std::vector<std::string> out;
+    out.reserve(Entries().size());
+    for (auto& e : Entries())
+        if (e.reset || withKept) out.push_back(e.name + "=" + e.text());
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace engine

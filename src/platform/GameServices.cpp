@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
@@ -152,6 +153,18 @@ bool SafeName(std::string_view name) {
 GameServices& GameServices::Get() {
     static GameServices services;
     return services;
+}
+
+namespace {
+// A fresh process has no session: the sign-in and the answers on their way end with the old one.
+const bool kFreshStart = ClassStatics::Add(
+    "GameServices", "session", [] { return GameServices::Get().SessionText(); }, [] { GameServices::Get().Reset(); });
+}  // namespace
+
+std::string GameServices::SessionText() const {
+    return std::string(signedIn_ ? "signed in" : "signed out") + (active_ ? ", active" : "") +
+           (savedGamesEnabled_ ? ", saved games" : "") + (refuseSignIn ? ", refusing" : "") + ", " +
+           std::to_string(answers_.size()) + " answers due";
 }
 
 void GameServices::Reset() {

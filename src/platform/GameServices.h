@@ -91,6 +91,8 @@ public:
 
     // Forgets the session (tests, and a fresh process): signed out, not configured.
     void Reset();
+    // The session in a few words, for the list of class-wide values.
+    std::string SessionText() const;
 
 private:
     struct Answer {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ClassStatics.h"
+
 namespace engine {
 
 // Replaces a few files of one folder together, so that after a crash, a kill or a full disk
@@ -51,7 +53,8 @@ public:
 
     // Called after every write that put new files in place (the browser build then copies the
     // folder to the browser's storage).
-    static inline std::function<void(const std::string& folder)> afterWrite;
+    using AfterWrite = std::function<void(const std::string& folder)>;
+    METRO_HOST_VALUE(PairWriter, AfterWrite, afterWrite);
 
 private:
     std::string folder_;

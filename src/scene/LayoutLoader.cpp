@@ -377,6 +377,27 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
     }
 }
 
+const std::vector<LayoutLoader::Part>& LayoutLoader::Parts() {
+    // In this order: the components land on the object as listed, and a scroll view finds its
+    // content among the children built before it.
+    static const std::vector<Part> parts = {
+        {"rect", &LayoutLoader::BuildRect},
+        {"alpha", &LayoutLoader::BuildAlpha},
+        {"image", &LayoutLoader::BuildImage},
+        {"chart", &LayoutLoader::BuildChart},
+        {"text", &LayoutLoader::BuildText},
+        {"button", &LayoutLoader::BuildButton},
+        {"slider", &LayoutLoader::BuildSlider},
+        {"input", &LayoutLoader::BuildInput},
+        {"animation", &LayoutLoader::BuildAnimation},
+        {"audio", &LayoutLoader::BuildAudio},
+        {"behaviours", &LayoutLoader::BuildBehaviours},
+        {"children", &LayoutLoader::BuildChildren},
+        {"scroll", &LayoutLoader::BuildScroll},
+    };
+    return parts;
+}
+
 GameObject* LayoutLoader::BuildNode(const json& nodeIn, GameObject* parent, const std::string& whereIn) {
     json merged;
     if (nodeIn.contains("prefab")) {
@@ -396,176 +417,190 @@ GameObject* LayoutLoader::BuildNode(const json& nodeIn, GameObject* parent, cons
     if (!CheckKeys(node, "node", where)) return nullptr;
     GameObject* obj = parent->AddChild(name);
 
-    if (node.contains("rect")) {
-        auto& r = node["rect"];
-        auto& rt = obj->rect;
-        if (r.contains("anchor") && r["anchor"].is_string()) {
-            if (!NamedAnchor(r["anchor"].get<std::string>(), rt.anchorMin, rt.anchorMax))
-                Error(where, "unknown anchor '" + r["anchor"].get<std::string>() + "'");
-            rt.pivot = {(rt.anchorMin.x + rt.anchorMax.x) / 2, (rt.anchorMin.y + rt.anchorMax.y) / 2};
-        }
-        if (r.contains("anchorMin")) rt.anchorMin = Vec(r["anchorMin"], rt.anchorMin);
-        if (r.contains("anchorMax")) rt.anchorMax = Vec(r["anchorMax"], rt.anchorMax);
-        rt.pivot = Vec(r.value("pivot", json()), rt.pivot);
-        rt.anchoredPosition = Vec(r.value("pos", json()), rt.anchoredPosition);
-        rt.sizeDelta = Vec(r.value("size", json()), rt.sizeDelta);
-        rt.localScale = Vec(r.value("scale", json()), rt.localScale);
-        rt.rotation = r.value("rotation", 0.0f);
-    }
-    if (node.contains("alpha")) obj->groupAlpha = node["alpha"].get<float>();
-
-    auto color = [&](const json& c, Color fallback) {
-        if (!c.is_string()) return fallback;
-        Color out = fallback;
-        if (!Color::FromHex(c.get<std::string>(), out)) Error(where, "bad colour '" + c.get<std::string>() + "'");
-        return out;
-    };
-
-    if (node.contains("image")) {
-        auto& j = node["image"];
-        auto* img = obj->AddComponent<Image>();
-        img->sprite = j.value("sprite", "");
-        img->color = color(j.value("color", json()), img->color);
-        img->fillAmount = j.value("fill", 1.0f);
-        std::string fm = j.value("fillMethod", "");
-        if (fm == "horizontal") img->fillMethod = Image::FillMethod::Horizontal;
-        else if (fm == "vertical") img->fillMethod = Image::FillMethod::Vertical;
-        else if (fm == "radial") img->fillMethod = Image::FillMethod::Radial;
-        img->raycastTarget = j.value("raycast", !node.contains("text") || node.contains("button"));
-        img->preserveAspect = j.value("preserveAspect", false);
-        img->cornerRadius = j.value("radius", 0.0f);
-        if (!img->sprite.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/art/" + img->sprite))
-            Error(where, "missing picture art/" + img->sprite);
-    }
-    if (node.contains("chart")) {
-        auto* c = obj->AddComponent<Chart>();
-        c->guideColor = color(node["chart"].value("guideColor", json()), c->guideColor);
-    }
-    if (node.contains("text")) {
-        auto& j = node["text"];
-        auto* t = obj->AddComponent<Text>();
-        if (j.is_string()) {
-            t->text = j.get<std::string>();
-        } else {
-            t->text = j.value("text", "");
-            t->fontSize = j.value("size", t->fontSize);
-            t->alignment = ParseAlign(j.value("align", "center"));
-            t->color = color(j.value("color", json()), t->color);
-            t->bold = j.value("bold", false);
-            t->wrap = j.value("wrap", true);
-            t->outline = j.value("outline", false);
-        }
-    }
-    if (node.contains("button")) {
-        auto& j = node["button"];
-        auto* b = obj->AddComponent<Button>();
-        b->interactable = j.value("interactable", true);
-        for (auto& e : Strings(j.value("onClick", json())))
-            if (auto a = Action(e, where)) b->onClick.push_back(a);
-        for (auto& e : Strings(j.value("onDown", json())))
-            if (auto a = Action(e, where)) b->onPointerDown.push_back(a);
-        for (auto& e : Strings(j.value("onUp", json())))
-            if (auto a = Action(e, where)) b->onPointerUp.push_back(a);
-    }
-    // A control's event passes its value to handlers written without arguments.
-    auto eventHandler = [&](const std::string& expr, const std::string& kind) -> std::function<void(Arg)> {
-        std::string cls, member, perr;
-        int index;
-        std::vector<Arg> args;
-        bool hasArgs;
-        if (!Registry::ParseCall(expr, cls, index, member, args, hasArgs, perr)) {
-            Error(where, perr);
-            return nullptr;
-        }
-        if (hasArgs) {
-            auto a = Action(expr, where);
-            if (!a) return nullptr;
-            return [a](Arg) { a(); };
-        }
-        std::string key = Registry::Key(cls, index, member);
-        auto it = reg_.handlers().find(key);
-        if (it == reg_.handlers().end() || it->second.first != 1) {
-            Error(where, kind + " handler " + key + " must be registered with one argument");
-            return nullptr;
-        }
-        Registry* reg = &reg_;
-        return [reg, key](Arg v) {
-            auto h = reg->handlers().find(key);
-            if (h == reg->handlers().end()) return;
-            auto fn = h->second.second;
-            try {
-                fn({v});
-            } catch (const std::exception& e) {
-                Debug::Log("control: " + key + ": " + e.what());
-            }
-        };
-    };
-    if (node.contains("slider")) {
-        auto& j = node["slider"];
-        auto* s = obj->AddComponent<Slider>();
-        s->minValue = j.value("min", 0.0f);
-        s->maxValue = j.value("max", 1.0f);
-        s->interactable = j.value("interactable", true);
-        s->wholeNumbers = j.value("whole", false);
-        s->fillColor = color(j.value("fillColor", json()), s->fillColor);
-        s->SetValueWithoutNotify(j.value("value", 0.0f));
-        for (auto& e : Strings(j.value("onChange", json())))
-            if (auto h = eventHandler(e, "slider")) s->onValueChanged.push_back([h](float v) { h(Arg{double(v)}); });
-    }
-    if (node.contains("input")) {
-        auto& j = node["input"];
-        auto* in = obj->AddComponent<InputField>();
-        in->text = j.value("text", "");
-        in->placeholder = j.value("placeholder", "");
-        std::string c = j.value("content", "standard");
-        if (c == "integer") in->contentType = InputField::Content::Integer;
-        else if (c == "decimal") in->contentType = InputField::Content::Decimal;
-        in->characterLimit = j.value("limit", 0);
-        for (auto& e : Strings(j.value("onEndEdit", json())))
-            if (auto h = eventHandler(e, "input")) in->onEndEdit.push_back([h](const std::string& v) { h(Arg{v}); });
-    }
-    if (node.contains("animation")) {
-        auto& j = node["animation"];
-        auto* a = obj->AddComponent<Animation>();
-        for (auto& c : Strings(j.value("clips", json()))) {
-            auto it = clips_.find(c);
-            if (it == clips_.end()) Error(where, "unknown clip '" + c + "'");
-            else a->AddClip(it->second);
-        }
-        if (j.contains("default")) a->defaultClip = j["default"].get<std::string>();
-    }
-    if (node.contains("audio")) {
-        auto& j = node["audio"];
-        auto* s = obj->AddComponent<AudioSource>();
-        s->clip = j.value("clip", "");
-        s->volume = j.value("volume", 1.0f);
-        s->loop = j.value("loop", false);
-        if (!s->clip.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/sounds/" + s->clip))
-            Error(where, "missing sound sounds/" + s->clip);
-    }
-    for (auto& b : Members(node, "behaviours")) {
-        std::string cls = b.is_string() ? b.get<std::string>() : b.value("class", "");
-        auto* make = ComponentFactory::Get().Find(cls);
-        if (!make) {
-            Error(where, "unknown behaviour '" + cls + "'");
-            continue;
-        }
-        (*make)(obj, b.is_object() ? b : json::object());
-    }
-
-    for (auto& c : Members(node, "children")) Build(c, obj, whereIn);
-    if (node.contains("scroll")) {
-        auto& j = node["scroll"];
-        auto* s = obj->AddComponent<ScrollRect>();
-        s->vertical = j.value("vertical", true);
-        s->horizontal = j.value("horizontal", false);
-        s->scrollSensitivity = j.value("step", s->scrollSensitivity);
-        s->content = obj->Find(j.value("content", "Content"));
-        if (!s->content) Error(where, "scroll view has no content child");
+    const NodeSite site{node, obj, whereIn, where};
+    for (const Part& part : Parts()) {
+        auto it = node.find(part.key);
+        if (it != node.end()) (this->*part.build)(*it, site);
     }
     Bindings(node, obj, where);
     if (node.contains("active")) obj->SetActive(node["active"].get<bool>());
     return obj;
+}
+
+void LayoutLoader::BuildRect(const json& r, const NodeSite& at) {
+    auto& rt = at.obj->rect;
+    if (r.contains("anchor") && r["anchor"].is_string()) {
+        if (!NamedAnchor(r["anchor"].get<std::string>(), rt.anchorMin, rt.anchorMax))
+            Error(at.where, "unknown anchor '" + r["anchor"].get<std::string>() + "'");
+        rt.pivot = {(rt.anchorMin.x + rt.anchorMax.x) / 2, (rt.anchorMin.y + rt.anchorMax.y) / 2};
+    }
+    if (r.contains("anchorMin")) rt.anchorMin = Vec(r["anchorMin"], rt.anchorMin);
+    if (r.contains("anchorMax")) rt.anchorMax = Vec(r["anchorMax"], rt.anchorMax);
+    rt.pivot = Vec(r.value("pivot", json()), rt.pivot);
+    rt.anchoredPosition = Vec(r.value("pos", json()), rt.anchoredPosition);
+    rt.sizeDelta = Vec(r.value("size", json()), rt.sizeDelta);
+    rt.localScale = Vec(r.value("scale", json()), rt.localScale);
+    rt.rotation = r.value("rotation", 0.0f);
+}
+
+void LayoutLoader::BuildAlpha(const json& alpha, const NodeSite& at) { at.obj->groupAlpha = alpha.get<float>(); }
+
+Color LayoutLoader::ColorOf(const json& c, Color fallback, const std::string& where) {
+    if (!c.is_string()) return fallback;
+    Color out = fallback;
+    if (!Color::FromHex(c.get<std::string>(), out)) Error(where, "bad colour '" + c.get<std::string>() + "'");
+    return out;
+}
+
+void LayoutLoader::BuildImage(const json& j, const NodeSite& at) {
+    auto* img = at.obj->AddComponent<Image>();
+    img->sprite = j.value("sprite", "");
+    img->color = ColorOf(j.value("color", json()), img->color, at.where);
+    img->fillAmount = j.value("fill", 1.0f);
+    std::string fm = j.value("fillMethod", "");
+    if (fm == "horizontal") img->fillMethod = Image::FillMethod::Horizontal;
+    else if (fm == "vertical") img->fillMethod = Image::FillMethod::Vertical;
+    else if (fm == "radial") img->fillMethod = Image::FillMethod::Radial;
+    // A label's picture lets touches through to what lies under it, unless the node is a button.
+    img->raycastTarget = j.value("raycast", !at.node.contains("text") || at.node.contains("button"));
+    img->preserveAspect = j.value("preserveAspect", false);
+    img->cornerRadius = j.value("radius", 0.0f);
+    if (!img->sprite.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/art/" + img->sprite))
+        Error(at.where, "missing picture art/" + img->sprite);
+}
+
+void LayoutLoader::BuildChart(const json& j, const NodeSite& at) {
+    auto* c = at.obj->AddComponent<Chart>();
+    c->guideColor = ColorOf(j.value("guideColor", json()), c->guideColor, at.where);
+}
+
+void LayoutLoader::BuildText(const json& j, const NodeSite& at) {
+    auto* t = at.obj->AddComponent<Text>();
+    if (j.is_string()) {
+        t->text = j.get<std::string>();
+        return;
+    }
+    t->text = j.value("text", "");
+    t->fontSize = j.value("size", t->fontSize);
+    t->alignment = ParseAlign(j.value("align", "center"));
+    t->color = ColorOf(j.value("color", json()), t->color, at.where);
+    t->bold = j.value("bold", false);
+    t->wrap = j.value("wrap", true);
+    t->outline = j.value("outline", false);
+}
+
+void LayoutLoader::BuildButton(const json& j, const NodeSite& at) {
+    auto* b = at.obj->AddComponent<Button>();
+    b->interactable = j.value("interactable", true);
+    for (auto& e : Strings(j.value("onClick", json())))
+        if (auto a = Action(e, at.where)) b->onClick.push_back(a);
+    for (auto& e : Strings(j.value("onDown", json())))
+        if (auto a = Action(e, at.where)) b->onPointerDown.push_back(a);
+    for (auto& e : Strings(j.value("onUp", json())))
+        if (auto a = Action(e, at.where)) b->onPointerUp.push_back(a);
+}
+
+std::function<void(Arg)> LayoutLoader::EventHandler(const std::string& expr, const std::string& kind,
+                                                    const std::string& where) {
+    // A control's event passes its value to handlers written without arguments.
+    std::string cls, member, perr;
+    int index;
+    std::vector<Arg> args;
+    bool hasArgs;
+    if (!Registry::ParseCall(expr, cls, index, member, args, hasArgs, perr)) {
+        Error(where, perr);
+        return nullptr;
+    }
+    if (hasArgs) {
+        auto a = Action(expr, where);
+        if (!a) return nullptr;
+        return [a](Arg) { a(); };
+    }
+    std::string key = Registry::Key(cls, index, member);
+    auto it = reg_.handlers().find(key);
+    if (it == reg_.handlers().end() || it->second.first != 1) {
+        Error(where, kind + " handler " + key + " must be registered with one argument");
+        return nullptr;
+    }
+    Registry* reg = &reg_;
+    return [reg, key](Arg v) {
+        auto h = reg->handlers().find(key);
+        if (h == reg->handlers().end()) return;
+        auto fn = h->second.second;
+        try {
+            fn({v});
+        } catch (const std::exception& e) {
+            Debug::Log("control: " + key + ": " + e.what());
+        }
+    };
+}
+
+void LayoutLoader::BuildSlider(const json& j, const NodeSite& at) {
+    auto* s = at.obj->AddComponent<Slider>();
+    s->minValue = j.value("min", 0.0f);
+    s->maxValue = j.value("max", 1.0f);
+    s->interactable = j.value("interactable", true);
+    s->wholeNumbers = j.value("whole", false);
+    s->fillColor = ColorOf(j.value("fillColor", json()), s->fillColor, at.where);
+    s->SetValueWithoutNotify(j.value("value", 0.0f));
+    for (auto& e : Strings(j.value("onChange", json())))
+        if (auto h = EventHandler(e, "slider", at.where)) s->onValueChanged.push_back([h](float v) { h(Arg{double(v)}); });
+}
+
+void LayoutLoader::BuildInput(const json& j, const NodeSite& at) {
+    auto* in = at.obj->AddComponent<InputField>();
+    in->text = j.value("text", "");
+    in->placeholder = j.value("placeholder", "");
+    std::string c = j.value("content", "standard");
+    if (c == "integer") in->contentType = InputField::Content::Integer;
+    else if (c == "decimal") in->contentType = InputField::Content::Decimal;
+    in->characterLimit = j.value("limit", 0);
+    for (auto& e : Strings(j.value("onEndEdit", json())))
+        if (auto h = EventHandler(e, "input", at.where)) in->onEndEdit.push_back([h](const std::string& v) { h(Arg{v}); });
+}
+
+void LayoutLoader::BuildAnimation(const json& j, const NodeSite& at) {
+    auto* a = at.obj->AddComponent<Animation>();
+    for (auto& c : Strings(j.value("clips", json()))) {
+        auto it = clips_.find(c);
+        if (it == clips_.end()) Error(at.where, "unknown clip '" + c + "'");
+        else a->AddClip(it->second);
+    }
+    if (j.contains("default")) a->defaultClip = j["default"].get<std::string>();
+}
+
+void LayoutLoader::BuildAudio(const json& j, const NodeSite& at) {
+    auto* s = at.obj->AddComponent<AudioSource>();
+    s->clip = j.value("clip", "");
+    s->volume = j.value("volume", 1.0f);
+    s->loop = j.value("loop", false);
+    if (!s->clip.empty() && !FileSystem::Exists(Engine::Get().resourceDir() + "/sounds/" + s->clip))
+        Error(at.where, "missing sound sounds/" + s->clip);
+}
+
+void LayoutLoader::BuildBehaviours(const json& list, const NodeSite& at) {
+    for (auto& b : list) {
+        std::string cls = b.is_string() ? b.get<std::string>() : b.value("class", "");
+        auto* make = ComponentFactory::Get().Find(cls);
+        if (!make) {
+            Error(at.where, "unknown behaviour '" + cls + "'");
+            continue;
+        }
+        (*make)(at.obj, b.is_object() ? b : json::object());
+    }
+}
+
+void LayoutLoader::BuildChildren(const json& list, const NodeSite& at) {
+    for (auto& c : list) Build(c, at.obj, at.file);
+}
+
+void LayoutLoader::BuildScroll(const json& j, const NodeSite& at) {
+    auto* s = at.obj->AddComponent<ScrollRect>();
+    s->vertical = j.value("vertical", true);
+    s->horizontal = j.value("horizontal", false);
+    s->scrollSensitivity = j.value("step", s->scrollSensitivity);
+    s->content = at.obj->Find(j.value("content", "Content"));
+    if (!s->content) Error(at.where, "scroll view has no content child");
 }
 
 void LayoutLoader::Bindings(const json& node, GameObject* obj, const std::string& where) {

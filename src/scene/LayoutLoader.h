@@ -1,8 +1,10 @@
 #pragma once
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 
@@ -29,6 +31,41 @@ public:
 
 private:
     engine::GameObject* BuildNode(const nlohmann::json& node, engine::GameObject* parent, const std::string& where);
+
+    // The node being built: its (merged) description, its object, its file and its place.
+    struct NodeSite {
+        const nlohmann::json& node;
+        engine::GameObject* obj;
+        const std::string& file;
+        const std::string& where;
+    };
+    // One builder per key of a node that makes something ("image", "text", "children", ...),
+    // handed that key's value.
+    using PartBuilder = void (LayoutLoader::*)(const nlohmann::json& spec, const NodeSite& at);
+    struct Part {
+        const char* key;
+        PartBuilder build;
+    };
+    static const std::vector<Part>& Parts();
+    void BuildRect(const nlohmann::json& spec, const NodeSite& at);
+    void BuildAlpha(const nlohmann::json& spec, const NodeSite& at);
+    void BuildImage(const nlohmann::json& spec, const NodeSite& at);
+    void BuildChart(const nlohmann::json& spec, const NodeSite& at);
+    void BuildText(const nlohmann::json& spec, const NodeSite& at);
+    void BuildButton(const nlohmann::json& spec, const NodeSite& at);
+    void BuildSlider(const nlohmann::json& spec, const NodeSite& at);
+    void BuildInput(const nlohmann::json& spec, const NodeSite& at);
+    void BuildAnimation(const nlohmann::json& spec, const NodeSite& at);
+    void BuildAudio(const nlohmann::json& spec, const NodeSite& at);
+    void BuildBehaviours(const nlohmann::json& spec, const NodeSite& at);
+    void BuildChildren(const nlohmann::json& spec, const NodeSite& at);
+    void BuildScroll(const nlohmann::json& spec, const NodeSite& at);
+    // A colour given as "#RRGGBB[AA]", or `fallback` (and an error when it does not read).
+    engine::Color ColorOf(const nlohmann::json& c, engine::Color fallback, const std::string& where);
+    // The handler of a control's value event ("slider", "input"); null, with an error, when it
+    // cannot take the value.
+    std::function<void(engine::Arg)> EventHandler(const std::string& expr, const std::string& kind,
+                                                  const std::string& where);
     // Unknown keys and values of the wrong kind in `obj` (a "file", "node", "rect", ...); false
     // when there were any, each an error naming the node.
     bool CheckKeys(const nlohmann::json& obj, const std::string& group, const std::string& where);

@@ -1,7 +1,6 @@
 #include "shell/ScrollController.h"
 #include "platform/Registry.h"
 
-#include "platform/ClassStatics.h"
 
 void ScrollController::Start() {
     // The flag outlives a scene reload; the new scroll views must follow it.
@@ -29,13 +28,6 @@ void ScrollController::PressKey(int nKey) {
     isScoll = isScoll == 0 ? 1 : 0;
     Apply();
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    ScrollController::isScoll = 0;
-});
-}  // namespace
 
 void ScrollController::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("ScrollController", index, "Onoff_text", Onoff_text);

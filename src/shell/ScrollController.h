@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/ScrollRect.h"
 #include "platform/Text.h"
 
@@ -20,7 +21,7 @@ public:
     std::vector<engine::ScrollRect*> Scrolls_assets;
     // Page buttons of the side menus, shown only while scrolling is off.
     std::vector<engine::GameObject*> pageButtons;
-    static inline int isScoll = 0;  // 1 while scrolling is off
+    METRO_CLASS_VALUE(ScrollController, int, isScoll, 0);  // 1 while scrolling is off
 
     void Start() override;
     void PressKey(int nKey);

@@ -5,6 +5,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Color.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -23,7 +24,7 @@ struct SettingData;
 // reset / developer entries. Settings live in SettingData and are saved with the game.
 class SettingManager : public engine::Behaviour {
 public:
-    static inline SettingManager* instance = nullptr;
+    METRO_CLASS_VALUE(SettingManager, SettingManager*, instance, nullptr);
     void Register(engine::Registry& reg, int index = -1);
 
     std::shared_ptr<SettingData> settingData;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 
@@ -19,7 +20,7 @@ enum class TutorialType { Basic = 1, Rent = 2, Bank = 3 };
 // time their panels open. Pages are laid over the screen; each points at what it explains.
 class TutorialManager : public engine::Behaviour {
 public:
-    static inline TutorialManager* instance = nullptr;
+    METRO_CLASS_VALUE(TutorialManager, TutorialManager*, instance, nullptr);
     void Register(engine::Registry& reg, int index = -1);
 
     std::vector<engine::GameObject*> tutorialgroups;  // 0 the common overlay, 1..3 by TutorialType

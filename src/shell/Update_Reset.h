@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ public:
     engine::GameObject* Update_Reset_Menu = nullptr;
     engine::GameObject* Check_Reset_Menu = nullptr;
     MessageManager* messageManager = nullptr;
-    static inline int balace_updated = 0;
+    METRO_CLASS_VALUE(Update_Reset, int, balace_updated, 0);
 
     void Start() override;
     void SaveUpdated();

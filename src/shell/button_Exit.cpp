@@ -1,7 +1,6 @@
 #include "shell/button_Exit.h"
 
 #include "cloud/GameServiceManager.h"
-#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "state/DataManager.h"
@@ -30,14 +29,6 @@ void button_Exit::PressKey(int nKey) {
         if (_Exit) _Exit->SetActive(false);
     }
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    button_Exit::exit_string.clear();
-    button_Exit::Random_exit = 0;
-});
-}  // namespace
 
 void button_Exit::Register(engine::Registry& reg, int index) {
     reg.FieldSlot("button_Exit", index, "_Main_Menu", _Main_Menu);

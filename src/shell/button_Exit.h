@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ public:
     void Register(engine::Registry& reg, int index = -1);
     engine::GameObject* _Main_Menu = nullptr;
     engine::GameObject* _Exit = nullptr;
-    static inline std::string exit_string;
-    static inline int Random_exit = 0;
+    METRO_CLASS_VALUE(button_Exit, std::string, exit_string);
+    METRO_CLASS_VALUE(button_Exit, int, Random_exit, 0);
 
     // Draws 1..100 and picks the question for that draw.
     static void Random_Text();

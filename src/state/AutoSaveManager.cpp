@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "state/DataManager.h"
 #include "state/SaveBackup.h"
@@ -10,6 +11,14 @@ AutoSaveManager::Tally& AutoSaveManager::tally() {
     static Tally t;
     return t;
 }
+
+namespace {
+// The host's count for the whole run: no fresh start of its own.
+const bool kKept = engine::ClassStatics::Add(
+    "AutoSaveManager", "tally",
+    [] { return std::to_string(AutoSaveManager::tally().saves) + " saves, " + std::to_string(AutoSaveManager::tally().failed) + " failed"; },
+    nullptr);
+}  // namespace
 
 void AutoSaveManager::Start() { StartCoroutine(AutoSave()); }
 

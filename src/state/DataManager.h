@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "state/GeneralData.h"
 
 namespace engine {
@@ -33,7 +34,7 @@ class DataManager : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    static inline DataManager* instance = nullptr;
+    METRO_CLASS_VALUE(DataManager, DataManager*, instance, nullptr);
 
     DataManager();
     ~DataManager() override;

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClassStatics.h"
+
 // Reads the old preference entries that carry a check text: the value under `key`, the
 // number of one of five integrity keys under key + "_used_key", and under
 // key + "_encryption_check" the MD5 of "<type>_<private text>_<integrity key>_<value>". A
@@ -22,6 +24,6 @@ public:
 
 private:
     static bool Checked(const std::string& key, const std::string& type, const std::string& value);
-    static inline std::vector<std::string> keys_;
-    static inline std::string privateText_;
+    METRO_CLASS_VALUE(ProtectedPrefs, std::vector<std::string>, keys_);
+    METRO_CLASS_VALUE(ProtectedPrefs, std::string, privateText_);
 };

@@ -9,6 +9,7 @@
 #include <new>
 #include <optional>
 
+#include "platform/ClassStatics.h"
 #include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
 #include "state/nrbf/NrbfError.h"
@@ -244,3 +245,10 @@ std::string& SaveFiles::lastKeptAside() {
     static std::string aside;
     return aside;
 }
+
+namespace {
+// A fresh process has kept nothing aside yet.
+const bool kFreshStart = engine::ClassStatics::Add(
+    "SaveFiles", "lastKeptAside", [] { return engine::ClassValueText(SaveFiles::lastKeptAside()); },
+    [] { SaveFiles::lastKeptAside().clear(); });
+}  // namespace

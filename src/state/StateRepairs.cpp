@@ -4,9 +4,8 @@
 #include "platform/Engine.h"
 
 namespace {
-bool pending = false;
 // A fresh process has repaired nothing yet.
-const bool kFreshStart = engine::ClassStatics::Add([] { pending = false; });
+METRO_CLASS_VALUE(StateRepairs, bool, pending, false);
 }  // namespace
 
 void StateRepairs::Note(std::string_view what) {

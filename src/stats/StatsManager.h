@@ -6,6 +6,7 @@
 
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Routine.h"
 #include "economy/IncomeSource.h"
 #include "stats/StatsHistory.h"
@@ -28,7 +29,7 @@ class BankSpecialManager;
 // now (no permission) is left alone and this run's history is not written over it.
 class StatsManager : public engine::Behaviour {
 public:
-    static inline StatsManager* instance = nullptr;
+    METRO_CLASS_VALUE(StatsManager, StatsManager*, instance, nullptr);
     static constexpr size_t kMaxFileBytes = size_t{4} << 20;
 
     StatsManager();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "ui/BuyLabel.h"
-#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
@@ -12,10 +11,6 @@
 namespace {
 const engine::Color kPicked{0.29f, 0.596f, 0.902f, 1};  // the primary button's blue
 const engine::Color kInk{0.18f, 0.227f, 0.349f, 1};
-
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    for (int l = 0; l < BuyMultiplier::kLists; ++l) BuyMultiplier::Set(l, BuyMultiplier::One);
-});
 }  // namespace
 
 BuyMultiplier::Choice BuyMultiplier::Chosen(int l) {

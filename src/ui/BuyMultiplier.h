@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/Image.h"
 
 namespace engine {
@@ -46,6 +47,8 @@ public:
     static void SetButtonLabel(engine::Image* button, const std::string& text, int size = 17);
 
 private:
-    static inline std::array<Choice, kLists> chosen{};
-    static inline std::array<BuyMultiplier*, kLists> live{};
+    using Choices = std::array<Choice, kLists>;
+    using Switches = std::array<BuyMultiplier*, kLists>;
+    METRO_CLASS_VALUE(BuyMultiplier, Choices, chosen);
+    METRO_CLASS_VALUE(BuyMultiplier, Switches, live);
 };

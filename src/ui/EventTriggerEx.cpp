@@ -1,6 +1,5 @@
 #include "ui/EventTriggerEx.h"
 
-#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 
@@ -42,10 +41,3 @@ void EventTriggerEx::OnEndDrag(PointerEventData& e) {
     Forward(EndDrag, e);
     isScroll = false;
 }
-
-namespace {
-// A fresh process starts these as their definitions do.
-const bool kFreshStart = engine::ClassStatics::Add([] {
-    EventTriggerEx::isScroll = false;
-});
-}  // namespace

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/PointerHandler.h"
 #include "platform/Vector2.h"
 
@@ -11,7 +12,7 @@
 // finger has moved far enough to be scrolling.
 class EventTriggerEx : public engine::Behaviour, public engine::PointerHandler {
 public:
-    static inline bool isScroll = false;
+    METRO_CLASS_VALUE(EventTriggerEx, bool, isScroll, false);
     // The trigger's own entries (what the scene hooks to a press).
     std::vector<std::function<void()>> onPointerDown;
     std::vector<std::function<void()>> onInitializePotentialDrag;

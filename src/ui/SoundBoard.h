@@ -3,6 +3,7 @@
 
 #include "platform/AudioSource.h"
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 
 namespace engine {
@@ -15,7 +16,7 @@ class Registry;
 // A purchase also gives the button that made it a short pulse, so the player sees it went through.
 class SoundBoard : public engine::Behaviour {
 public:
-    static inline SoundBoard* instance = nullptr;
+    METRO_CLASS_VALUE(SoundBoard, SoundBoard*, instance, nullptr);
     // Preference key of the music volume, 0..1.
     static constexpr const char* kMusicVolumeKey = "musicVolume";
     static constexpr float kDefaultMusicVolume = 0.6f;

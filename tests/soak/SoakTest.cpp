@@ -195,9 +195,7 @@ TEST_F(SoakTest, ARandomPlayerKeepsTheInvariants) {
         } else if (roll < 490) {
             // Closed without saving, back after up to two days.
             const double away = std::uniform_int_distribution<int>(60, 2 * 86400)(rng);
-            engine::Engine::Get().DestroyScene();
-            engine::Engine::Get().ShiftLocalClock(static_cast<int64_t>(away * 1e7));
-            game.Rebuild();
+            game.Relaunch(away);
             collect();
             played += away;
             note("away " + std::to_string(static_cast<int>(away)));

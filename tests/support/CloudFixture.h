@@ -7,7 +7,7 @@
 #include "support/GameFixture.h"
 
 // A whole game whose game services sign in to a cloud folder of the test's own, emptied first;
-// the services' state is cleared before and after, so no sign-in carries into the next test.
+// the services' state is cleared after, so no sign-in carries into the next test.
 class CloudFixture : public GameFixture {
 protected:
     void SetUp() override {
@@ -15,8 +15,6 @@ protected:
         cloudDir = std::string(METRO_BINARY_DIR) + "/test-data/" + info->test_suite_name() + "." + info->name() + ".cloud";
         std::filesystem::remove_all(cloudDir);
         GameServiceManager::cloudFolderOption = cloudDir;
-        GameServiceManager::isFirstLoginAccess = true;
-        engine::GameServices::Get().Reset();
         GameFixture::SetUp();
     }
     void TearDown() override {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
@@ -21,6 +22,8 @@ protected:
         engine::Engine::Get().trace = [this](std::string_view kind, std::string_view text) {
             traces.push_back(std::string(kind) + ": " + std::string(text));
         };
+        // Each test is a new process of the game: nothing class-wide carries over from the last.
+        engine::ClassStatics::ResetAll();
         Boot();
     }
     void TearDown() override {
