@@ -49,10 +49,8 @@ bool ParseTime(const std::string& s, int64_t& ticks) {
     if (std::sscanf(s.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &y, &mo, &d, &h, &mi, &se, &used) != 6 ||
         used != static_cast<int>(s.size()))
         return false;
-    const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
-    const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (y < 1 || y > 9999 || mo < 1 || mo > 12 || d < 1 || d > days[mo - 1] || h < 0 || h > 23 || mi < 0 ||
-        mi > 59 || se < 0 || se > 59)
+    if (y < 1 || y > 9999 || !CivilTime::ValidDate(y, mo, d) || h < 0 || h > 23 || mi < 0 || mi > 59 || se < 0 ||
+        se > 59)
         return false;
     ticks = TicksFromCivil(y, mo, d, h, mi, se);
     return true;

@@ -26,20 +26,6 @@ const char* const kShortToast[3] = {"보유 금액이 10만$ 이상이여야 가
                                     "보유 금액이 1000억$ 이상이여야 가입할 수 있습니다."};
 const char* const kJoinHint[3] = {"10만$", "1억$", "1000억$"};
 
-void SetText(engine::Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-engine::GameObject* Entry(const std::vector<engine::GameObject*>& v, int i) {
-    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : nullptr;
-}
-template <class T>
-T* Entry(const std::vector<T*>& v, int i) {
-    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : nullptr;
-}
-
 // An amount of one 64-bit part in the Korean units, high text first.
 std::string Units(std::uint64_t amount) {
     std::string low, high;
@@ -158,19 +144,12 @@ void BankManager::PressKey_Register(int nKey) {
             const bool enough =
                 asset && (asset->MoneyLow() >= kJoinMinimum[static_cast<size_t>(p)] || asset->MoneyHigh() > 0);
             if (enough) {
-                ContractTime(p, kContractTimes[static_cast<size_t>(p)]);
-                IsRegistered(p, true);
-                isAlarmed[static_cast<size_t>(p)] = false;
-                Alarm_registered();
-                SoundBoard::Purchase();
-                if (DataManager::instance) DataManager::instance->SaveData();
-                Show(registerCheck_Menu, false);
+                Join(p, kContractTimes[static_cast<size_t>(p)]);
                 Texts();
                 PressKey_checkAccount(p * 2);
                 return;
             }
-            SoundBoard::Refusal();
-            if (messageManager) messageManager->ShowMessage(kShortToast[p], 1);
+            RefuseJoin(kShortToast[p]);
         }
         Show(registerCheck_Menu, false);
     } else if (nKey == 5) {
@@ -189,8 +168,7 @@ void BankManager::PressKey_checkAccount(int nKey) {
         Show(Deposit_Menu, true);
         depositMoney_ = 0;
         SetText(merchandise_text, "상품: " + productNames[static_cast<size_t>(p)]);
-        SetText(depositing_text, "입금할 금액: ");
-        if (deposit_inputField) deposit_inputField->text.clear();
+        ClearDepositDialog();
     } else if (nKey == 1 || nKey == 3 || nKey == 5) {
         const int p = (nKey - 1) / 2;
         if (!IsRegistered(p)) return RegisterFirst();
@@ -230,10 +208,6 @@ std::uint64_t BankManager::Room(int product) const {
     const std::uint64_t limit = limitDeposit[static_cast<size_t>(product)];
     const std::uint64_t saved = SavedMoney(product);
     return saved >= limit ? 0 : limit - saved;
-}
-
-void BankManager::ShowField(std::uint64_t value) {
-    if (deposit_inputField) deposit_inputField->text = std::to_string(value);
 }
 
 void BankManager::DepositMoneyInput() {
@@ -295,12 +269,7 @@ bool BankManager::Cal_deposit(int product) {
     if (depositMoney_ > Room(product)) depositMoney_ = Room(product);
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(depositMoney_, 0, false)) {
-        SoundBoard::Refusal();
-        if (messageManager)
-            messageManager->ShowMessage(
-                "입금액이 보유금액 보다 커 입금이 진행되지 않았습니다.\n모든 금액을 입금하고 싶으시면 '전체' 버튼을 이용해 "
-                "주시길 바랍니다.",
-                1.5f);
+        RefuseDeposit();
         return false;
     }
     SavedMoney(product, SavedMoney(product) + depositMoney_);
@@ -317,8 +286,7 @@ void BankManager::PrintDepositMessage() {
 void BankManager::ResetDeposit() {
     targetAccount_.reset();
     depositMoney_ = 0;
-    if (deposit_inputField) deposit_inputField->text.clear();
-    SetText(depositing_text, "입금할 금액: ");
+    ClearDepositDialog();
 }
 
 // ---- taking out ----------------------------------------------------------------------------
@@ -378,36 +346,13 @@ std::uint64_t BankManager::QuickWithdraw(int i) {
     return amount;
 }
 
-// ---- toasts --------------------------------------------------------------------------------
-
-void BankManager::AlreadyRegistered() {
-    SoundBoard::Refusal();
-    if (messageManager) messageManager->ShowMessage("이미 가입된 상품입니다.", 1);
-}
-void BankManager::Alarm_registered() {
-    if (messageManager) messageManager->ShowMessage("가입이 완료 되었습니다.", 1);
-}
-void BankManager::RegisterFirst() {
-    SoundBoard::Refusal();
-    if (messageManager) messageManager->ShowMessage("해당 상품 가입을 먼저 해주세요.", 1);
-}
-
 // ---- the second-by-second loop -------------------------------------------------------------
 
 engine::Routine BankManager::CalTimer() {
     while (true) {
         co_await engine::WaitForSeconds{1};
         CalculateMoney();
-        for (int i = 0; i < kProducts; ++i) {
-            if (ContractTime(i) > 0) {
-                ContractTime(i, ContractTime(i) - 1);
-            } else if (IsRegistered(i) && !isAlarmed[static_cast<size_t>(i)]) {
-                isAlarmed[static_cast<size_t>(i)] = true;
-                if (messageManager)
-                    messageManager->ShowPopupMessage("상품 " + productNames[static_cast<size_t>(i)] +
-                                                     "가 만기 되어 출금이 가능합니다.");
-            }
-        }
+        CountDownContracts();
         Texts(true);
     }
 }
@@ -448,8 +393,8 @@ void BankManager::Texts(bool onlyIfChanged) {
         std::string summary, payout;
         float progress = 0;
         if (!IsRegistered(i)) {
-            summary = "미가입 · 가입 조건: " + std::string(kJoinHint[i]) + " 이상 보유";
-            payout = "계좌가 없습니다 · 상품 가입 후 입금할 수 있습니다";
+            summary = NoAccountSummary(kJoinHint[i]);
+            payout = kNoAccountPayout;
         } else if (left > 0) {
             summary = "예금 " + Units(saved) + "$ · 만기까지 " + bank::MinutesSeconds(left);
             payout = "지금 출금하면 " + Units(saved) + "$ (이윤 " + Units(added) + "$ 사라짐)";
@@ -459,9 +404,7 @@ void BankManager::Texts(bool onlyIfChanged) {
             payout = "지금 출금하면 " + Units(Payout(i)) + "$ (이윤 1.1배 " + Units(Bonus(i)) + "$ 포함)";
             progress = 100;
         }
-        SetText(Entry(summary_text, i), summary);
-        SetText(Entry(payout_text, i), payout);
-        if (auto* bar = Entry(contract_bar, i)) bar->SetValueWithoutNotify(progress);
+        ShowGlance(i, summary, payout, progress);
     }
     // An open taking-out dialog follows the account, as its press does.
     if (Withdraw_Menu && Withdraw_Menu->activeSelf()) WithdrawTexts();
@@ -471,36 +414,18 @@ void BankManager::Texts(bool onlyIfChanged) {
 
 void BankManager::Register(engine::Registry& reg, int index) {
     const std::string c = "BankManager";
-    reg.FieldSlot(c, index, "Bank_Menu", Bank_Menu);
-    reg.FieldSlot(c, index, "Deposit_Menu", Deposit_Menu);
-    reg.FieldSlot(c, index, "Withdraw_Menu", Withdraw_Menu);
-    reg.FieldSlot(c, index, "register_Menu", register_Menu);
-    reg.FieldSlot(c, index, "registerCheck_Menu", registerCheck_Menu);
-    reg.FieldList(c, index, "CheckAccount_Menu", CheckAccount_Menu);
-    reg.FieldSlot(c, index, "notRegisteredBlockImg", notRegisteredBlockImg);
-    reg.FieldList(c, index, "A_text", A_text);
-    reg.FieldList(c, index, "B_text", B_text);
-    reg.FieldList(c, index, "C_text", C_text);
-    reg.FieldSlot(c, index, "depositing_text", depositing_text);
-    reg.FieldSlot(c, index, "merchandise_text", merchandise_text);
-    reg.FieldSlot(c, index, "withdraw_text", withdraw_text);
-    reg.FieldSlot(c, index, "merchandiseWD_text", merchandiseWD_text);
-    reg.FieldSlot(c, index, "result_text", result_text);
-    reg.FieldSlot(c, index, "register_merchandise_text", register_merchandise_text);
-    reg.FieldSlot(c, index, "contractTime_text", contractTime_text);
-    reg.FieldSlot(c, index, "benefit_text", benefit_text);
-    reg.FieldSlot(c, index, "deposit_inputField", deposit_inputField);
-    reg.FieldSlot(c, index, "bankUpdateDisplay", bankUpdateDisplay);
-    reg.FieldList(c, index, "summary_text", summary_text);
-    reg.FieldList(c, index, "payout_text", payout_text);
-    reg.FieldList(c, index, "contract_bar", contract_bar);
+    RegisterDesk(reg, c, index);
+    METRO_FIELD_LIST(reg, c, index, A_text);
+    METRO_FIELD_LIST(reg, c, index, B_text);
+    METRO_FIELD_LIST(reg, c, index, C_text);
+    METRO_FIELD(reg, c, index, bankUpdateDisplay);
 
-    reg.Method(c, index, "PressKey", this, &BankManager::PressKey);
-    reg.Method(c, index, "PressKey_Register", this, &BankManager::PressKey_Register);
-    reg.Method(c, index, "PressKey_checkAccount", this, &BankManager::PressKey_checkAccount);
-    reg.Method(c, index, "PressKey_Addmoney", this, &BankManager::PressKey_Addmoney);
-    reg.Method(c, index, "DepositMoneyInput", this, &BankManager::DepositMoneyInput);
-    reg.Method(c, index, "PressKey_withdraw", this, &BankManager::PressKey_withdraw);
+    METRO_METHOD(reg, c, index, PressKey);
+    METRO_METHOD(reg, c, index, PressKey_Register);
+    METRO_METHOD(reg, c, index, PressKey_checkAccount);
+    METRO_METHOD(reg, c, index, PressKey_Addmoney);
+    METRO_METHOD(reg, c, index, DepositMoneyInput);
+    METRO_METHOD(reg, c, index, PressKey_withdraw);
     reg.AddHandler(c, index, "QuickWithdraw", 1, [this](const std::vector<engine::Arg>& a) {
         QuickWithdraw(engine::Registry::Convert<int>(a[0]));
     });

@@ -6,61 +6,33 @@
 #include <string>
 #include <vector>
 
-#include "bank/AccountType.h"
-#include "platform/Behaviour.h"
-#include "platform/GameObject.h"
-#include "platform/InputField.h"
-#include "platform/InputsSeen.h"
-#include "platform/Slider.h"
+#include "bank/BankDesk.h"
 #include "platform/Text.h"
 #include "state/BankData.h"
 
 namespace engine {
 class Registry;
 }
-class MessageManager;
 class UpdateDisplay;
 
 // The three normal deposit products A, B and C: joining, paying in, taking out, the interest
 // credited every second while a contract runs, and the maturity notice. Holds the bank record
 // for both banks.
-class BankManager : public engine::Behaviour {
+class BankManager : public BankDesk {
 public:
-    static constexpr int kProducts = 3;
     // Caps the interest of one account.
     static constexpr std::uint64_t MaxMoney = 18'000'000'000'000'000'000ULL;
     static constexpr std::array<std::uint64_t, 3> kJoinMinimum = {100'000ULL, 100'000'000ULL, 100'000'000'000ULL};
     static constexpr std::array<int, 3> kContractTimes = {600, 1200, 1800};
 
-    // Scene references.
-    engine::GameObject* Bank_Menu = nullptr;
-    engine::GameObject* Deposit_Menu = nullptr;
-    engine::GameObject* Withdraw_Menu = nullptr;
-    engine::GameObject* register_Menu = nullptr;
-    engine::GameObject* registerCheck_Menu = nullptr;
-    // The account panels of A, B, C; key 11 also hides a fourth entry when a layout gives one.
-    std::vector<engine::GameObject*> CheckAccount_Menu;
-    engine::GameObject* notRegisteredBlockImg = nullptr;
+    BankManager() : BankDesk({"A", "B", "C"}) {}
+
+    // Scene references besides the shared ones.
     std::vector<engine::Text*> A_text;
     std::vector<engine::Text*> B_text;
     std::vector<engine::Text*> C_text;
-    engine::Text* depositing_text = nullptr;
-    engine::Text* merchandise_text = nullptr;
-    engine::Text* withdraw_text = nullptr;
-    engine::Text* merchandiseWD_text = nullptr;
-    engine::Text* result_text = nullptr;
-    engine::Text* register_merchandise_text = nullptr;
-    engine::Text* contractTime_text = nullptr;
-    engine::Text* benefit_text = nullptr;
-    engine::InputField* deposit_inputField = nullptr;
-    MessageManager* messageManager = nullptr;
     // The bank menu's refresh component; the bank tutorial hooks into it.
     UpdateDisplay* bankUpdateDisplay = nullptr;
-    // The at-a-glance lines of the bank menu and the account panels: per product a one-line
-    // state, what taking out now would pay, and how far the contract has run (0-100).
-    std::vector<engine::Text*> summary_text;
-    std::vector<engine::Text*> payout_text;
-    std::vector<engine::Slider*> contract_bar;
 
     // The saved record, handed over by the load step; a load replaces it whole.
     std::shared_ptr<BankData> bankData = std::make_shared<BankData>();
@@ -72,10 +44,10 @@ public:
     void SavedMoney(int i, std::uint64_t value);
     std::uint64_t AddedMoney(int i) const;
     void AddedMoney(int i, std::uint64_t value);
-    int ContractTime(int i) const;
-    void ContractTime(int i, int value);
-    bool IsRegistered(int i) const;
-    void IsRegistered(int i, bool value);
+    int ContractTime(int i) const override;
+    void ContractTime(int i, int value) override;
+    bool IsRegistered(int i) const override;
+    void IsRegistered(int i, bool value) override;
 
     void Start() override;
 
@@ -92,7 +64,6 @@ public:
     // then), and the amount to pay in (read by tests).
     std::uint64_t depositMoney() const { return depositMoney_; }
     std::uint64_t withdrawMoney() const { return withdrawMoney_; }
-    std::optional<AccountType> targetAccount() const { return targetAccount_; }
 
     // Brings a loaded record into shape: array lengths, contract times longer than the
     // product's, deposits above the limit (the excess goes back to the money), leftovers of a
@@ -111,12 +82,8 @@ private:
     bool Cal_Merchandise_withdraw();
     void PrintDepositMessage();
     void PrintWithdrawMessage();
-    void AlreadyRegistered();
-    void Alarm_registered();
-    void RegisterFirst();
     void ResetDeposit();
     std::uint64_t Room(int product) const;
-    void ShowField(std::uint64_t value);
     void PayOut(std::uint64_t amount);
     // The interest with its tenth more, and what taking product p out now pays.
     std::uint64_t Bonus(int p) const;
@@ -125,11 +92,6 @@ private:
     void WithdrawTexts();
     std::vector<engine::Text*>& ProductTexts(int product);
 
-    std::optional<AccountType> targetAccount_;
-    int withdrawProduct_ = -1;
     std::uint64_t depositMoney_ = 0;
     std::uint64_t withdrawMoney_ = 0;
-    const std::array<std::string, 3> productNames{"A", "B", "C"};
-    std::array<bool, 3> isAlarmed{false, false, false};
-    engine::InputsSeen shown_;
 };

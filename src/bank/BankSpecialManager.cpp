@@ -25,17 +25,6 @@ const char* const kShortToast[3] = {"보유 금액이 1경$ 이상이여야 가�
                                     "보유 금액이 1해$ 이상이여야 가입할 수 있습니다."};
 const char* const kJoinHint[3] = {"1경$", "100경$", "1해$"};
 
-void SetText(engine::Text* t, const std::string& s) {
-    if (t) t->text = s;
-}
-void Show(engine::GameObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-template <class T>
-T* Entry(const std::vector<T*>& v, int i) {
-    return i >= 0 && static_cast<size_t>(i) < v.size() ? v[static_cast<size_t>(i)] : nullptr;
-}
-
 BankData* Record(BankManager* bm) { return bm && bm->bankData ? bm->bankData.get() : nullptr; }
 
 }  // namespace
@@ -220,19 +209,12 @@ void BankSpecialManager::PressKey_Register(int nKey) {
             const bool enough =
                 MyAsset::instance && MyAsset::instance->MoneyHigh() >= kJoinMinimumHigh[static_cast<size_t>(p)];
             if (enough) {
-                ContractTime(p, standardContractTimes[static_cast<size_t>(p)]);
-                IsRegistered(p, true);
-                isAlarmed[static_cast<size_t>(p)] = false;
-                Alarm_registered();
-                SoundBoard::Purchase();
-                if (DataManager::instance) DataManager::instance->SaveData();
-                Show(registerCheck_Menu, false);
+                Join(p, standardContractTimes[static_cast<size_t>(p)]);
                 Texts();
                 PressKey_checkAccount(p * 2);
                 return;
             }
-            SoundBoard::Refusal();
-            if (messageManager) messageManager->ShowMessage(kShortToast[p], 1);
+            RefuseJoin(kShortToast[p]);
         }
         Show(registerCheck_Menu, false);
     } else if (nKey == 5) {
@@ -286,8 +268,7 @@ void BankSpecialManager::PressKey_checkAccount(int nKey) {
         Show(Deposit_Menu, true);
         depositMoney = 0;
         SetText(merchandise_text, "상품: " + productNames[static_cast<size_t>(p)]);
-        SetText(depositing_text, "입금할 금액: ");
-        if (deposit_inputField) deposit_inputField->text.clear();
+        ClearDepositDialog();
     } else if (nKey == 1 || nKey == 3 || nKey == 5) {
         const int p = (nKey - 1) / 2;
         if (!IsRegistered(p)) return RegisterFirst();
@@ -307,10 +288,6 @@ std::uint64_t BankSpecialManager::Room(int product) const {
     const std::uint64_t limit = limitDeposit[static_cast<size_t>(product)];
     const std::uint64_t saved = SavedMoneyHigh(product);
     return saved >= limit ? 0 : limit - saved;
-}
-
-void BankSpecialManager::ShowField(std::uint64_t value) {
-    if (deposit_inputField) deposit_inputField->text = std::to_string(value);
 }
 
 void BankSpecialManager::DepositMoneyInput() {
@@ -369,12 +346,7 @@ bool BankSpecialManager::Cal_deposit(int product) {
     if (depositMoney > Room(product)) depositMoney = Room(product);
     auto* calc = AssetMoneyCalculator::instance;
     if (!calc || !calc->ArithmeticOperation(0, depositMoney, false)) {
-        SoundBoard::Refusal();
-        if (messageManager)
-            messageManager->ShowMessage(
-                "입금액이 보유금액 보다 커 입금이 진행되지 않았습니다.\n모든 금액을 입금하고 싶으시면 '전체' 버튼을 이용해 "
-                "주시길 바랍니다.",
-                1.5f);
+        RefuseDeposit();
         return false;
     }
     SavedMoneyHigh(product, SavedMoneyHigh(product) + depositMoney);
@@ -392,8 +364,7 @@ void BankSpecialManager::PrintDepositMessage() {
 void BankSpecialManager::ResetDeposit() {
     targetAccount_.reset();
     depositMoney = 0;
-    if (deposit_inputField) deposit_inputField->text.clear();
-    SetText(depositing_text, "입금할 금액: ");
+    ClearDepositDialog();
 }
 
 // ---- taking out ----------------------------------------------------------------------------
@@ -457,20 +428,6 @@ std::uint64_t BankSpecialManager::QuickWithdraw(int i, std::uint64_t& lowReturn,
     return low;
 }
 
-// ---- toasts --------------------------------------------------------------------------------
-
-void BankSpecialManager::AlreadyRegistered() {
-    SoundBoard::Refusal();
-    if (messageManager) messageManager->ShowMessage("이미 가입된 상품입니다.", 1);
-}
-void BankSpecialManager::Alarm_registered() {
-    if (messageManager) messageManager->ShowMessage("가입이 완료 되었습니다.", 1);
-}
-void BankSpecialManager::RegisterFirst() {
-    SoundBoard::Refusal();
-    if (messageManager) messageManager->ShowMessage("해당 상품 가입을 먼저 해주세요.", 1);
-}
-
 // ---- the loop and the interest -------------------------------------------------------------
 
 engine::Routine BankSpecialManager::CalTimer() {
@@ -482,16 +439,7 @@ engine::Routine BankSpecialManager::CalTimer() {
             CalculateMoney();
             Timer(kCreditPeriod);
         }
-        for (int i = 0; i < kProducts; ++i) {
-            if (ContractTime(i) > 0) {
-                ContractTime(i, ContractTime(i) - 1);
-            } else if (IsRegistered(i) && !isAlarmed[static_cast<size_t>(i)]) {
-                isAlarmed[static_cast<size_t>(i)] = true;
-                if (messageManager)
-                    messageManager->ShowPopupMessage("상품 " + productNames[static_cast<size_t>(i)] +
-                                                     "가 만기 되어 출금이 가능합니다.");
-            }
-        }
+        CountDownContracts();
         Texts(true);
         SetText(timeleft_text, "남은 이자 입금 시간: " + std::to_string(Timer()) + "초");
     }
@@ -566,8 +514,8 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
         std::string summary, payout;
         float progress = 0;
         if (!IsRegistered(i)) {
-            summary = "미가입 · 가입 조건: " + std::string(kJoinHint[i]) + " 이상 보유";
-            payout = "계좌가 없습니다 · 상품 가입 후 입금할 수 있습니다";
+            summary = NoAccountSummary(kJoinHint[i]);
+            payout = kNoAccountPayout;
         } else {
             std::uint64_t outLow = 0, outHigh = 0;
             PayoutOf(i, outLow, outHigh);
@@ -583,9 +531,7 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
                 progress = 100;
             }
         }
-        SetText(Entry(summary_text, i), summary);
-        SetText(Entry(payout_text, i), payout);
-        if (auto* bar = Entry(contract_bar, i)) bar->SetValueWithoutNotify(progress);
+        ShowGlance(i, summary, payout, progress);
     }
     // An open taking-out dialog follows the account, as its press does.
     if (Withdraw_Menu && Withdraw_Menu->activeSelf()) WithdrawTexts();
@@ -595,36 +541,18 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
 
 void BankSpecialManager::Register(engine::Registry& reg, int index) {
     const std::string c = "BankSpecialManager";
-    reg.FieldSlot(c, index, "Bank_Menu", Bank_Menu);
-    reg.FieldSlot(c, index, "Deposit_Menu", Deposit_Menu);
-    reg.FieldSlot(c, index, "Withdraw_Menu", Withdraw_Menu);
-    reg.FieldSlot(c, index, "register_Menu", register_Menu);
-    reg.FieldSlot(c, index, "registerCheck_Menu", registerCheck_Menu);
-    reg.FieldList(c, index, "CheckAccount_Menu", CheckAccount_Menu);
-    reg.FieldSlot(c, index, "notRegisteredBlockImg", notRegisteredBlockImg);
-    reg.FieldList(c, index, "SA_text", SA_text);
-    reg.FieldList(c, index, "SS_text", SS_text);
-    reg.FieldList(c, index, "SSP_text", SSP_text);
-    reg.FieldSlot(c, index, "timeleft_text", timeleft_text);
-    reg.FieldSlot(c, index, "depositing_text", depositing_text);
-    reg.FieldSlot(c, index, "merchandise_text", merchandise_text);
-    reg.FieldSlot(c, index, "withdraw_text", withdraw_text);
-    reg.FieldSlot(c, index, "merchandiseWD_text", merchandiseWD_text);
-    reg.FieldSlot(c, index, "result_text", result_text);
-    reg.FieldSlot(c, index, "register_merchandise_text", register_merchandise_text);
-    reg.FieldSlot(c, index, "contractTime_text", contractTime_text);
-    reg.FieldSlot(c, index, "benefit_text", benefit_text);
-    reg.FieldSlot(c, index, "deposit_inputField", deposit_inputField);
-    reg.FieldList(c, index, "summary_text", summary_text);
-    reg.FieldList(c, index, "payout_text", payout_text);
-    reg.FieldList(c, index, "contract_bar", contract_bar);
+    RegisterDesk(reg, c, index);
+    METRO_FIELD_LIST(reg, c, index, SA_text);
+    METRO_FIELD_LIST(reg, c, index, SS_text);
+    METRO_FIELD_LIST(reg, c, index, SSP_text);
+    METRO_FIELD(reg, c, index, timeleft_text);
 
-    reg.Method(c, index, "PressKey", this, &BankSpecialManager::PressKey);
-    reg.Method(c, index, "PressKey_Register", this, &BankSpecialManager::PressKey_Register);
-    reg.Method(c, index, "PressKey_checkAccount", this, &BankSpecialManager::PressKey_checkAccount);
-    reg.Method(c, index, "PressKey_Addmoney", this, &BankSpecialManager::PressKey_Addmoney);
-    reg.Method(c, index, "DepositMoneyInput", this, &BankSpecialManager::DepositMoneyInput);
-    reg.Method(c, index, "PressKey_withdraw", this, &BankSpecialManager::PressKey_withdraw);
+    METRO_METHOD(reg, c, index, PressKey);
+    METRO_METHOD(reg, c, index, PressKey_Register);
+    METRO_METHOD(reg, c, index, PressKey_checkAccount);
+    METRO_METHOD(reg, c, index, PressKey_Addmoney);
+    METRO_METHOD(reg, c, index, DepositMoneyInput);
+    METRO_METHOD(reg, c, index, PressKey_withdraw);
     reg.AddHandler(c, index, "QuickWithdraw", 1, [this](const std::vector<engine::Arg>& a) {
         std::uint64_t low = 0, high = 0;
         QuickWithdraw(engine::Registry::Convert<int>(a[0]), low, high);

@@ -5,27 +5,20 @@
 #include <string>
 #include <vector>
 
-#include "bank/AccountType.h"
-#include "platform/Behaviour.h"
+#include "bank/BankDesk.h"
 #include "platform/ClassStatics.h"
-#include "platform/GameObject.h"
-#include "platform/InputField.h"
-#include "platform/InputsSeen.h"
-#include "platform/Slider.h"
 #include "platform/Text.h"
 
 namespace engine {
 class Registry;
 }
 class BankManager;
-class MessageManager;
 
 // The three special deposit products for players past 1경: deposits in whole units of 10^16,
 // interest as a big amount credited once a minute on a saved timer. Keeps its state in the
 // bank record of BankManager.
-class BankSpecialManager : public engine::Behaviour {
+class BankSpecialManager : public BankDesk {
 public:
-    static constexpr int kProducts = 3;
     static constexpr std::uint64_t MaxMoney = 18'000'000'000'000'000'000ULL;  // caps the interest's high part
     static constexpr std::uint64_t standard_maximum = 10'000'000'000'000'000ULL;
     static constexpr std::array<std::uint64_t, 3> kJoinMinimumHigh = {1ULL, 100ULL, 10'000ULL};
@@ -35,33 +28,14 @@ public:
     METRO_CLASS_VALUE(BankSpecialManager, std::uint64_t, depositMoney, 0);
     METRO_CLASS_VALUE(BankSpecialManager, std::uint64_t, second_unit, 0);
 
-    // Scene references.
-    engine::GameObject* Bank_Menu = nullptr;
-    engine::GameObject* Deposit_Menu = nullptr;
-    engine::GameObject* Withdraw_Menu = nullptr;
-    engine::GameObject* register_Menu = nullptr;
-    engine::GameObject* registerCheck_Menu = nullptr;
-    std::vector<engine::GameObject*> CheckAccount_Menu;
-    engine::GameObject* notRegisteredBlockImg = nullptr;
+    BankSpecialManager() : BankDesk({"스페셜A", "스페셜S", "스페셜S+"}) {}
+
+    // Scene references besides the shared ones.
     std::vector<engine::Text*> SA_text;
     std::vector<engine::Text*> SS_text;
     std::vector<engine::Text*> SSP_text;
     engine::Text* timeleft_text = nullptr;
-    engine::Text* depositing_text = nullptr;
-    engine::Text* merchandise_text = nullptr;
-    engine::Text* withdraw_text = nullptr;
-    engine::Text* merchandiseWD_text = nullptr;
-    engine::Text* result_text = nullptr;
-    engine::Text* register_merchandise_text = nullptr;
-    engine::Text* contractTime_text = nullptr;
-    engine::Text* benefit_text = nullptr;
-    engine::InputField* deposit_inputField = nullptr;
-    MessageManager* messageManager = nullptr;
     BankManager* bankManager = nullptr;
-    // The at-a-glance lines, as in BankManager.
-    std::vector<engine::Text*> summary_text;
-    std::vector<engine::Text*> payout_text;
-    std::vector<engine::Slider*> contract_bar;
 
     // Designer values: per cent of the deposit per credit, contract seconds, limit in 경.
     std::array<float, 3> rate{6.0f, 3.6f, 3.0f};
@@ -75,10 +49,10 @@ public:
     void AddedMoneyLow(int i, std::uint64_t value);
     std::uint64_t AddedMoneyHigh(int i) const;
     void AddedMoneyHigh(int i, std::uint64_t value);
-    int ContractTime(int i) const;
-    void ContractTime(int i, int value);
-    bool IsRegistered(int i) const;
-    void IsRegistered(int i, bool value);
+    int ContractTime(int i) const override;
+    void ContractTime(int i, int value) override;
+    bool IsRegistered(int i) const override;
+    void IsRegistered(int i, bool value) override;
     int Timer() const;
     void Timer(int value);
 
@@ -103,7 +77,6 @@ public:
 
     std::uint64_t withdrawMoneyLow() const { return withdrawMoneyLow_; }
     std::uint64_t withdrawMoneyHigh() const { return withdrawMoneyHigh_; }
-    std::optional<AccountType> targetAccount() const { return targetAccount_; }
 
     // Brings the loaded special fields into shape (array lengths, contract times and timer
     // out of range, deposits above the limit, leftovers of closed accounts), logging each repair.
@@ -121,15 +94,11 @@ private:
     bool Cal_Merchandise_withdraw();
     void PrintDepositMessage();
     void PrintWithdrawMessage();
-    void AlreadyRegistered();
-    void Alarm_registered();
-    void RegisterFirst();
     void Percent_Cal_Money(float percentage, std::uint64_t fu, std::uint64_t su);
     void Synchronization_Money(std::uint64_t& fu, std::uint64_t& su);
     void ResetDeposit();
     std::uint64_t Room(int product) const;
     int Product(const std::optional<AccountType>& a) const;
-    void ShowField(std::uint64_t value);
     // "…경" + low text, without the high text when the high part is 0.
     std::string AmountText(std::uint64_t low, std::uint64_t high, bool alwaysHigh);
     // The interest with its tenth more (normal form), and what taking product p out now pays.
@@ -139,15 +108,10 @@ private:
     void WithdrawTexts();
     std::vector<engine::Text*>& ProductTexts(int product);
 
-    std::optional<AccountType> targetAccount_;
-    int withdrawProduct_ = -1;
     std::uint64_t withdrawMoneyLow_ = 0;
     std::uint64_t withdrawMoneyHigh_ = 0;
     std::string money1, money2;
     std::uint64_t first_unit = 0;
     std::uint64_t first_up = 0;
-    const std::array<std::string, 3> productNames{"스페셜A", "스페셜S", "스페셜S+"};
-    std::array<bool, 3> isAlarmed{false, false, false};
     bool overflowLogged = false;
-    engine::InputsSeen shown_;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cloud/CloudSubManager.h"
+#include "platform/CivilTime.h"
 #include "platform/Engine.h"
 #include "state/PlayData.h"
 
@@ -20,20 +21,6 @@ void End(bool isLoadSuccess) {
 }
 
 const char* kSignInError = "[Error] 게임 서비스에 로그인하지 못했습니다. 로그인 후 다시 시도해주세요.";
-
-// Civil date of a day count since 0001-01-01 (proleptic Gregorian).
-void CivilFromDays(int64_t days, int& y, int& m, int& d) {
-    // Shift to days since 0000-03-01, then the usual era arithmetic.
-    int64_t z = days + 306;
-    const int64_t era = z / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
-}
 
 }  // namespace
 
@@ -53,13 +40,11 @@ double CloudManager::TimeOfDaySeconds(int64_t localTicks) {
 
 std::string CloudManager::Description(int64_t localTicks) {
     // The phone's general date-time format for Korean: "2026-12-24 오후 3:05:09".
-    int y, mo, d;
-    CivilFromDays(localTicks / kTicksPerDay, y, mo, d);
-    const int64_t secs = static_cast<int64_t>(TimeOfDaySeconds(localTicks));
-    const int h = static_cast<int>(secs / 3600), mi = static_cast<int>(secs / 60 % 60), s = static_cast<int>(secs % 60);
-    const int h12 = h % 12 == 0 ? 12 : h % 12;
+    const engine::CivilTime t = engine::CivilTime::FromTicks(localTicks);
+    const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s %d:%02d:%02d", y, mo, d, h < 12 ? "오전" : "오후", h12, mi, s);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s %d:%02d:%02d", t.year, t.month, t.day, t.hour < 12 ? "오전" : "오후",
+                  h12, t.minute, t.second);
     return std::string("Saved game at ") + buf;
 }
 

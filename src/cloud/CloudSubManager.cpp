@@ -22,18 +22,18 @@ CloudSubManager::~CloudSubManager() {
 
 void CloudSubManager::Register(engine::Registry& reg, int index) {
     const char* cls = "CloudSubManager";
-    reg.FieldSlot(cls, index, "cloudStateText", cloudStateText);
-    reg.FieldSlot(cls, index, "saveButton", saveButton);
-    reg.FieldSlot(cls, index, "loadButton", loadButton);
-    reg.FieldSlot(cls, index, "closeButton", closeButton);
-    reg.FieldSlot(cls, index, "cloudMenu", cloudMenu);
-    reg.FieldSlot(cls, index, "checkMenu", checkMenu);
-    reg.FieldSlot(cls, index, "reloadCheckMenu", reloadCheckMenu);
-    reg.FieldSlot(cls, index, "taskText", taskText);
-    reg.Method(cls, index, "SetCloudMenu", this, &CloudSubManager::SetCloudMenu);
-    reg.Method(cls, index, "SelectCloudProcess", this, &CloudSubManager::SelectCloudProcess);
-    reg.Method(cls, index, "CheckConfirm", this, &CloudSubManager::CheckConfirm);
-    reg.Method(cls, index, "ApplyReload", this, &CloudSubManager::ApplyReload);
+    METRO_FIELD(reg, cls, index, cloudStateText);
+    METRO_FIELD(reg, cls, index, saveButton);
+    METRO_FIELD(reg, cls, index, loadButton);
+    METRO_FIELD(reg, cls, index, closeButton);
+    METRO_FIELD(reg, cls, index, cloudMenu);
+    METRO_FIELD(reg, cls, index, checkMenu);
+    METRO_FIELD(reg, cls, index, reloadCheckMenu);
+    METRO_FIELD(reg, cls, index, taskText);
+    METRO_METHOD(reg, cls, index, SetCloudMenu);
+    METRO_METHOD(reg, cls, index, SelectCloudProcess);
+    METRO_METHOD(reg, cls, index, CheckConfirm);
+    METRO_METHOD(reg, cls, index, ApplyReload);
 }
 
 void CloudSubManager::Awake() {

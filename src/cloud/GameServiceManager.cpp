@@ -30,8 +30,8 @@ GameServiceManager::~GameServiceManager() {
 }
 
 void GameServiceManager::Register(engine::Registry& reg, int index) {
-    reg.Method("GameServiceManager", index, "Login", this, &GameServiceManager::Login);
-    reg.Method("GameServiceManager", index, "QuitGame", this, &GameServiceManager::QuitGame);
+    METRO_METHOD(reg, "GameServiceManager", index, Login);
+    METRO_METHOD(reg, "GameServiceManager", index, QuitGame);
 }
 
 std::string GameServiceManager::CloudFolderFor(const std::string& dataFolder) {

@@ -13,12 +13,12 @@
 
 void ButtonColor_Controller3::Register(engine::Registry& reg, int index) {
     const std::string c = "ButtonColor_Controller3";
-    reg.FieldList(c, index, "sanitoryPurchaseButtons", sanitoryPurchaseButtons);
-    reg.FieldList(c, index, "peacePuechaseButtons", peacePuechaseButtons);
-    reg.Method(c, index, "SetPeace", this, &ButtonColor_Controller3::SetPeace);
-    reg.Method(c, index, "SetSanitory", this, &ButtonColor_Controller3::SetSanitory);
-    reg.FieldList(c, index, "facilityImgs", facilityImgs);
-    reg.Method(c, index, "SetRent", this, &ButtonColor_Controller3::SetRent);
+    METRO_FIELD_LIST(reg, c, index, sanitoryPurchaseButtons);
+    METRO_FIELD_LIST(reg, c, index, peacePuechaseButtons);
+    METRO_METHOD(reg, c, index, SetPeace);
+    METRO_METHOD(reg, c, index, SetSanitory);
+    METRO_FIELD_LIST(reg, c, index, facilityImgs);
+    METRO_METHOD(reg, c, index, SetRent);
 }
 
 namespace {

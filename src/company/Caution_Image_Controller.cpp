@@ -5,8 +5,8 @@
 #include "platform/Registry.h"
 
 void Caution_Image_Controller::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("Caution_Image_Controller", index, "caution_image", caution_image);
-    reg.FieldSlot("Caution_Image_Controller", index, "warning_image", warning_image);
+    METRO_FIELD(reg, "Caution_Image_Controller", index, caution_image);
+    METRO_FIELD(reg, "Caution_Image_Controller", index, warning_image);
 }
 
 void Caution_Image_Controller::Start() { Refresh(); }

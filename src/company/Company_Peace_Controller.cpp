@@ -43,17 +43,17 @@ bool Company_Peace_Controller::PeaceEventGameActive() {
 
 void Company_Peace_Controller::Register(engine::Registry& reg, int index) {
     const std::string c = "Company_Peace_Controller";
-    reg.FieldSlot(c, index, "Peace_text", Peace_text);
-    reg.FieldSlot(c, index, "Peace_Conditon_Text", Peace_Conditon_Text);
-    reg.FieldSlot(c, index, "Crime_Menu", Crime_Menu);
-    reg.FieldSlot(c, index, "Fail_Menu", Fail_Menu);
-    reg.FieldSlot(c, index, "CrimeImage_1", CrimeImage_1);
-    reg.FieldSlot(c, index, "CrimeImage_2", CrimeImage_2);
-    reg.FieldSlot(c, index, "CrimeImage_3", CrimeImage_3);
-    reg.FieldSlot(c, index, "stationConditionUpdateDisplay", stationConditionUpdateDisplay);
-    reg.Method(c, index, "CheckPeace", this, &Company_Peace_Controller::CheckPeace);
-    reg.Method(c, index, "SetInfoText", this, &Company_Peace_Controller::SetInfoText);
-    reg.Method(c, index, "executeCrime", this, &Company_Peace_Controller::executeCrime);
+    METRO_FIELD(reg, c, index, Peace_text);
+    METRO_FIELD(reg, c, index, Peace_Conditon_Text);
+    METRO_FIELD(reg, c, index, Crime_Menu);
+    METRO_FIELD(reg, c, index, Fail_Menu);
+    METRO_FIELD(reg, c, index, CrimeImage_1);
+    METRO_FIELD(reg, c, index, CrimeImage_2);
+    METRO_FIELD(reg, c, index, CrimeImage_3);
+    METRO_FIELD(reg, c, index, stationConditionUpdateDisplay);
+    METRO_METHOD(reg, c, index, CheckPeace);
+    METRO_METHOD(reg, c, index, SetInfoText);
+    METRO_METHOD(reg, c, index, executeCrime);
     reg.AddHandler(c, index, "PeaceValue", 1,
                    [this](const std::vector<engine::Arg>& a) { PeaceValue(engine::Registry::Convert<int>(a[0])); });
     reg.AddHandler(c, index, "eventOccurTimer", 1, [this](const std::vector<engine::Arg>& a) {

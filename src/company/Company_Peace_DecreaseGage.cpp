@@ -4,8 +4,8 @@
 #include "platform/Registry.h"
 
 void Company_Peace_DecreaseGage::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("Company_Peace_DecreaseGage", index, "AfterAccept_Menu", AfterAccept_Menu);
-    reg.FieldSlot("Company_Peace_DecreaseGage", index, "Increasing_Gage", Increasing_Gage);
+    METRO_FIELD(reg, "Company_Peace_DecreaseGage", index, AfterAccept_Menu);
+    METRO_FIELD(reg, "Company_Peace_DecreaseGage", index, Increasing_Gage);
 }
 
 void Company_Peace_DecreaseGage::Start() { StartCoroutine(Drain()); }

@@ -39,34 +39,34 @@ void PeaceManager::CoolTime(int value) {
 
 void PeaceManager::Register(engine::Registry& reg, int index) {
     const std::string c = "PeaceManager";
-    reg.FieldSlot(c, index, "GageSlider", GageSlider);
-    reg.FieldSlot(c, index, "Crime_Menu", Crime_Menu);
-    reg.FieldSlot(c, index, "AfterAccept_Menu", AfterAccept_Menu);
-    reg.FieldSlot(c, index, "CrimeImage_1", CrimeImage_1);
-    reg.FieldSlot(c, index, "CrimeImage_2", CrimeImage_2);
-    reg.FieldSlot(c, index, "CrimeImage_3", CrimeImage_3);
-    reg.FieldSlot(c, index, "Percentage_text", Percentage_text);
-    reg.FieldSlot(c, index, "Increasing_Gage", Increasing_Gage);
-    reg.FieldSlot(c, index, "Campaign_button", Campaign_button);
-    reg.FieldSlot(c, index, "CoolTime_text", CoolTime_text);
-    reg.FieldSlot(c, index, "Success_Menu", Success_Menu);
-    reg.FieldSlot(c, index, "bonus_Message", bonus_Message);
-    reg.FieldSlot(c, index, "Fail_Menu", Fail_Menu);
-    reg.FieldSlot(c, index, "penalty_Message", penalty_Message);
-    reg.FieldList(c, index, "priceTexts", priceTexts);
-    reg.FieldList(c, index, "peaceValueTexts", peaceValueTexts);
-    reg.FieldSlot(c, index, "successClose_button", successClose_button);
-    reg.FieldSlot(c, index, "failClose_button", failClose_button);
-    reg.FieldSlot(c, index, "crimeSound", crimeSound);
-    reg.FieldSlot(c, index, "successSound", successSound);
-    reg.FieldSlot(c, index, "failSound", failSound);
-    reg.Method(c, index, "PressKey_Choice", this, &PeaceManager::PressKey_Choice);
-    reg.Method(c, index, "PressKey_AfterAccept", this, &PeaceManager::PressKey_AfterAccept);
-    reg.Method(c, index, "PressKey_Close", this, &PeaceManager::PressKey_Close);
-    reg.Method(c, index, "PressKey_Manage", this, &PeaceManager::PressKey_Manage);
-    reg.Method(c, index, "OnOpenManagePeace", this, &PeaceManager::OnOpenManagePeace);
-    reg.Method(c, index, "SetPrice", this, &PeaceManager::SetPrice);
-    reg.Method(c, index, "SetText", this, &PeaceManager::SetText);
+    METRO_FIELD(reg, c, index, GageSlider);
+    METRO_FIELD(reg, c, index, Crime_Menu);
+    METRO_FIELD(reg, c, index, AfterAccept_Menu);
+    METRO_FIELD(reg, c, index, CrimeImage_1);
+    METRO_FIELD(reg, c, index, CrimeImage_2);
+    METRO_FIELD(reg, c, index, CrimeImage_3);
+    METRO_FIELD(reg, c, index, Percentage_text);
+    METRO_FIELD(reg, c, index, Increasing_Gage);
+    METRO_FIELD(reg, c, index, Campaign_button);
+    METRO_FIELD(reg, c, index, CoolTime_text);
+    METRO_FIELD(reg, c, index, Success_Menu);
+    METRO_FIELD(reg, c, index, bonus_Message);
+    METRO_FIELD(reg, c, index, Fail_Menu);
+    METRO_FIELD(reg, c, index, penalty_Message);
+    METRO_FIELD_LIST(reg, c, index, priceTexts);
+    METRO_FIELD_LIST(reg, c, index, peaceValueTexts);
+    METRO_FIELD(reg, c, index, successClose_button);
+    METRO_FIELD(reg, c, index, failClose_button);
+    METRO_FIELD(reg, c, index, crimeSound);
+    METRO_FIELD(reg, c, index, successSound);
+    METRO_FIELD(reg, c, index, failSound);
+    METRO_METHOD(reg, c, index, PressKey_Choice);
+    METRO_METHOD(reg, c, index, PressKey_AfterAccept);
+    METRO_METHOD(reg, c, index, PressKey_Close);
+    METRO_METHOD(reg, c, index, PressKey_Manage);
+    METRO_METHOD(reg, c, index, OnOpenManagePeace);
+    METRO_METHOD(reg, c, index, SetPrice);
+    METRO_METHOD(reg, c, index, SetText);
 }
 
 void PeaceManager::Start() {

@@ -28,15 +28,15 @@ void SanitoryManager::CoolTime(int value) {
 
 void SanitoryManager::Register(engine::Registry& reg, int index) {
     const std::string c = "SanitoryManager";
-    reg.FieldSlot(c, index, "ManageMain_Menu", ManageMain_Menu);
-    reg.FieldList(c, index, "priceTexts", priceTexts);
-    reg.FieldList(c, index, "sanitoryTexts", sanitoryTexts);
-    reg.FieldSlot(c, index, "Campaign_button", Campaign_button);
-    reg.FieldSlot(c, index, "CoolTime_text", CoolTime_text);
-    reg.Method(c, index, "PurchaseSanitoryItem", this, &SanitoryManager::PurchaseSanitoryItem);
-    reg.Method(c, index, "SetSanitoryMenu", this, &SanitoryManager::SetSanitoryMenu);
-    reg.Method(c, index, "SetPrice", this, &SanitoryManager::SetPrice);
-    reg.Method(c, index, "SetText", this, &SanitoryManager::SetText);
+    METRO_FIELD(reg, c, index, ManageMain_Menu);
+    METRO_FIELD_LIST(reg, c, index, priceTexts);
+    METRO_FIELD_LIST(reg, c, index, sanitoryTexts);
+    METRO_FIELD(reg, c, index, Campaign_button);
+    METRO_FIELD(reg, c, index, CoolTime_text);
+    METRO_METHOD(reg, c, index, PurchaseSanitoryItem);
+    METRO_METHOD(reg, c, index, SetSanitoryMenu);
+    METRO_METHOD(reg, c, index, SetPrice);
+    METRO_METHOD(reg, c, index, SetText);
 }
 
 void SanitoryManager::Start() {

@@ -13,19 +13,19 @@
 
 void button_ManageSubway::Register(engine::Registry& reg, int index) {
     const std::string c = "button_ManageSubway";
-    reg.FieldSlot(c, index, "ManageSubway_Menu", ManageSubway_Menu);
-    reg.FieldSlot(c, index, "ManageSanitory_Menu", ManageSanitory_Menu);
-    reg.FieldSlot(c, index, "ManagePeace_Menu", ManagePeace_Menu);
-    reg.FieldSlot(c, index, "sanitoryNow_text", sanitoryNow_text);
-    reg.FieldSlot(c, index, "peaceNow_text", peaceNow_text);
-    reg.FieldSlot(c, index, "sanitoryPanelUpdateDisplay", sanitoryPanelUpdateDisplay);
-    reg.FieldSlot(c, index, "peacePanelUpdateDisplay", peacePanelUpdateDisplay);
-    reg.FieldList(c, index, "peaceName_texts", peaceName_texts);
-    reg.FieldList(c, index, "peaceNote_texts", peaceNote_texts);
-    reg.FieldList(c, index, "sanitoryName_texts", sanitoryName_texts);
-    reg.FieldList(c, index, "sanitoryNote_texts", sanitoryNote_texts);
-    reg.Method(c, index, "PressKey", this, &button_ManageSubway::PressKey);
-    reg.Method(c, index, "PressKey_Back", this, &button_ManageSubway::PressKey_Back);
+    METRO_FIELD(reg, c, index, ManageSubway_Menu);
+    METRO_FIELD(reg, c, index, ManageSanitory_Menu);
+    METRO_FIELD(reg, c, index, ManagePeace_Menu);
+    METRO_FIELD(reg, c, index, sanitoryNow_text);
+    METRO_FIELD(reg, c, index, peaceNow_text);
+    METRO_FIELD(reg, c, index, sanitoryPanelUpdateDisplay);
+    METRO_FIELD(reg, c, index, peacePanelUpdateDisplay);
+    METRO_FIELD_LIST(reg, c, index, peaceName_texts);
+    METRO_FIELD_LIST(reg, c, index, peaceNote_texts);
+    METRO_FIELD_LIST(reg, c, index, sanitoryName_texts);
+    METRO_FIELD_LIST(reg, c, index, sanitoryNote_texts);
+    METRO_METHOD(reg, c, index, PressKey);
+    METRO_METHOD(reg, c, index, PressKey_Back);
 }
 
 namespace {

@@ -32,14 +32,14 @@ void condition_Sanitory_Controller::Condition(int value) {
 
 void condition_Sanitory_Controller::Register(engine::Registry& reg, int index) {
     const std::string c = "condition_Sanitory_Controller";
-    reg.FieldSlot(c, index, "Average_text", Average_text);
-    reg.FieldSlot(c, index, "Condition_text", Condition_text);
-    reg.FieldSlot(c, index, "ChangedRep_text", ChangedRep_text);
-    reg.FieldList(c, index, "dirtyImgs", dirtyImgs);
-    reg.FieldList(c, index, "cleanImgs", cleanImgs);
-    reg.FieldSlot(c, index, "conditionSanitoryUpdateDisplay", conditionSanitoryUpdateDisplay);
-    reg.Method(c, index, "UpdateText", this, &condition_Sanitory_Controller::UpdateText);
-    reg.Method(c, index, "CheckSanitory", this, &condition_Sanitory_Controller::CheckSanitory);
+    METRO_FIELD(reg, c, index, Average_text);
+    METRO_FIELD(reg, c, index, Condition_text);
+    METRO_FIELD(reg, c, index, ChangedRep_text);
+    METRO_FIELD_LIST(reg, c, index, dirtyImgs);
+    METRO_FIELD_LIST(reg, c, index, cleanImgs);
+    METRO_FIELD(reg, c, index, conditionSanitoryUpdateDisplay);
+    METRO_METHOD(reg, c, index, UpdateText);
+    METRO_METHOD(reg, c, index, CheckSanitory);
     reg.AddHandler(c, index, "SanitoryValue", 1,
                    [this](const std::vector<engine::Arg>& a) { SanitoryValue(engine::Registry::Convert<int>(a[0])); });
 }

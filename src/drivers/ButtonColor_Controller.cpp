@@ -19,6 +19,6 @@ void ButtonColor_Controller::SetDriver() {
 }
 
 void ButtonColor_Controller::Register(engine::Registry& reg, int index) {
-    reg.FieldList("ButtonColor_Controller", index, "drivers", drivers);
-    reg.Method("ButtonColor_Controller", index, "SetDriver", this, &ButtonColor_Controller::SetDriver);
+    METRO_FIELD_LIST(reg, "ButtonColor_Controller", index, drivers);
+    METRO_METHOD(reg, "ButtonColor_Controller", index, SetDriver);
 }

@@ -115,14 +115,14 @@ void DriversElevateManager::PressKey_CheckMenu(int nKey) {
 }
 
 void DriversElevateManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("DriversElevateManager", index, "ElevateDriversCheck_Menu", ElevateDriversCheck_Menu);
-    reg.FieldSlot("DriversElevateManager", index, "driverRank_text", driverRank_text);
-    reg.FieldSlot("DriversElevateManager", index, "numOfElevate_text", numOfElevate_text);
-    reg.FieldSlot("DriversElevateManager", index, "elevatePrice_text", elevatePrice_text);
-    reg.FieldSlot("DriversElevateManager", index, "addPay_text", addPay_text);
-    reg.FieldSlot("DriversElevateManager", index, "addPS_text", addPS_text);
-    reg.FieldList("DriversElevateManager", index, "elevateButtons", elevateButtons);
-    reg.Method("DriversElevateManager", index, "PressKey", this, &DriversElevateManager::PressKey);
-    reg.Method("DriversElevateManager", index, "PressKey_Num", this, &DriversElevateManager::PressKey_Num);
-    reg.Method("DriversElevateManager", index, "PressKey_CheckMenu", this, &DriversElevateManager::PressKey_CheckMenu);
+    METRO_FIELD(reg, "DriversElevateManager", index, ElevateDriversCheck_Menu);
+    METRO_FIELD(reg, "DriversElevateManager", index, driverRank_text);
+    METRO_FIELD(reg, "DriversElevateManager", index, numOfElevate_text);
+    METRO_FIELD(reg, "DriversElevateManager", index, elevatePrice_text);
+    METRO_FIELD(reg, "DriversElevateManager", index, addPay_text);
+    METRO_FIELD(reg, "DriversElevateManager", index, addPS_text);
+    METRO_FIELD_LIST(reg, "DriversElevateManager", index, elevateButtons);
+    METRO_METHOD(reg, "DriversElevateManager", index, PressKey);
+    METRO_METHOD(reg, "DriversElevateManager", index, PressKey_Num);
+    METRO_METHOD(reg, "DriversElevateManager", index, PressKey_CheckMenu);
 }

@@ -385,19 +385,19 @@ void DriversManager::Texts(bool onlyIfChanged) {
 }
 
 void DriversManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("DriversManager", index, "Salary_text", Salary_text);
-    reg.FieldSlot("DriversManager", index, "hireUpdateDisplay", hireUpdateDisplay);
-    reg.FieldList("DriversManager", index, "numofDrivers_text", numofDrivers_text);
-    reg.FieldList("DriversManager", index, "price_text", price_text);
-    reg.FieldList("DriversManager", index, "pay_text", pay_text);
-    reg.FieldList("DriversManager", index, "passenger_text", passenger_text);
-    reg.FieldList("DriversManager", index, "gradeName_text", gradeName_text);
-    reg.FieldList("DriversManager", index, "statusName_text", statusName_text);
-    reg.Method("DriversManager", index, "PressKey_Hire", this, &DriversManager::PressKey_Hire);
-    reg.Method("DriversManager", index, "HireDrivers", this, &DriversManager::HireDrivers);
-    reg.Method("DriversManager", index, "StartPurchase", this, &DriversManager::StartPurchase);
-    reg.Method("DriversManager", index, "StopPurchase", this, &DriversManager::StopPurchase);
-    reg.Method("DriversManager", index, "PressKey", this, &DriversManager::PressKey);
-    reg.Method("DriversManager", index, "RenewPrice", this, &DriversManager::RenewPrice);
-    reg.Method("DriversManager", index, "TextInfo", this, &DriversManager::TextInfo);
+    METRO_FIELD(reg, "DriversManager", index, Salary_text);
+    METRO_FIELD(reg, "DriversManager", index, hireUpdateDisplay);
+    METRO_FIELD_LIST(reg, "DriversManager", index, numofDrivers_text);
+    METRO_FIELD_LIST(reg, "DriversManager", index, price_text);
+    METRO_FIELD_LIST(reg, "DriversManager", index, pay_text);
+    METRO_FIELD_LIST(reg, "DriversManager", index, passenger_text);
+    METRO_FIELD_LIST(reg, "DriversManager", index, gradeName_text);
+    METRO_FIELD_LIST(reg, "DriversManager", index, statusName_text);
+    METRO_METHOD(reg, "DriversManager", index, PressKey_Hire);
+    METRO_METHOD(reg, "DriversManager", index, HireDrivers);
+    METRO_METHOD(reg, "DriversManager", index, StartPurchase);
+    METRO_METHOD(reg, "DriversManager", index, StopPurchase);
+    METRO_METHOD(reg, "DriversManager", index, PressKey);
+    METRO_METHOD(reg, "DriversManager", index, RenewPrice);
+    METRO_METHOD(reg, "DriversManager", index, TextInfo);
 }

@@ -84,7 +84,7 @@ void SalaryPay_Controller::PaySalary() {
 }
 
 void SalaryPay_Controller::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("SalaryPay_Controller", index, "timeleft_Text", timeleft_Text);
-    reg.Method("SalaryPay_Controller", index, "CalculateSalary", this, &SalaryPay_Controller::CalculateSalary);
-    reg.Method("SalaryPay_Controller", index, "PaySalary", this, &SalaryPay_Controller::PaySalary);
+    METRO_FIELD(reg, "SalaryPay_Controller", index, timeleft_Text);
+    METRO_METHOD(reg, "SalaryPay_Controller", index, CalculateSalary);
+    METRO_METHOD(reg, "SalaryPay_Controller", index, PaySalary);
 }

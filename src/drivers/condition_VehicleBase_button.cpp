@@ -52,11 +52,11 @@ void condition_VehicleBase_button::DownMenu() {
 }
 
 void condition_VehicleBase_button::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("condition_VehicleBase_button", index, "Busan_Menu", Busan_Menu);
-    reg.FieldSlot("condition_VehicleBase_button", index, "Daegu_Menu", Daegu_Menu);
-    reg.FieldSlot("condition_VehicleBase_button", index, "MP2_Menu", MP2_Menu);
-    reg.FieldSlot("condition_VehicleBase_button", index, "OtherLines_ani", OtherLines_ani);
-    reg.FieldSlot("condition_VehicleBase_button", index, "other_text", other_text);
-    reg.Method("condition_VehicleBase_button", index, "PressKey", this, &condition_VehicleBase_button::PressKey);
-    reg.Method("condition_VehicleBase_button", index, "DownMenu", this, &condition_VehicleBase_button::DownMenu);
+    METRO_FIELD(reg, "condition_VehicleBase_button", index, Busan_Menu);
+    METRO_FIELD(reg, "condition_VehicleBase_button", index, Daegu_Menu);
+    METRO_FIELD(reg, "condition_VehicleBase_button", index, MP2_Menu);
+    METRO_FIELD(reg, "condition_VehicleBase_button", index, OtherLines_ani);
+    METRO_FIELD(reg, "condition_VehicleBase_button", index, other_text);
+    METRO_METHOD(reg, "condition_VehicleBase_button", index, PressKey);
+    METRO_METHOD(reg, "condition_VehicleBase_button", index, DownMenu);
 }

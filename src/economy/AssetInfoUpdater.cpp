@@ -110,12 +110,12 @@ void AssetInfoUpdater::Start() {
 }
 
 void AssetInfoUpdater::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("AssetInfoUpdater", index, "moneyText", moneyText);
-    reg.FieldSlot("AssetInfoUpdater", index, "touchMoneyText", touchMoneyText);
-    reg.FieldSlot("AssetInfoUpdater", index, "showTimePerMoneyText", showTimePerMoneyText);
-    reg.FieldSlot("AssetInfoUpdater", index, "passengerText", passengerText);
-    reg.Method("AssetInfoUpdater", index, "UpdateMoneyText", this, &AssetInfoUpdater::UpdateMoneyText);
-    reg.Method("AssetInfoUpdater", index, "UpdatePassengerText", this, &AssetInfoUpdater::UpdatePassengerText);
-    reg.Method("AssetInfoUpdater", index, "UpdateTouchMoneyText", this, &AssetInfoUpdater::UpdateTouchMoneyText);
-    reg.Method("AssetInfoUpdater", index, "UpdateTimeMoneyText", this, &AssetInfoUpdater::UpdateTimeMoneyText);
+    METRO_FIELD(reg, "AssetInfoUpdater", index, moneyText);
+    METRO_FIELD(reg, "AssetInfoUpdater", index, touchMoneyText);
+    METRO_FIELD(reg, "AssetInfoUpdater", index, showTimePerMoneyText);
+    METRO_FIELD(reg, "AssetInfoUpdater", index, passengerText);
+    METRO_METHOD(reg, "AssetInfoUpdater", index, UpdateMoneyText);
+    METRO_METHOD(reg, "AssetInfoUpdater", index, UpdatePassengerText);
+    METRO_METHOD(reg, "AssetInfoUpdater", index, UpdateTouchMoneyText);
+    METRO_METHOD(reg, "AssetInfoUpdater", index, UpdateTimeMoneyText);
 }

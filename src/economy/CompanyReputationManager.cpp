@@ -133,12 +133,12 @@ void CompanyReputationManager::UpdateText() {
 }
 
 void CompanyReputationManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("CompanyReputationManager", index, "Additional_Touch", Additional_Touch);
-    reg.FieldSlot("CompanyReputationManager", index, "Total_Reputation", Total_Reputation);
-    reg.FieldSlot("CompanyReputationManager", index, "reputationConditionUpdateDisplay", reputationConditionUpdateDisplay);
-    reg.Method("CompanyReputationManager", index, "UpdateText", this, &CompanyReputationManager::UpdateText);
-    reg.Method("CompanyReputationManager", index, "RenewReputation", this, &CompanyReputationManager::RenewReputation);
-    reg.Method("CompanyReputationManager", index, "RenewPassengerBase", this, &CompanyReputationManager::RenewPassengerBase);
+    METRO_FIELD(reg, "CompanyReputationManager", index, Additional_Touch);
+    METRO_FIELD(reg, "CompanyReputationManager", index, Total_Reputation);
+    METRO_FIELD(reg, "CompanyReputationManager", index, reputationConditionUpdateDisplay);
+    METRO_METHOD(reg, "CompanyReputationManager", index, UpdateText);
+    METRO_METHOD(reg, "CompanyReputationManager", index, RenewReputation);
+    METRO_METHOD(reg, "CompanyReputationManager", index, RenewPassengerBase);
     reg.AddHandler("CompanyReputationManager", index, "ReputationValue", 1,
                    [this](const std::vector<engine::Arg>& a) { ReputationValue(engine::Registry::Convert<int>(a[0])); });
 }

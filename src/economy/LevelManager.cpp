@@ -182,8 +182,8 @@ void LevelManager::ShowHeldState() {
 }
 
 void LevelManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("LevelManager", index, "levelExpSlider", levelExpSlider);
-    reg.FieldSlot("LevelManager", index, "levelInfoText", levelInfoText);
-    reg.FieldSlot("LevelManager", index, "levelUpAni", levelUpAni);
-    reg.Method("LevelManager", index, "AddExp", this, &LevelManager::AddExp);
+    METRO_FIELD(reg, "LevelManager", index, levelExpSlider);
+    METRO_FIELD(reg, "LevelManager", index, levelInfoText);
+    METRO_FIELD(reg, "LevelManager", index, levelUpAni);
+    METRO_METHOD(reg, "LevelManager", index, AddExp);
 }

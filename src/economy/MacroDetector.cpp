@@ -47,6 +47,6 @@ void MacroDetector::CloseDetectedWarn() {
 }
 
 void MacroDetector::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("MacroDetector", index, "warnObj", warnObj);
-    reg.Method("MacroDetector", index, "CloseDetectedWarn", this, &MacroDetector::CloseDetectedWarn);
+    METRO_FIELD(reg, "MacroDetector", index, warnObj);
+    METRO_METHOD(reg, "MacroDetector", index, CloseDetectedWarn);
 }

@@ -103,7 +103,7 @@ void MyAsset::GetTotalRevenue(std::uint64_t& lowUnit, std::uint64_t& highUnit) c
 }
 
 void MyAsset::Register(engine::Registry& reg, int index) {
-    reg.Method("MyAsset", index, "SetTimeEarning", this, &MyAsset::SetTimeEarning);
+    METRO_METHOD(reg, "MyAsset", index, SetTimeEarning);
     // Property writes as handlers, so scripts and the test panel can set them.
     auto property = [&reg, index, this](const char* name, void (MyAsset::*write)(std::uint64_t)) {
         reg.AddHandler("MyAsset", index, name, 1,

@@ -140,7 +140,7 @@ engine::Routine PlayManager::WaitAnimationEnd(engine::Animation* animation, Afte
 }
 
 void PlayManager::Register(engine::Registry& reg, int index) {
-    reg.Method("PlayManager", index, "LackOfMoney", this, &PlayManager::LackOfMoney);
-    reg.Method("PlayManager", index, "LackOfPassengerLimit", this, &PlayManager::LackOfPassengerLimit);
-    reg.Method("PlayManager", index, "LackOfVehicleBase", this, &PlayManager::LackOfVehicleBase);
+    METRO_METHOD(reg, "PlayManager", index, LackOfMoney);
+    METRO_METHOD(reg, "PlayManager", index, LackOfPassengerLimit);
+    METRO_METHOD(reg, "PlayManager", index, LackOfVehicleBase);
 }

@@ -63,5 +63,5 @@ engine::Routine Playtime::CountPlayTime() {
 }
 
 void Playtime::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("Playtime", index, "Playtime_text", Playtime_text);
+    METRO_FIELD(reg, "Playtime", index, Playtime_text);
 }

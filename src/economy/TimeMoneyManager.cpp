@@ -117,8 +117,8 @@ void TimeMoneyManager::ProvideOfflineRevenue() {
 }
 
 void TimeMoneyManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("TimeMoneyManager", index, "offlineRevenueReport", offlineRevenueReport);
-    reg.FieldSlot("TimeMoneyManager", index, "revenueReportText", revenueReportText);
-    reg.Method("TimeMoneyManager", index, "ConfirmReport", this, &TimeMoneyManager::ConfirmReport);
-    reg.Method("TimeMoneyManager", index, "SetRecentConnectedTime", this, &TimeMoneyManager::SetRecentConnectedTime);
+    METRO_FIELD(reg, "TimeMoneyManager", index, offlineRevenueReport);
+    METRO_FIELD(reg, "TimeMoneyManager", index, revenueReportText);
+    METRO_METHOD(reg, "TimeMoneyManager", index, ConfirmReport);
+    METRO_METHOD(reg, "TimeMoneyManager", index, SetRecentConnectedTime);
 }

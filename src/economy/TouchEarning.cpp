@@ -93,9 +93,9 @@ engine::Routine TouchEarning::TouchPerSecondLoop() {
 }
 
 void TouchEarning::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("TouchEarning", index, "touchpersecond_text", touchpersecond_text);
-    reg.FieldSlot("TouchEarning", index, "touchAudio", touchAudio);
-    reg.FieldList("TouchEarning", index, "addedMoneyEffectAni", addedMoneyEffectAni);
-    reg.FieldList("TouchEarning", index, "addedMoneyTexts", addedMoneyTexts);
-    reg.Method("TouchEarning", index, "TouchIncome", this, &TouchEarning::TouchIncome);
+    METRO_FIELD(reg, "TouchEarning", index, touchpersecond_text);
+    METRO_FIELD(reg, "TouchEarning", index, touchAudio);
+    METRO_FIELD_LIST(reg, "TouchEarning", index, addedMoneyEffectAni);
+    METRO_FIELD_LIST(reg, "TouchEarning", index, addedMoneyTexts);
+    METRO_METHOD(reg, "TouchEarning", index, TouchIncome);
 }

@@ -58,6 +58,6 @@ engine::Routine TouchMoneyImageControl::ChangeImageLoop() {
 }
 
 void TouchMoneyImageControl::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("TouchMoneyImageControl", index, "peopleImage", peopleImage);
-    reg.FieldSlot("TouchMoneyImageControl", index, "adEffectAni", adEffectAni);
+    METRO_FIELD(reg, "TouchMoneyImageControl", index, peopleImage);
+    METRO_FIELD(reg, "TouchMoneyImageControl", index, adEffectAni);
 }

@@ -6,10 +6,9 @@
 #include "ui/MessageManager.h"
 
 void AdNetworkManager::Register(engine::Registry& reg, int index) {
-    reg.Method("AdNetworkManager", index, "ShowRewardVideo", this, &AdNetworkManager::ShowRewardVideo);
-    reg.Method("AdNetworkManager", index, "ShowRewardedInterstitialAd", this,
-               &AdNetworkManager::ShowRewardedInterstitialAd);
-    reg.Method("AdNetworkManager", index, "DisableAd", this, &AdNetworkManager::DisableAd);
+    METRO_METHOD(reg, "AdNetworkManager", index, ShowRewardVideo);
+    METRO_METHOD(reg, "AdNetworkManager", index, ShowRewardedInterstitialAd);
+    METRO_METHOD(reg, "AdNetworkManager", index, DisableAd);
 }
 
 void AdNetworkManager::Start() {

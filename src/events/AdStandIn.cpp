@@ -20,12 +20,12 @@ AdStandIn::~AdStandIn() {
 }
 
 void AdStandIn::Register(Registry& reg, int index) {
-    reg.FieldSlot("AdStandIn", index, "screen", screen);
-    reg.FieldSlot("AdStandIn", index, "countdownText", countdownText);
-    reg.FieldSlot("AdStandIn", index, "closeText", closeText);
-    reg.FieldSlot("AdStandIn", index, "closeButton", closeButton);
-    reg.FieldSlot("AdStandIn", index, "banner", banner);
-    reg.Method("AdStandIn", index, "Close", this, &AdStandIn::Close);
+    METRO_FIELD(reg, "AdStandIn", index, screen);
+    METRO_FIELD(reg, "AdStandIn", index, countdownText);
+    METRO_FIELD(reg, "AdStandIn", index, closeText);
+    METRO_FIELD(reg, "AdStandIn", index, closeButton);
+    METRO_FIELD(reg, "AdStandIn", index, banner);
+    METRO_METHOD(reg, "AdStandIn", index, Close);
     reg.AddHandler("AdStandIn", index, "Mode", 2, [this](const std::vector<Arg>& a) {
         Mode(Registry::Convert<int>(a[0]), Registry::Convert<std::string>(a[1]));
     });

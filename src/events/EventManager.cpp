@@ -9,10 +9,10 @@
 #include "ui/PopupGate.h"
 
 void EventManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("EventManager", index, "Event_Menu", Event_Menu);
-    reg.FieldSlot("EventManager", index, "reportMenu", reportMenu);
-    reg.Method("EventManager", index, "PressKey", this, &EventManager::PressKey);
-    reg.Method("EventManager", index, "SetReportMenu", this, &EventManager::SetReportMenu);
+    METRO_FIELD(reg, "EventManager", index, Event_Menu);
+    METRO_FIELD(reg, "EventManager", index, reportMenu);
+    METRO_METHOD(reg, "EventManager", index, PressKey);
+    METRO_METHOD(reg, "EventManager", index, SetReportMenu);
 }
 
 void EventManager::Toast(const std::string& text) {

@@ -10,18 +10,18 @@
 
 void PeddlerEvent_Manager::Register(engine::Registry& reg, int index) {
     const std::string c = "PeddlerEvent_Manager";
-    reg.FieldSlot(c, index, "PeddlerEvent_Menu", PeddlerEvent_Menu);
-    reg.FieldSlot(c, index, "G920_Menu", G920_Menu);
-    reg.FieldSlot(c, index, "Select_Menu", Select_Menu);
-    reg.FieldList(c, index, "Train_button", Train_button);
-    reg.FieldList(c, index, "peddler_image", peddler_image);
-    reg.FieldSlot(c, index, "Result_text", Result_text);
-    reg.FieldSlot(c, index, "close_button", close_button);
-    reg.FieldSlot(c, index, "homeButtonAudio", homeButtonAudio);
-    reg.FieldSlot(c, index, "peddlerWalkAni", peddlerWalkAni);
-    reg.Method(c, index, "PressKey_homebutton", this, &PeddlerEvent_Manager::PressKey_homebutton);
-    reg.Method(c, index, "PressKey_select", this, &PeddlerEvent_Manager::PressKey_select);
-    reg.Method(c, index, "PressKey_test", this, &PeddlerEvent_Manager::PressKey_test);
+    METRO_FIELD(reg, c, index, PeddlerEvent_Menu);
+    METRO_FIELD(reg, c, index, G920_Menu);
+    METRO_FIELD(reg, c, index, Select_Menu);
+    METRO_FIELD_LIST(reg, c, index, Train_button);
+    METRO_FIELD_LIST(reg, c, index, peddler_image);
+    METRO_FIELD(reg, c, index, Result_text);
+    METRO_FIELD(reg, c, index, close_button);
+    METRO_FIELD(reg, c, index, homeButtonAudio);
+    METRO_FIELD(reg, c, index, peddlerWalkAni);
+    METRO_METHOD(reg, c, index, PressKey_homebutton);
+    METRO_METHOD(reg, c, index, PressKey_select);
+    METRO_METHOD(reg, c, index, PressKey_test);
 }
 
 void PeddlerEvent_Manager::Start() {

@@ -15,10 +15,10 @@ constexpr int kButtons = 3;
 }
 
 void VideoAdHelper::Register(engine::Registry& reg, int index) {
-    reg.FieldList("VideoAdHelper", index, "coolTimeTexts", coolTimeTexts);
-    reg.FieldList("VideoAdHelper", index, "adButtons", adButtons);
-    reg.FieldList("VideoAdHelper", index, "coolTimeObjs", coolTimeObjs);
-    reg.Method("VideoAdHelper", index, "ShowRewardedAd", this, &VideoAdHelper::ShowRewardedAd);
+    METRO_FIELD_LIST(reg, "VideoAdHelper", index, coolTimeTexts);
+    METRO_FIELD_LIST(reg, "VideoAdHelper", index, adButtons);
+    METRO_FIELD_LIST(reg, "VideoAdHelper", index, coolTimeObjs);
+    METRO_METHOD(reg, "VideoAdHelper", index, ShowRewardedAd);
 }
 
 void VideoAdHelper::Initialize(std::string game, std::string placement, bool test) {

@@ -35,10 +35,10 @@ T At(const NullableArray<T>& a, size_t i) {
 }  // namespace
 
 void BalanceReviser::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("BalanceReviser", index, "RevisedMenu", RevisedMenu);
-    reg.FieldSlot("BalanceReviser", index, "revisedLogText", revisedLogText);
-    reg.Method("BalanceReviser", index, "Revise", this, &BalanceReviser::Revise);
-    reg.Method("BalanceReviser", index, "CloseRevisedMenu", this, &BalanceReviser::CloseRevisedMenu);
+    METRO_FIELD(reg, "BalanceReviser", index, RevisedMenu);
+    METRO_FIELD(reg, "BalanceReviser", index, revisedLogText);
+    METRO_METHOD(reg, "BalanceReviser", index, Revise);
+    METRO_METHOD(reg, "BalanceReviser", index, CloseRevisedMenu);
 }
 
 bool BalanceReviser::IsRevised() const {

@@ -166,7 +166,7 @@ DataConverter::DataConverter()
       mp2Codes{"BD", "SinBD", "SuIn", "IC1", "IC2"} {}
 
 void DataConverter::Register(engine::Registry& reg, int index) {
-    reg.Method("DataConverter", index, "Convert", this, &DataConverter::Convert);
+    METRO_METHOD(reg, "DataConverter", index, Convert);
 }
 
 bool DataConverter::IsConverted() const {

@@ -183,19 +183,19 @@ void ButtonColorManager::SetColorScreenDoor(int section) {
 }
 
 void ButtonColorManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("ButtonColorManager", index, "buyTrainImg", buyTrainImg);
-    reg.FieldSlot("ButtonColorManager", index, "buyTrainReasonText", buyTrainReasonText);
-    reg.FieldSlot("ButtonColorManager", index, "vehicleBaseImg", vehicleBaseImg);
-    reg.FieldSlot("ButtonColorManager", index, "vehicleBaseExImg", vehicleBaseExImg);
-    reg.FieldSlot("ButtonColorManager", index, "buyTrainUpdateDisplay", buyTrainUpdateDisplay);
-    reg.FieldSlot("ButtonColorManager", index, "vehicleBaseUpdateDiaplay", vehicleBaseUpdateDiaplay);
-    reg.FieldSlot("ButtonColorManager", index, "expandUpdateDisplay", expandUpdateDisplay);
-    reg.FieldSlot("ButtonColorManager", index, "connectionUpdateDisplay", connectionUpdateDisplay);
-    reg.FieldSlot("ButtonColorManager", index, "screenDoorUpdateDisplay", screenDoorUpdateDisplay);
-    reg.FieldList("ButtonColorManager", index, "expandImgs", expandImgs);
-    reg.FieldList("ButtonColorManager", index, "connectImgs", connectImgs);
-    reg.FieldList("ButtonColorManager", index, "screendoorImgs", screendoorImgs);
-    reg.Method("ButtonColorManager", index, "SetTrainColor", this, &ButtonColorManager::SetTrainColor);
-    reg.Method("ButtonColorManager", index, "SetVehicleBaseColor", this, &ButtonColorManager::SetVehicleBaseColor);
+    METRO_FIELD(reg, "ButtonColorManager", index, buyTrainImg);
+    METRO_FIELD(reg, "ButtonColorManager", index, buyTrainReasonText);
+    METRO_FIELD(reg, "ButtonColorManager", index, vehicleBaseImg);
+    METRO_FIELD(reg, "ButtonColorManager", index, vehicleBaseExImg);
+    METRO_FIELD(reg, "ButtonColorManager", index, buyTrainUpdateDisplay);
+    METRO_FIELD(reg, "ButtonColorManager", index, vehicleBaseUpdateDiaplay);
+    METRO_FIELD(reg, "ButtonColorManager", index, expandUpdateDisplay);
+    METRO_FIELD(reg, "ButtonColorManager", index, connectionUpdateDisplay);
+    METRO_FIELD(reg, "ButtonColorManager", index, screenDoorUpdateDisplay);
+    METRO_FIELD_LIST(reg, "ButtonColorManager", index, expandImgs);
+    METRO_FIELD_LIST(reg, "ButtonColorManager", index, connectImgs);
+    METRO_FIELD_LIST(reg, "ButtonColorManager", index, screendoorImgs);
+    METRO_METHOD(reg, "ButtonColorManager", index, SetTrainColor);
+    METRO_METHOD(reg, "ButtonColorManager", index, SetVehicleBaseColor);
     reg.AddHandler("ButtonColorManager", index, "SetColorExpand", 0, [this](const std::vector<engine::Arg>&) { SetColorExpand(); });
 }

@@ -122,18 +122,18 @@ void ExpandPurchase::OpenCloud() {
 }
 
 void ExpandPurchase::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("ExpandPurchase", index, "lineMenu", lineMenu);
-    reg.FieldSlot("ExpandPurchase", index, "sectionGroup", sectionGroup);
-    reg.FieldSlot("ExpandPurchase", index, "expandUpdateDisplay", expandUpdateDisplay);
-    reg.FieldSlot("ExpandPurchase", index, "purchaseSound", purchaseSound);
-    reg.FieldList("ExpandPurchase", index, "sectionImgs", sectionImgs);
-    reg.FieldList("ExpandPurchase", index, "LessTrainImages", LessTrainImages);
+    METRO_FIELD(reg, "ExpandPurchase", index, lineMenu);
+    METRO_FIELD(reg, "ExpandPurchase", index, sectionGroup);
+    METRO_FIELD(reg, "ExpandPurchase", index, expandUpdateDisplay);
+    METRO_FIELD(reg, "ExpandPurchase", index, purchaseSound);
+    METRO_FIELD_LIST(reg, "ExpandPurchase", index, sectionImgs);
+    METRO_FIELD_LIST(reg, "ExpandPurchase", index, LessTrainImages);
     // Only lines whose tickets wait for trains of the line before show the lock.
     reg.Optional("ExpandPurchase", index, "LessTrainImages");
-    reg.FieldList("ExpandPurchase", index, "sectionPriceTexts", sectionPriceTexts);
-    reg.FieldList("ExpandPurchase", index, "purchaseButtons", purchaseButtons);
-    reg.Method("ExpandPurchase", index, "SetLineMenu", this, &ExpandPurchase::SetLineMenu);
-    reg.Method("ExpandPurchase", index, "OpenSection", this, &ExpandPurchase::OpenSection);
-    reg.Method("ExpandPurchase", index, "CheckConfirm", this, &ExpandPurchase::CheckConfirm);
-    reg.Method("ExpandPurchase", index, "OpenCloud", this, &ExpandPurchase::OpenCloud);
+    METRO_FIELD_LIST(reg, "ExpandPurchase", index, sectionPriceTexts);
+    METRO_FIELD_LIST(reg, "ExpandPurchase", index, purchaseButtons);
+    METRO_METHOD(reg, "ExpandPurchase", index, SetLineMenu);
+    METRO_METHOD(reg, "ExpandPurchase", index, OpenSection);
+    METRO_METHOD(reg, "ExpandPurchase", index, CheckConfirm);
+    METRO_METHOD(reg, "ExpandPurchase", index, OpenCloud);
 }

@@ -159,19 +159,19 @@ void ExpandTrain::SetTrainExpandText() {
 }
 
 void ExpandTrain::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("ExpandTrain", index, "CheckMenu", CheckMenu);
-    reg.FieldSlot("ExpandTrain", index, "lengthText", lengthText);
-    reg.FieldSlot("ExpandTrain", index, "priceText", priceText);
-    reg.FieldSlot("ExpandTrain", index, "passengerText", passengerText);
-    reg.FieldSlot("ExpandTrain", index, "trainExpandStatusText", trainExpandStatusText);
-    reg.FieldSlot("ExpandTrain", index, "expandAmountInputField", expandAmountInputField);
-    reg.FieldSlot("ExpandTrain", index, "lineMenu", lineMenu);
-    reg.FieldSlot("ExpandTrain", index, "guide", guide);
-    reg.FieldSlot("ExpandTrain", index, "purchaseSound", purchaseSound);
-    reg.Method("ExpandTrain", index, "SetLineMenu", this, &ExpandTrain::SetLineMenu);
-    reg.Method("ExpandTrain", index, "SetUpgradeType", this, &ExpandTrain::SetUpgradeType);
-    reg.Method("ExpandTrain", index, "SetExpandAmount", this, &ExpandTrain::SetExpandAmount);
-    reg.Method("ExpandTrain", index, "SetAmountAll", this, &ExpandTrain::SetAmountAll);
-    reg.Method("ExpandTrain", index, "ExpandTrainProcess", this, &ExpandTrain::ExpandTrainProcess);
-    reg.Method("ExpandTrain", index, "SetTrainExpandText", this, &ExpandTrain::SetTrainExpandText);
+    METRO_FIELD(reg, "ExpandTrain", index, CheckMenu);
+    METRO_FIELD(reg, "ExpandTrain", index, lengthText);
+    METRO_FIELD(reg, "ExpandTrain", index, priceText);
+    METRO_FIELD(reg, "ExpandTrain", index, passengerText);
+    METRO_FIELD(reg, "ExpandTrain", index, trainExpandStatusText);
+    METRO_FIELD(reg, "ExpandTrain", index, expandAmountInputField);
+    METRO_FIELD(reg, "ExpandTrain", index, lineMenu);
+    METRO_FIELD(reg, "ExpandTrain", index, guide);
+    METRO_FIELD(reg, "ExpandTrain", index, purchaseSound);
+    METRO_METHOD(reg, "ExpandTrain", index, SetLineMenu);
+    METRO_METHOD(reg, "ExpandTrain", index, SetUpgradeType);
+    METRO_METHOD(reg, "ExpandTrain", index, SetExpandAmount);
+    METRO_METHOD(reg, "ExpandTrain", index, SetAmountAll);
+    METRO_METHOD(reg, "ExpandTrain", index, ExpandTrainProcess);
+    METRO_METHOD(reg, "ExpandTrain", index, SetTrainExpandText);
 }

@@ -111,19 +111,19 @@ void LineConnection::CloseCheck() {
 }
 
 void LineConnection::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("LineConnection", index, "checkMenu", checkMenu);
-    reg.FieldSlot("LineConnection", index, "sectionGroup", sectionGroup);
-    reg.FieldSlot("LineConnection", index, "section_text", section_text);
-    reg.FieldSlot("LineConnection", index, "price_text", price_text);
-    reg.FieldSlot("LineConnection", index, "passenger_text", passenger_text);
-    reg.FieldSlot("LineConnection", index, "lineMenu", lineMenu);
-    reg.FieldSlot("LineConnection", index, "connectionUpdateDisplay", connectionUpdateDisplay);
-    reg.FieldSlot("LineConnection", index, "purchaseSound", purchaseSound);
-    reg.FieldList("LineConnection", index, "sectionImages", sectionImages);
-    reg.FieldList("LineConnection", index, "sectionPriceTexts", sectionPriceTexts);
-    reg.Method("LineConnection", index, "SetLineMenu", this, &LineConnection::SetLineMenu);
-    reg.Method("LineConnection", index, "OpenConnectionCheck", this, &LineConnection::OpenConnectionCheck);
-    reg.Method("LineConnection", index, "ConnectLine", this, &LineConnection::ConnectLine);
-    reg.Method("LineConnection", index, "CloseCheck", this, &LineConnection::CloseCheck);
-    reg.Method("LineConnection", index, "CheckHasAllStations", this, &LineConnection::CheckHasAllStations);
+    METRO_FIELD(reg, "LineConnection", index, checkMenu);
+    METRO_FIELD(reg, "LineConnection", index, sectionGroup);
+    METRO_FIELD(reg, "LineConnection", index, section_text);
+    METRO_FIELD(reg, "LineConnection", index, price_text);
+    METRO_FIELD(reg, "LineConnection", index, passenger_text);
+    METRO_FIELD(reg, "LineConnection", index, lineMenu);
+    METRO_FIELD(reg, "LineConnection", index, connectionUpdateDisplay);
+    METRO_FIELD(reg, "LineConnection", index, purchaseSound);
+    METRO_FIELD_LIST(reg, "LineConnection", index, sectionImages);
+    METRO_FIELD_LIST(reg, "LineConnection", index, sectionPriceTexts);
+    METRO_METHOD(reg, "LineConnection", index, SetLineMenu);
+    METRO_METHOD(reg, "LineConnection", index, OpenConnectionCheck);
+    METRO_METHOD(reg, "LineConnection", index, ConnectLine);
+    METRO_METHOD(reg, "LineConnection", index, CloseCheck);
+    METRO_METHOD(reg, "LineConnection", index, CheckHasAllStations);
 }

@@ -113,16 +113,16 @@ Line LineManager::GetRecentlyOpenedLine() const {
 }
 
 void LineManager::Register(engine::Registry& reg, int index) {
-    reg.Method("LineManager", index, "StationPurchaseConfirm", this, &LineManager::StationPurchaseConfirm);
-    reg.Method("LineManager", index, "StationPurchaseCancel", this, &LineManager::StationPurchaseCancel);
-    reg.Method("LineManager", index, "IDVStationPurchaseConfirm", this, &LineManager::IDVStationPurchaseConfirm);
-    reg.Method("LineManager", index, "IDVStationPUrchaseCancel", this, &LineManager::IDVStationPUrchaseCancel);
-    reg.Method("LineManager", index, "LineConnectConfirm", this, &LineManager::LineConnectConfirm);
-    reg.Method("LineManager", index, "LineConnectCancel", this, &LineManager::LineConnectCancel);
-    reg.Method("LineManager", index, "ScreenDoorConfirm", this, &LineManager::ScreenDoorConfirm);
-    reg.Method("LineManager", index, "ScreenDoorCancel", this, &LineManager::ScreenDoorCancel);
-    reg.Method("LineManager", index, "ExpandTrainAmountAll", this, &LineManager::ExpandTrainAmountAll);
-    reg.Method("LineManager", index, "ExpandTrainSetAmount", this, &LineManager::ExpandTrainSetAmount);
-    reg.Method("LineManager", index, "ExpandTrainConfirm", this, &LineManager::ExpandTrainConfirm);
-    reg.Method("LineManager", index, "ExpandTrainCancel", this, &LineManager::ExpandTrainCancel);
+    METRO_METHOD(reg, "LineManager", index, StationPurchaseConfirm);
+    METRO_METHOD(reg, "LineManager", index, StationPurchaseCancel);
+    METRO_METHOD(reg, "LineManager", index, IDVStationPurchaseConfirm);
+    METRO_METHOD(reg, "LineManager", index, IDVStationPUrchaseCancel);
+    METRO_METHOD(reg, "LineManager", index, LineConnectConfirm);
+    METRO_METHOD(reg, "LineManager", index, LineConnectCancel);
+    METRO_METHOD(reg, "LineManager", index, ScreenDoorConfirm);
+    METRO_METHOD(reg, "LineManager", index, ScreenDoorCancel);
+    METRO_METHOD(reg, "LineManager", index, ExpandTrainAmountAll);
+    METRO_METHOD(reg, "LineManager", index, ExpandTrainSetAmount);
+    METRO_METHOD(reg, "LineManager", index, ExpandTrainConfirm);
+    METRO_METHOD(reg, "LineManager", index, ExpandTrainCancel);
 }

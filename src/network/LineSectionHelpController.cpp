@@ -31,13 +31,13 @@ void LineSectionHelpController::PressKey_Back(int nKey) {
 }
 
 void LineSectionHelpController::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("LineSectionHelpController", index, "LinesectionHelp_Menu", LinesectionHelp_Menu);
-    reg.FieldSlot("LineSectionHelpController", index, "Line1_Menu", Line1_Menu);
-    reg.FieldSlot("LineSectionHelpController", index, "Line2_Menu", Line2_Menu);
-    reg.FieldSlot("LineSectionHelpController", index, "Line3_Menu", Line3_Menu);
-    reg.FieldSlot("LineSectionHelpController", index, "Line4_Menu", Line4_Menu);
-    reg.FieldList("LineSectionHelpController", index, "Line_Menu", Line_Menu);
-    reg.Method("LineSectionHelpController", index, "OpenHelp", this, &LineSectionHelpController::OpenHelp);
-    reg.Method("LineSectionHelpController", index, "PressKey", this, &LineSectionHelpController::PressKey);
-    reg.Method("LineSectionHelpController", index, "PressKey_Back", this, &LineSectionHelpController::PressKey_Back);
+    METRO_FIELD(reg, "LineSectionHelpController", index, LinesectionHelp_Menu);
+    METRO_FIELD(reg, "LineSectionHelpController", index, Line1_Menu);
+    METRO_FIELD(reg, "LineSectionHelpController", index, Line2_Menu);
+    METRO_FIELD(reg, "LineSectionHelpController", index, Line3_Menu);
+    METRO_FIELD(reg, "LineSectionHelpController", index, Line4_Menu);
+    METRO_FIELD_LIST(reg, "LineSectionHelpController", index, Line_Menu);
+    METRO_METHOD(reg, "LineSectionHelpController", index, OpenHelp);
+    METRO_METHOD(reg, "LineSectionHelpController", index, PressKey);
+    METRO_METHOD(reg, "LineSectionHelpController", index, PressKey_Back);
 }

@@ -69,9 +69,9 @@ void LineStatus::SetStatus() {
 }
 
 void LineStatus::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("LineStatus", index, "progressSlider", progressSlider);
-    reg.FieldSlot("LineStatus", index, "progressSliderFillImg", progressSliderFillImg);
-    reg.FieldSlot("LineStatus", index, "statusUpdateDisplay", statusUpdateDisplay);
-    reg.FieldList("LineStatus", index, "statusTexts", statusTexts);
-    reg.Method("LineStatus", index, "SetStatus", this, &LineStatus::SetStatus);
+    METRO_FIELD(reg, "LineStatus", index, progressSlider);
+    METRO_FIELD(reg, "LineStatus", index, progressSliderFillImg);
+    METRO_FIELD(reg, "LineStatus", index, statusUpdateDisplay);
+    METRO_FIELD_LIST(reg, "LineStatus", index, statusTexts);
+    METRO_METHOD(reg, "LineStatus", index, SetStatus);
 }

@@ -78,12 +78,12 @@ void MapController::SetMapMenu(bool active) {
 }
 
 void MapController::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("MapController", index, "imageTransform", imageTransform);
-    reg.FieldSlot("MapController", index, "mapMenu", mapMenu);
-    reg.Method("MapController", index, "SetMapMenu", this, &MapController::SetMapMenu);
-    reg.Method("MapController", index, "StartMove", this, &MapController::StartMove);
-    reg.Method("MapController", index, "EndMove", this, &MapController::EndMove);
-    reg.Method("MapController", index, "ResetMap", this, &MapController::ResetMap);
-    reg.Method("MapController", index, "WheelZoom", this, &MapController::WheelZoom);
-    reg.Method("MapController", index, "KeyPan", this, &MapController::KeyPan);
+    METRO_FIELD(reg, "MapController", index, imageTransform);
+    METRO_FIELD(reg, "MapController", index, mapMenu);
+    METRO_METHOD(reg, "MapController", index, SetMapMenu);
+    METRO_METHOD(reg, "MapController", index, StartMove);
+    METRO_METHOD(reg, "MapController", index, EndMove);
+    METRO_METHOD(reg, "MapController", index, ResetMap);
+    METRO_METHOD(reg, "MapController", index, WheelZoom);
+    METRO_METHOD(reg, "MapController", index, KeyPan);
 }

@@ -344,27 +344,27 @@ void PurchaseStation::IDVCancelPurchase() {
 }
 
 void PurchaseStation::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("PurchaseStation", index, "checkPurchase", checkPurchase);
-    reg.FieldSlot("PurchaseStation", index, "stationName_text", stationName_text);
-    reg.FieldSlot("PurchaseStation", index, "stationPrice_text", stationPrice_text);
-    reg.FieldSlot("PurchaseStation", index, "idvCheckPurchase", idvCheckPurchase);
-    reg.FieldSlot("PurchaseStation", index, "idvStationNameText", idvStationNameText);
-    reg.FieldSlot("PurchaseStation", index, "idvStationPriceText", idvStationPriceText);
-    reg.FieldSlot("PurchaseStation", index, "idvContents", idvContents);
-    reg.FieldSlot("PurchaseStation", index, "lineMenu", lineMenu);
-    reg.FieldSlot("PurchaseStation", index, "purchaseSound", purchaseSound);
-    reg.FieldSlot("PurchaseStation", index, "checkBuyImg", checkBuyImg);
-    reg.FieldSlot("PurchaseStation", index, "checkNote_text", checkNote_text);
-    reg.FieldSlot("PurchaseStation", index, "idvCheckBuyImg", idvCheckBuyImg);
-    reg.FieldSlot("PurchaseStation", index, "nextBuyImg", nextBuyImg);
-    reg.FieldSlot("PurchaseStation", index, "nextUpdateDisplay", nextUpdateDisplay);
-    reg.FieldList("PurchaseStation", index, "idvEasyPurchaseButtons", idvEasyPurchaseButtons);
-    reg.FieldList("PurchaseStation", index, "idvEasyPurchaseNameTexts", idvEasyPurchaseNameTexts);
-    reg.FieldList("PurchaseStation", index, "stationImgs", stationImgs);
-    reg.Method("PurchaseStation", index, "SetLineMenu", this, &PurchaseStation::SetLineMenu);
-    reg.Method("PurchaseStation", index, "OpenCheck", this, &PurchaseStation::OpenCheck);
-    reg.Method("PurchaseStation", index, "IDVOpenCheck", this, &PurchaseStation::IDVOpenCheck);
-    reg.Method("PurchaseStation", index, "LoadColor", this, &PurchaseStation::LoadColor);
-    reg.Method("PurchaseStation", index, "BuyChosen", this, &PurchaseStation::BuyChosen);
-    reg.Method("PurchaseStation", index, "BuyNextStations", this, &PurchaseStation::BuyNextStations);
+    METRO_FIELD(reg, "PurchaseStation", index, checkPurchase);
+    METRO_FIELD(reg, "PurchaseStation", index, stationName_text);
+    METRO_FIELD(reg, "PurchaseStation", index, stationPrice_text);
+    METRO_FIELD(reg, "PurchaseStation", index, idvCheckPurchase);
+    METRO_FIELD(reg, "PurchaseStation", index, idvStationNameText);
+    METRO_FIELD(reg, "PurchaseStation", index, idvStationPriceText);
+    METRO_FIELD(reg, "PurchaseStation", index, idvContents);
+    METRO_FIELD(reg, "PurchaseStation", index, lineMenu);
+    METRO_FIELD(reg, "PurchaseStation", index, purchaseSound);
+    METRO_FIELD(reg, "PurchaseStation", index, checkBuyImg);
+    METRO_FIELD(reg, "PurchaseStation", index, checkNote_text);
+    METRO_FIELD(reg, "PurchaseStation", index, idvCheckBuyImg);
+    METRO_FIELD(reg, "PurchaseStation", index, nextBuyImg);
+    METRO_FIELD(reg, "PurchaseStation", index, nextUpdateDisplay);
+    METRO_FIELD_LIST(reg, "PurchaseStation", index, idvEasyPurchaseButtons);
+    METRO_FIELD_LIST(reg, "PurchaseStation", index, idvEasyPurchaseNameTexts);
+    METRO_FIELD_LIST(reg, "PurchaseStation", index, stationImgs);
+    METRO_METHOD(reg, "PurchaseStation", index, SetLineMenu);
+    METRO_METHOD(reg, "PurchaseStation", index, OpenCheck);
+    METRO_METHOD(reg, "PurchaseStation", index, IDVOpenCheck);
+    METRO_METHOD(reg, "PurchaseStation", index, LoadColor);
+    METRO_METHOD(reg, "PurchaseStation", index, BuyChosen);
+    METRO_METHOD(reg, "PurchaseStation", index, BuyNextStations);
 }

@@ -239,21 +239,21 @@ void PurchaseTrainManager::UpdateTrainStatusText() {
 }
 
 void PurchaseTrainManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("PurchaseTrainManager", index, "trainPrice_text", trainPrice_text);
-    reg.FieldSlot("PurchaseTrainManager", index, "trainPassenger_text", trainPassenger_text);
-    reg.FieldSlot("PurchaseTrainManager", index, "basePrice_text", basePrice_text);
-    reg.FieldSlot("PurchaseTrainManager", index, "baseExPrice_text", baseExPrice_text);
-    reg.FieldSlot("PurchaseTrainManager", index, "trainStatus_text", trainStatus_text);
-    reg.FieldSlot("PurchaseTrainManager", index, "trainImgLockObj", trainImgLockObj);
-    reg.FieldSlot("PurchaseTrainManager", index, "trainPurchaseUpdateDisplay", trainPurchaseUpdateDisplay);
-    reg.FieldSlot("PurchaseTrainManager", index, "trainConditionUpdateDisplay", trainConditionUpdateDisplay);
-    reg.FieldSlot("PurchaseTrainManager", index, "vehicleBaseUpdateDisplay", vehicleBaseUpdateDisplay);
-    reg.Method("PurchaseTrainManager", index, "PurchaseTrain", this, &PurchaseTrainManager::PurchaseTrain);
-    reg.Method("PurchaseTrainManager", index, "PurchaseTrains", this, &PurchaseTrainManager::PurchaseTrains);
-    reg.Method("PurchaseTrainManager", index, "StartPurchase", this, &PurchaseTrainManager::StartPurchase);
-    reg.Method("PurchaseTrainManager", index, "StopPurchase", this, &PurchaseTrainManager::StopPurchase);
-    reg.Method("PurchaseTrainManager", index, "PurchaseVehicleBase", this, &PurchaseTrainManager::PurchaseVehicleBase);
-    reg.Method("PurchaseTrainManager", index, "CheckTrain", this, &PurchaseTrainManager::CheckTrain);
-    reg.Method("PurchaseTrainManager", index, "CheckVehicleBase", this, &PurchaseTrainManager::CheckVehicleBase);
-    reg.Method("PurchaseTrainManager", index, "UpdateTrainStatusText", this, &PurchaseTrainManager::UpdateTrainStatusText);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, trainPrice_text);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, trainPassenger_text);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, basePrice_text);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, baseExPrice_text);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, trainStatus_text);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, trainImgLockObj);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, trainPurchaseUpdateDisplay);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, trainConditionUpdateDisplay);
+    METRO_FIELD(reg, "PurchaseTrainManager", index, vehicleBaseUpdateDisplay);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, PurchaseTrain);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, PurchaseTrains);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, StartPurchase);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, StopPurchase);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, PurchaseVehicleBase);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, CheckTrain);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, CheckVehicleBase);
+    METRO_METHOD(reg, "PurchaseTrainManager", index, UpdateTrainStatusText);
 }

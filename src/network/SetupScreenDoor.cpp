@@ -112,18 +112,18 @@ void SetupScreenDoor::CloseScreenDoor() {
 }
 
 void SetupScreenDoor::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("SetupScreenDoor", index, "CheckMenu", CheckMenu);
-    reg.FieldSlot("SetupScreenDoor", index, "sectionGroup", sectionGroup);
-    reg.FieldSlot("SetupScreenDoor", index, "sectionText", sectionText);
-    reg.FieldSlot("SetupScreenDoor", index, "priceText", priceText);
-    reg.FieldSlot("SetupScreenDoor", index, "pointText", pointText);
-    reg.FieldSlot("SetupScreenDoor", index, "lineMenu", lineMenu);
-    reg.FieldSlot("SetupScreenDoor", index, "screenDoorUpdateDisplay", screenDoorUpdateDisplay);
-    reg.FieldSlot("SetupScreenDoor", index, "purchaseSound", purchaseSound);
-    reg.FieldList("SetupScreenDoor", index, "sectionImgs", sectionImgs);
-    reg.FieldList("SetupScreenDoor", index, "sectionPriceTexts", sectionPriceTexts);
-    reg.Method("SetupScreenDoor", index, "SetLineMenu", this, &SetupScreenDoor::SetLineMenu);
-    reg.Method("SetupScreenDoor", index, "OpenCheck", this, &SetupScreenDoor::OpenCheck);
-    reg.Method("SetupScreenDoor", index, "ScreenDoorPurchase", this, &SetupScreenDoor::ScreenDoorPurchase);
-    reg.Method("SetupScreenDoor", index, "CloseScreenDoor", this, &SetupScreenDoor::CloseScreenDoor);
+    METRO_FIELD(reg, "SetupScreenDoor", index, CheckMenu);
+    METRO_FIELD(reg, "SetupScreenDoor", index, sectionGroup);
+    METRO_FIELD(reg, "SetupScreenDoor", index, sectionText);
+    METRO_FIELD(reg, "SetupScreenDoor", index, priceText);
+    METRO_FIELD(reg, "SetupScreenDoor", index, pointText);
+    METRO_FIELD(reg, "SetupScreenDoor", index, lineMenu);
+    METRO_FIELD(reg, "SetupScreenDoor", index, screenDoorUpdateDisplay);
+    METRO_FIELD(reg, "SetupScreenDoor", index, purchaseSound);
+    METRO_FIELD_LIST(reg, "SetupScreenDoor", index, sectionImgs);
+    METRO_FIELD_LIST(reg, "SetupScreenDoor", index, sectionPriceTexts);
+    METRO_METHOD(reg, "SetupScreenDoor", index, SetLineMenu);
+    METRO_METHOD(reg, "SetupScreenDoor", index, OpenCheck);
+    METRO_METHOD(reg, "SetupScreenDoor", index, ScreenDoorPurchase);
+    METRO_METHOD(reg, "SetupScreenDoor", index, CloseScreenDoor);
 }

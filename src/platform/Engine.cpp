@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <ctime>
 #include <limits>
 
 #include "platform/Animation.h"
@@ -15,32 +14,7 @@ namespace engine {
 namespace {
 constexpr double kTimeEps = 1e-9;
 constexpr int64_t kTicksPerSecond = 10'000'000;
-// Ticks from 0001-01-01 to 1970-01-01.
-constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000LL;
-
-int64_t DaysFromCivil(int y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return static_cast<int64_t>(era) * 146097 + static_cast<int64_t>(doe) - 719468;
-}
 }  // namespace
-
-int64_t TicksFromCivil(int year, int month, int day, int hour, int minute, int second) {
-    int64_t days = DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day));
-    int64_t secs = days * 86400 + hour * 3600 + minute * 60 + second;
-    return kUnixEpochTicks + secs * kTicksPerSecond;
-}
-
-int64_t LocalWallTicks() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                          local.tm_sec);
-}
 
 double CurrentTimeForWaits() { return Engine::Get().time(); }
 
@@ -427,28 +401,7 @@ void Engine::Forget(Animation* anim) {
 int64_t Engine::LocalNowTicks() const {
     if (mode_ == ClockMode::Virtual)
         return localStartTicks_ + clockShiftTicks_ + static_cast<int64_t>(std::llround(time_ * kTicksPerSecond));
-    auto now = std::chrono::system_clock::now();
-    auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    std::time_t secs = static_cast<std::time_t>(us / 1'000'000);
-    std::tm local{};
-    localtime_r(&secs, &local);
-    int64_t wall = TicksFromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                                  local.tm_min, local.tm_sec);
-    return wall + (us % 1'000'000) * 10;
-}
-
-int64_t Engine::UtcNowTicks() const {
-    if (mode_ == ClockMode::Virtual) {
-        // Virtual runs treat the local clock as UTC+9 (where the players are) unless TZ says otherwise.
-        std::time_t t = 0;
-        std::tm local{};
-        localtime_r(&t, &local);
-        int64_t offset = static_cast<int64_t>(local.tm_gmtoff) * kTicksPerSecond;
-        return LocalNowTicks() - offset;
-    }
-    auto now = std::chrono::system_clock::now();
-    auto us = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    return kUnixEpochTicks + us * 10;
+    return LocalTicks(std::chrono::system_clock::now());
 }
 
 // ---------------------------------------------------------------- facades

@@ -11,6 +11,7 @@
 
 #include "platform/Backend.h"
 #include "platform/Behaviour.h"
+#include "platform/CivilTime.h"  // TicksFromCivil, LocalWallTicks for the hosts
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/Routine.h"
@@ -90,7 +91,6 @@ public:
 
     // --- local date and time, as .NET ticks (100 ns since 0001-01-01) of the local wall clock ---
     int64_t LocalNowTicks() const;
-    int64_t UtcNowTicks() const;
     // Moves the virtual local clock (headless `away`); the real clock ignores it.
     void ShiftLocalClock(int64_t ticks) { clockShiftTicks_ += ticks; }
     int64_t localClockShift() const { return clockShiftTicks_; }
@@ -253,10 +253,5 @@ struct Input {
     static int touchCount() { return static_cast<int>(Engine::Get().touches.size()); }
     static const Touch& GetTouch(int i) { return Engine::Get().touches.at(static_cast<size_t>(i)); }
 };
-
-// .NET ticks of a civil date-time (no time zone applied).
-int64_t TicksFromCivil(int year, int month, int day, int hour, int minute, int second);
-// .NET ticks of the machine's local time now, to the second (the hosts' start time).
-int64_t LocalWallTicks();
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "platform/RectLayout.h"
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
+#include "platform/Utf8.h"
 
 namespace engine {
 
@@ -56,13 +57,6 @@ void Visit(GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout:
     if (TakesTouches(o) && world.w > 0 && world.h > 0 && world.Contains(p) && clip.Contains(p)) best = &o;
     if (auto* s = o.GetComponent<ScrollRect>(); s && s->enabled) clip = clip.Intersect(world);
     for (auto& c : o.children()) Visit(*c, local, xf, clip, p, best);
-}
-
-size_t Utf8Length(const std::string& s) {
-    size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
 }
 
 }  // namespace
@@ -284,9 +278,7 @@ void EventSystem::TypeText(const std::string& utf8) {
     if (f->characterLimit > 0) {
         // Cut whole characters past the limit.
         while (Utf8Length(next) > static_cast<size_t>(f->characterLimit)) {
-            size_t cut = next.size() - 1;
-            while (cut > 0 && (static_cast<unsigned char>(next[cut]) & 0xC0) == 0x80) --cut;
-            next.resize(cut);
+            next.resize(Utf8CharStart(next, next.size() - 1));
         }
     }
     if (next == f->text) return;
@@ -302,9 +294,7 @@ void EventSystem::SetComposition(const std::string& utf8) {
 void EventSystem::Backspace() {
     InputField* f = focused_;
     if (!f || f->text.empty()) return;
-    size_t cut = f->text.size() - 1;
-    while (cut > 0 && (static_cast<unsigned char>(f->text[cut]) & 0xC0) == 0x80) --cut;
-    f->text.resize(cut);
+    f->text.resize(Utf8CharStart(f->text, f->text.size() - 1));
     auto changed = f->onValueChanged;
     for (auto& fn : changed) fn(f->text);
 }

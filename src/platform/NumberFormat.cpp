@@ -10,6 +10,7 @@
 
 #include "platform/Compat.h"  // to_chars with a precision
 #include "platform/PowersOfTen.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -138,14 +139,6 @@ int RoundNumber(Number& n, int pos) {
 }
 
 bool IsPerMille(std::string_view f, std::size_t at) { return f.compare(at, kPerMille.size(), kPerMille) == 0; }
-
-std::size_t Utf8Length(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;
-}
 
 // Start of section `section` (0 positive, 1 negative, 2 zero); 0 when it is missing or empty.
 std::size_t FindSection(std::string_view f, int section) {
@@ -303,7 +296,7 @@ bool CompileSimple(std::string_view f, SimpleFormat& s) {
             }
             case '\\':
                 if (i < size) {
-                    std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(f[i])), size - i);
+                    std::size_t len = std::min(engine::Utf8LeadLength(static_cast<unsigned char>(f[i])), size - i);
                     literal(f.data() + i, len);
                     i += len;
                 }
@@ -979,7 +972,7 @@ void FormatCustom(std::string& out, Number& number, std::string_view format) {
             }
             case '\\':
                 if (src < size) {
-                    std::size_t len = std::min(Utf8Length(static_cast<unsigned char>(f[src])), size - src);
+                    std::size_t len = std::min(engine::Utf8LeadLength(static_cast<unsigned char>(f[src])), size - src);
                     std::memcpy(w, f + src, len);
                     w += len;
                     src += len;
@@ -1207,13 +1200,6 @@ void AppendDecimal(std::string& out, const Decimal& d, std::string_view format) 
     AppendStandard(out, n, fmt, digits);
 }
 
-std::size_t CodePoints(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
 }  // namespace
 
 void NumberFormat::AppendValue(std::string& out, const Arg& value, std::string_view format) {
@@ -1390,7 +1376,7 @@ void NumberFormat::AppendFormatArgs(std::string& out, std::string_view format, s
         std::size_t before = out.size();
         AppendValue(out, args[index], itemFormat);
         if (width > 0) {
-            std::size_t written = CodePoints(std::string_view(out).substr(before));
+            std::size_t written = engine::Utf8Length(std::string_view(out).substr(before));
             if (written < width) {
                 if (leftJustify)
                     out.append(width - written, ' ');

@@ -93,4 +93,11 @@ private:
 
 }  // namespace engine
 
+// A class's `Register` names each member once: the layouts' key is the member's own name, so
+// the two cannot drift apart. METRO_METHOD is used inside the member function.
+#define METRO_FIELD(reg, cls, index, member) (reg).FieldSlot((cls), (index), #member, member)
+#define METRO_FIELD_LIST(reg, cls, index, member) (reg).FieldList((cls), (index), #member, member)
+#define METRO_METHOD(reg, cls, index, member) \
+    (reg).Method((cls), (index), #member, this, &std::remove_pointer_t<decltype(this)>::member)
+
 #include "platform/RegistryFields.inl"

@@ -45,26 +45,26 @@ std::string Amount(std::uint64_t v) {
 
 void AcceptRent_Controller::Register(engine::Registry& reg, int index) {
     const std::string c = "AcceptRent_Controller";
-    reg.FieldList(c, index, "nameTexts", nameTexts);
-    reg.FieldList(c, index, "typeTexts", typeTexts);
-    reg.FieldList(c, index, "timeMoneyTexts", timeMoneyTexts);
-    reg.FieldList(c, index, "emptyObjs", emptyObjs);
-    reg.FieldList(c, index, "acceptButtons", acceptButtons);
-    reg.FieldList(c, index, "storeImages", storeImages);
-    reg.FieldSlot(c, index, "Check_Image", Check_Image);
-    reg.FieldSlot(c, index, "CheckAccept_Menu", CheckAccept_Menu);
-    reg.FieldSlot(c, index, "Check_Name", Check_Name);
-    reg.FieldSlot(c, index, "Check_Type", Check_Type);
-    reg.FieldSlot(c, index, "Check_Price", Check_Price);
-    reg.FieldSlot(c, index, "Check_TM", Check_TM);
-    reg.FieldSlot(c, index, "spaceHintText", spaceHintText);
-    reg.FieldSlot(c, index, "cooltime_text", cooltime_text);
-    reg.FieldSlot(c, index, "quickRentButton", quickRentButton);
-    reg.Method(c, index, "SetWaitingList", this, &AcceptRent_Controller::SetWaitingList);
-    reg.Method(c, index, "CheckEmptyImage", this, &AcceptRent_Controller::CheckEmptyImage);
-    reg.Method(c, index, "QuickRent", this, &AcceptRent_Controller::QuickRent);
-    reg.Method(c, index, "OpenAcceptCheck", this, &AcceptRent_Controller::OpenAcceptCheck);
-    reg.Method(c, index, "PressKey_Check", this, &AcceptRent_Controller::PressKey_Check);
+    METRO_FIELD_LIST(reg, c, index, nameTexts);
+    METRO_FIELD_LIST(reg, c, index, typeTexts);
+    METRO_FIELD_LIST(reg, c, index, timeMoneyTexts);
+    METRO_FIELD_LIST(reg, c, index, emptyObjs);
+    METRO_FIELD_LIST(reg, c, index, acceptButtons);
+    METRO_FIELD_LIST(reg, c, index, storeImages);
+    METRO_FIELD(reg, c, index, Check_Image);
+    METRO_FIELD(reg, c, index, CheckAccept_Menu);
+    METRO_FIELD(reg, c, index, Check_Name);
+    METRO_FIELD(reg, c, index, Check_Type);
+    METRO_FIELD(reg, c, index, Check_Price);
+    METRO_FIELD(reg, c, index, Check_TM);
+    METRO_FIELD(reg, c, index, spaceHintText);
+    METRO_FIELD(reg, c, index, cooltime_text);
+    METRO_FIELD(reg, c, index, quickRentButton);
+    METRO_METHOD(reg, c, index, SetWaitingList);
+    METRO_METHOD(reg, c, index, CheckEmptyImage);
+    METRO_METHOD(reg, c, index, QuickRent);
+    METRO_METHOD(reg, c, index, OpenAcceptCheck);
+    METRO_METHOD(reg, c, index, PressKey_Check);
 }
 
 RentData* AcceptRent_Controller::Data() const { return rent ? rent->rentData() : nullptr; }

@@ -19,14 +19,14 @@
 
 void AddRent_Controller::Register(engine::Registry& reg, int index) {
     const std::string c = "AddRent_Controller";
-    reg.FieldSlot(c, index, "AddRent_Menu", AddRent_Menu);
-    reg.FieldSlot(c, index, "Num_text", Num_text);
-    reg.FieldSlot(c, index, "numOfAdd_text", numOfAdd_text);
-    reg.FieldSlot(c, index, "price", price);
-    reg.FieldSlot(c, index, "purchaseSound", purchaseSound);
-    reg.Method(c, index, "PressKey", this, &AddRent_Controller::PressKey);
-    reg.Method(c, index, "PressKey_Num", this, &AddRent_Controller::PressKey_Num);
-    reg.Method(c, index, "PressKey_CheckMenu", this, &AddRent_Controller::PressKey_CheckMenu);
+    METRO_FIELD(reg, c, index, AddRent_Menu);
+    METRO_FIELD(reg, c, index, Num_text);
+    METRO_FIELD(reg, c, index, numOfAdd_text);
+    METRO_FIELD(reg, c, index, price);
+    METRO_FIELD(reg, c, index, purchaseSound);
+    METRO_METHOD(reg, c, index, PressKey);
+    METRO_METHOD(reg, c, index, PressKey_Num);
+    METRO_METHOD(reg, c, index, PressKey_CheckMenu);
 }
 
 int AddRent_Controller::NumOfRentSpace() const {

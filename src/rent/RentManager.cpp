@@ -22,12 +22,12 @@
 
 void RentManager::Register(engine::Registry& reg, int index) {
     const std::string c = "RentManager";
-    reg.FieldList(c, index, "facilityPriceTexts", facilityPriceTexts);
-    reg.FieldList(c, index, "facilityTimeMoneyTexts", facilityTimeMoneyTexts);
-    reg.FieldList(c, index, "conditionTexts", conditionTexts);
-    reg.FieldSlot(c, index, "rentUpdateDisplay", rentUpdateDisplay);
-    reg.Method(c, index, "PurchaseFacility", this, &RentManager::PurchaseFacility);
-    reg.Method(c, index, "SetTexts", this, &RentManager::SetTexts);
+    METRO_FIELD_LIST(reg, c, index, facilityPriceTexts);
+    METRO_FIELD_LIST(reg, c, index, facilityTimeMoneyTexts);
+    METRO_FIELD_LIST(reg, c, index, conditionTexts);
+    METRO_FIELD(reg, c, index, rentUpdateDisplay);
+    METRO_METHOD(reg, c, index, PurchaseFacility);
+    METRO_METHOD(reg, c, index, SetTexts);
 }
 
 namespace {

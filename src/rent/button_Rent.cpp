@@ -19,17 +19,17 @@
 
 void button_Rent::Register(engine::Registry& reg, int index) {
     const std::string c = "button_Rent";
-    reg.FieldSlot(c, index, "Rent_Menu", Rent_Menu);
-    reg.FieldSlot(c, index, "AddSpace_Menu", AddSpace_Menu);
-    reg.FieldSlot(c, index, "AddRent_Menu", AddRent_Menu);
-    reg.FieldSlot(c, index, "conditionRentUpdateDisplay", conditionRentUpdateDisplay);
+    METRO_FIELD(reg, c, index, Rent_Menu);
+    METRO_FIELD(reg, c, index, AddSpace_Menu);
+    METRO_FIELD(reg, c, index, AddRent_Menu);
+    METRO_FIELD(reg, c, index, conditionRentUpdateDisplay);
     // The older price list has no panel of its own (the menu's rows are RentManager's), so its
     // priceTexts and timeMoneyTexts are not published for layouts.
-    reg.Method(c, index, "PressKey", this, &button_Rent::PressKey);
-    reg.Method(c, index, "PressKey_AddSpace", this, &button_Rent::PressKey_AddSpace);
-    reg.Method(c, index, "PressKey_AddRent", this, &button_Rent::PressKey_AddRent);
-    reg.Method(c, index, "SetLimit", this, &button_Rent::SetLimit);
-    reg.Method(c, index, "PurchaseFacility", this, &button_Rent::PurchaseFacility);
+    METRO_METHOD(reg, c, index, PressKey);
+    METRO_METHOD(reg, c, index, PressKey_AddSpace);
+    METRO_METHOD(reg, c, index, PressKey_AddRent);
+    METRO_METHOD(reg, c, index, SetLimit);
+    METRO_METHOD(reg, c, index, PurchaseFacility);
 }
 
 void button_Rent::Start() {

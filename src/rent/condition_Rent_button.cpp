@@ -8,12 +8,12 @@
 
 void condition_Rent_button::Register(engine::Registry& reg, int index) {
     const std::string c = "condition_Rent_button";
-    reg.FieldList(c, index, "facilityConditionTexts", facilityConditionTexts);
-    reg.FieldSlot(c, index, "Max_val_text", Max_val_text);
-    reg.FieldSlot(c, index, "Total_text", Total_text);
-    reg.FieldList(c, index, "rentConditionTexts", rentConditionTexts);
-    reg.FieldSlot(c, index, "condition_RentMenu", condition_RentMenu);
-    reg.Method(c, index, "UpdateText", this, &condition_Rent_button::UpdateText);
+    METRO_FIELD_LIST(reg, c, index, facilityConditionTexts);
+    METRO_FIELD(reg, c, index, Max_val_text);
+    METRO_FIELD(reg, c, index, Total_text);
+    METRO_FIELD_LIST(reg, c, index, rentConditionTexts);
+    METRO_FIELD(reg, c, index, condition_RentMenu);
+    METRO_METHOD(reg, c, index, UpdateText);
 }
 
 void condition_Rent_button::UpdateText() {

@@ -57,11 +57,11 @@ void BackgroundImageManager::SetChangeMenu(bool active) {
 }
 
 void BackgroundImageManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("BackgroundImageManager", index, "changeBackgroundMenu", changeBackgroundMenu);
-    reg.FieldSlot("BackgroundImageManager", index, "backgroundBackImage", backgroundBackImage);
-    reg.FieldSlot("BackgroundImageManager", index, "backgroundFrontImage", backgroundFrontImage);
-    reg.FieldSlot("BackgroundImageManager", index, "screenDoorButton", screenDoorButton);
-    reg.FieldSlot("BackgroundImageManager", index, "screenDoorLock", screenDoorLock);
-    reg.Method("BackgroundImageManager", index, "ChangeBackground", this, &BackgroundImageManager::ChangeBackground);
-    reg.Method("BackgroundImageManager", index, "SetChangeMenu", this, &BackgroundImageManager::SetChangeMenu);
+    METRO_FIELD(reg, "BackgroundImageManager", index, changeBackgroundMenu);
+    METRO_FIELD(reg, "BackgroundImageManager", index, backgroundBackImage);
+    METRO_FIELD(reg, "BackgroundImageManager", index, backgroundFrontImage);
+    METRO_FIELD(reg, "BackgroundImageManager", index, screenDoorButton);
+    METRO_FIELD(reg, "BackgroundImageManager", index, screenDoorLock);
+    METRO_METHOD(reg, "BackgroundImageManager", index, ChangeBackground);
+    METRO_METHOD(reg, "BackgroundImageManager", index, SetChangeMenu);
 }

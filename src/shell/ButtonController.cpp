@@ -84,15 +84,15 @@ void ButtonController::PressKey(int nKey) {
 }
 
 void ButtonController::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("ButtonController", index, "MainMenu_ani", MainMenu_ani);
-    reg.FieldSlot("ButtonController", index, "AssetMenu_ani", AssetMenu_ani);
-    reg.FieldSlot("ButtonController", index, "MainMenu", MainMenu);
-    reg.FieldSlot("ButtonController", index, "AssetMenu", AssetMenu);
-    reg.FieldSlot("ButtonController", index, "Exit", Exit);
-    reg.FieldSlot("ButtonController", index, "Option_Menu", Option_Menu);
-    reg.FieldSlot("ButtonController", index, "Help_Menu", Help_Menu);
-    reg.FieldSlot("ButtonController", index, "buttonsound_source", buttonsound_source);
-    reg.FieldSlot("ButtonController", index, "Exit_text", Exit_text);
-    reg.Method("ButtonController", index, "OpenMenu", this, &ButtonController::OpenMenu);
-    reg.Method("ButtonController", index, "PressKey", this, &ButtonController::PressKey);
+    METRO_FIELD(reg, "ButtonController", index, MainMenu_ani);
+    METRO_FIELD(reg, "ButtonController", index, AssetMenu_ani);
+    METRO_FIELD(reg, "ButtonController", index, MainMenu);
+    METRO_FIELD(reg, "ButtonController", index, AssetMenu);
+    METRO_FIELD(reg, "ButtonController", index, Exit);
+    METRO_FIELD(reg, "ButtonController", index, Option_Menu);
+    METRO_FIELD(reg, "ButtonController", index, Help_Menu);
+    METRO_FIELD(reg, "ButtonController", index, buttonsound_source);
+    METRO_FIELD(reg, "ButtonController", index, Exit_text);
+    METRO_METHOD(reg, "ButtonController", index, OpenMenu);
+    METRO_METHOD(reg, "ButtonController", index, PressKey);
 }

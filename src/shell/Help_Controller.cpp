@@ -64,18 +64,18 @@ void Help_Controller::PressKey_QnA(int nKey) {
 }
 
 void Help_Controller::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("Help_Controller", index, "Help_Menu", Help_Menu);
-    reg.FieldSlot("Help_Controller", index, "topicsWindow", topicsWindow);
-    reg.FieldSlot("Help_Controller", index, "Main_Help_group", Main_Help_group);
-    reg.FieldSlot("Help_Controller", index, "condition_Help_group", condition_Help_group);
-    reg.FieldSlot("Help_Controller", index, "recommend_Help_group", recommend_Help_group);
-    reg.FieldSlot("Help_Controller", index, "main1_image", main1_image);
-    reg.FieldSlot("Help_Controller", index, "main2_image", main2_image);
-    reg.FieldSlot("Help_Controller", index, "condition1_image", condition1_image);
-    reg.FieldSlot("Help_Controller", index, "QnA_image", QnA_image);
-    reg.Method("Help_Controller", index, "PressKey", this, &Help_Controller::PressKey);
-    reg.Method("Help_Controller", index, "PressKey_Main", this, &Help_Controller::PressKey_Main);
-    reg.Method("Help_Controller", index, "PressKey_condition", this, &Help_Controller::PressKey_condition);
-    reg.Method("Help_Controller", index, "PressKey_recommend", this, &Help_Controller::PressKey_recommend);
-    reg.Method("Help_Controller", index, "PressKey_QnA", this, &Help_Controller::PressKey_QnA);
+    METRO_FIELD(reg, "Help_Controller", index, Help_Menu);
+    METRO_FIELD(reg, "Help_Controller", index, topicsWindow);
+    METRO_FIELD(reg, "Help_Controller", index, Main_Help_group);
+    METRO_FIELD(reg, "Help_Controller", index, condition_Help_group);
+    METRO_FIELD(reg, "Help_Controller", index, recommend_Help_group);
+    METRO_FIELD(reg, "Help_Controller", index, main1_image);
+    METRO_FIELD(reg, "Help_Controller", index, main2_image);
+    METRO_FIELD(reg, "Help_Controller", index, condition1_image);
+    METRO_FIELD(reg, "Help_Controller", index, QnA_image);
+    METRO_METHOD(reg, "Help_Controller", index, PressKey);
+    METRO_METHOD(reg, "Help_Controller", index, PressKey_Main);
+    METRO_METHOD(reg, "Help_Controller", index, PressKey_condition);
+    METRO_METHOD(reg, "Help_Controller", index, PressKey_recommend);
+    METRO_METHOD(reg, "Help_Controller", index, PressKey_QnA);
 }

@@ -21,29 +21,29 @@ void MenuActiver::OpenMenu(const MenuTypeSelect& select) {
 void MenuActiver::CloseMenu(const MenuTypeSelect& select) { Show(basicMenus, static_cast<int>(select.menuType), false); }
 
 void MenuActiver::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("MenuActiver", index, "buttonsound_source", buttonsound_source);
-    reg.FieldList("MenuActiver", index, "basicMenus", basicMenus);
-    reg.FieldList("MenuActiver", index, "buyTrainRegionMenus", buyTrainRegionMenus);
-    reg.FieldList("MenuActiver", index, "buyVehicleBaseRegionMenus", buyVehicleBaseRegionMenus);
-    reg.FieldList("MenuActiver", index, "buyStationRegionMenus", buyStationRegionMenus);
-    reg.FieldList("MenuActiver", index, "buyExpandRegionMenus", buyExpandRegionMenus);
-    reg.FieldList("MenuActiver", index, "lineConnectRegionMenus", lineConnectRegionMenus);
-    reg.FieldList("MenuActiver", index, "trainExpandRegionMenus", trainExpandRegionMenus);
-    reg.FieldList("MenuActiver", index, "screendoorRegionMenus", screendoorRegionMenus);
-    reg.Method("MenuActiver", index, "OpenBuyTrainMenu", this, &MenuActiver::OpenBuyTrainMenu);
-    reg.Method("MenuActiver", index, "CloseBuyTrainMenu", this, &MenuActiver::CloseBuyTrainMenu);
-    reg.Method("MenuActiver", index, "OpenBuyVehicleBaseMenu", this, &MenuActiver::OpenBuyVehicleBaseMenu);
-    reg.Method("MenuActiver", index, "CloseBuyVehicleBaseMenu", this, &MenuActiver::CloseBuyVehicleBaseMenu);
-    reg.Method("MenuActiver", index, "OpenBuyStationMenu", this, &MenuActiver::OpenBuyStationMenu);
-    reg.Method("MenuActiver", index, "CloseBuyStationMenu", this, &MenuActiver::CloseBuyStationMenu);
-    reg.Method("MenuActiver", index, "OpenBuyExpandMenu", this, &MenuActiver::OpenBuyExpandMenu);
-    reg.Method("MenuActiver", index, "CloseBuyExpandMenu", this, &MenuActiver::CloseBuyExpandMenu);
-    reg.Method("MenuActiver", index, "OpenLineConnectMenu", this, &MenuActiver::OpenLineConnectMenu);
-    reg.Method("MenuActiver", index, "CloseLineConnectMenu", this, &MenuActiver::CloseLineConnectMenu);
-    reg.Method("MenuActiver", index, "OpenTrainExpandMenu", this, &MenuActiver::OpenTrainExpandMenu);
-    reg.Method("MenuActiver", index, "CloseTrainExpandMenu", this, &MenuActiver::CloseTrainExpandMenu);
-    reg.Method("MenuActiver", index, "OpenScreendoorMenu", this, &MenuActiver::OpenScreendoorMenu);
-    reg.Method("MenuActiver", index, "CloseScreendoorMenu", this, &MenuActiver::CloseScreendoorMenu);
+    METRO_FIELD(reg, "MenuActiver", index, buttonsound_source);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, basicMenus);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, buyTrainRegionMenus);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, buyVehicleBaseRegionMenus);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, buyStationRegionMenus);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, buyExpandRegionMenus);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, lineConnectRegionMenus);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, trainExpandRegionMenus);
+    METRO_FIELD_LIST(reg, "MenuActiver", index, screendoorRegionMenus);
+    METRO_METHOD(reg, "MenuActiver", index, OpenBuyTrainMenu);
+    METRO_METHOD(reg, "MenuActiver", index, CloseBuyTrainMenu);
+    METRO_METHOD(reg, "MenuActiver", index, OpenBuyVehicleBaseMenu);
+    METRO_METHOD(reg, "MenuActiver", index, CloseBuyVehicleBaseMenu);
+    METRO_METHOD(reg, "MenuActiver", index, OpenBuyStationMenu);
+    METRO_METHOD(reg, "MenuActiver", index, CloseBuyStationMenu);
+    METRO_METHOD(reg, "MenuActiver", index, OpenBuyExpandMenu);
+    METRO_METHOD(reg, "MenuActiver", index, CloseBuyExpandMenu);
+    METRO_METHOD(reg, "MenuActiver", index, OpenLineConnectMenu);
+    METRO_METHOD(reg, "MenuActiver", index, CloseLineConnectMenu);
+    METRO_METHOD(reg, "MenuActiver", index, OpenTrainExpandMenu);
+    METRO_METHOD(reg, "MenuActiver", index, CloseTrainExpandMenu);
+    METRO_METHOD(reg, "MenuActiver", index, OpenScreendoorMenu);
+    METRO_METHOD(reg, "MenuActiver", index, CloseScreendoorMenu);
     // Layouts name the menu by its MenuType value: MenuActiver.OpenMenu(3).
     auto select = [](const std::vector<engine::Arg>& a) {
         MenuTypeSelect s;

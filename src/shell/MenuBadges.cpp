@@ -55,7 +55,7 @@ void MenuBadges::Refresh() {
 }
 
 void MenuBadges::Register(engine::Registry& reg, int index) {
-    reg.FieldList("MenuBadges", index, "badges", badges);
+    METRO_FIELD_LIST(reg, "MenuBadges", index, badges);
     reg.AddHandler("MenuBadges", index, "Refresh", 0, [this](const std::vector<engine::Arg>&) {
         computedAt_ = -1;
         Refresh();

@@ -13,6 +13,6 @@ void PanelSwitch::Set(const std::string& path, bool on) {
 }
 
 void PanelSwitch::Register(engine::Registry& reg, int index) {
-    reg.Method("PanelSwitch", index, "Show", this, &PanelSwitch::Show);
-    reg.Method("PanelSwitch", index, "Hide", this, &PanelSwitch::Hide);
+    METRO_METHOD(reg, "PanelSwitch", index, Show);
+    METRO_METHOD(reg, "PanelSwitch", index, Hide);
 }

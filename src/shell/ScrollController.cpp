@@ -30,10 +30,10 @@ void ScrollController::PressKey(int nKey) {
 }
 
 void ScrollController::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("ScrollController", index, "Onoff_text", Onoff_text);
-    reg.FieldList("ScrollController", index, "Scrolls_main", Scrolls_main);
-    reg.FieldList("ScrollController", index, "Scrolls_assets", Scrolls_assets);
-    reg.Method("ScrollController", index, "PressKey", this, &ScrollController::PressKey);
-    reg.FieldList("ScrollController", index, "pageButtons", pageButtons);
-    reg.Method("ScrollController", index, "Page", this, &ScrollController::Page);
+    METRO_FIELD(reg, "ScrollController", index, Onoff_text);
+    METRO_FIELD_LIST(reg, "ScrollController", index, Scrolls_main);
+    METRO_FIELD_LIST(reg, "ScrollController", index, Scrolls_assets);
+    METRO_METHOD(reg, "ScrollController", index, PressKey);
+    METRO_FIELD_LIST(reg, "ScrollController", index, pageButtons);
+    METRO_METHOD(reg, "ScrollController", index, Page);
 }

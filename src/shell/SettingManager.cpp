@@ -204,32 +204,32 @@ void SettingManager::CheckPassword() {
 
 void SettingManager::Register(engine::Registry& reg, int index) {
     const char* c = "SettingManager";
-    reg.FieldSlot(c, index, "Main_Menu", Main_Menu);
-    reg.FieldSlot(c, index, "Option_Menu", Option_Menu);
-    reg.FieldSlot(c, index, "Reset_Menu", Reset_Menu);
-    reg.FieldSlot(c, index, "Key_Menu", Key_Menu);
-    reg.FieldSlot(c, index, "PW_Menu", PW_Menu);
-    reg.FieldSlot(c, index, "PW_Input", PW_Input);
-    reg.FieldSlot(c, index, "Key_Content", Key_Content);
-    reg.FieldSlot(c, index, "soundSlider", soundSlider);
-    reg.FieldSlot(c, index, "musicSlider", musicSlider);
-    reg.FieldSlot(c, index, "Playtime", Playtime);
-    reg.FieldSlot(c, index, "Playtime_button", Playtime_button);
-    reg.FieldSlot(c, index, "playTime_text", playTime_text);
-    reg.FieldSlot(c, index, "updateAlarm_text", updateAlarm_text);
-    reg.FieldSlot(c, index, "updateAlarm_optionbutton", updateAlarm_optionbutton);
-    reg.FieldSlot(c, index, "Peace_button", Peace_button);
-    reg.FieldSlot(c, index, "peace_text", peace_text);
-    reg.FieldSlot(c, index, "addedMoneyEImg", addedMoneyEImg);
-    reg.FieldSlot(c, index, "addedMoneyEText", addedMoneyEText);
-    reg.FieldList(c, index, "easyPurchaseButtons", easyPurchaseButtons);
-    reg.FieldSlot(c, index, "backupRecommendImg", backupRecommendImg);
-    reg.FieldSlot(c, index, "backupRecommendText", backupRecommendText);
-    reg.Method(c, index, "PressKey", this, &SettingManager::PressKey);
-    reg.Method(c, index, "PressKey_Key", this, &SettingManager::PressKey_Key);
-    reg.Method(c, index, "SetEasyPurchaseSpeed", this, &SettingManager::SetEasyPurchaseSpeed);
+    METRO_FIELD(reg, c, index, Main_Menu);
+    METRO_FIELD(reg, c, index, Option_Menu);
+    METRO_FIELD(reg, c, index, Reset_Menu);
+    METRO_FIELD(reg, c, index, Key_Menu);
+    METRO_FIELD(reg, c, index, PW_Menu);
+    METRO_FIELD(reg, c, index, PW_Input);
+    METRO_FIELD(reg, c, index, Key_Content);
+    METRO_FIELD(reg, c, index, soundSlider);
+    METRO_FIELD(reg, c, index, musicSlider);
+    METRO_FIELD(reg, c, index, Playtime);
+    METRO_FIELD(reg, c, index, Playtime_button);
+    METRO_FIELD(reg, c, index, playTime_text);
+    METRO_FIELD(reg, c, index, updateAlarm_text);
+    METRO_FIELD(reg, c, index, updateAlarm_optionbutton);
+    METRO_FIELD(reg, c, index, Peace_button);
+    METRO_FIELD(reg, c, index, peace_text);
+    METRO_FIELD(reg, c, index, addedMoneyEImg);
+    METRO_FIELD(reg, c, index, addedMoneyEText);
+    METRO_FIELD_LIST(reg, c, index, easyPurchaseButtons);
+    METRO_FIELD(reg, c, index, backupRecommendImg);
+    METRO_FIELD(reg, c, index, backupRecommendText);
+    METRO_METHOD(reg, c, index, PressKey);
+    METRO_METHOD(reg, c, index, PressKey_Key);
+    METRO_METHOD(reg, c, index, SetEasyPurchaseSpeed);
     // The sliders pass their value; both read it from the slider itself.
     reg.AddHandler(c, index, "VolumeSet", 1, [this](const std::vector<engine::Arg>&) { VolumeSet(); });
     reg.AddHandler(c, index, "MusicVolumeSet", 1, [this](const std::vector<engine::Arg>&) { MusicVolumeSet(); });
-    reg.Method(c, index, "CheckPassword", this, &SettingManager::CheckPassword);
+    METRO_METHOD(reg, c, index, CheckPassword);
 }

@@ -34,8 +34,8 @@ void StatusBoardLines::Refresh() {
 }
 
 void StatusBoardLines::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("StatusBoardLines", index, "updateDisplay", updateDisplay);
-    reg.FieldList("StatusBoardLines", index, "progressSliders", progressSliders);
-    reg.FieldList("StatusBoardLines", index, "progressTexts", progressTexts);
-    reg.FieldList("StatusBoardLines", index, "trainTexts", trainTexts);
+    METRO_FIELD(reg, "StatusBoardLines", index, updateDisplay);
+    METRO_FIELD_LIST(reg, "StatusBoardLines", index, progressSliders);
+    METRO_FIELD_LIST(reg, "StatusBoardLines", index, progressTexts);
+    METRO_FIELD_LIST(reg, "StatusBoardLines", index, trainTexts);
 }

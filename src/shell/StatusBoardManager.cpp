@@ -63,12 +63,12 @@ void StatusBoardManager::SetSwitchBoard(int board) {
 }
 
 void StatusBoardManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("StatusBoardManager", index, "statusBoardAni", statusBoardAni);
-    reg.FieldSlot("StatusBoardManager", index, "statusBoardButton", statusBoardButton);
-    reg.FieldSlot("StatusBoardManager", index, "statusBoardButtonText", statusBoardButtonText);
-    reg.FieldSlot("StatusBoardManager", index, "stageBoardFadeAni", stageBoardFadeAni);
-    reg.FieldList("StatusBoardManager", index, "statusBoards", statusBoards);
-    reg.FieldList("StatusBoardManager", index, "switchBoardButtons", switchBoardButtons);
-    reg.Method("StatusBoardManager", index, "SetStatusBoard", this, &StatusBoardManager::SetStatusBoard);
-    reg.Method("StatusBoardManager", index, "SetSwitchBoard", this, &StatusBoardManager::SetSwitchBoard);
+    METRO_FIELD(reg, "StatusBoardManager", index, statusBoardAni);
+    METRO_FIELD(reg, "StatusBoardManager", index, statusBoardButton);
+    METRO_FIELD(reg, "StatusBoardManager", index, statusBoardButtonText);
+    METRO_FIELD(reg, "StatusBoardManager", index, stageBoardFadeAni);
+    METRO_FIELD_LIST(reg, "StatusBoardManager", index, statusBoards);
+    METRO_FIELD_LIST(reg, "StatusBoardManager", index, switchBoardButtons);
+    METRO_METHOD(reg, "StatusBoardManager", index, SetStatusBoard);
+    METRO_METHOD(reg, "StatusBoardManager", index, SetSwitchBoard);
 }

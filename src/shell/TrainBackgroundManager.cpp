@@ -100,10 +100,10 @@ engine::Routine TrainBackgroundManager::CrowdEffect() {
 }
 
 void TrainBackgroundManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("TrainBackgroundManager", index, "trainAnimation", trainAnimation);
-    reg.FieldSlot("TrainBackgroundManager", index, "doors", doors);
-    reg.FieldSlot("TrainBackgroundManager", index, "massPeople", massPeople);
-    reg.FieldList("TrainBackgroundManager", index, "trainDoorAnimations", trainDoorAnimations);
-    reg.FieldList("TrainBackgroundManager", index, "peopleInTrainImgs", peopleInTrainImgs);
-    reg.Method("TrainBackgroundManager", index, "SetPlatformSettings", this, &TrainBackgroundManager::SetPlatformSettings);
+    METRO_FIELD(reg, "TrainBackgroundManager", index, trainAnimation);
+    METRO_FIELD(reg, "TrainBackgroundManager", index, doors);
+    METRO_FIELD(reg, "TrainBackgroundManager", index, massPeople);
+    METRO_FIELD_LIST(reg, "TrainBackgroundManager", index, trainDoorAnimations);
+    METRO_FIELD_LIST(reg, "TrainBackgroundManager", index, peopleInTrainImgs);
+    METRO_METHOD(reg, "TrainBackgroundManager", index, SetPlatformSettings);
 }

@@ -324,22 +324,22 @@ void TutorialManager::StartTutorialAgain() {
 
 void TutorialManager::Register(engine::Registry& reg, int index) {
     const char* c = "TutorialManager";
-    reg.FieldList(c, index, "tutorialgroups", tutorialgroups);
-    reg.FieldList(c, index, "basicTutorials", basicTutorials);
-    reg.FieldList(c, index, "rentTutorials", rentTutorials);
-    reg.FieldList(c, index, "bankTutorials", bankTutorials);
-    reg.FieldList(c, index, "basicTutorialMenus", basicTutorialMenus);
-    reg.FieldSlot(c, index, "openMainMenuButton", openMainMenuButton);
-    reg.FieldSlot(c, index, "trainPriceText", trainPriceText);
-    reg.FieldSlot(c, index, "trainPassengerText", trainPassengerText);
-    reg.FieldSlot(c, index, "rentUpdateDisplay", rentUpdateDisplay);
-    reg.Method(c, index, "ProceedBasicTutorial", this, &TutorialManager::ProceedBasicTutorial);
-    reg.Method(c, index, "ProceedRentTutorial", this, &TutorialManager::ProceedRentTutorial);
-    reg.Method(c, index, "ProceedBankTutorial", this, &TutorialManager::ProceedBankTutorial);
-    reg.Method(c, index, "BasicTutoralTouch", this, &TutorialManager::BasicTutoralTouch);
-    reg.Method(c, index, "BuyTrainTutorial", this, &TutorialManager::BuyTrainTutorial);
-    reg.Method(c, index, "TutorialExit", this, &TutorialManager::TutorialExit);
-    reg.Method(c, index, "SkipTutorial", this, &TutorialManager::SkipTutorial);
-    reg.Method(c, index, "ReTutorial", this, &TutorialManager::ReTutorial);
-    reg.Method(c, index, "StartTutorialAgain", this, &TutorialManager::StartTutorialAgain);
+    METRO_FIELD_LIST(reg, c, index, tutorialgroups);
+    METRO_FIELD_LIST(reg, c, index, basicTutorials);
+    METRO_FIELD_LIST(reg, c, index, rentTutorials);
+    METRO_FIELD_LIST(reg, c, index, bankTutorials);
+    METRO_FIELD_LIST(reg, c, index, basicTutorialMenus);
+    METRO_FIELD(reg, c, index, openMainMenuButton);
+    METRO_FIELD(reg, c, index, trainPriceText);
+    METRO_FIELD(reg, c, index, trainPassengerText);
+    METRO_FIELD(reg, c, index, rentUpdateDisplay);
+    METRO_METHOD(reg, c, index, ProceedBasicTutorial);
+    METRO_METHOD(reg, c, index, ProceedRentTutorial);
+    METRO_METHOD(reg, c, index, ProceedBankTutorial);
+    METRO_METHOD(reg, c, index, BasicTutoralTouch);
+    METRO_METHOD(reg, c, index, BuyTrainTutorial);
+    METRO_METHOD(reg, c, index, TutorialExit);
+    METRO_METHOD(reg, c, index, SkipTutorial);
+    METRO_METHOD(reg, c, index, ReTutorial);
+    METRO_METHOD(reg, c, index, StartTutorialAgain);
 }

@@ -40,6 +40,6 @@ void Update_ConnectToBlog::PressKey(int nKey) {
 }
 
 void Update_ConnectToBlog::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("Update_ConnectToBlog", index, "connectToblog_Menu", connectToblog_Menu);
-    reg.Method("Update_ConnectToBlog", index, "PressKey", this, &Update_ConnectToBlog::PressKey);
+    METRO_FIELD(reg, "Update_ConnectToBlog", index, connectToblog_Menu);
+    METRO_METHOD(reg, "Update_ConnectToBlog", index, PressKey);
 }

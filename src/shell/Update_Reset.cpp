@@ -37,7 +37,7 @@ void Update_Reset::PressKey(int nKey) {
 }
 
 void Update_Reset::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("Update_Reset", index, "Update_Reset_Menu", Update_Reset_Menu);
-    reg.FieldSlot("Update_Reset", index, "Check_Reset_Menu", Check_Reset_Menu);
-    reg.Method("Update_Reset", index, "PressKey", this, &Update_Reset::PressKey);
+    METRO_FIELD(reg, "Update_Reset", index, Update_Reset_Menu);
+    METRO_FIELD(reg, "Update_Reset", index, Check_Reset_Menu);
+    METRO_METHOD(reg, "Update_Reset", index, PressKey);
 }

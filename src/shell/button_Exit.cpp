@@ -31,8 +31,8 @@ void button_Exit::PressKey(int nKey) {
 }
 
 void button_Exit::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("button_Exit", index, "_Main_Menu", _Main_Menu);
-    reg.FieldSlot("button_Exit", index, "_Exit", _Exit);
-    reg.Method("button_Exit", index, "PressKey", this, &button_Exit::PressKey);
+    METRO_FIELD(reg, "button_Exit", index, _Main_Menu);
+    METRO_FIELD(reg, "button_Exit", index, _Exit);
+    METRO_METHOD(reg, "button_Exit", index, PressKey);
     reg.AddHandler("button_Exit", index, "Random_Text", 0, [](const std::vector<engine::Arg>&) { Random_Text(); });
 }

@@ -58,9 +58,9 @@ void button_Reset::ResetGame() {
 }
 
 void button_Reset::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("button_Reset", index, "Yes", Yes);
-    reg.FieldSlot("button_Reset", index, "No", No);
-    reg.FieldSlot("button_Reset", index, "Reset_Menu", Reset_Menu);
-    reg.FieldSlot("button_Reset", index, "CheckReset_Menu", CheckReset_Menu);
-    reg.Method("button_Reset", index, "PressKey", this, &button_Reset::PressKey);
+    METRO_FIELD(reg, "button_Reset", index, Yes);
+    METRO_FIELD(reg, "button_Reset", index, No);
+    METRO_FIELD(reg, "button_Reset", index, Reset_Menu);
+    METRO_FIELD(reg, "button_Reset", index, CheckReset_Menu);
+    METRO_METHOD(reg, "button_Reset", index, PressKey);
 }

@@ -22,7 +22,7 @@ engine::Routine trainImageLock_Manager::Watch() {
 }
 
 void trainImageLock_Manager::Register(engine::Registry& reg, int index) {
-    reg.FieldList("trainImageLock_Manager", index, "lockImage_train", lockImage_train);
+    METRO_FIELD_LIST(reg, "trainImageLock_Manager", index, lockImage_train);
     // Found in the train rows at start when no layout names them.
     reg.Optional("trainImageLock_Manager", index, "lockImage_train");
 }

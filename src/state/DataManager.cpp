@@ -147,8 +147,8 @@ void DataManager::SetGeneralData(const std::shared_ptr<GeneralData>& data) {
 }
 
 void DataManager::Register(engine::Registry& reg, int index) {
-    reg.Method("DataManager", index, "SaveAll", this, &DataManager::SaveAll);
-    reg.Method("DataManager", index, "SaveData", this, &DataManager::SaveData);
-    reg.Method("DataManager", index, "LoadAll", this, &DataManager::LoadAll);
-    reg.FieldSlot("DataManager", index, "saveWarning", saveWarning);
+    METRO_METHOD(reg, "DataManager", index, SaveAll);
+    METRO_METHOD(reg, "DataManager", index, SaveData);
+    METRO_METHOD(reg, "DataManager", index, LoadAll);
+    METRO_FIELD(reg, "DataManager", index, saveWarning);
 }

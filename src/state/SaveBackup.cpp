@@ -10,6 +10,7 @@
 
 #include "economy/LargeVariable.h"
 #include "economy/AmountText.h"
+#include "platform/CivilTime.h"
 #include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
@@ -128,18 +129,9 @@ void Prune(const std::string& dataFolder, const std::string& reason) {
 }  // namespace
 
 std::string SaveBackup::Stamp(int64_t ticks) {
-    constexpr int64_t kDay = 864'000'000'000LL;
-    if (ticks < 0) ticks = 0;
-    int64_t days = ticks / kDay, secs = ticks % kDay / kTicksPerSecond;
-    // Days since 0001-01-01 to a civil date.
-    int64_t z = days + 306, era = z / 146097, doe = z - era * 146097;
-    int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100), mp = (5 * doy + 2) / 153;
-    int d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1), m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    int y = static_cast<int>(yoe + era * 400 + (m <= 2 ? 1 : 0));
+    const engine::CivilTime t = engine::CivilTime::FromTicks(ticks < 0 ? 0 : ticks);
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", y, m, d, static_cast<int>(secs / 3600),
-                  static_cast<int>(secs / 60 % 60), static_cast<int>(secs % 60));
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
     return buf;
 }
 
@@ -156,12 +148,8 @@ int64_t SaveBackup::ParseStamp(std::string_view s) {
     const int64_t y = num(0, 4), m = num(4, 2), d = num(6, 2), hh = num(9, 2), mm = num(11, 2), ss = num(13, 2);
     if (y < 1 || m < 1 || m > 12 || d < 1 || d > 31 || hh < 0 || hh > 23 || mm < 0 || mm > 59 || ss < 0 || ss > 59)
         return -1;
-    // Civil date to days since 0001-01-01.
-    const int64_t yy = y - (m <= 2 ? 1 : 0), era = yy / 400, yoe = yy - era * 400;
-    const int64_t doy = (153 * (m > 2 ? m - 3 : m + 9) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const int64_t days = era * 146097 + doe - 306;
-    return (days * 86400 + hh * 3600 + mm * 60 + ss) * kTicksPerSecond;
+    return engine::TicksFromCivil(static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), static_cast<int>(hh),
+                                  static_cast<int>(mm), static_cast<int>(ss));
 }
 
 std::string SaveBackup::Copy(const std::string& dataFolder, std::string_view reason, int64_t localTicks,

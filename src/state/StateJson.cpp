@@ -6,6 +6,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "platform/Utf8.h"
+
 using Json = StateJson::Json;
 
 namespace {
@@ -57,9 +59,7 @@ struct Writer {
 // Messages quote the input: never more than a short excerpt of it.
 std::string Excerpt(const std::string& text, size_t most = 120) {
     if (text.size() <= most) return text;
-    size_t cut = most;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
-    return text.substr(0, cut) + "...";
+    return text.substr(0, engine::Utf8CharStart(text, most)) + "...";
 }
 
 [[noreturn]] void Fail(const std::string& path, const std::string& why) {

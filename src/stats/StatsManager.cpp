@@ -244,5 +244,5 @@ void StatsManager::DropSpare(const std::string& folder) {
 }
 
 void StatsManager::Register(engine::Registry& reg, int index) {
-    reg.Method("StatsManager", index, "Sample", this, &StatsManager::Sample);
+    METRO_METHOD(reg, "StatsManager", index, Sample);
 }

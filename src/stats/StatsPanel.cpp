@@ -210,24 +210,24 @@ void StatsPanel::DrawShares(double start) {
 }
 
 void StatsPanel::Register(engine::Registry& reg, int index) {
-    reg.Method("StatsPanel", index, "Open", this, &StatsPanel::Open);
-    reg.Method("StatsPanel", index, "Close", this, &StatsPanel::Close);
-    reg.Method("StatsPanel", index, "SetMetric", this, &StatsPanel::SetMetric);
-    reg.Method("StatsPanel", index, "SetRange", this, &StatsPanel::SetRange);
-    reg.FieldSlot("StatsPanel", index, "panel", panel);
-    reg.FieldSlot("StatsPanel", index, "chartObject", chartObject);
-    reg.FieldSlot("StatsPanel", index, "chartNote", chartNote);
-    reg.FieldSlot("StatsPanel", index, "awayText", awayText);
-    reg.FieldSlot("StatsPanel", index, "linesNote", linesNote);
-    reg.FieldList("StatsPanel", index, "metricTabs", metricTabs);
-    reg.FieldList("StatsPanel", index, "rangeTabs", rangeTabs);
-    reg.FieldList("StatsPanel", index, "yLabels", yLabels);
-    reg.FieldList("StatsPanel", index, "xLabels", xLabels);
-    reg.FieldList("StatsPanel", index, "lineRows", lineRows);
-    reg.FieldList("StatsPanel", index, "lineNames", lineNames);
-    reg.FieldList("StatsPanel", index, "lineHours", lineHours);
-    reg.FieldList("StatsPanel", index, "lineChips", lineChips);
-    reg.FieldList("StatsPanel", index, "lineBars", lineBars);
-    reg.FieldList("StatsPanel", index, "shareBars", shareBars);
-    reg.FieldList("StatsPanel", index, "shareTexts", shareTexts);
+    METRO_METHOD(reg, "StatsPanel", index, Open);
+    METRO_METHOD(reg, "StatsPanel", index, Close);
+    METRO_METHOD(reg, "StatsPanel", index, SetMetric);
+    METRO_METHOD(reg, "StatsPanel", index, SetRange);
+    METRO_FIELD(reg, "StatsPanel", index, panel);
+    METRO_FIELD(reg, "StatsPanel", index, chartObject);
+    METRO_FIELD(reg, "StatsPanel", index, chartNote);
+    METRO_FIELD(reg, "StatsPanel", index, awayText);
+    METRO_FIELD(reg, "StatsPanel", index, linesNote);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, metricTabs);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, rangeTabs);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, yLabels);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, xLabels);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, lineRows);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, lineNames);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, lineHours);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, lineChips);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, lineBars);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, shareBars);
+    METRO_FIELD_LIST(reg, "StatsPanel", index, shareTexts);
 }

@@ -78,6 +78,6 @@ void BuyMultiplier::SetButtonLabel(engine::Image* button, const std::string& tex
 
 void BuyMultiplier::Register(engine::Registry& reg, int index) {
     if (list >= 0 && list < kLists) live[static_cast<size_t>(list)] = this;
-    reg.FieldList("BuyMultiplier", index, "choiceImgs", choiceImgs);
-    reg.Method("BuyMultiplier", index, "Choose", this, &BuyMultiplier::Choose);
+    METRO_FIELD_LIST(reg, "BuyMultiplier", index, choiceImgs);
+    METRO_METHOD(reg, "BuyMultiplier", index, Choose);
 }

@@ -60,7 +60,7 @@ engine::Routine ContinuousPurchase::Repeat(PurchaseFunction purchaseFunc) {
 }
 
 void ContinuousPurchase::Register(engine::Registry& reg, int index) {
-    reg.Method("ContinuousPurchase", index, "SetInterval", this, &ContinuousPurchase::SetInterval);
+    METRO_METHOD(reg, "ContinuousPurchase", index, SetInterval);
     reg.Method("ContinuousPurchase", index, "StopPurchase", this,
                static_cast<void (ContinuousPurchase::*)()>(&ContinuousPurchase::StopPurchase));
 }

@@ -83,18 +83,18 @@ void MessageManager::CommonCheckResult(bool confirm) {
 }
 
 void MessageManager::Register(engine::Registry& reg, int index) {
-    reg.FieldSlot("MessageManager", index, "_Message", _Message);
-    reg.FieldSlot("MessageManager", index, "Normal_Message", Normal_Message);
-    reg.FieldSlot("MessageManager", index, "popUpMessage", popUpMessage);
-    reg.FieldSlot("MessageManager", index, "popUpMessageText", popUpMessageText);
-    reg.FieldSlot("MessageManager", index, "popUpMessageAni", popUpMessageAni);
-    reg.FieldSlot("MessageManager", index, "popUpCloseButton", popUpCloseButton);
-    reg.FieldSlot("MessageManager", index, "commonCheckMenu", commonCheckMenu);
-    reg.FieldSlot("MessageManager", index, "checkTitleText", checkTitleText);
-    reg.FieldSlot("MessageManager", index, "checkMessageText", checkMessageText);
-    reg.Method("MessageManager", index, "ShowMessage", this, &MessageManager::ShowMessage);
-    reg.Method("MessageManager", index, "CloseMessage", this, &MessageManager::CloseMessage);
-    reg.Method("MessageManager", index, "ShowPopupMessage", this, &MessageManager::ShowPopupMessage);
-    reg.Method("MessageManager", index, "ClosePopupMessage", this, &MessageManager::ClosePopupMessage);
-    reg.Method("MessageManager", index, "CommonCheckResult", this, &MessageManager::CommonCheckResult);
+    METRO_FIELD(reg, "MessageManager", index, _Message);
+    METRO_FIELD(reg, "MessageManager", index, Normal_Message);
+    METRO_FIELD(reg, "MessageManager", index, popUpMessage);
+    METRO_FIELD(reg, "MessageManager", index, popUpMessageText);
+    METRO_FIELD(reg, "MessageManager", index, popUpMessageAni);
+    METRO_FIELD(reg, "MessageManager", index, popUpCloseButton);
+    METRO_FIELD(reg, "MessageManager", index, commonCheckMenu);
+    METRO_FIELD(reg, "MessageManager", index, checkTitleText);
+    METRO_FIELD(reg, "MessageManager", index, checkMessageText);
+    METRO_METHOD(reg, "MessageManager", index, ShowMessage);
+    METRO_METHOD(reg, "MessageManager", index, CloseMessage);
+    METRO_METHOD(reg, "MessageManager", index, ShowPopupMessage);
+    METRO_METHOD(reg, "MessageManager", index, ClosePopupMessage);
+    METRO_METHOD(reg, "MessageManager", index, CommonCheckResult);
 }

@@ -87,5 +87,5 @@ void SoundBoard::Doors() {
 }
 
 void SoundBoard::Register(engine::Registry& reg, int index) {
-    reg.Method("SoundBoard", index, "SetMusicVolume", this, &SoundBoard::SetMusicVolume);
+    METRO_METHOD(reg, "SoundBoard", index, SetMusicVolume);
 }

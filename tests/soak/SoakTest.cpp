@@ -18,32 +18,11 @@
 #include "network/PurchaseTrainManager.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
+#include "platform/Utf8.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
 
 namespace {
-
-bool WellFormedUtf8(const std::string& s) {
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int n = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
-        if (n < 0 || i + n >= s.size() + (n == 0 ? 1 : 0)) return false;
-        uint32_t cp = n == 0 ? c : n == 1 ? c & 0x1F : n == 2 ? c & 0x0F : c & 0x07;
-        for (int k = 1; k <= n; ++k) {
-            if (i + k >= s.size()) return false;
-            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc >> 6) != 0x2) return false;
-            cp = cp << 6 | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and points past Unicode's end.
-        if ((n == 1 && cp < 0x80) || (n == 2 && cp < 0x800) || (n == 3 && cp < 0x10000) || cp > 0x10FFFF ||
-            (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        i += n + 1;
-    }
-    return true;
-}
 
 // An amount shown in won is grouped by its units: never more than four digits in a row, never
 // a float's "e+", "inf" or "nan".
@@ -100,7 +79,7 @@ protected:
         std::vector<std::pair<std::string, std::string>> texts;
         CollectTexts(engine::Engine::Get().root(), "", texts);
         for (const auto& [path, text] : texts) {
-            if (!WellFormedUtf8(text)) v.push_back(path + ": not UTF-8");
+            if (!engine::ValidUtf8(text)) v.push_back(path + ": not UTF-8");
             else if ((path.find("/HUD/TopBar/") != std::string::npos || text.find("원") != std::string::npos) &&
                      !AmountReadsWell(text))
                 v.push_back(path + ": amount without its units: \"" + text + "\"");

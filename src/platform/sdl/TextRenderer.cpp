@@ -5,21 +5,12 @@
 #include <cstdio>
 
 #include "platform/RichText.h"
+#include "platform/Utf8.h"
 #include "platform/sdl/FontLocator.h"
 
 namespace sdlfront {
 
 namespace {
-
-// Decodes one UTF-8 character at i; advances i.
-uint32_t NextCodepoint(const std::string& s, size_t& i) {
-    auto c = static_cast<unsigned char>(s[i]);
-    int n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
-    uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    i += static_cast<size_t>(n);
-    return cp;
-}
 
 SDL_Color ToSdl(const engine::Color& c) {
     auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
@@ -76,7 +67,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::string& text, co
         const std::string& s = run.text;
         while (i < s.size()) {
             size_t start = i;
-            uint32_t cp = NextCodepoint(s, i);
+            uint32_t cp = engine::Utf8Next(s, i);
             std::string ch = s.substr(start, i - start);
             Piece p;
             p.color = col;
@@ -133,7 +124,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::string& text, co
                 std::string acc;
                 while (i < p.text.size()) {
                     size_t st = i;
-                    NextCodepoint(p.text, i);
+                    engine::Utf8Next(p.text, i);
                     std::string next = acc + p.text.substr(st, i - st);
                     int w = 0;
                     TTF_SizeUTF8(p.font, next.c_str(), &w, nullptr);

@@ -7,11 +7,11 @@
 #include "platform/Compat.h"  // bit_cast
 #include <cstring>
 
+#include "platform/Utf8.h"
 #include "state/nrbf/BoolArray.h"
 #include "state/nrbf/ClassSchema.h"
 #include "state/nrbf/NrbfFormat.h"
 #include "state/nrbf/NrbfReader.h"
-#include "state/nrbf/Utf8.h"
 
 namespace nrbf {
 
@@ -301,7 +301,7 @@ private:
         }
         if (n > Left()) Stop();
         const std::string_view s(reinterpret_cast<const char*>(p_), n);
-        if (!ValidUtf8(s)) Stop();
+        if (!engine::ValidUtf8(s)) Stop();
         p_ += n;
         return s;
     }

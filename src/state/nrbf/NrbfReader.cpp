@@ -7,10 +7,10 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/Utf8.h"
 #include "state/nrbf/ClassSchema.h"
 #include "state/nrbf/NrbfDirectReader.h"
 #include "state/nrbf/NrbfError.h"
-#include "state/nrbf/Utf8.h"
 
 namespace nrbf {
 
@@ -260,7 +260,7 @@ private:
         }
         if (n > Left()) Fail("text of " + std::to_string(n) + " bytes, longer than the data left");
         std::string_view s(reinterpret_cast<const char*>(p_), n);
-        if (!ValidUtf8(s)) Fail("text is not valid UTF-8");
+        if (!engine::ValidUtf8(s)) Fail("text is not valid UTF-8");
         p_ += n;
         return s;
     }
@@ -320,9 +320,9 @@ private:
             case PrimitiveType::Char: {
                 Need(1);
                 const uint8_t lead = *p_;
-                size_t n = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+                const size_t n = engine::Utf8LeadLength(lead);
                 Need(n);
-                if (!ValidUtf8({reinterpret_cast<const char*>(p_), n})) Fail("char is not valid UTF-8");
+                if (!engine::ValidUtf8({reinterpret_cast<const char*>(p_), n})) Fail("char is not valid UTF-8");
                 p_ += n;
                 return 0;
             }

@@ -5,10 +5,10 @@
 #include <functional>
 #include <utility>
 
+#include "platform/Utf8.h"
 #include "state/nrbf/BoolArray.h"
 #include "state/nrbf/ClassSchema.h"
 #include "state/nrbf/NrbfError.h"
-#include "state/nrbf/Utf8.h"
 
 namespace nrbf {
 
@@ -234,10 +234,10 @@ private:
         Byte(RecordType::BinaryObjectString);
         I32(drawn);
         // A text made in memory may hold bytes that are not UTF-8; never write a file we would refuse.
-        if (ValidUtf8(s))
+        if (engine::ValidUtf8(s))
             Text(s);
         else
-            Text(RepairUtf8(s));
+            Text(engine::RepairUtf8(s));
     }
     template <class T>
     void Member(const NullableArray<T>& a) {

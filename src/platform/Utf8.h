@@ -1,9 +1,21 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace nrbf {
+// UTF-8 for the whole game: every text it holds, reads or writes is UTF-8.
+namespace engine {
+
+// Length of the sequence a lead byte announces; 1 for a byte that leads none, so a walk over
+// damaged text still moves on.
+inline size_t Utf8LeadLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead >> 5) == 0x6) return 2;
+    if ((lead >> 4) == 0xE) return 3;
+    if ((lead >> 3) == 0x1E) return 4;
+    return 1;
+}
 
 // Length of the well-formed UTF-8 sequence at p (no overlong forms, no surrogates, nothing
 // above U+10FFFF), or 0 when there is none.
@@ -65,4 +77,29 @@ inline std::string RepairUtf8(std::string_view s) {
     return out;
 }
 
-}  // namespace nrbf
+// Characters in the text: the bytes that are not continuation bytes.
+inline size_t Utf8Length(std::string_view s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The start of the character that byte `at` belongs to (a cut there keeps whole characters).
+inline size_t Utf8CharStart(std::string_view s, size_t at) {
+    while (at > 0 && (static_cast<unsigned char>(s[at]) & 0xC0) == 0x80) --at;
+    return at;
+}
+
+// Decodes the character at i and moves i past it; a damaged sequence decodes to something and
+// never stops the walk.
+inline uint32_t Utf8Next(std::string_view s, size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const size_t n = Utf8LeadLength(c);
+    uint32_t cp = n == 1 ? c : n == 2 ? c & 0x1F : n == 3 ? c & 0x0F : c & 0x07;
+    for (size_t k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += n;
+    return cp;
+}
+
+}  // namespace engine
