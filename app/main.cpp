@@ -75,7 +75,7 @@ struct Options {
         "  -h, --help          show this help\n"
         "\n"
         "Keys:\n"
-        "  Escape, the mouse's back button   close the topmost window; with none open, ask whether to quit\n"
+        "  Escape, the mouse's back button   close the topmost window, or slide a shut side menu back; then ask whether to quit\n"
         "  Enter                              confirm the topmost dialog\n"
         "  1-9                                open the build menu's entries\n"
         "  F1, Ctrl+S, F11                    help, save, full screen\n"
