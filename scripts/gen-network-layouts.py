@@ -489,7 +489,7 @@ def hire_panel():
                       ]})
     return [node("Hire", {"anchor": "stretch", "size": [0, 0]}, behaviours=["UpdateDisplay"], bind="DriversManager.hireUpdateDisplay",
                  children=[node("Hint", {"anchor": "top", "pos": [0, 0], "size": [980, 28]},
-                                text=text("기관사를 고용하면 최대 승객 수가 늘어납니다. 길게 누르면 연속 고용 · 300초마다 월급을 지급합니다.", 17, MUTED, "center"))]
+                                text=text("기관사를 고용하면 최대 승객 수가 늘어납니다. 길게 누르면 연속 고용 · 5분마다 월급을 지급합니다.", 17, MUTED, "center"))]
                  + cards)]
 
 
