@@ -317,6 +317,9 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return startFailed(e);
     }
+    // The load's "Data file does not exist." is the usual first start, not a fault: say so.
+    if (DataManager::instance && DataManager::instance->startedNewGame())
+        std::fprintf(stderr, "metro: no saved game in this data folder yet; a new game begins\n");
 
     // The window opens as the player left it (the preferences belong to the data folder).
     WindowPrefs placement = WindowPrefs::Load(eng.prefs());
