@@ -75,7 +75,7 @@ struct Options {
         "  -h, --help          show this help\n"
         "\n"
         "Keys:\n"
-        "  Escape, the mouse's back button   close the topmost window; with none open, ask whether to quit\n"
+        "  Escape, the mouse's back button   close the topmost window, or slide a shut side menu back; then ask whether to quit\n"
         "  Enter                              confirm the topmost dialog\n"
         "  1-9                                open the build menu's entries\n"
         "  F1, Ctrl+S, F11                    help, save, full screen\n"
@@ -317,6 +317,9 @@ int main(int argc, char** argv) {
     } catch (const std::exception& e) {
         return startFailed(e);
     }
+    // The load's "Data file does not exist." is the usual first start, not a fault: say so.
+    if (DataManager::instance && DataManager::instance->startedNewGame())
+        std::fprintf(stderr, "metro: no saved game in this data folder yet; a new game begins\n");
 
     // The window opens as the player left it (the preferences belong to the data folder).
     WindowPrefs placement = WindowPrefs::Load(eng.prefs());

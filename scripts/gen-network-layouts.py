@@ -295,7 +295,7 @@ def station_panels(lines):
                      node("Name", {"anchor": "left", "pos": [16, 9], "size": [212, 26]},
                           text=text("{s.name}", 16, INK, bold=True, wrap=False)),
                      node("Count", {"anchor": "left", "pos": [16, -13], "size": [212, 22]},
-                          text=text("{s.count}", 14, MUTED, wrap=False)),
+                          bind=p + ".sectionCountTexts[{s}]", text=text("{s.count}", 14, MUTED, wrap=False)),
                  ]}]
     # The list's buttons all start at the top; PurchaseStation spaces them when first shown.
     buttons = [{"repeat": "{l.slots}", "name": "B{i}", "rect": {"anchor": "top", "pos": [0, -6], "size": [196, 60]},
@@ -335,7 +335,7 @@ def station_panels(lines):
                               scroll={"vertical": True},
                               children=[node("Content", {"anchor": "topstretch", "pivot": [0.5, 1], "size": [0, "{l.height}"]},
                                              children=map_nodes)]),
-                         node("Legend", {"anchor": "bottom", "pos": [0, 16], "size": [MAP_W, 26]},
+                         node("Legend", {"anchor": "bottom", "pos": [0, 16], "size": [MAP_W, 26]}, bind=p + ".mapPriceText",
                               text=text("색칠된 역은 보유한 역 · 역을 누르면 한 역씩 구매", 16, MUTED, "center")),
                      ]),
                 node("Sections", {"anchor": "topleft", "pos": [702, -92], "size": [250, 572]},
@@ -489,7 +489,7 @@ def hire_panel():
                       ]})
     return [node("Hire", {"anchor": "stretch", "size": [0, 0]}, behaviours=["UpdateDisplay"], bind="DriversManager.hireUpdateDisplay",
                  children=[node("Hint", {"anchor": "top", "pos": [0, 0], "size": [980, 28]},
-                                text=text("기관사를 고용하면 최대 승객 수가 늘어납니다. 길게 누르면 연속 고용 · 300초마다 월급을 지급합니다.", 17, MUTED, "center"))]
+                                text=text("기관사를 고용하면 최대 승객 수가 늘어납니다. 길게 누르면 연속 고용 · 5분마다 월급을 지급합니다.", 17, MUTED, "center"))]
                  + cards)]
 
 

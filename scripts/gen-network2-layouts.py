@@ -149,10 +149,13 @@ def section_cards(kind):
         {"name": "Stripe", "rect": {"anchor": "left", "pivot": [0, 0.5], "pos": [0, 0], "size": [10, 126]},
          "image": {"color": "{i.color}", "radius": 5, "raycast": False}},
         {"name": "Name", "rect": at(8, 38, 272, 34), "text": text("{s.name}", 22, INK, "MiddleLeft", True, wrap=False)},
-        {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("{s.range}", 18, MUTED, "MiddleLeft")},
+        {"name": "Range", "rect": at(8, 8, 272, 26), "text": text("{s.range}", 18, MUTED, "MiddleLeft", wrap=False)},
         {"name": "Price", "bind": price_bind, "rect": at(-40, -36, 172, 30), "text": text("", 18, INK, "MiddleLeft", wrap=False)},
         {"prefab": "button_buy", "name": "Buy", "bind": img_bind, "rect": at(80, -34, 116, 44),
          "image": {"sprite": "ui/button.svg"}, "text": {"text": label, "size": 20, "color": "#FFFFFFFF", "outline": True}, "button": {"onClick": call}}]}
+    if kind == "connect":
+        # What the connection adds to the income per second, written beside the section's size.
+        card["children"][2]["bind"] = "LineConnection[{i}].sectionGainTexts[{s}]"
     highlight = {"repeat": "{i.sections}", "index": "s", "name": "Highlight{s}", "active": False, "bind": hl_bind,
                  "rect": at("{s.x}", "{s.y}", 312, 138), "image": {"color": "#FFC83D80", "radius": 22, "raycast": False}}
     return card, highlight

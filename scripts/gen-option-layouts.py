@@ -108,6 +108,12 @@ for n in OPTION:
         r["size"][1] = 56
     elif n["name"].startswith("Speed"):
         r["pos"][1] = -282
+# Each slider says its value beside it, as a percentage.
+for i, (name, y) in enumerate((("SoundValue", -40), ("MusicValue", -88))):
+    OPTION.insert(3 + 3 * i, {"name": name, "bind": "SettingManager." + name[0].lower() + name[1:] + "Text",
+                              "rect": {"anchor": "topleft", "pos": [676, y], "size": [96, 36]},
+                              "text": {"text": "", "size": 22, "bold": True, "color": "#2E3A59FF",
+                                       "align": "MiddleLeft", "wrap": False}})
 OPTION.append({"prefab": "button_secondary", "name": "Replay", "rect": {"anchor": "bottomleft", "pos": [566, 22], "size": [250, 56]},
                "text": {"text": "튜토리얼 다시 보기", "size": 21}, "button": {"onClick": "TutorialManager.ReTutorial()"}})
 write("87_option.json", "The option menu's settings, in the frame of the popups layout.",
@@ -266,8 +272,9 @@ tutorial = [
     {"name": "Bank", "active": False, "bind": "TutorialManager.tutorialgroups[3]", "rect": {"anchor": "stretch", "size": [0, 0]},
      "children": panel_pages(bank, BANK, "bankTutorials")},
 ]
-# Each tutorial's skip button, above its pages.
+# Each tutorial's skip button, above its pages. The rent and bank pages lie over their panel,
+# whose window reaches the top-left corner: there it goes to the bottom-left, below the window.
 for g in tutorial[1:]:
-    g["children"].append(SKIP)
+    g["children"].append(SKIP if g is basic_group else dict(SKIP, rect=tl(16, 668, 116, 40)))
 write("89_tutorial.json", "The basic, rent and bank tutorials: pages over the screen, each pointing at what it explains.",
       "Popups", tutorial)

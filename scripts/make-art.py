@@ -1084,7 +1084,6 @@ def color_card(col):
     b += coin(94, 122, 32)
     b.append(poly([(132, 84), (150, 104), (140, 104), (140, 124), (124, 124), (124, 104), (114, 104)], col))
     b.append(poly([(132, 84), (150, 104), (140, 104), (140, 124), (124, 124), (124, 104), (114, 104)], "none", stroke=WHITE, stroke_width=3, stroke_linejoin="round"))
-    b.append(rect(24, 200, 152, 46, WHITE, rx=14, opacity=0.92))
     b.append(sparkle(48, 44, 12, WHITE))
     b.append(sparkle(160, 176, 9, WHITE))
     return b
@@ -1110,7 +1109,6 @@ def rare_card(i, col):
     for j in range(k):
         x = 100 + (j - (k - 1) / 2) * 24
         b.append(poly(star_points(x, 34, 11, 5), "#FFD86B"))
-    b.append(rect(24, 200, 152, 46, WHITE, rx=14, opacity=0.92))
     b.append(sparkle(34, 170, 10, "#FFD86B"))
     b.append(sparkle(170, 70, 8, WHITE))
     return b
@@ -1189,10 +1187,10 @@ def make_cards():
     G = "card"
     for name, col in COLOR_CARDS:
         put("cards/card_color_%s.svg" % name, CARD_W, CARD_H, color_card(col), G,
-            "Colour card, %s: coin with an up arrow (income boost) on a %s card; blank label strip at y 200-246 for the name." % (name, col), "")
+            "Colour card, %s: coin with an up arrow (income boost) on a %s card; the name is shown beside the card, not on it." % (name, col), "")
     for i, (name, col) in enumerate(RARE_CARDS):
         put("cards/card_rare_%d_%s.svg" % (i + 1, name), CARD_W, CARD_H, rare_card(i, col), G,
-            "Rare card %d (%s): tapping hand with ripples (automatic touches), gold frame, %d power star(s) at the top; blank label strip." % (i + 1, name, i + 1), "")
+            "Rare card %d (%s): tapping hand with ripples (automatic touches), gold frame, %d power star(s) at the top." % (i + 1, name, i + 1), "")
     put("cards/card_back.svg", CARD_W, CARD_H, card_back(), G, "Card back: navy with a diamond pattern and a train-face emblem.", "Shown before the reveal.")
     for kind in ("color", "rare"):
         put("cards/pack_%s.svg" % kind, 240, 320, pack(kind, False), G,

@@ -63,10 +63,4 @@ bool Resize(NullableArray<T>& a, std::size_t n) {
     return true;
 }
 
-// "9분 59초" without leading zeros.
-inline std::string MinutesSeconds(int seconds) {
-    if (seconds < 0) seconds = 0;
-    return std::to_string(seconds / 60) + "분" + std::to_string(seconds % 60) + "초";
-}
-
 }  // namespace bank

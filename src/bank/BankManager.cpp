@@ -5,6 +5,7 @@
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
+#include "economy/WaitText.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
@@ -385,7 +386,7 @@ void BankManager::Texts(bool onlyIfChanged) {
         const std::uint64_t total = bank::AddCapped(saved, added, UINT64_MAX);
         SetText(Entry(texts, 0), total == 0 ? "총 잔액: 0$" : "총 잔액: " + Grouped(total, "#,###") + "$");
         SetText(Entry(texts, 1), added == 0 ? "이윤: 0$" : "이윤: " + Grouped(added, "#,###") + "$");
-        SetText(Entry(texts, 2), bank::MinutesSeconds(ContractTime(i)));
+        SetText(Entry(texts, 2), WaitText::Of(ContractTime(i)));
 
         // The at-a-glance lines.
         const int contract = kContractTimes[static_cast<size_t>(i)];
@@ -396,7 +397,7 @@ void BankManager::Texts(bool onlyIfChanged) {
             summary = NoAccountSummary(kJoinHint[i]);
             payout = kNoAccountPayout;
         } else if (left > 0) {
-            summary = "예금 " + Units(saved) + "$ · 만기까지 " + bank::MinutesSeconds(left);
+            summary = "예금 " + Units(saved) + "$ · 만기까지 " + WaitText::Of(left);
             payout = "지금 출금하면 " + Units(saved) + "$ (이윤 " + Units(added) + "$ 사라짐)";
             progress = 100.0f * static_cast<float>(contract - left) / static_cast<float>(contract);
         } else {

@@ -6,6 +6,7 @@
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
+#include "economy/WaitText.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/OverflowException.h"
@@ -79,7 +80,7 @@ void BankSpecialManager::Timer(int value) {
 void BankSpecialManager::Start() {
     RepairRecord();
     Texts();
-    SetText(timeleft_text, "남은 이자 입금 시간: " + std::to_string(Timer()) + "초");
+    SetText(timeleft_text, "남은 이자 입금 시간: " + WaitText::Of(Timer()));
     StartCoroutine(CalTimer());
 }
 
@@ -441,7 +442,7 @@ engine::Routine BankSpecialManager::CalTimer() {
         }
         CountDownContracts();
         Texts(true);
-        SetText(timeleft_text, "남은 이자 입금 시간: " + std::to_string(Timer()) + "초");
+        SetText(timeleft_text, "남은 이자 입금 시간: " + WaitText::Of(Timer()));
     }
 }
 
@@ -506,7 +507,7 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
             SetText(Entry(texts, 0), "총 잔액: " + money2 + money1 + "$");
         }
         SetText(Entry(texts, 1), "이윤: " + AmountText(low, high, false) + "$");
-        SetText(Entry(texts, 2), bank::MinutesSeconds(ContractTime(i)));
+        SetText(Entry(texts, 2), WaitText::Of(ContractTime(i)));
 
         // The at-a-glance lines.
         const int contract = standardContractTimes[static_cast<size_t>(i)];
@@ -522,7 +523,7 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
             std::string lowText, highText;
             PlayManager::ArrangeUnit(outLow, outHigh, lowText, highText, false);
             if (left > 0) {
-                summary = "예금 " + DepositText(saved) + "$ · 만기까지 " + bank::MinutesSeconds(left);
+                summary = "예금 " + DepositText(saved) + "$ · 만기까지 " + WaitText::Of(left);
                 payout = "지금 출금하면 " + highText + lowText + "$ (이윤 " + AmountText(low, high, false) + "$ 사라짐)";
                 progress = contract > 0 ? 100.0f * static_cast<float>(contract - left) / static_cast<float>(contract) : 100;
             } else {

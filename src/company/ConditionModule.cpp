@@ -38,6 +38,7 @@ void CreateConditionModule(SceneContext& ctx) {
     pm->peacePriceMultiples = s.peacePriceMultiples;
     pm->peaceValues = s.peaceValues;
     pm->clearTime = s.peaceClearTime;
+    pm->answerSeconds = s.crimeAnswerSeconds;
     pm->gageBarWidth = s.gageBarWidth;
     pm->gageBarX = s.gageBarX;
     sm->sanitoryPriceMultiples = s.sanitoryPriceMultiples;

@@ -82,6 +82,7 @@ ConditionSettings ConditionSettings::Load(const std::string& file, std::vector<s
     // Rewards multiply the 64-bit low part of the money per touch by seconds x touch rate
     // without a carry, so the seconds stay small.
     r.Int("peaceClearTime", s.peaceClearTime, 0, 300);
+    r.Int("crimeAnswerSeconds", s.crimeAnswerSeconds, 0, 3600);
     r.Texts("sanitoryNames", s.sanitoryNames, 3);
     r.Texts("sanitoryNotes", s.sanitoryNotes, 3);
     r.Numbers("sanitoryPriceMultiples", s.sanitoryPriceMultiples, 3, 1, 10'000);

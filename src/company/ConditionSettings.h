@@ -12,6 +12,8 @@ struct ConditionSettings {
     std::vector<std::uint64_t> peacePriceMultiples{6, 18, 40, 20};
     std::vector<int> peaceValues{3, 10, 25, 15};
     int peaceClearTime = 30;
+    // A crime nobody answers counts as refused after this many seconds (0: it waits forever).
+    int crimeAnswerSeconds = 60;
     // Sanitation items; the last one is the campaign.
     std::vector<std::string> sanitoryNames{"물걸레 청소", "방역 소독", "청결 캠페인"};
     std::vector<std::string> sanitoryNotes{"승강장과 계단을 물걸레로 닦습니다.", "역 전체를 방역하고 소독합니다.", "시민과 함께하는 청결 캠페인 (5초 쿨타임)"};

@@ -111,6 +111,26 @@ void PeaceManager::OnCrimeStarted() {
     shownGage_ = static_cast<float>(Gage);
     if (GageSlider) GageSlider->SetValueWithoutNotify(shownGage_);
     Play(crimeSound);
+    StopCoroutine(unanswered_);
+    if (answerSeconds > 0) unanswered_ = StartCoroutine(CloseUnanswered());
+}
+
+engine::Routine PeaceManager::CloseUnanswered() {
+    int waited = 0;
+    while (Crime_Menu && Crime_Menu->activeSelf()) {
+        co_await engine::WaitForSeconds{1};
+        // The chase runs down by itself; the wait is for the question and for the result.
+        if (AfterAccept_Menu && AfterAccept_Menu->activeSelf()) {
+            waited = 0;
+            continue;
+        }
+        if (++waited < answerSeconds) continue;
+        if (Success_Menu && Success_Menu->activeSelf()) PressKey_Close(0);
+        else if (Fail_Menu && Fail_Menu->activeSelf()) PressKey_Close(1);
+        else if (Crime_Menu && Crime_Menu->activeSelf()) PressKey_Choice(0);  // refusing costs nothing
+        break;
+    }
+    unanswered_ = {};
 }
 
 void PeaceManager::PressKey_Choice(int nKey) {

@@ -47,6 +47,9 @@ public:
     std::vector<std::uint64_t> peacePriceMultiples;
     std::vector<int> peaceValues;
     int clearTime = 30;
+    // Seconds a crime's question or result may stay unanswered before it closes by itself: an
+    // unanswered popup holds every other timed popup back. 0 leaves it up.
+    int answerSeconds = 60;
     engine::Button* Campaign_button = nullptr;
     engine::Text* CoolTime_text = nullptr;
     engine::GameObject* Success_Menu = nullptr;
@@ -104,5 +107,7 @@ private:
     int randomed_Percentage_ = 0;
     float shownGage_ = 50;
     engine::Coroutine smooth_;
+    engine::Coroutine unanswered_;
+    engine::Routine CloseUnanswered();
     std::string low_, high_;
 };

@@ -34,6 +34,7 @@ EventSettings EventSettings::Load(const std::string& file, std::vector<std::stri
     number("adSeconds", s.adSeconds, 1, 120);
     number("adCloseAfter", s.adCloseAfter, 0, 60);
     number("clearTime", s.clearTime, 0, 3600);
+    number("peddlerAnswerSeconds", s.peddlerAnswerSeconds, 0, 3600);
     if (const json* v = engine::DesignerValue(root, "testMode")) {
         if (v->is_boolean()) s.testMode = v->get<bool>();
         else errs.push_back("events.json: testMode must be true or false; the built-in value stays");

@@ -11,6 +11,7 @@ struct EventSettings {
     int adSeconds = 5;            // length of the in-house advertisement
     float adCloseAfter = 2.0f;    // a finished advertisement closes itself after this
     int clearTime = 60;           // the peddler's reward in seconds of average touching
+    int peddlerAnswerSeconds = 60;  // an unanswered peddler leaves after this (0: never)
 
     static EventSettings Load(const std::string& file, std::vector<std::string>* errors = nullptr);
 };

@@ -45,6 +45,7 @@ void CreateEventsModule(SceneContext& ctx) {
 
     auto* peddler = ctx.CreateManager<PeddlerEvent_Manager>("PeddlerEvent_Manager");
     peddler->clearTime = s.clearTime;
+    peddler->answerSeconds = s.peddlerAnswerSeconds;
     // The stored switch; the settings panel writes the same record.
     peddler->PeddlerEventGameActive = [] {
         return !DataManager::instance || DataManager::instance->Held<SettingData>()->peddlerEventGameActive;

@@ -50,10 +50,35 @@ engine::Routine PeddlerEvent_Manager::Timer(float wTime) {
 void PeddlerEvent_Manager::Open() {
     Initialize_Peddler();
     SetActive(PeddlerEvent_Menu, true);
+    StopCoroutine(unanswered_);
+    if (answerSeconds > 0) unanswered_ = StartCoroutine(LeaveUnanswered(opening_));
     if (peddlerWalkAni) {
         if (auto* s = (*peddlerWalkAni)[peddlerWalkAni->defaultClip]) s->time = 0;
         peddlerWalkAni->Play();
     }
+}
+
+engine::Routine PeddlerEvent_Manager::LeaveUnanswered(int opening) {
+    // Counted per screen: the opening question, the choice of trains, the result.
+    auto screen = [this] {
+        return (G920_Menu && G920_Menu->activeSelf() ? 1 : 0) + (Select_Menu && Select_Menu->activeSelf() ? 2 : 0) +
+               (close_button && close_button->activeSelf() ? 4 : 0);
+    };
+    int shown = screen(), waited = 0;
+    while (opening == opening_ && PeddlerEvent_Menu && PeddlerEvent_Menu->activeSelf()) {
+        co_await engine::WaitForSeconds{1};
+        if (opening != opening_) break;
+        if (screen() != shown) {
+            shown = screen();
+            waited = 0;
+        }
+        // A hunt in its outcome second pays and shows its result first.
+        if (outcomePending_ || ++waited < answerSeconds) continue;
+        if (G920_Menu && G920_Menu->activeSelf()) PressKey_homebutton(1);
+        else PressKey_select(0);
+        break;
+    }
+    if (opening == opening_) unanswered_ = {};
 }
 
 void PeddlerEvent_Manager::Initialize_Peddler() {

@@ -32,6 +32,10 @@ public:
     // The player's switch for the event; reads the stored settings until the settings panel joins.
     std::function<bool()> PeddlerEventGameActive;
     int clearTime = 60;
+    // Seconds the panel may wait for the player on one screen before the peddler leaves (as
+    // 안 사요 does, or the close after a result): an unanswered popup holds every other timed
+    // popup back. 0 keeps it up.
+    int answerSeconds = 60;
     // The peddler crossing the station scene while the event is open.
     engine::Animation* peddlerWalkAni = nullptr;
     // Seconds until the next appearance; an item card pushes it back by its duration.
@@ -61,6 +65,8 @@ private:
     int random_peddler = 0;
     // Counts the set-ups, so an outcome that arrives after the panel started over leaves the new one alone.
     int opening_ = 0;
+    engine::Coroutine unanswered_;
+    engine::Routine LeaveUnanswered(int opening);
     // A choice was made and its outcome is not written yet.
     bool outcomePending_ = false;
 };

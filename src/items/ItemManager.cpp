@@ -7,6 +7,7 @@
 #include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/TouchEarning.h"
+#include "economy/WaitText.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
@@ -324,7 +325,7 @@ void ItemManager::ShowTimeLeft(float remaining) {
     if (!cardTimeLeftText) return;
     // Tenths taken off a float add up a little high: a hundredth keeps 590 from reading 591.
     const int s = std::max(0, static_cast<int>(std::ceil(remaining - 0.01f)));
-    cardTimeLeftText->text = s >= 60 ? std::to_string(s / 60) + "분 " + std::to_string(s % 60) + "초" : std::to_string(s) + "초";
+    cardTimeLeftText->text = WaitText::Of(s);
 }
 
 void ItemManager::EndCard() {

@@ -39,6 +39,14 @@ void LineConnection::SetSectionPriceTexts() {
         LargeVariable price = priceData->TableAmount(At(priceData->ConnectPrice(), static_cast<int>(i)));
         sectionPriceTexts[i]->text = "가격: " + AmountText::Of(price, false) + "$";
     }
+    const auto& sections = priceData->Sections();
+    for (size_t i = 0; i < sectionGainTexts.size() && i < sections.size(); ++i) {
+        if (!sectionGainTexts[i]) continue;
+        LargeVariable income = priceData->ConnectIncomeAmount(At(priceData->ConnectTimeMoney(), static_cast<int>(i)));
+        sectionGainTexts[i]->text = "구간 " + std::to_string(i + 1) + " · 역 " +
+                                    std::to_string(sections[i].to - sections[i].from + 1) + "개 · 초당 +" +
+                                    AmountText::Of(income, false) + "$";
+    }
 }
 
 void LineConnection::SetHighlight(int section, bool on) {
@@ -121,6 +129,7 @@ void LineConnection::Register(engine::Registry& reg, int index) {
     METRO_FIELD(reg, "LineConnection", index, purchaseSound);
     METRO_FIELD_LIST(reg, "LineConnection", index, sectionImages);
     METRO_FIELD_LIST(reg, "LineConnection", index, sectionPriceTexts);
+    METRO_FIELD_LIST(reg, "LineConnection", index, sectionGainTexts);
     METRO_METHOD(reg, "LineConnection", index, SetLineMenu);
     METRO_METHOD(reg, "LineConnection", index, OpenConnectionCheck);
     METRO_METHOD(reg, "LineConnection", index, ConnectLine);

@@ -31,6 +31,7 @@ public:
     engine::Text* price_text = nullptr;
     engine::Text* passenger_text = nullptr;
     std::vector<engine::Text*> sectionPriceTexts;  // per section: the price label on the map
+    std::vector<engine::Text*> sectionGainTexts;   // per section: its size and the income it adds
     engine::GameObject* lineMenu = nullptr;
     ButtonColorManager* buttonColorManager = nullptr;
     MessageManager* messageManager = nullptr;

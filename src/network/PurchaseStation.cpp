@@ -138,6 +138,36 @@ void PurchaseStation::ShowNext() {
     else label = "다음 역 " + std::to_string(n) + "개 구매\n" + AmountText::Of(total, false) + "$";
     BuyMultiplier::SetButtonLabel(nextBuyImg, label);
     nextBuyImg->color = n > 0 ? Color::White() : Color::Gray();
+    ShowMapPrices();
+}
+
+int PurchaseStation::MissingIn(int section) const {
+    const Section& sec = priceData->Sections()[static_cast<size_t>(section)];
+    int missing = 0;
+    for (int i = sec.from; i <= sec.to && i < lineCollection->StationSlots(); ++i)
+        if (!lineCollection->HasStation(i)) ++missing;
+    return missing;
+}
+
+void PurchaseStation::ShowMapPrices() {
+    if (!priceData || !lineCollection) return;
+    // Written only when they change: the refresh runs ten times a second.
+    auto put = [](engine::Text* t, const std::string& text) {
+        if (t && t->text != text) t->text = text;
+    };
+    const LargeVariable each = priceData->TableAmount(priceData->StationPrice());
+    put(mapPriceText, "역 하나 " + AmountText::Of(each, false) + "$ · 색칠된 역은 보유한 역 · 누르면 한 역씩 구매");
+    const auto& sections = priceData->Sections();
+    for (size_t s = 0; s < sections.size() && s < sectionCountTexts.size(); ++s) {
+        const int section = static_cast<int>(s);
+        const std::string size = "역 " + std::to_string(sections[s].to - sections[s].from + 1) + "개 · ";
+        const int missing = MissingIn(section);
+        if (!lineCollection->SectionExpanded(section)) put(sectionCountTexts[s], size + "확장권 필요");
+        else if (missing == 0) put(sectionCountTexts[s], size + "모두 보유");
+        else
+            put(sectionCountTexts[s], size + "남은 " + std::to_string(missing) + "개 " +
+                                          AmountText::Of(each * static_cast<std::uint64_t>(missing), false) + "$");
+    }
 }
 
 std::string PurchaseStation::StationName(int slot) const {
@@ -224,10 +254,7 @@ void PurchaseStation::ShowSectionState(int section) {
     if (!lineCollection || !priceData) return;
     const auto& sections = priceData->Sections();
     if (section < 0 || static_cast<size_t>(section) >= sections.size()) return;
-    const Section& sec = sections[static_cast<size_t>(section)];
-    int missing = 0;
-    for (int i = sec.from; i <= sec.to && i < lineCollection->StationSlots(); ++i)
-        if (!lineCollection->HasStation(i)) ++missing;
+    const int missing = MissingIn(section);
     const LargeVariable each = priceData->TableAmount(priceData->StationPrice());
     const LargeVariable total = each * static_cast<std::uint64_t>(missing);
     S state;
@@ -360,6 +387,8 @@ void PurchaseStation::Register(engine::Registry& reg, int index) {
     METRO_FIELD(reg, "PurchaseStation", index, nextUpdateDisplay);
     METRO_FIELD_LIST(reg, "PurchaseStation", index, idvEasyPurchaseButtons);
     METRO_FIELD_LIST(reg, "PurchaseStation", index, idvEasyPurchaseNameTexts);
+    METRO_FIELD(reg, "PurchaseStation", index, mapPriceText);
+    METRO_FIELD_LIST(reg, "PurchaseStation", index, sectionCountTexts);
     METRO_FIELD_LIST(reg, "PurchaseStation", index, stationImgs);
     METRO_METHOD(reg, "PurchaseStation", index, SetLineMenu);
     METRO_METHOD(reg, "PurchaseStation", index, OpenCheck);

@@ -58,6 +58,10 @@ public:
     // The panel's button for the next stations of the opened sections, and its refresh.
     engine::Image* nextBuyImg = nullptr;
     UpdateDisplay* nextUpdateDisplay = nullptr;
+    // The map says its prices before any click: the price of a station under the map, and on
+    // each section card what its missing stations cost together (or why none can be bought).
+    engine::Text* mapPriceText = nullptr;
+    std::vector<engine::Text*> sectionCountTexts;
 
     // Names as read from the designer data; set by the network module before the start step.
     StationNameData loadedNames;
@@ -94,6 +98,9 @@ private:
     void LayOutList();
     bool AnySectionClosed() const;
     void ShowSectionState(int section);
+    void ShowMapPrices();
+    // What section s still lacks: its missing stations and their price together.
+    int MissingIn(int section) const;
     void MarkOwnedColour(int slot);
     std::string PriceText(const char* prefix, const char* suffix) const;
 

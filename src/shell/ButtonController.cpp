@@ -25,6 +25,11 @@ Routine ButtonController::WatchBackKey() {
         // only with nothing open does it ask whether to quit.
         GameObject* canvas = Engine::Get().root().Find("Canvas");
         if (canvas && BackNavigation::Back(*canvas)) continue;
+        // A side menu slid shut is one step back too, but not past a window that keeps Escape.
+        if (!closedMenus_.empty() && (!canvas || !BackNavigation::Find(*canvas).window)) {
+            OpenMenu(closedMenus_.back());
+            continue;
+        }
         OpenExit();
     }
 }
@@ -41,7 +46,13 @@ Routine ButtonController::PlaceLater(GameObject* menu, Vector2 pos, float delay)
     if (menu) menu->rect.anchoredPosition = pos;
 }
 
+void ButtonController::NoteClosed(int reopenKey, bool closed) {
+    std::erase(closedMenus_, reopenKey);
+    if (closed) closedMenus_.push_back(reopenKey);
+}
+
 void ButtonController::OpenMenu(int nkey) {
+    if (nkey >= 0 && nkey <= 3) NoteClosed(nkey & ~1, nkey & 1);
     switch (nkey) {
         case 0:
             // Opening again before the close has settled must not snap the menu shut afterwards.

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/Animation.h"
 #include "platform/AudioSource.h"
@@ -49,4 +50,8 @@ private:
     void PlayButtonSound();
 
     engine::Coroutine mainPlace, assetPlace;
+    // The side menus slid shut, last first, as the OpenMenu keys that bring each back: Escape
+    // with nothing open brings the last one back before it asks whether to quit.
+    std::vector<int> closedMenus_;
+    void NoteClosed(int reopenKey, bool closed);
 };

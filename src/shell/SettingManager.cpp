@@ -98,6 +98,7 @@ void SettingManager::ShowHeldState() {
     if (soundSlider) soundSlider->SetValueWithoutNotify(SoundVolume());
     VolumeSet();
     if (musicSlider && SoundBoard::instance) musicSlider->SetValueWithoutNotify(SoundBoard::instance->MusicVolume());
+    ShowPercent(musicValueText, musicSlider);
     ApplyPlaytime(PlaytimeActive());
     ApplyUpdateAlarm(UpdateAlarm());
     ApplyMiniGame(PeaceEventGameActive());
@@ -112,10 +113,19 @@ void SettingManager::VolumeSet() {
     engine::AudioSource::masterVolume = v;
     for (auto* s : effectSounds)
         if (s) s->volume = v;
+    ShowPercent(soundValueText, soundSlider);
 }
 
 void SettingManager::MusicVolumeSet() {
     if (musicSlider && SoundBoard::instance) SoundBoard::instance->SetMusicVolume(musicSlider->value());
+    ShowPercent(musicValueText, musicSlider);
+}
+
+void SettingManager::ShowPercent(engine::Text* text, const engine::Slider* slider) {
+    if (!text || !slider) return;
+    const float span = slider->maxValue - slider->minValue;
+    const float share = span > 0 ? (slider->value() - slider->minValue) / span : 0;
+    text->text = std::to_string(static_cast<int>(std::lround(share * 100))) + "%";
 }
 
 void SettingManager::Paint(engine::Image* img, engine::Text* text, bool on, const char* onText, const char* offText) {
@@ -213,6 +223,8 @@ void SettingManager::Register(engine::Registry& reg, int index) {
     METRO_FIELD(reg, c, index, Key_Content);
     METRO_FIELD(reg, c, index, soundSlider);
     METRO_FIELD(reg, c, index, musicSlider);
+    METRO_FIELD(reg, c, index, soundValueText);
+    METRO_FIELD(reg, c, index, musicValueText);
     METRO_FIELD(reg, c, index, Playtime);
     METRO_FIELD(reg, c, index, Playtime_button);
     METRO_FIELD(reg, c, index, playTime_text);

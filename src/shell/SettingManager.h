@@ -35,6 +35,9 @@ public:
     engine::GameObject* PW_Menu = nullptr;
     engine::Slider* soundSlider = nullptr;
     engine::Slider* musicSlider = nullptr;
+    // The sliders' values beside them ("80%").
+    engine::Text* soundValueText = nullptr;
+    engine::Text* musicValueText = nullptr;
     std::vector<engine::AudioSource*> effectSounds;
     engine::Color Disabled_color = {0.55f, 0.58f, 0.64f, 1};
     engine::GameObject* Playtime = nullptr;
@@ -103,4 +106,5 @@ private:
     void ApplyAddedMoneyEffect(bool on);
     void ApplyBackupRecommend(bool on);
     void Paint(engine::Image* img, engine::Text* text, bool on, const char* onText, const char* offText);
+    static void ShowPercent(engine::Text* text, const engine::Slider* slider);
 };

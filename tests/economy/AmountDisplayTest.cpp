@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "economy/EconomyFixture.h"
+#include "economy/WaitText.h"
 
 namespace {
 
@@ -159,6 +160,16 @@ TEST_F(AmountTextTest, WaitAnimationRunsOnceAfterTheClipStops) {
     EXPECT_EQ(runs, 2);
     Wait(1);
     EXPECT_EQ(runs, 2);
+}
+
+// Waits of a minute or more read in minutes; a whole minute or hour drops its zero parts, and a
+// count that ran below zero never shows a negative wait.
+TEST(WaitTextTest, MinutesFromAMinuteOn) {
+    const std::pair<long long, const char*> cases[] = {
+        {-3, "0초"},  {0, "0초"},      {59, "59초"},         {60, "1분"},
+        {61, "1분 1초"}, {590, "9분 50초"}, {600, "10분"}, {3600, "1시간"}, {3661, "1시간 1분 1초"},
+    };
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(WaitText::Of(seconds), text) << seconds;
 }
 
 }  // namespace

@@ -281,6 +281,46 @@ TEST_F(Events, TimedPopupsWaitBehindWhatIsOpenAndComeOneAtATime) {
     EXPECT_EQ(mm->_Message->rect.anchoredPosition.y, home);
 }
 
+// A popup nobody answers does not hold the others back for ever: after a minute the crime's
+// question counts as refused (no penalty), the peddler walks off (nothing paid), and a result
+// closes; whatever waited behind each comes next.
+TEST_F(Events, UnansweredTimedPopupsCloseThemselvesAndLetTheNextCome) {
+    auto shown = [](const char* path) { return engine::Engine::Get().root().Find(path)->activeSelf(); };
+    auto* peace = Manager<Company_Peace_Controller>("Company_Peace_Controller");
+    ASSERT_NE(peace, nullptr);
+    const LargeVariable money = MyAsset::instance->Money();
+
+    Call("Company_Peace_Controller.executeCrime()");
+    pm->eventOccurTimer = 1;
+    Wait(50);
+    EXPECT_TRUE(shown("Canvas/Popups/Crime"));
+    EXPECT_FALSE(shown("Canvas/Popups/Peddler"));
+    Wait(11);
+    EXPECT_FALSE(shown("Canvas/Popups/Crime"));
+    EXPECT_EQ(LastToast(), "범죄 해결을 거절하였습니다.(패널티x)");
+    EXPECT_EQ(MyAsset::instance->Money().Compare(money), 0);
+    Wait(1.1);
+    ASSERT_TRUE(shown("Canvas/Popups/Peddler"));
+
+    DataManager::instance->Held<SettingData>()->peaceEventGameActive = true;
+    peace->eventOccurTimer = 2;
+    Wait(50);
+    EXPECT_TRUE(shown("Canvas/Popups/Peddler"));
+    EXPECT_FALSE(shown("Canvas/Popups/Crime"));
+    Wait(11);
+    EXPECT_FALSE(shown("Canvas/Popups/Peddler"));
+    EXPECT_EQ(MyAsset::instance->Money().Compare(money), 0);
+    Wait(1.1);
+    ASSERT_TRUE(shown("Canvas/Popups/Crime"));
+
+    // Accepted and left alone, the chase fails by itself; its result then closes after a minute.
+    Call("PeaceManager.PressKey_Choice(1)");
+    Wait(10);
+    ASSERT_TRUE(shown("Canvas/Popups/Crime/Window/Fail"));
+    Wait(61);
+    EXPECT_FALSE(shown("Canvas/Popups/Crime"));
+}
+
 }  // namespace
 
 namespace {

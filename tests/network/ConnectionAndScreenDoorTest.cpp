@@ -3,6 +3,7 @@
 #include "economy/CompanyReputationManager.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineConnection.h"
+#include "economy/AmountText.h"
 #include "network/NetworkFixture.h"
 #include "network/SetupScreenDoor.h"
 #include "shell/BackgroundImageManager.h"
@@ -86,6 +87,12 @@ TEST_F(SectionPurchases, ConnectionIncomeInBothUnits) {
         SetMoney(5000);
         MyAsset::instance->SetTimeEarning(7, 0);
 
+        // The section's card says beforehand what the connection adds.
+        Conn(Line::Line1)->SetSectionPriceTexts();
+        ASSERT_FALSE(Conn(Line::Line1)->sectionGainTexts.empty());
+        const std::string gain = Conn(Line::Line1)->sectionGainTexts[0]->text;
+        const std::string claim = "초당 +" + AmountText::Of(c.added, false) + "$";
+        EXPECT_EQ(gain.substr(gain.size() - std::min(gain.size(), claim.size())), claim) << gain;
         Conn(Line::Line1)->OpenConnectionCheck(0);
         EXPECT_EQ(Query("LineConnection[0].checkMenu"), "active");
         EXPECT_EQ(Query("LineConnection[0].price_text"), "비용: 1,000$");

@@ -179,6 +179,33 @@ TEST_F(StationPurchase, SectionDialogShowsItsStateAndTheTotal) {
     EXPECT_EQ(st->checkNote_text->text, "이 구간의 역을 모두 가지고 있습니다.");
 }
 
+// The map shows its prices unasked: a station's price under it, and on each section card what
+// its missing stations cost together, or that it is locked or complete; they follow purchases.
+TEST_F(StationPurchase, MapShowsPricesWithoutAClick) {
+    auto* st = Stations(Line::Line1);
+    ASSERT_NE(st->mapPriceText, nullptr);
+    ASSERT_GT(st->sectionCountTexts.size(), 2u);
+    const Section& sec = P(Line::Line1).Sections()[1];
+    const int stations = sec.to - sec.from + 1;
+    const std::string size = "역 " + std::to_string(stations) + "개 · ";
+    OpenSections(Line::Line1, {1});
+    st->SetLineMenu(true);
+    Wait(0.2);
+    const LargeVariable each = StationPrice(Line::Line1);
+    EXPECT_EQ(st->mapPriceText->text.rfind("역 하나 " + AmountText::Of(each, false) + "$", 0), 0u) << st->mapPriceText->text;
+    EXPECT_EQ(st->sectionCountTexts[0]->text.find("확장권 필요") != std::string::npos, true);
+    EXPECT_EQ(st->sectionCountTexts[1]->text,
+              size + "남은 " + std::to_string(stations) + "개 " + AmountText::Of(each * static_cast<std::uint64_t>(stations), false) + "$");
+    MyAsset::instance->Money(each * static_cast<std::uint64_t>(stations) * 4u);
+    st->OpenCheck(1);
+    st->BuyStation();
+    Wait(0.2);
+    EXPECT_EQ(st->sectionCountTexts[1]->text, size + "모두 보유");
+    // Stations bought raise the next price, and the map follows.
+    EXPECT_NE(st->mapPriceText->text.find(AmountText::Of(StationPrice(Line::Line1), false) + "$"), std::string::npos);
+    st->SetLineMenu(false);
+}
+
 TEST_F(StationPurchase, StationListIsLaidOutOnceWithItsHeight) {
     auto* ps = Stations(Line::Line2);
     ps->lineMenu = nullptr;

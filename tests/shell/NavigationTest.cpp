@@ -207,6 +207,47 @@ TEST_F(NavigationTest, BackKeyClosesTheTopmostPopupOrPanelOneAtATime) {
     EXPECT_FALSE(Shown("ButtonController.Exit"));
 }
 
+// A side menu slid shut keeps its tab, named, as the way back; Escape with nothing open brings
+// the last one shut back first, then the other, and only then asks whether to quit.
+TEST_F(NavigationTest, BackKeyReopensSideMenusSlidShutBeforeAskingToQuit) {
+    Call("TutorialManager.SkipTutorial()");
+    GameObject* mainMenu = Obj("ButtonController.MainMenu");
+    GameObject* assetMenu = Obj("ButtonController.AssetMenu");
+    ASSERT_TRUE(mainMenu && assetMenu);
+    const Vector2 mainOpen = mainMenu->rect.anchoredPosition, assetOpen = assetMenu->rect.anchoredPosition;
+    auto back = [&] {
+        Engine::Get().PressBackKey();
+        Engine::Get().ReleaseBackKey();
+        Wait(1);
+    };
+    Call("ButtonController.OpenMenu(1)");
+    Call("ButtonController.OpenMenu(3)");
+    Wait(1);
+    ASSERT_NE(mainMenu->rect.anchoredPosition.x, mainOpen.x);
+    ASSERT_NE(assetMenu->rect.anchoredPosition.x, assetOpen.x);
+    for (auto [m, name] : {std::pair{mainMenu, "건설"}, std::pair{assetMenu, "경영"}}) {
+        GameObject* open = m->Find("Tab/Open");
+        ASSERT_NE(open, nullptr);
+        std::string label = open->GetComponent<Text>()->text;
+        std::erase(label, '\n');
+        EXPECT_NE(label.find(name), std::string::npos) << label;
+    }
+    // A panel open over them goes first.
+    Call("MenuActiver.OpenMenu(0)");
+    back();
+    EXPECT_FALSE(Shown("MenuActiver.basicMenus[0]"));
+    EXPECT_NE(assetMenu->rect.anchoredPosition.x, assetOpen.x);
+    back();
+    EXPECT_FLOAT_EQ(assetMenu->rect.anchoredPosition.x, assetOpen.x);
+    EXPECT_NE(mainMenu->rect.anchoredPosition.x, mainOpen.x);
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    back();
+    EXPECT_FLOAT_EQ(mainMenu->rect.anchoredPosition.x, mainOpen.x);
+    EXPECT_FALSE(Shown("ButtonController.Exit"));
+    back();
+    EXPECT_TRUE(Shown("ButtonController.Exit"));
+}
+
 // Over the first-launch tutorial, which has no way back, Escape asks whether to quit, and the
 // question lies above the tutorial where a click reaches it.
 TEST_F(NavigationTest, BackKeyOverTheTutorialAsksToQuitAboveIt) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -60,6 +61,20 @@ TEST_F(Settings, StoredValuesOutOfRangeReadAsDefaultsAndAreLogged) {
     EXPECT_TRUE(Logged("sound volume"));
     EXPECT_TRUE(Logged("hold-to-buy speed 7"));
     EXPECT_TRUE(Logged("backup recommendation 9"));
+}
+
+// The value beside each slider follows it: the stored one at start, then every move.
+TEST_F(Settings, SlidersShowTheirValue) {
+    RestartWith([](SettingData& s) { s.soundVolume = 0.35f; });
+    ASSERT_NE(sm()->soundValueText, nullptr);
+    ASSERT_NE(sm()->musicValueText, nullptr);
+    EXPECT_EQ(sm()->soundValueText->text, "35%");
+    EXPECT_EQ(sm()->musicValueText->text,
+              std::to_string(static_cast<int>(std::lround(sm()->musicSlider->value() * 100))) + "%");
+    sm()->soundSlider->SetValue(0.8f);
+    sm()->musicSlider->SetValue(0);
+    EXPECT_EQ(sm()->soundValueText->text, "80%");
+    EXPECT_EQ(sm()->musicValueText->text, "0%");
 }
 
 TEST_F(Settings, HoldToBuySpeedsSetTheIntervalOrForbidIt) {

@@ -3,6 +3,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
+#include "platform/RectLayout.h"
 #include "shell/TutorialManager.h"
 #include "state/LineData.h"
 #include "support/GameFixture.h"
@@ -125,6 +126,32 @@ TEST_F(Tutorial, RentPagesEndTheRentTutorial) {
     while (Group(2) == "active") Call("TutorialManager.ProceedRentTutorial()");
     EXPECT_TRUE(tm()->rentTutorialPlayed());
     EXPECT_EQ(Group(0), "inactive");
+}
+
+// The panel tutorials' skip button keeps clear of their panel's window, where it hid the
+// title bar's corner, and every page's card keeps clear of the skip button.
+TEST_F(Tutorial, PanelTutorialsSkipButtonLeavesThePanelFree) {
+    using engine::RectLayout;
+    Skip();
+    auto& root = engine::Engine::Get().root();
+    for (auto [panel, group] : {std::pair{"Rent", "Rent"}, std::pair{"Bank", "Bank"}}) {
+        root.Find(std::string("Canvas/Panels/") + panel)->SetActive(true);
+        auto* skip = root.Find(std::string("Canvas/Popups/") + group + "/Skip");
+        auto* window = root.Find(std::string("Canvas/Panels/") + panel + "/Window");
+        ASSERT_TRUE(skip && window) << panel;
+        ASSERT_TRUE(skip->activeInHierarchy()) << panel;
+        const RectLayout::Rect b = RectLayout::World(*skip);
+        auto apart = [&b](const RectLayout::Rect& r) {
+            return b.x + b.w <= r.x || r.x + r.w <= b.x || b.y + b.h <= r.y || r.y + r.h <= b.y;
+        };
+        EXPECT_TRUE(apart(RectLayout::World(*window))) << panel;
+        for (auto& page : skip->parent()->children()) {
+            if (auto* card = page->Find("Card")) {
+                EXPECT_TRUE(apart(RectLayout::World(*card))) << panel << "/" << page->name;
+            }
+        }
+        root.Find(std::string("Canvas/Panels/") + panel)->SetActive(false);
+    }
 }
 
 TEST_F(Tutorial, BankTutorialAtTheFirstOpeningClosesTheRegistrationAtItsFifthPage) {
