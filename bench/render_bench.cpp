@@ -140,6 +140,18 @@ void RenderFrames(benchmark::State& state, const View& view) {
         SDL_RenderReadPixels(sdlr, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
         direct.push_back((ThreadSeconds() - t0) * 1000.0);
     }
+    // METRO_BENCH_SHOTS=DIR keeps each view's all-drawn frame as DIR/NAME.bmp, to compare the
+    // pictures of two builds pixel for pixel.
+    if (const char* shots = SDL_getenv("METRO_BENCH_SHOTS")) {
+        std::vector<Uint32> px;
+        grab(px);
+        std::string file = std::string(shots) + "/" + view.name + ".bmp";
+        std::replace(file.begin() + static_cast<long>(std::string(shots).size()) + 1, file.end(), ' ', '-');
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SaveBMP(s, file.c_str());
+            SDL_FreeSurface(s);
+        }
+    }
     renderer->SetKeepLayer(true);
     std::sort(direct.begin(), direct.end());
     double directMedian = direct[direct.size() / 2];
