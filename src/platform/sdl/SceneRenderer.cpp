@@ -35,6 +35,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& resourceDir)
     : renderer_(renderer), textures_(renderer, resourceDir + "/art"), texts_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 void SceneRenderer::SetOutputSize(int w, int h) {
@@ -458,6 +460,16 @@ void SceneRenderer::DrawChart(const engine::Chart& chart, const SDL_Rect& px, fl
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+void SceneRenderer::Corners(SDL_Texture* t, const SDL_Rect& r, int d) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Rect corners[4] = {{0, 0, d, d}, {r.w - d, 0, d, d}, {0, r.h - d, d, d}, {r.w - d, r.h - d, d, d}};
+    for (auto& p : corners) {
+        SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
+        SDL_Rect vis;
+        if (SDL_IntersectRect(&dst, &currentClip_, &vis)) SDL_RenderCopy(renderer_, t, &p, &dst);
+    }
+}
+
 void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
     radius = std::min(radius, std::min(r.w, r.h) / 2);
@@ -469,6 +481,29 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
         return;
     }
     if (cacheShapes_) {
+        int d = radius;
+        SDL_Rect solid[3] = {{r.x + d, r.y, r.w - 2 * d, r.h}, {r.x, r.y + d, d, r.h - 2 * d}, {r.x + r.w - d, r.y + d, d, r.h - 2 * d}};
+        if (software_) {
+            // Without a graphics card: a solid inside is filled (written, not copied), a
+            // see-through one blended from a texture without alpha under one alpha for all,
+            // two pixels at a time; only the rounded corners take per-pixel alpha.
+            SDL_Texture* flat = c.a < 255 ? textures_.Flat(r.w, r.h, c) : nullptr;
+            if (c.a == 255 || flat) {
+                if (flat) SDL_SetTextureAlphaMod(flat, c.a);
+                for (auto& dst : solid) {
+                    if (dst.w <= 0 || dst.h <= 0) continue;
+                    SDL_Rect vis;
+                    if (!SDL_IntersectRect(&dst, &currentClip_, &vis)) continue;
+                    SDL_Rect src{0, 0, dst.w, dst.h};
+                    if (flat) SDL_RenderCopy(renderer_, flat, &src, &dst);
+                    else SDL_RenderFillRect(renderer_, &dst);
+                }
+                if (d > 0) {
+                    if (SDL_Texture* t = textures_.Rounded(r.w, r.h, radius, c)) Corners(t, r, d);
+                }
+                return;
+            }
+        }
         // A kept texture of the shape: copying is several times cheaper than filling, and a
         // solid shape is copied without blending except at its rounded corners.
         if (SDL_Texture* t = textures_.Rounded(r.w, r.h, radius, c)) {
@@ -477,22 +512,13 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
                 SDL_RenderCopy(renderer_, t, nullptr, &r);
                 return;
             }
-            int d = radius;
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-            SDL_Rect solid[3] = {{d, 0, r.w - 2 * d, r.h}, {0, d, d, r.h - 2 * d}, {r.w - d, d, d, r.h - 2 * d}};
-            for (auto& p : solid) {
-                if (p.w <= 0 || p.h <= 0) continue;
-                SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
-                SDL_RenderCopy(renderer_, t, &p, &dst);
+            for (auto& dst : solid) {
+                if (dst.w <= 0 || dst.h <= 0) continue;
+                SDL_Rect src{dst.x - r.x, dst.y - r.y, dst.w, dst.h};
+                SDL_RenderCopy(renderer_, t, &src, &dst);
             }
-            if (d > 0) {
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                SDL_Rect corners[4] = {{0, 0, d, d}, {r.w - d, 0, d, d}, {0, r.h - d, d, d}, {r.w - d, r.h - d, d, d}};
-                for (auto& p : corners) {
-                    SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
-                    SDL_RenderCopy(renderer_, t, &p, &dst);
-                }
-            }
+            if (d > 0) Corners(t, r, d);
             return;
         }
     }

@@ -134,6 +134,8 @@ private:
     void DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
     void DrawChart(const engine::Chart& chart, const SDL_Rect& px, float alpha, Tint tint);
     void FillRounded(SDL_Rect r, int radius, SDL_Color c);
+    // The four corner squares of a kept rounded shape, blended.
+    void Corners(SDL_Texture* t, const SDL_Rect& r, int d);
     void FillRadial(const SDL_Rect& r, float amount, SDL_Color c, SDL_Texture* tex);
     void SetClip(const SDL_Rect& clip);
 
@@ -145,6 +147,7 @@ private:
     SDL_Rect currentClip_{0, 0, 0, 0};
     float scaleX_ = 1, scaleY_ = 1;  // the object being drawn: scaled by a clip or not
     bool cacheShapes_ = false;
+    bool software_ = false;  // SDL's software renderer: blending is paid pixel by pixel
     std::vector<Item> items_;
     bool caretOn_ = false;  // this frame's caret blink phase
     Layer layer_;
