@@ -148,9 +148,6 @@ void SceneRenderer::Draw() {
     caretOn_ = (SDL_GetTicks() / 530) % 2 == 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
-    SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderClear(renderer_);
     SDL_Rect area = GameArea();
     items_.clear();
     for (auto& c : engine::Engine::Get().root().children()) Visit(*c, {}, {}, 1.0f, {}, area);
@@ -162,6 +159,12 @@ void SceneRenderer::Draw() {
     size_t kept = UseLayer(keys);
     kept_ = kept;
     lastKeys_ = std::move(keys);
+    // The kept layer covers the whole output (what solid items hide of it, they paint).
+    if (kept == 0) {
+        SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer_);
+    }
 
     // What solid rectangles drawn later hide need not be drawn: each item is drawn only outside
     // the (up to three) largest solid rectangles above it, in clipped bands, or not at all.
@@ -184,9 +187,16 @@ void SceneRenderer::Draw() {
 size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
     // Items unchanged for a few frames in a row, counted from the bottom.
     constexpr int kSteadyFrames = 4;
+    // Paired by object, so an item scrolled into or out of a clip does not count every item
+    // after it as changed.
+    std::vector<long> pair;
+    Pair(lastKeys_, keys, pair);
     std::vector<int> stable(keys.size(), 0);
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (i < lastKeys_.size() && keys[i] == lastKeys_[i]) stable[i] = (i < stableFor_.size() ? stableFor_[i] : 0) + 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        long was = pair[i];
+        if (was >= 0 && keys[i] == lastKeys_[was])
+            stable[i] = (static_cast<size_t>(was) < stableFor_.size() ? stableFor_[was] : 0) + 1;
+    }
     stableFor_ = std::move(stable);
     size_t steady = 0;
     while (steady < keys.size() && stableFor_[steady] >= kSteadyFrames) ++steady;
@@ -217,15 +227,21 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
             list.push_back(d);
         };
         size_t n = L.keys.size(), m = keys.size();
-        for (size_t i = 0; i < std::max(n, m); ++i) {
-            if (i < n && i < m && L.keys[i] == keys[i]) continue;
-            bool joinsSteady = i >= n && stableFor_[i] >= kSteadyFrames;
-            if (i < n) add(damage, L.keys[i].rects), add(moving, L.keys[i].rects);
-            if (i < m) {
-                add(damage, keys[i].rects);
-                if (!joinsSteady) add(moving, keys[i].rects);
+        Pair(L.keys, keys, pair);
+        std::vector<char> paired(n, 0);
+        for (size_t i = 0; i < m; ++i) {
+            long was = pair[i];
+            if (was >= 0) {
+                paired[was] = 1;
+                if (L.keys[was] == keys[i]) continue;
+                add(damage, L.keys[was].rects), add(moving, L.keys[was].rects);
             }
+            add(damage, keys[i].rects);
+            bool joinsSteady = was < 0 && stableFor_[i] >= kSteadyFrames;
+            if (!joinsSteady) add(moving, keys[i].rects);
         }
+        for (size_t j = 0; j < n; ++j)
+            if (!paired[j]) add(damage, L.keys[j].rects), add(moving, L.keys[j].rects);
         if (damage.empty()) return n;
         if (damage.size() > 12) {
             for (size_t j = 1; j < damage.size(); ++j) SDL_UnionRect(&damage[0], &damage[j], &damage[0]);
@@ -253,6 +269,20 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
     // Drawn right for this frame, but the next ones may differ: build it again later.
     if (!keep) L.valid = false;
     return steady;
+}
+
+void SceneRenderer::Pair(const std::vector<ItemKey>& from, const std::vector<ItemKey>& to, std::vector<long>& out) {
+    // Each object is drawn once a frame. Pairs keep their order: an item that moved among the
+    // others pairs with nothing and is drawn anew where it was and where it is.
+    pairIndex_.clear();
+    for (size_t j = 0; j < from.size(); ++j) pairIndex_.emplace(from[j].o, static_cast<long>(j));
+    out.assign(to.size(), -1);
+    long last = -1;
+    for (size_t i = 0; i < to.size(); ++i) {
+        auto it = pairIndex_.find(to[i].o);
+        if (it == pairIndex_.end() || it->second <= last) continue;
+        out[i] = last = it->second;
+    }
 }
 
 bool SceneRenderer::SwitchToLayer() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Color.h"
@@ -115,6 +116,8 @@ private:
     bool BuildLayer(size_t n);
     // Draws the first n items anew inside the rectangles only, the rest of the layer staying.
     bool UpdateLayer(const std::vector<SDL_Rect>& damage, size_t n);
+    // For each item of `to`, the index of the same object in `from`, or -1.
+    void Pair(const std::vector<ItemKey>& from, const std::vector<ItemKey>& to, std::vector<long>& out);
     bool SwitchToLayer();
     void SwitchBack();
     SDL_Rect Bounds(const Item& it) const;
@@ -155,6 +158,7 @@ private:
     size_t kept_ = 0;
     std::vector<ItemKey> lastKeys_;
     std::vector<int> stableFor_;  // frames each item's key has not changed
+    std::unordered_map<const engine::GameObject*, long> pairIndex_;
     uint64_t frame_ = 0, noLayerUntil_ = 0;
 };
 
