@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Button.h"
@@ -102,8 +103,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
     k.rotation = o.rect.rotation;
     k.pivotX = o.rect.pivot.x;
     k.pivotY = o.rect.pivot.y;
-    k.hasImage = o.GetComponent<engine::Image>() != nullptr;  // moves a label's inset
-    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) {
+    k.hasImage = it.parts.img != nullptr;  // moves a label's inset
+    if (auto* img = it.parts.img; img && img->enabled) {
         k.imageOn = true;
         k.imgColor[0] = img->color.r, k.imgColor[1] = img->color.g, k.imgColor[2] = img->color.b, k.imgColor[3] = img->color.a;
         k.fillAmount = img->fillAmount;
@@ -112,7 +113,7 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
         k.preserveAspect = img->preserveAspect;
         k.sprite = img->sprite;
     }
-    if (auto* t = o.GetComponent<engine::Text>(); t && t->enabled) {
+    if (auto* t = it.parts.text; t && t->enabled) {
         k.hasText = true;
         k.text = t->text;
         k.textColor[0] = t->color.r, k.textColor[1] = t->color.g, k.textColor[2] = t->color.b, k.textColor[3] = t->color.a;
@@ -122,7 +123,7 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
         k.wrap = t->wrap;
         k.outline = t->outline;
     }
-    if (auto* f = o.GetComponent<engine::InputField>()) {
+    if (auto* f = it.parts.field) {
         k.hasField = true;
         k.fieldText = f->text;
         k.placeholder = f->placeholder;
@@ -130,8 +131,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
         k.focused = f->focused;
         k.caret = f->focused && caretOn_;
     }
-    if (auto* ch = o.GetComponent<engine::Chart>(); ch && ch->enabled) k.chartRevision = ch->revision() + 1;
-    if (auto* sl = o.GetComponent<engine::Slider>(); sl && sl->enabled) {
+    if (auto* ch = it.parts.chart; ch && ch->enabled) k.chartRevision = ch->revision() + 1;
+    if (auto* sl = it.parts.slider; sl && sl->enabled) {
         k.hasSlider = true;
         k.value = sl->value();
         k.minValue = sl->minValue;
@@ -173,7 +174,7 @@ void SceneRenderer::Draw() {
     if (kept > 0) {
         // The kept layer stands in for the first `kept` items, hidden where they would be.
         SDL_Rect all{0, 0, outW_, outH_};
-        Item layer{nullptr, {}, {}, all, all, 1.0f, {}, {}, all};
+        Item layer{nullptr, {}, {}, {}, all, all, 1.0f, {}, {}, all};
         DrawOutside(layer, all, hiddenBy[kept - 1].data(), 3);
     }
     for (size_t i = kept; i < items_.size(); ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), 3);
@@ -371,7 +372,7 @@ SDL_Rect SceneRenderer::Bounds(const Item& it) const {
     auto join = [&](const SDL_Rect& r) {
         if (r.w > 0 && r.h > 0) SDL_UnionRect(&b, &r, &b);
     };
-    if (auto* sl = it.o->GetComponent<engine::Slider>(); sl && sl->enabled) {
+    if (auto* sl = it.parts.slider; sl && sl->enabled) {
         int d = std::abs(px.h) + static_cast<int>(8 * s_) + 4;
         b = {px.x - d, px.y - d, px.w + 2 * d, px.h + 2 * d};
     }
@@ -413,7 +414,7 @@ void SceneRenderer::DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_
 }
 
 SDL_Rect SceneRenderer::Occluder(const Item& it) const {
-    auto* img = it.o->GetComponent<engine::Image>();
+    auto* img = it.parts.img;
     if (!img || !img->enabled || !img->sprite.empty() || it.o->rect.rotation != 0) return {0, 0, 0, 0};
     if (img->fillMethod != engine::Image::FillMethod::None && img->fillAmount < 1) return {0, 0, 0, 0};
     if (Ch(img->color.a * it.a * it.tint.a) < 255) return {0, 0, 0, 0};
@@ -434,10 +435,40 @@ void SceneRenderer::DrawItem(const Item& it, const SDL_Rect& clip) {
     scaleX_ = it.xf.sx;
     scaleY_ = it.xf.sy;
     engine::GameObject& o = *it.o;
-    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) DrawImage(*img, o, it.px, it.a, it.tint);
-    if (o.GetComponent<engine::Slider>()) DrawSlider(o, it.px, it.a, it.tint);
-    if (auto* ch = o.GetComponent<engine::Chart>(); ch && ch->enabled) DrawChart(*ch, it.px, it.a, it.tint);
+    if (auto* img = it.parts.img; img && img->enabled) DrawImage(*img, o, it.px, it.a, it.tint);
+    if (it.parts.slider) DrawSlider(it.parts, it.px, it.a, it.tint);
+    if (auto* ch = it.parts.chart; ch && ch->enabled) DrawChart(*ch, it.px, it.a, it.tint);
     DrawText(it.text, it.a, it.tint);
+}
+
+SceneRenderer::Parts SceneRenderer::PartsOf(const engine::GameObject& o) {
+    // What a component is follows from its class alone: each class is asked once, not each
+    // object every frame (the casts through the behaviours' classes were a tenth of a frame).
+    Parts out;
+    for (const auto& c : o.components()) {
+        engine::Component* p = c.get();
+        const std::type_info* type = &typeid(*p);
+        auto it = kinds_.find(type);
+        if (it == kinds_.end()) {
+            std::uint8_t k = (dynamic_cast<engine::Image*>(p) ? kImage : 0) | (dynamic_cast<engine::Text*>(p) ? kText : 0) |
+                             (dynamic_cast<engine::InputField*>(p) ? kField : 0) |
+                             (dynamic_cast<engine::Slider*>(p) ? kSlider : 0) | (dynamic_cast<engine::Chart*>(p) ? kChart : 0) |
+                             (dynamic_cast<engine::Button*>(p) ? kButton : 0) |
+                             (dynamic_cast<engine::ScrollRect*>(p) ? kScroll : 0);
+            it = kinds_.emplace(type, k).first;
+        }
+        const std::uint8_t k = it->second;
+        if (k == 0) continue;
+        // The first of each kind, as GetComponent finds it.
+        if ((k & kImage) && !out.img) out.img = static_cast<engine::Image*>(p);
+        if ((k & kText) && !out.text) out.text = static_cast<engine::Text*>(p);
+        if ((k & kField) && !out.field) out.field = static_cast<engine::InputField*>(p);
+        if ((k & kSlider) && !out.slider) out.slider = static_cast<engine::Slider*>(p);
+        if ((k & kChart) && !out.chart) out.chart = static_cast<engine::Chart*>(p);
+        if ((k & kButton) && !out.button) out.button = static_cast<engine::Button*>(p);
+        if ((k & kScroll) && !out.scroll) out.scroll = static_cast<engine::ScrollRect*>(p);
+    }
+    return out;
 }
 
 void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout::Xform& parentXf,
@@ -451,7 +482,8 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
     RectLayout::Rect world = xf.Apply(local);
     SDL_Rect px = ToPixels(world);
 
-    if (auto* b = o.GetComponent<engine::Button>(); b && b->enabled) {
+    Parts parts = PartsOf(o);
+    if (auto* b = parts.button; b && b->enabled) {
         // The engine's colour tint: darker while pressed, faded while it cannot react.
         if (!b->interactable) {
             tint = {tint.r * 0.78f, tint.g * 0.78f, tint.b * 0.78f, tint.a * 0.6f};
@@ -461,11 +493,10 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
     }
 
     SDL_Rect visible = Intersect(px, clip);
-    bool draws = o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>() ||
-                 o.GetComponent<engine::InputField>() || o.GetComponent<engine::Slider>() ||
-                 o.GetComponent<engine::Chart>();
-    if (draws && visible.w > 0 && visible.h > 0) items_.push_back({&o, local, xf, px, clip, a, tint, PlaceText(o, local, xf, px), px});
-    if (auto* s = o.GetComponent<engine::ScrollRect>(); s && s->enabled) {
+    bool draws = parts.img || parts.text || parts.field || parts.slider || parts.chart;
+    if (draws && visible.w > 0 && visible.h > 0)
+        items_.push_back({&o, parts, local, xf, px, clip, a, tint, PlaceText(parts, local, xf, px), px});
+    if (auto* s = parts.scroll; s && s->enabled) {
         clip = Intersect(clip, px);
         if (clip.w <= 0 || clip.h <= 0) return;
     }
@@ -716,13 +747,13 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
     SDL_RenderCopyF(renderer_, t->tex, &ts, &fd);
 }
 
-void SceneRenderer::DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint) {
-    auto* s = o.GetComponent<engine::Slider>();
+void SceneRenderer::DrawSlider(const Parts& parts, const SDL_Rect& px, float alpha, Tint tint) {
+    auto* s = parts.slider;
     if (!s || !s->enabled) return;
     cacheShapes_ = false;
     float range = s->maxValue - s->minValue;
     float frac = range != 0 ? std::clamp((s->value() - s->minValue) / range, 0.0f, 1.0f) : 0.0f;
-    auto* img = o.GetComponent<engine::Image>();
+    auto* img = parts.img;
     int inset = img ? std::max(2, static_cast<int>(3 * s_)) : 0;
     SDL_Rect inner{px.x + inset, px.y + inset, px.w - 2 * inset, px.h - 2 * inset};
     SDL_Color c{Ch(s->fillColor.r * tint.r), Ch(s->fillColor.g * tint.g), Ch(s->fillColor.b * tint.b),
@@ -752,11 +783,11 @@ void SceneRenderer::DrawSlider(const engine::GameObject& o, const SDL_Rect& px, 
     }
 }
 
-SceneRenderer::TextPlace SceneRenderer::PlaceText(engine::GameObject& o, const RectLayout::Rect& local,
+SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const RectLayout::Rect& local,
                                                  const RectLayout::Xform& xf, const SDL_Rect& px) {
     TextPlace out;
-    auto* text = o.GetComponent<engine::Text>();
-    auto* field = o.GetComponent<engine::InputField>();
+    auto* text = parts.text;
+    auto* field = parts.field;
     if ((!text || !text->enabled) && !field) return out;
     engine::Text fallbackStyle;
     const engine::Text& st = text ? *text : fallbackStyle;
@@ -775,7 +806,7 @@ SceneRenderer::TextPlace SceneRenderer::PlaceText(engine::GameObject& o, const R
     }
     if (content.empty() && !caret) return out;
 
-    bool inset = o.GetComponent<engine::Image>() != nullptr;
+    bool inset = parts.img != nullptr;
     float insetUnits = inset ? kTextInset : 0;
     int boxW = std::max(1, static_cast<int>(std::lround((local.w - 2 * insetUnits) * s_)));
     int boxH = std::max(1, static_cast<int>(std::lround(local.h * s_)));
