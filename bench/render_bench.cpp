@@ -130,7 +130,7 @@ void RenderFrames(benchmark::State& state, const View& view) {
     // Frames where every item is drawn (while a panel opens, say, most of the screen changes).
     renderer->SetKeepLayer(false);
     std::vector<double> direct;
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < (SDL_getenv("FR_N") ? 1500 : 120); ++i) {
         eng.RunFrame(eng.frameStep);
         double t0 = ThreadSeconds();
         renderer->Draw();
@@ -139,6 +139,18 @@ void RenderFrames(benchmark::State& state, const View& view) {
         SDL_Rect one{0, 0, 1, 1};
         SDL_RenderReadPixels(sdlr, &one, SDL_PIXELFORMAT_ARGB8888, &px, 4);
         direct.push_back((ThreadSeconds() - t0) * 1000.0);
+    }
+    // METRO_BENCH_SHOTS=DIR keeps each view's all-drawn frame as DIR/NAME.bmp, to compare the
+    // pictures of two builds pixel for pixel.
+    if (const char* shots = SDL_getenv("METRO_BENCH_SHOTS")) {
+        std::vector<Uint32> px;
+        grab(px);
+        std::string file = std::string(shots) + "/" + view.name + ".bmp";
+        std::replace(file.begin() + static_cast<long>(std::string(shots).size()) + 1, file.end(), ' ', '-');
+        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_SaveBMP(s, file.c_str());
+            SDL_FreeSurface(s);
+        }
     }
     renderer->SetKeepLayer(true);
     std::sort(direct.begin(), direct.end());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Button.h"
@@ -35,6 +36,8 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, const std::string& resourceDir)
     : renderer_(renderer), textures_(renderer, resourceDir + "/art"), texts_(renderer) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::string(info.name) == "software";
 }
 
 void SceneRenderer::SetOutputSize(int w, int h) {
@@ -100,8 +103,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
     k.rotation = o.rect.rotation;
     k.pivotX = o.rect.pivot.x;
     k.pivotY = o.rect.pivot.y;
-    k.hasImage = o.GetComponent<engine::Image>() != nullptr;  // moves a label's inset
-    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) {
+    k.hasImage = it.parts.img != nullptr;  // moves a label's inset
+    if (auto* img = it.parts.img; img && img->enabled) {
         k.imageOn = true;
         k.imgColor[0] = img->color.r, k.imgColor[1] = img->color.g, k.imgColor[2] = img->color.b, k.imgColor[3] = img->color.a;
         k.fillAmount = img->fillAmount;
@@ -110,7 +113,7 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
         k.preserveAspect = img->preserveAspect;
         k.sprite = img->sprite;
     }
-    if (auto* t = o.GetComponent<engine::Text>(); t && t->enabled) {
+    if (auto* t = it.parts.text; t && t->enabled) {
         k.hasText = true;
         k.text = t->text;
         k.textColor[0] = t->color.r, k.textColor[1] = t->color.g, k.textColor[2] = t->color.b, k.textColor[3] = t->color.a;
@@ -120,7 +123,7 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
         k.wrap = t->wrap;
         k.outline = t->outline;
     }
-    if (auto* f = o.GetComponent<engine::InputField>()) {
+    if (auto* f = it.parts.field) {
         k.hasField = true;
         k.fieldText = f->text;
         k.placeholder = f->placeholder;
@@ -128,8 +131,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
         k.focused = f->focused;
         k.caret = f->focused && caretOn_;
     }
-    if (auto* ch = o.GetComponent<engine::Chart>(); ch && ch->enabled) k.chartRevision = ch->revision() + 1;
-    if (auto* sl = o.GetComponent<engine::Slider>(); sl && sl->enabled) {
+    if (auto* ch = it.parts.chart; ch && ch->enabled) k.chartRevision = ch->revision() + 1;
+    if (auto* sl = it.parts.slider; sl && sl->enabled) {
         k.hasSlider = true;
         k.value = sl->value();
         k.minValue = sl->minValue;
@@ -146,9 +149,6 @@ void SceneRenderer::Draw() {
     caretOn_ = (SDL_GetTicks() / 530) % 2 == 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     currentClip_ = {0, 0, 0, 0};
-    SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderClear(renderer_);
     SDL_Rect area = GameArea();
     items_.clear();
     for (auto& c : engine::Engine::Get().root().children()) Visit(*c, {}, {}, 1.0f, {}, area);
@@ -160,6 +160,12 @@ void SceneRenderer::Draw() {
     size_t kept = UseLayer(keys);
     kept_ = kept;
     lastKeys_ = std::move(keys);
+    // The kept layer covers the whole output (what solid items hide of it, they paint).
+    if (kept == 0) {
+        SDL_SetRenderDrawColor(renderer_, 12, 15, 24, 255);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderClear(renderer_);
+    }
 
     // What solid rectangles drawn later hide need not be drawn: each item is drawn only outside
     // the (up to three) largest solid rectangles above it, in clipped bands, or not at all.
@@ -168,7 +174,7 @@ void SceneRenderer::Draw() {
     if (kept > 0) {
         // The kept layer stands in for the first `kept` items, hidden where they would be.
         SDL_Rect all{0, 0, outW_, outH_};
-        Item layer{nullptr, {}, {}, all, all, 1.0f, {}, {}, all};
+        Item layer{nullptr, {}, {}, {}, all, all, 1.0f, {}, {}, all};
         DrawOutside(layer, all, hiddenBy[kept - 1].data(), 3);
     }
     for (size_t i = kept; i < items_.size(); ++i) DrawOutside(items_[i], items_[i].clip, hiddenBy[i].data(), 3);
@@ -182,9 +188,16 @@ void SceneRenderer::Draw() {
 size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
     // Items unchanged for a few frames in a row, counted from the bottom.
     constexpr int kSteadyFrames = 4;
+    // Paired by object, so an item scrolled into or out of a clip does not count every item
+    // after it as changed.
+    std::vector<long> pair;
+    Pair(lastKeys_, keys, pair);
     std::vector<int> stable(keys.size(), 0);
-    for (size_t i = 0; i < keys.size(); ++i)
-        if (i < lastKeys_.size() && keys[i] == lastKeys_[i]) stable[i] = (i < stableFor_.size() ? stableFor_[i] : 0) + 1;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        long was = pair[i];
+        if (was >= 0 && keys[i] == lastKeys_[was])
+            stable[i] = (static_cast<size_t>(was) < stableFor_.size() ? stableFor_[was] : 0) + 1;
+    }
     stableFor_ = std::move(stable);
     size_t steady = 0;
     while (steady < keys.size() && stableFor_[steady] >= kSteadyFrames) ++steady;
@@ -215,15 +228,21 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
             list.push_back(d);
         };
         size_t n = L.keys.size(), m = keys.size();
-        for (size_t i = 0; i < std::max(n, m); ++i) {
-            if (i < n && i < m && L.keys[i] == keys[i]) continue;
-            bool joinsSteady = i >= n && stableFor_[i] >= kSteadyFrames;
-            if (i < n) add(damage, L.keys[i].rects), add(moving, L.keys[i].rects);
-            if (i < m) {
-                add(damage, keys[i].rects);
-                if (!joinsSteady) add(moving, keys[i].rects);
+        Pair(L.keys, keys, pair);
+        std::vector<char> paired(n, 0);
+        for (size_t i = 0; i < m; ++i) {
+            long was = pair[i];
+            if (was >= 0) {
+                paired[was] = 1;
+                if (L.keys[was] == keys[i]) continue;
+                add(damage, L.keys[was].rects), add(moving, L.keys[was].rects);
             }
+            add(damage, keys[i].rects);
+            bool joinsSteady = was < 0 && stableFor_[i] >= kSteadyFrames;
+            if (!joinsSteady) add(moving, keys[i].rects);
         }
+        for (size_t j = 0; j < n; ++j)
+            if (!paired[j]) add(damage, L.keys[j].rects), add(moving, L.keys[j].rects);
         if (damage.empty()) return n;
         if (damage.size() > 12) {
             for (size_t j = 1; j < damage.size(); ++j) SDL_UnionRect(&damage[0], &damage[j], &damage[0]);
@@ -251,6 +270,20 @@ size_t SceneRenderer::UseLayer(const std::vector<ItemKey>& keys) {
     // Drawn right for this frame, but the next ones may differ: build it again later.
     if (!keep) L.valid = false;
     return steady;
+}
+
+void SceneRenderer::Pair(const std::vector<ItemKey>& from, const std::vector<ItemKey>& to, std::vector<long>& out) {
+    // Each object is drawn once a frame. Pairs keep their order: an item that moved among the
+    // others pairs with nothing and is drawn anew where it was and where it is.
+    pairIndex_.clear();
+    for (size_t j = 0; j < from.size(); ++j) pairIndex_.emplace(from[j].o, static_cast<long>(j));
+    out.assign(to.size(), -1);
+    long last = -1;
+    for (size_t i = 0; i < to.size(); ++i) {
+        auto it = pairIndex_.find(to[i].o);
+        if (it == pairIndex_.end() || it->second <= last) continue;
+        out[i] = last = it->second;
+    }
 }
 
 bool SceneRenderer::SwitchToLayer() {
@@ -339,7 +372,7 @@ SDL_Rect SceneRenderer::Bounds(const Item& it) const {
     auto join = [&](const SDL_Rect& r) {
         if (r.w > 0 && r.h > 0) SDL_UnionRect(&b, &r, &b);
     };
-    if (auto* sl = it.o->GetComponent<engine::Slider>(); sl && sl->enabled) {
+    if (auto* sl = it.parts.slider; sl && sl->enabled) {
         int d = std::abs(px.h) + static_cast<int>(8 * s_) + 4;
         b = {px.x - d, px.y - d, px.w + 2 * d, px.h + 2 * d};
     }
@@ -381,7 +414,7 @@ void SceneRenderer::DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_
 }
 
 SDL_Rect SceneRenderer::Occluder(const Item& it) const {
-    auto* img = it.o->GetComponent<engine::Image>();
+    auto* img = it.parts.img;
     if (!img || !img->enabled || !img->sprite.empty() || it.o->rect.rotation != 0) return {0, 0, 0, 0};
     if (img->fillMethod != engine::Image::FillMethod::None && img->fillAmount < 1) return {0, 0, 0, 0};
     if (Ch(img->color.a * it.a * it.tint.a) < 255) return {0, 0, 0, 0};
@@ -402,10 +435,40 @@ void SceneRenderer::DrawItem(const Item& it, const SDL_Rect& clip) {
     scaleX_ = it.xf.sx;
     scaleY_ = it.xf.sy;
     engine::GameObject& o = *it.o;
-    if (auto* img = o.GetComponent<engine::Image>(); img && img->enabled) DrawImage(*img, o, it.px, it.a, it.tint);
-    if (o.GetComponent<engine::Slider>()) DrawSlider(o, it.px, it.a, it.tint);
-    if (auto* ch = o.GetComponent<engine::Chart>(); ch && ch->enabled) DrawChart(*ch, it.px, it.a, it.tint);
+    if (auto* img = it.parts.img; img && img->enabled) DrawImage(*img, o, it.px, it.a, it.tint);
+    if (it.parts.slider) DrawSlider(it.parts, it.px, it.a, it.tint);
+    if (auto* ch = it.parts.chart; ch && ch->enabled) DrawChart(*ch, it.px, it.a, it.tint);
     DrawText(it.text, it.a, it.tint);
+}
+
+SceneRenderer::Parts SceneRenderer::PartsOf(const engine::GameObject& o) {
+    // What a component is follows from its class alone: each class is asked once, not each
+    // object every frame (the casts through the behaviours' classes were a tenth of a frame).
+    Parts out;
+    for (const auto& c : o.components()) {
+        engine::Component* p = c.get();
+        const std::type_info* type = &typeid(*p);
+        auto it = kinds_.find(type);
+        if (it == kinds_.end()) {
+            std::uint8_t k = (dynamic_cast<engine::Image*>(p) ? kImage : 0) | (dynamic_cast<engine::Text*>(p) ? kText : 0) |
+                             (dynamic_cast<engine::InputField*>(p) ? kField : 0) |
+                             (dynamic_cast<engine::Slider*>(p) ? kSlider : 0) | (dynamic_cast<engine::Chart*>(p) ? kChart : 0) |
+                             (dynamic_cast<engine::Button*>(p) ? kButton : 0) |
+                             (dynamic_cast<engine::ScrollRect*>(p) ? kScroll : 0);
+            it = kinds_.emplace(type, k).first;
+        }
+        const std::uint8_t k = it->second;
+        if (k == 0) continue;
+        // The first of each kind, as GetComponent finds it.
+        if ((k & kImage) && !out.img) out.img = static_cast<engine::Image*>(p);
+        if ((k & kText) && !out.text) out.text = static_cast<engine::Text*>(p);
+        if ((k & kField) && !out.field) out.field = static_cast<engine::InputField*>(p);
+        if ((k & kSlider) && !out.slider) out.slider = static_cast<engine::Slider*>(p);
+        if ((k & kChart) && !out.chart) out.chart = static_cast<engine::Chart*>(p);
+        if ((k & kButton) && !out.button) out.button = static_cast<engine::Button*>(p);
+        if ((k & kScroll) && !out.scroll) out.scroll = static_cast<engine::ScrollRect*>(p);
+    }
+    return out;
 }
 
 void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout::Xform& parentXf,
@@ -419,7 +482,8 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
     RectLayout::Rect world = xf.Apply(local);
     SDL_Rect px = ToPixels(world);
 
-    if (auto* b = o.GetComponent<engine::Button>(); b && b->enabled) {
+    Parts parts = PartsOf(o);
+    if (auto* b = parts.button; b && b->enabled) {
         // The engine's colour tint: darker while pressed, faded while it cannot react.
         if (!b->interactable) {
             tint = {tint.r * 0.78f, tint.g * 0.78f, tint.b * 0.78f, tint.a * 0.6f};
@@ -429,11 +493,10 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
     }
 
     SDL_Rect visible = Intersect(px, clip);
-    bool draws = o.GetComponent<engine::Image>() || o.GetComponent<engine::Text>() ||
-                 o.GetComponent<engine::InputField>() || o.GetComponent<engine::Slider>() ||
-                 o.GetComponent<engine::Chart>();
-    if (draws && visible.w > 0 && visible.h > 0) items_.push_back({&o, local, xf, px, clip, a, tint, PlaceText(o, local, xf, px), px});
-    if (auto* s = o.GetComponent<engine::ScrollRect>(); s && s->enabled) {
+    bool draws = parts.img || parts.text || parts.field || parts.slider || parts.chart;
+    if (draws && visible.w > 0 && visible.h > 0)
+        items_.push_back({&o, parts, local, xf, px, clip, a, tint, PlaceText(parts, local, xf, px), px});
+    if (auto* s = parts.scroll; s && s->enabled) {
         clip = Intersect(clip, px);
         if (clip.w <= 0 || clip.h <= 0) return;
     }
@@ -458,6 +521,16 @@ void SceneRenderer::DrawChart(const engine::Chart& chart, const SDL_Rect& px, fl
     SDL_RenderGeometry(renderer_, nullptr, v.data(), static_cast<int>(v.size()), nullptr, 0);
 }
 
+void SceneRenderer::Corners(SDL_Texture* t, const SDL_Rect& r, int d) {
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Rect corners[4] = {{0, 0, d, d}, {r.w - d, 0, d, d}, {0, r.h - d, d, d}, {r.w - d, r.h - d, d, d}};
+    for (auto& p : corners) {
+        SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
+        SDL_Rect vis;
+        if (SDL_IntersectRect(&dst, &currentClip_, &vis)) SDL_RenderCopy(renderer_, t, &p, &dst);
+    }
+}
+
 void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
     if (r.w <= 0 || r.h <= 0 || c.a == 0) return;
     radius = std::min(radius, std::min(r.w, r.h) / 2);
@@ -469,6 +542,29 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
         return;
     }
     if (cacheShapes_) {
+        int d = radius;
+        SDL_Rect solid[3] = {{r.x + d, r.y, r.w - 2 * d, r.h}, {r.x, r.y + d, d, r.h - 2 * d}, {r.x + r.w - d, r.y + d, d, r.h - 2 * d}};
+        if (software_) {
+            // Without a graphics card: a solid inside is filled (written, not copied), a
+            // see-through one blended from a texture without alpha under one alpha for all,
+            // two pixels at a time; only the rounded corners take per-pixel alpha.
+            SDL_Texture* flat = c.a < 255 ? textures_.Flat(r.w, r.h, c) : nullptr;
+            if (c.a == 255 || flat) {
+                if (flat) SDL_SetTextureAlphaMod(flat, c.a);
+                for (auto& dst : solid) {
+                    if (dst.w <= 0 || dst.h <= 0) continue;
+                    SDL_Rect vis;
+                    if (!SDL_IntersectRect(&dst, &currentClip_, &vis)) continue;
+                    SDL_Rect src{0, 0, dst.w, dst.h};
+                    if (flat) SDL_RenderCopy(renderer_, flat, &src, &dst);
+                    else SDL_RenderFillRect(renderer_, &dst);
+                }
+                if (d > 0) {
+                    if (SDL_Texture* t = textures_.Rounded(r.w, r.h, radius, c)) Corners(t, r, d);
+                }
+                return;
+            }
+        }
         // A kept texture of the shape: copying is several times cheaper than filling, and a
         // solid shape is copied without blending except at its rounded corners.
         if (SDL_Texture* t = textures_.Rounded(r.w, r.h, radius, c)) {
@@ -477,22 +573,13 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
                 SDL_RenderCopy(renderer_, t, nullptr, &r);
                 return;
             }
-            int d = radius;
             SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
-            SDL_Rect solid[3] = {{d, 0, r.w - 2 * d, r.h}, {0, d, d, r.h - 2 * d}, {r.w - d, d, d, r.h - 2 * d}};
-            for (auto& p : solid) {
-                if (p.w <= 0 || p.h <= 0) continue;
-                SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
-                SDL_RenderCopy(renderer_, t, &p, &dst);
+            for (auto& dst : solid) {
+                if (dst.w <= 0 || dst.h <= 0) continue;
+                SDL_Rect src{dst.x - r.x, dst.y - r.y, dst.w, dst.h};
+                SDL_RenderCopy(renderer_, t, &src, &dst);
             }
-            if (d > 0) {
-                SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-                SDL_Rect corners[4] = {{0, 0, d, d}, {r.w - d, 0, d, d}, {0, r.h - d, d, d}, {r.w - d, r.h - d, d, d}};
-                for (auto& p : corners) {
-                    SDL_Rect dst{r.x + p.x, r.y + p.y, p.w, p.h};
-                    SDL_RenderCopy(renderer_, t, &p, &dst);
-                }
-            }
+            if (d > 0) Corners(t, r, d);
             return;
         }
     }
@@ -660,13 +747,13 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
     SDL_RenderCopyF(renderer_, t->tex, &ts, &fd);
 }
 
-void SceneRenderer::DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint) {
-    auto* s = o.GetComponent<engine::Slider>();
+void SceneRenderer::DrawSlider(const Parts& parts, const SDL_Rect& px, float alpha, Tint tint) {
+    auto* s = parts.slider;
     if (!s || !s->enabled) return;
     cacheShapes_ = false;
     float range = s->maxValue - s->minValue;
     float frac = range != 0 ? std::clamp((s->value() - s->minValue) / range, 0.0f, 1.0f) : 0.0f;
-    auto* img = o.GetComponent<engine::Image>();
+    auto* img = parts.img;
     int inset = img ? std::max(2, static_cast<int>(3 * s_)) : 0;
     SDL_Rect inner{px.x + inset, px.y + inset, px.w - 2 * inset, px.h - 2 * inset};
     SDL_Color c{Ch(s->fillColor.r * tint.r), Ch(s->fillColor.g * tint.g), Ch(s->fillColor.b * tint.b),
@@ -696,11 +783,11 @@ void SceneRenderer::DrawSlider(const engine::GameObject& o, const SDL_Rect& px, 
     }
 }
 
-SceneRenderer::TextPlace SceneRenderer::PlaceText(engine::GameObject& o, const RectLayout::Rect& local,
+SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const RectLayout::Rect& local,
                                                  const RectLayout::Xform& xf, const SDL_Rect& px) {
     TextPlace out;
-    auto* text = o.GetComponent<engine::Text>();
-    auto* field = o.GetComponent<engine::InputField>();
+    auto* text = parts.text;
+    auto* field = parts.field;
     if ((!text || !text->enabled) && !field) return out;
     engine::Text fallbackStyle;
     const engine::Text& st = text ? *text : fallbackStyle;
@@ -719,7 +806,7 @@ SceneRenderer::TextPlace SceneRenderer::PlaceText(engine::GameObject& o, const R
     }
     if (content.empty() && !caret) return out;
 
-    bool inset = o.GetComponent<engine::Image>() != nullptr;
+    bool inset = parts.img != nullptr;
     float insetUnits = inset ? kTextInset : 0;
     int boxW = std::max(1, static_cast<int>(std::lround((local.w - 2 * insetUnits) * s_)));
     int boxH = std::max(1, static_cast<int>(std::lround(local.h * s_)));

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Color.h"
@@ -13,8 +15,12 @@
 #include "platform/sdl/TextureCache.h"
 
 namespace engine {
+class Button;
 class Chart;
 class GameObject;
+class InputField;
+class ScrollRect;
+class Slider;
 class Image;
 class Text;
 }  // namespace engine
@@ -56,6 +62,18 @@ private:
     struct Tint {
         float r = 1, g = 1, b = 1, a = 1;
     };
+    // The widgets of an object that the renderer draws or follows, found once a frame.
+    struct Parts {
+        engine::Image* img = nullptr;
+        engine::Text* text = nullptr;
+        engine::InputField* field = nullptr;
+        engine::Slider* slider = nullptr;
+        engine::Chart* chart = nullptr;
+        engine::Button* button = nullptr;
+        engine::ScrollRect* scroll = nullptr;
+    };
+    enum Kind : std::uint8_t { kImage = 1, kText = 2, kField = 4, kSlider = 8, kChart = 16, kButton = 32, kScroll = 64 };
+    Parts PartsOf(const engine::GameObject& o);
     // One object to draw, as the walk over the scene found it.
     // Where a label goes, worked out once a frame.
     struct TextPlace {
@@ -68,6 +86,7 @@ private:
     // An object is null for the kept picture of the items below (see Layer).
     struct Item {
         engine::GameObject* o;
+        Parts parts;
         engine::RectLayout::Rect local;
         engine::RectLayout::Xform xf;
         SDL_Rect px, clip;
@@ -115,6 +134,8 @@ private:
     bool BuildLayer(size_t n);
     // Draws the first n items anew inside the rectangles only, the rest of the layer staying.
     bool UpdateLayer(const std::vector<SDL_Rect>& damage, size_t n);
+    // For each item of `to`, the index of the same object in `from`, or -1.
+    void Pair(const std::vector<ItemKey>& from, const std::vector<ItemKey>& to, std::vector<long>& out);
     bool SwitchToLayer();
     void SwitchBack();
     SDL_Rect Bounds(const Item& it) const;
@@ -128,12 +149,14 @@ private:
     void Visit(engine::GameObject& o, const engine::RectLayout::Rect& parentLocal, const engine::RectLayout::Xform& parentXf,
                float alpha, Tint tint, SDL_Rect clip);
     void DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
-    TextPlace PlaceText(engine::GameObject& o, const engine::RectLayout::Rect& local, const engine::RectLayout::Xform& xf,
+    TextPlace PlaceText(const Parts& parts, const engine::RectLayout::Rect& local, const engine::RectLayout::Xform& xf,
                         const SDL_Rect& px);
     void DrawText(const TextPlace& t, float alpha, Tint tint);
-    void DrawSlider(const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
+    void DrawSlider(const Parts& parts, const SDL_Rect& px, float alpha, Tint tint);
     void DrawChart(const engine::Chart& chart, const SDL_Rect& px, float alpha, Tint tint);
     void FillRounded(SDL_Rect r, int radius, SDL_Color c);
+    // The four corner squares of a kept rounded shape, blended.
+    void Corners(SDL_Texture* t, const SDL_Rect& r, int d);
     void FillRadial(const SDL_Rect& r, float amount, SDL_Color c, SDL_Texture* tex);
     void SetClip(const SDL_Rect& clip);
 
@@ -145,6 +168,7 @@ private:
     SDL_Rect currentClip_{0, 0, 0, 0};
     float scaleX_ = 1, scaleY_ = 1;  // the object being drawn: scaled by a clip or not
     bool cacheShapes_ = false;
+    bool software_ = false;  // SDL's software renderer: blending is paid pixel by pixel
     std::vector<Item> items_;
     bool caretOn_ = false;  // this frame's caret blink phase
     Layer layer_;
@@ -152,6 +176,8 @@ private:
     size_t kept_ = 0;
     std::vector<ItemKey> lastKeys_;
     std::vector<int> stableFor_;  // frames each item's key has not changed
+    std::unordered_map<const engine::GameObject*, long> pairIndex_;
+    std::unordered_map<const std::type_info*, std::uint8_t> kinds_;  // a component class's Kind bits
     uint64_t frame_ = 0, noLayerUntil_ = 0;
 };
 

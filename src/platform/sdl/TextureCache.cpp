@@ -23,6 +23,35 @@ TextureCache::~TextureCache() {
         for (auto& t : list) Free(t);
     for (auto& [r, t] : discs_) SDL_DestroyTexture(t);
     for (auto& [k, sh] : shapes_) SDL_DestroyTexture(sh.tex);
+    for (auto& [k, f] : flats_) SDL_DestroyTexture(f.tex);
+}
+
+SDL_Texture* TextureCache::Flat(int w, int h, SDL_Color c) {
+    if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
+    uint32_t key = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
+    FlatTex& f = flats_[key];
+    f.lastUsed = frame_;
+    if (f.tex && f.w >= w && f.h >= h) return f.tex;
+    if (f.tex) SDL_DestroyTexture(f.tex);
+    f.w = std::max(w, f.w);
+    f.h = std::max(h, f.h);
+    // Streaming: the software renderer would run-length encode a static texture without alpha.
+    f.tex = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, f.w, f.h);
+    if (!f.tex) {
+        flats_.erase(key);
+        return nullptr;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(f.tex, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < f.h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            std::fill(row, row + f.w, 0xFF000000u | key);
+        }
+        SDL_UnlockTexture(f.tex);
+    }
+    SDL_SetTextureBlendMode(f.tex, SDL_BLENDMODE_BLEND);
+    return f.tex;
 }
 
 SDL_Texture* TextureCache::Rounded(int w, int h, int r, SDL_Color c) {
@@ -330,6 +359,14 @@ void TextureCache::EndFrame() {
             ++it;
         }
     }
+    for (auto it = flats_.begin(); it != flats_.end();) {
+        if (frame_ - it->second.lastUsed > 600) {
+            SDL_DestroyTexture(it->second.tex);
+            it = flats_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto& [k, list] : pictures_) {
         if (list.size() <= 1) continue;
         // Keep the most recent variant; drop others unused for ten seconds.
@@ -345,7 +382,7 @@ void TextureCache::EndFrame() {
 }
 
 size_t TextureCache::Count() const {
-    size_t n = discs_.size() + shapes_.size();
+    size_t n = discs_.size() + shapes_.size() + flats_.size();
     for (auto& [k, l] : pictures_) n += l.size();
     return n;
 }

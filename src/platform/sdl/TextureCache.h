@@ -43,6 +43,10 @@ public:
     // A see-through rounded rectangle of exactly w x h pixels in one colour, kept while drawn:
     // one blended copy is far cheaper than blending a fill pixel by pixel.
     SDL_Texture* Rounded(int w, int h, int radius, SDL_Color c);
+    // A texture without an alpha channel of at least w x h pixels in one colour: see-through
+    // flat areas are blended with its alpha modulation, which the software renderer does two
+    // pixels at a time instead of one (per-pixel alpha).
+    SDL_Texture* Flat(int w, int h, SDL_Color c);
     // Frees textures nobody drew for a while.
     void EndFrame();
     size_t Count() const;
@@ -71,6 +75,12 @@ private:
         long pixels = 0;
     };
     std::map<uint64_t, Shape> shapes_;
+    struct FlatTex {
+        SDL_Texture* tex = nullptr;
+        int w = 0, h = 0;
+        uint64_t lastUsed = 0;
+    };
+    std::map<uint32_t, FlatTex> flats_;
     uint64_t frame_ = 0;
     uint64_t substitutes_ = 0;
 };
