@@ -5,9 +5,10 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string n) : name(std::move(n)) {}
+GameObject::GameObject(std::string n) : name(std::move(n)) { ++treeVersion_; }
 
 GameObject::~GameObject() {
+    ++treeVersion_;
     // Children go first, then our own components (behaviours stop their routines).
     children_.clear();
     components_.clear();
@@ -47,6 +48,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
+    ++treeVersion_;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = value;
     if (parentActive) PropagateActivity(value);
@@ -66,7 +68,7 @@ void GameObject::PropagateActivity(bool nowActive) {
         if (child->activeSelf_) child->PropagateActivity(nowActive);
 }
 
-void GameObject::OnComponentAdded(Component*) {}
+void GameObject::OnComponentAdded(Component*) { ++treeVersion_; }
 
 std::string GameObject::Path() const {
     if (!parent_) return name;

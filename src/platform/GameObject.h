@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,10 @@ public:
     // Full path from the root, for logs and errors.
     std::string Path() const;
 
+    // Bumped whenever any object is made, destroyed, shown, hidden or given a component, so a
+    // question about the scene's shape can keep its answer while the number stands.
+    static uint64_t treeVersion() { return treeVersion_; }
+
 private:
     void OnComponentAdded(Component* c);
     void PropagateActivity(bool nowActive);
@@ -67,6 +72,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    static inline uint64_t treeVersion_ = 0;
 };
 
 }  // namespace engine

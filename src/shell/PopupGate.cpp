@@ -24,6 +24,19 @@ bool PopupGate::AnyShown(const engine::GameObject* layer) {
 }
 
 bool PopupGate::Busy() {
+    // The timed popups ask every second while one waits unanswered; the answer holds until
+    // something in the scene is shown, hidden or made.
+    static uint64_t askedAt = 0;
+    static bool answer = false;
+    const uint64_t now = engine::GameObject::treeVersion();
+    if (askedAt != now || askedAt == 0) {
+        answer = Look();
+        askedAt = now;
+    }
+    return answer;
+}
+
+bool PopupGate::Look() {
     const engine::GameObject& root = engine::Engine::Get().root();
     if (AnyShown(root.Find("Canvas/Popups"))) return true;
     // The message layer's popup and confirmation; its toast never holds anything back.
