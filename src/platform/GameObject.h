@@ -60,9 +60,12 @@ public:
     // Full path from the root, for logs and errors.
     std::string Path() const;
 
-    // Bumped whenever any object is made, destroyed, shown, hidden or given a component, so a
-    // question about the scene's shape can keep its answer while the number stands.
-    static uint64_t treeVersion() { return treeVersion_; }
+    // Bumped whenever an object is made or destroyed: an object found by its path stays the
+    // one at that path while the number stands.
+    static uint64_t shapeVersion() { return shapeVersion_; }
+    // Changes whenever this object or one under it is shown, hidden, given a child or given a
+    // component, so a question about a part of the scene keeps its answer while it stands.
+    uint64_t version() const { return version_; }
 
 private:
     void OnComponentAdded(Component* c);
@@ -72,7 +75,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
-    static inline uint64_t treeVersion_ = 0;
+    uint64_t version_ = 0;
+    static inline uint64_t shapeVersion_ = 0;
+    static inline uint64_t changes_ = 0;
+    void Changed();
 };
 
 }  // namespace engine

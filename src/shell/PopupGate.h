@@ -15,7 +15,4 @@ public:
     static bool WindowOpen();
     // The same question about one layer (tests build their own).
     static bool AnyShown(const engine::GameObject* layer);
-
-private:
-    static bool Look();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -21,21 +22,6 @@ void AppendNumber(std::string& out, double d) {
     char buf[64];
     char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
     out.append(buf, end);
-}
-
-void AppendPoints(std::string& out, const StatsSeries& s) {
-    out += '[';
-    bool first = true;
-    for (const auto& p : s.points()) {
-        if (!first) out += ',';
-        first = false;
-        out += '[';
-        AppendNumber(out, p.t);
-        out += ',';
-        AppendNumber(out, p.v);
-        out += ']';
-    }
-    out += ']';
 }
 
 [[noreturn]] void Bad(const std::string& what) { throw std::runtime_error(what); }
@@ -61,6 +47,35 @@ void ReadSeries(const json& root, const char* key, StatsSeries& into) {
 }
 
 }  // namespace
+
+void StatsHistory::AppendPoints(std::string& out, const StatsSeries& s, SeriesText& kept) {
+    SeriesText next;
+    next.points = s.points();
+    next.starts.reserve(next.points.size());
+    next.text.reserve(kept.text.size() + 64);
+    // Both lists run in time order; a point kept bit for bit keeps its text.
+    size_t j = 0;
+    for (const StatsSeries::Point& p : next.points) {
+        while (j < kept.points.size() && kept.points[j].t < p.t) ++j;
+        if (!next.text.empty()) next.text += ',';
+        next.starts.push_back(next.text.size());
+        if (j < kept.points.size() && std::memcmp(&kept.points[j], &p, sizeof p) == 0) {
+            const size_t from = kept.starts[j];
+            const size_t to = j + 1 < kept.starts.size() ? kept.starts[j + 1] - 1 : kept.text.size();
+            next.text.append(kept.text, from, to - from);
+            continue;
+        }
+        next.text += '[';
+        AppendNumber(next.text, p.t);
+        next.text += ',';
+        AppendNumber(next.text, p.v);
+        next.text += ']';
+    }
+    out += '[';
+    out += next.text;
+    out += ']';
+    kept = std::move(next);
+}
 
 StatsHistory::StatsHistory(size_t cap) : money(cap), income(cap), passengers(cap), cap_(cap) {
     for (auto& s : sources) s = StatsSeries(cap);
@@ -104,7 +119,7 @@ std::string StatsHistory::ToJson() const {
         out += ']';
     }
     out += "],\"income\":";
-    AppendPoints(out, income);
+    AppendPoints(out, income, texts_[0]);
     // Line numbers as keys sort as text ("10" before "2").
     std::vector<std::pair<std::string, double>> lines;
     lines.reserve(lineOpened.size());
@@ -119,9 +134,9 @@ std::string StatsHistory::ToJson() const {
         AppendNumber(out, lines[i].second);
     }
     out += "},\"money\":";
-    AppendPoints(out, money);
+    AppendPoints(out, money, texts_[1]);
     out += ",\"passengers\":";
-    AppendPoints(out, passengers);
+    AppendPoints(out, passengers, texts_[2]);
     out += ",\"rentBase\":";
     AppendNumber(out, rentBase);
     std::array<int, kIncomeSources> order{};
@@ -134,7 +149,7 @@ std::string StatsHistory::ToJson() const {
         out += '"';
         out += kSourceKeys[order[k]];
         out += "\":";
-        AppendPoints(out, sources[static_cast<size_t>(order[k])]);
+        AppendPoints(out, sources[static_cast<size_t>(order[k])], texts_[3 + static_cast<size_t>(order[k])]);
     }
     out += "},\"totals\":{";
     for (size_t k = 0; k < order.size(); ++k) {

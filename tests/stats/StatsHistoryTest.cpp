@@ -161,6 +161,15 @@ TEST(StatsHistoryFile, TextIsWhatTheJsonLibraryWrites) {
     };
     EXPECT_EQ(h.ToJson(), library(h));
     EXPECT_EQ(StatsHistory(50).ToJson(), library(StatsHistory(50)));
+    // Written again after the series moved on: points dropped by the thinning, a last point
+    // given a new value, a zero turned to minus zero, a series started over.
+    for (int i = 0; i < 70; ++i) h.money.Add(200.0 + i, i * 0.3);
+    h.money.Add(269, -1);
+    h.sources[static_cast<size_t>(IncomeSource::Bank)].Add(0, 0);
+    h.sources[static_cast<size_t>(IncomeSource::Bank)].Add(1, -0.0);
+    h.passengers.Add(5, 5);
+    EXPECT_EQ(h.ToJson(), library(h));
+    EXPECT_EQ(h.ToJson(), library(h));
 }
 
 TEST(StatsSettingsFile, ShippedValuesAreValid) {
