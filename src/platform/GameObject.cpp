@@ -5,9 +5,10 @@
 
 namespace engine {
 
-GameObject::GameObject(std::string n) : name(std::move(n)) {}
+GameObject::GameObject(std::string n) : name(std::move(n)) { ++shapeVersion_; }
 
 GameObject::~GameObject() {
+    ++shapeVersion_;
     // Children go first, then our own components (behaviours stop their routines).
     children_.clear();
     components_.clear();
@@ -17,6 +18,7 @@ GameObject* GameObject::AddChild(std::string childName) {
     auto child = std::make_unique<GameObject>(std::move(childName));
     child->parent_ = this;
     children_.push_back(std::move(child));
+    Changed();
     return children_.back().get();
 }
 
@@ -47,6 +49,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool value) {
     if (activeSelf_ == value) return;
+    Changed();
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = value;
     if (parentActive) PropagateActivity(value);
@@ -66,7 +69,12 @@ void GameObject::PropagateActivity(bool nowActive) {
         if (child->activeSelf_) child->PropagateActivity(nowActive);
 }
 
-void GameObject::OnComponentAdded(Component*) {}
+void GameObject::OnComponentAdded(Component*) { Changed(); }
+
+void GameObject::Changed() {
+    const uint64_t v = ++changes_;
+    for (GameObject* o = this; o; o = o->parent_) o->version_ = v;
+}
 
 std::string GameObject::Path() const {
     if (!parent_) return name;

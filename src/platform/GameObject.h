@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -59,6 +60,13 @@ public:
     // Full path from the root, for logs and errors.
     std::string Path() const;
 
+    // Bumped whenever an object is made or destroyed: an object found by its path stays the
+    // one at that path while the number stands.
+    static uint64_t shapeVersion() { return shapeVersion_; }
+    // Changes whenever this object or one under it is shown, hidden, given a child or given a
+    // component, so a question about a part of the scene keeps its answer while it stands.
+    uint64_t version() const { return version_; }
+
 private:
     void OnComponentAdded(Component* c);
     void PropagateActivity(bool nowActive);
@@ -67,6 +75,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
+    uint64_t version_ = 0;
+    static inline uint64_t shapeVersion_ = 0;
+    static inline uint64_t changes_ = 0;
+    void Changed();
 };
 
 }  // namespace engine

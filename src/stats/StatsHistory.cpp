@@ -1,6 +1,8 @@
 #include "stats/StatsHistory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -10,10 +12,16 @@ namespace {
 
 constexpr const char* kSourceKeys[kIncomeSources] = {"touch", "connections", "rent", "bank", "cards"};
 
-json PointsOf(const StatsSeries& s) {
-    json a = json::array();
-    for (const auto& p : s.points()) a.push_back({p.t, p.v});
-    return a;
+// A number as the JSON library writes it (shortest digits that read back the same; "null"
+// for what JSON cannot hold).
+void AppendNumber(std::string& out, double d) {
+    if (!std::isfinite(d)) {
+        out += "null";
+        return;
+    }
+    char buf[64];
+    char* end = nlohmann::detail::to_chars(buf, buf + sizeof buf, d);
+    out.append(buf, end);
 }
 
 [[noreturn]] void Bad(const std::string& what) { throw std::runtime_error(what); }
@@ -40,6 +48,35 @@ void ReadSeries(const json& root, const char* key, StatsSeries& into) {
 
 }  // namespace
 
+void StatsHistory::AppendPoints(std::string& out, const StatsSeries& s, SeriesText& kept) {
+    SeriesText next;
+    next.points = s.points();
+    next.starts.reserve(next.points.size());
+    next.text.reserve(kept.text.size() + 64);
+    // Both lists run in time order; a point kept bit for bit keeps its text.
+    size_t j = 0;
+    for (const StatsSeries::Point& p : next.points) {
+        while (j < kept.points.size() && kept.points[j].t < p.t) ++j;
+        if (!next.text.empty()) next.text += ',';
+        next.starts.push_back(next.text.size());
+        if (j < kept.points.size() && std::memcmp(&kept.points[j], &p, sizeof p) == 0) {
+            const size_t from = kept.starts[j];
+            const size_t to = j + 1 < kept.starts.size() ? kept.starts[j + 1] - 1 : kept.text.size();
+            next.text.append(kept.text, from, to - from);
+            continue;
+        }
+        next.text += '[';
+        AppendNumber(next.text, p.t);
+        next.text += ',';
+        AppendNumber(next.text, p.v);
+        next.text += ']';
+    }
+    out += '[';
+    out += next.text;
+    out += ']';
+    kept = std::move(next);
+}
+
 StatsHistory::StatsHistory(size_t cap) : money(cap), income(cap), passengers(cap), cap_(cap) {
     for (auto& s : sources) s = StatsSeries(cap);
 }
@@ -64,26 +101,68 @@ void StatsHistory::Rewind(double t) {
 }
 
 std::string StatsHistory::ToJson() const {
-    json j;
-    j["version"] = kVersion;
-    j["money"] = PointsOf(money);
-    j["income"] = PointsOf(income);
-    j["passengers"] = PointsOf(passengers);
-    json src = json::object(), tot = json::object();
-    for (int i = 0; i < kIncomeSources; ++i) {
-        src[kSourceKeys[i]] = PointsOf(sources[static_cast<size_t>(i)]);
-        tot[kSourceKeys[i]] = totals[static_cast<size_t>(i)];
+    // Written straight into the text, keys in the order a JSON object sorts them: the same
+    // bytes as building the document first, without a node per number (a long headless run
+    // writes this every few minutes of play).
+    std::string out;
+    out.reserve(64 + 48 * (money.points().size() + income.points().size() + passengers.points().size() +
+                           kIncomeSources * cap_));
+    out += "{\"aways\":[";
+    for (size_t i = 0; i < aways.size(); ++i) {
+        if (i) out += ',';
+        out += '[';
+        AppendNumber(out, aways[i].t);
+        out += ',';
+        AppendNumber(out, aways[i].seconds);
+        out += ',';
+        AppendNumber(out, aways[i].income);
+        out += ']';
     }
-    j["sources"] = src;
-    j["totals"] = tot;
-    json lines = json::object();
-    for (const auto& [line, hours] : lineOpened) lines[std::to_string(line)] = hours;
-    j["lines"] = lines;
-    json aw = json::array();
-    for (const Away& a : aways) aw.push_back({a.t, a.seconds, a.income});
-    j["aways"] = aw;
-    j["rentBase"] = rentBase;
-    return j.dump() + "\n";
+    out += "],\"income\":";
+    AppendPoints(out, income, texts_[0]);
+    // Line numbers as keys sort as text ("10" before "2").
+    std::vector<std::pair<std::string, double>> lines;
+    lines.reserve(lineOpened.size());
+    for (const auto& [line, hours] : lineOpened) lines.emplace_back(std::to_string(line), hours);
+    std::sort(lines.begin(), lines.end());
+    out += ",\"lines\":{";
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i) out += ',';
+        out += '"';
+        out += lines[i].first;
+        out += "\":";
+        AppendNumber(out, lines[i].second);
+    }
+    out += "},\"money\":";
+    AppendPoints(out, money, texts_[1]);
+    out += ",\"passengers\":";
+    AppendPoints(out, passengers, texts_[2]);
+    out += ",\"rentBase\":";
+    AppendNumber(out, rentBase);
+    std::array<int, kIncomeSources> order{};
+    for (int i = 0; i < kIncomeSources; ++i) order[static_cast<size_t>(i)] = i;
+    std::sort(order.begin(), order.end(),
+              [](int a, int b) { return std::string_view(kSourceKeys[a]) < std::string_view(kSourceKeys[b]); });
+    out += ",\"sources\":{";
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k) out += ',';
+        out += '"';
+        out += kSourceKeys[order[k]];
+        out += "\":";
+        AppendPoints(out, sources[static_cast<size_t>(order[k])], texts_[3 + static_cast<size_t>(order[k])]);
+    }
+    out += "},\"totals\":{";
+    for (size_t k = 0; k < order.size(); ++k) {
+        if (k) out += ',';
+        out += '"';
+        out += kSourceKeys[order[k]];
+        out += "\":";
+        AppendNumber(out, totals[static_cast<size_t>(order[k])]);
+    }
+    out += "},\"version\":";
+    out += std::to_string(kVersion);
+    out += "}\n";
+    return out;
 }
 
 StatsHistory StatsHistory::FromJson(std::string_view text, size_t cap) {

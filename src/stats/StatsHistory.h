@@ -49,5 +49,15 @@ public:
     static StatsHistory FromJson(std::string_view text, size_t cap);
 
 private:
+    // The text of each series as last written, point by point: most points are the same from
+    // one write to the next, and their digits are copied instead of worked out again.
+    struct SeriesText {
+        std::vector<StatsSeries::Point> points;
+        std::vector<size_t> starts;  // where each point's text begins
+        std::string text;            // "[t,v],[t,v]..."
+    };
+    static void AppendPoints(std::string& out, const StatsSeries& s, SeriesText& kept);
+
     size_t cap_;
+    mutable std::array<SeriesText, 3 + kIncomeSources> texts_;
 };

@@ -37,19 +37,32 @@ void StatsSeries::Thin() {
     // Then the point whose neighbours are closest for its age goes, one at a time: the gaps
     // grow in step with the age, so the last minutes keep every sample and the first hours of
     // a long game still have their points. The first and the last point always stay.
-    while (points_.size() > cap_) {
-        const double now = points_.back().t;
-        size_t best = 1;
-        double bestScore = 0;
-        for (size_t i = 1; i + 1 < points_.size(); ++i) {
-            const double score = (points_[i + 1].t - points_[i - 1].t) / std::max(now - points_[i].t, 1.0);
-            if (i == 1 || score < bestScore) {
-                best = i;
-                bestScore = score;
-            }
+    while (points_.size() > cap_) points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(PointToDrop(points_)));
+}
+
+size_t StatsSeries::PointToDrop(const std::vector<Point>& points) {
+    // The history's series are sampled at the same moments, so they mostly hold the same times
+    // and drop the same point: the answer for the last times asked about is kept, and a look
+    // that they are the same is much cheaper than the scores.
+    static std::vector<double> lastTimes;
+    static size_t lastAnswer = 0;
+    if (lastTimes.size() == points.size() && lastTimes.back() == points.back().t &&
+        std::equal(lastTimes.begin(), lastTimes.end(), points.begin(), [](double t, const Point& p) { return t == p.t; }))
+        return lastAnswer;
+    const double now = points.back().t;
+    size_t best = 1;
+    double bestScore = 0;
+    for (size_t i = 1; i + 1 < points.size(); ++i) {
+        const double score = (points[i + 1].t - points[i - 1].t) / std::max(now - points[i].t, 1.0);
+        if (i == 1 || score < bestScore) {
+            best = i;
+            bestScore = score;
         }
-        points_.erase(points_.begin() + static_cast<std::ptrdiff_t>(best));
     }
+    lastTimes.resize(points.size());
+    for (size_t i = 0; i < points.size(); ++i) lastTimes[i] = points[i].t;
+    lastAnswer = best;
+    return best;
 }
 
 void StatsSeries::TruncateAfter(double t) {

@@ -33,6 +33,8 @@ public:
 
 private:
     void Thin();
+    // The point whose neighbours lie closest for its age (never the first or the last).
+    static size_t PointToDrop(const std::vector<Point>& points);
 
     size_t cap_;
     std::vector<Point> points_;

@@ -1,5 +1,8 @@
 #include "ui/PopupGate.h"
 
+#include <array>
+#include <cstdint>
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
@@ -24,12 +27,27 @@ bool PopupGate::AnyShown(const engine::GameObject* layer) {
 }
 
 bool PopupGate::Busy() {
-    const engine::GameObject& root = engine::Engine::Get().root();
-    if (AnyShown(root.Find("Canvas/Popups"))) return true;
-    // The message layer's popup and confirmation; its toast never holds anything back.
-    for (const char* path : {"Canvas/Messages/PopUp", "Canvas/Messages/CommonCheck"})
-        if (const engine::GameObject* o = root.Find(path); o && Shown(*o)) return true;
-    return false;
+    // The timed popups ask every second while one waits unanswered; the answer holds while
+    // nothing changes under the layers it looks at.
+    static uint64_t shape = 0;
+    static std::array<const engine::GameObject*, 3> layers{};
+    static std::array<uint64_t, 3> seen{};
+    static bool known = false, answer = false;
+    if (shape != engine::GameObject::shapeVersion()) {
+        const engine::GameObject& root = engine::Engine::Get().root();
+        layers = {root.Find("Canvas/Popups"), root.Find("Canvas/Messages/PopUp"), root.Find("Canvas/Messages/CommonCheck")};
+        shape = engine::GameObject::shapeVersion();
+        known = false;
+    }
+    std::array<uint64_t, 3> now{};
+    for (size_t i = 0; i < layers.size(); ++i) now[i] = layers[i] ? layers[i]->version() : 0;
+    if (!known || now != seen) {
+        // The message layer's popup and confirmation count; its toast never holds anything back.
+        answer = AnyShown(layers[0]) || (layers[1] && Shown(*layers[1])) || (layers[2] && Shown(*layers[2]));
+        seen = now;
+        known = true;
+    }
+    return answer;
 }
 
 bool PopupGate::WindowOpen() { return Busy() || AnyShown(engine::Engine::Get().root().Find("Canvas/Panels")); }

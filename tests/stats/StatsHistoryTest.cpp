@@ -2,6 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "economy/MyAsset.h"
@@ -109,6 +112,64 @@ TEST(StatsHistoryFile, RoundTripsAndRefusesDamage) {
         "{\"version\": 1, \"money\": [[0, 1]",
     };
     for (const char* text : damaged) EXPECT_THROW(StatsHistory::FromJson(text, 50), std::runtime_error) << text;
+}
+
+// The file is written without building a JSON document; it must stay the text the JSON library
+// writes for the same document (older builds read it, and so do the players' tools).
+TEST(StatsHistoryFile, TextIsWhatTheJsonLibraryWrites) {
+    StatsHistory h(50);
+    const double values[] = {0, -0.0, 0.1, 1e-5, 1e-4, 12.5, 1e15, 1e16, 1e300, -3.25e-7, 123456789012345678.0};
+    for (size_t i = 0; i < std::size(values); ++i) {
+        h.money.Add(static_cast<double>(i) * 10.0, values[i]);
+        h.sources[static_cast<size_t>(IncomeSource::Bank)].Add(static_cast<double>(i), values[i]);
+    }
+    h.totals[static_cast<size_t>(IncomeSource::Touch)] = 7;
+    h.totals[static_cast<size_t>(IncomeSource::Cards)] = std::numeric_limits<double>::infinity();
+    for (int line : {2, 10, 0, 25}) h.lineOpened[line] = line * 0.5;
+    h.lineOpened[7] = -1;
+    h.NoteAway({100, 7200, 5e9});
+    h.NoteAway({3600.5, 1, 0});
+
+    using nlohmann::json;
+    auto points = [](const StatsSeries& s) {
+        json a = json::array();
+        for (const auto& p : s.points()) a.push_back({p.t, p.v});
+        return a;
+    };
+    const char* keys[kIncomeSources] = {"touch", "connections", "rent", "bank", "cards"};
+    auto library = [&points, &keys](const StatsHistory& x) {
+        json j;
+        j["version"] = StatsHistory::kVersion;
+        j["money"] = points(x.money);
+        j["income"] = points(x.income);
+        j["passengers"] = points(x.passengers);
+        json src = json::object(), tot = json::object();
+        for (size_t i = 0; i < static_cast<size_t>(kIncomeSources); ++i) {
+            src[keys[i]] = points(x.sources[i]);
+            tot[keys[i]] = x.totals[i];
+        }
+        j["sources"] = src;
+        j["totals"] = tot;
+        json lines = json::object();
+        for (const auto& [line, hours] : x.lineOpened) lines[std::to_string(line)] = hours;
+        j["lines"] = lines;
+        json aw = json::array();
+        for (const auto& a : x.aways) aw.push_back({a.t, a.seconds, a.income});
+        j["aways"] = aw;
+        j["rentBase"] = x.rentBase;
+        return j.dump() + "\n";
+    };
+    EXPECT_EQ(h.ToJson(), library(h));
+    EXPECT_EQ(StatsHistory(50).ToJson(), library(StatsHistory(50)));
+    // Written again after the series moved on: points dropped by the thinning, a last point
+    // given a new value, a zero turned to minus zero, a series started over.
+    for (int i = 0; i < 70; ++i) h.money.Add(200.0 + i, i * 0.3);
+    h.money.Add(269, -1);
+    h.sources[static_cast<size_t>(IncomeSource::Bank)].Add(0, 0);
+    h.sources[static_cast<size_t>(IncomeSource::Bank)].Add(1, -0.0);
+    h.passengers.Add(5, 5);
+    EXPECT_EQ(h.ToJson(), library(h));
+    EXPECT_EQ(h.ToJson(), library(h));
 }
 
 TEST(StatsSettingsFile, ShippedValuesAreValid) {
