@@ -145,7 +145,16 @@ public:
                 if (t == Rec(RecordType::MessageEnd)) break;
                 if (head_ == pending_ || I32() != queue_[head_].id) Stop();
                 const Pending next = queue_[head_++];
-                next.read(*this, next.target, t);
+                // The line file's objects are called straight: through the pointer, a call
+                // whose target changes from one object to the next costs more than its work.
+                if (next.read == &ReadArray<bool>)
+                    ReadArray<bool>(*this, next.target, t);
+                else if (next.read == &ReadRecord<LineData>)
+                    ReadRecord<LineData>(*this, next.target, t);
+                else if (next.read == &ReadArray<int32_t>)
+                    ReadArray<int32_t>(*this, next.target, t);
+                else
+                    next.read(*this, next.target, t);
             }
             return p_ == end_ && head_ == pending_;
         } catch (const Decline&) {
