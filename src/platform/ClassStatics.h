@@ -75,3 +75,8 @@ std::string ClassValueText(const T& v) {
     static inline Type name{__VA_ARGS__};                                                         \
     static inline const bool name##FreshStart_ =                                                  \
         ::engine::ClassStatics::Add(#Owner, #name, [] { return ::engine::ClassValueText(name); }, nullptr)
+
+// A count that only grows, for caches to tell whether something changed since they looked.
+// A relaunch leaves it as it is (a value a cache has seen must never come back) and the dump
+// leaves it out: its figure means nothing to a player.
+#define METRO_CHANGE_COUNT(Type, name) static inline Type name = 0

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ClassStatics.h"
 #include "platform/Component.h"
 #include "platform/RectTransform.h"
 
@@ -76,8 +77,8 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     bool activeSelf_ = true;
     uint64_t version_ = 0;
-    static inline uint64_t shapeVersion_ = 0;
-    static inline uint64_t changes_ = 0;
+    METRO_CHANGE_COUNT(uint64_t, shapeVersion_);
+    METRO_CHANGE_COUNT(uint64_t, changes_);
     void Changed();
 };
 

@@ -6,22 +6,21 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-#include <vector>
 
-#include "platform/Compat.h"  // to_chars with a precision
+#include "platform/CustomFormat.h"
+#include "platform/FormatCache.h"
+#include "platform/FormatDigits.h"
+#include "platform/FormatSymbols.h"
 #include "platform/PowersOfTen.h"
+#include "platform/SimpleFormat.h"
 #include "platform/Utf8.h"
 
 namespace {
 
-__extension__ typedef unsigned __int128 uint128;
+using namespace numberformat;
 using Kind = NumberFormat::Arg::Kind;
+using MyriadLayout = NumberFormat::MyriadLayout;
 
-constexpr char kNegativeSign = '-';
-constexpr char kDecimalSeparator = '.';
-constexpr char kGroupSeparator = ',';
-constexpr int kGroupSize = 3;
-constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // U+2030
 constexpr std::string_view kNaN = "NaN";
 constexpr std::string_view kPositiveInfinity = "Infinity";
 constexpr std::string_view kNegativeInfinity = "-Infinity";
@@ -30,157 +29,6 @@ constexpr int kDoublePrecision = 15;
 constexpr int kSinglePrecision = 7;
 
 [[noreturn]] void ThrowFormatError() { throw std::invalid_argument("Input string was not in a correct format."); }
-
-// A number as significant digits: value = 0.d1d2d3... * 10^scale. Zero has no digits.
-struct Number {
-    char digits[80];
-    int scale = 0;
-    bool negative = false;
-    Kind kind = Kind::Unsigned;
-    int precision = 0;  // significant digits the value was taken at
-};
-
-void FillInteger(Number& n, std::uint64_t magnitude, bool negative) {
-    n.negative = negative;
-    if (magnitude == 0) {
-        n.digits[0] = 0;
-        n.scale = 0;
-        return;
-    }
-    auto r = std::to_chars(n.digits, n.digits + 24, magnitude);
-    *r.ptr = 0;
-    n.scale = static_cast<int>(r.ptr - n.digits);
-}
-
-void FillDecimal(Number& n, const Decimal& d) {
-    n.kind = Kind::Dec;
-    n.precision = 29;
-    n.negative = d.IsNegative();
-    char tmp[40];
-    int len = 0;
-    uint128 c = d.Coefficient();
-    while (c != 0) {
-        tmp[len++] = static_cast<char>('0' + static_cast<int>(c % 10));
-        c /= 10;
-    }
-    for (int i = 0; i < len; ++i) n.digits[i] = tmp[len - 1 - i];
-    n.digits[len] = 0;
-    n.scale = len - d.Scale();
-}
-
-// Significant digits of a float or double at `precision` digits, half away from zero.
-// Returns false for NaN and the infinities.
-bool FillFloating(Number& n, double v, int precision, Kind kind) {
-    n.kind = kind;
-    n.precision = precision;
-    if (!std::isfinite(v)) return false;
-    n.negative = std::signbit(v);
-    if (v == 0) {
-        n.digits[0] = 0;
-        n.scale = 0;
-        return true;
-    }
-    // Plenty of exact digits beyond the cut, so the cut sees the true remainder.
-    char buf[96];
-    auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, precision + 24);
-    *r.ptr = 0;
-    const char* e = std::strchr(buf, 'e');
-    int exponent = std::atoi(e + 1);
-    // buf is "d.ddd...e+XX": collect the mantissa digits.
-    char all[64];
-    int count = 0;
-    for (const char* p = buf; p < e && count < precision + 1; ++p)
-        if (*p != '.') all[count++] = *p;
-    bool up = count > precision && all[precision] >= '5';
-    int len = std::min(count, precision);
-    if (up) {
-        int i = len - 1;
-        while (i >= 0 && all[i] == '9') --i;
-        if (i < 0) {
-            all[0] = '1';
-            len = 1;
-            ++exponent;
-        } else {
-            ++all[i];
-            len = i + 1;
-        }
-    }
-    while (len > 0 && all[len - 1] == '0') --len;
-    std::memcpy(n.digits, all, static_cast<std::size_t>(len));
-    n.digits[len] = 0;
-    n.scale = exponent + 1;
-    return true;
-}
-
-// Rounds the digits to `pos` places after the leading one, half away from zero. Returns how
-// many digits are left.
-int RoundNumber(Number& n, int pos) {
-    char* dig = n.digits;
-    int i = 0;
-    while (i < pos && dig[i] != 0) ++i;
-    if (i == pos && dig[i] >= '5') {
-        while (i > 0 && dig[i - 1] == '9') --i;
-        if (i > 0) {
-            ++dig[i - 1];
-        } else {
-            ++n.scale;
-            dig[0] = '1';
-            i = 1;
-        }
-    } else {
-        while (i > 0 && dig[i - 1] == '0') --i;
-    }
-    if (i == 0) {
-        n.scale = 0;
-        n.negative = false;
-    }
-    dig[i] = 0;
-    return i;
-}
-
-bool IsPerMille(std::string_view f, std::size_t at) { return f.compare(at, kPerMille.size(), kPerMille) == 0; }
-
-// Start of section `section` (0 positive, 1 negative, 2 zero); 0 when it is missing or empty.
-std::size_t FindSection(std::string_view f, int section) {
-    if (section == 0) return 0;
-    std::size_t src = 0;
-    for (;;) {
-        if (src >= f.size()) return 0;
-        char ch = f[src++];
-        switch (ch) {
-            case '\'':
-            case '"':
-                while (src < f.size() && f[src++] != ch) {
-                }
-                break;
-            case '\\':
-                if (src < f.size()) ++src;
-                break;
-            case ';':
-                if (--section != 0) break;
-                if (src < f.size() && f[src] != ';') return src;
-                return 0;
-            default:
-                break;
-        }
-    }
-}
-
-char* WriteExponent(char* w, int value, char expChar, int minDigits, bool positiveSign) {
-    *w++ = expChar;
-    if (value < 0) {
-        *w++ = kNegativeSign;
-        value = -value;
-    } else if (positiveSign) {
-        *w++ = '+';
-    }
-    char buf[16];
-    auto r = std::to_chars(buf, buf + sizeof buf, value);
-    int len = static_cast<int>(r.ptr - buf);
-    for (int i = len; i < minDigits; ++i) *w++ = '0';
-    std::memcpy(w, buf, static_cast<std::size_t>(len));
-    return w + len;
-}
 
 void AppendExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
     out.push_back(expChar);
@@ -197,44 +45,9 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
     out.append(buf, r.ptr);
 }
 
-// Bytes with a meaning in a custom format; everything else is a literal.
-struct SpecialBytes {
-    bool v[256];
-    constexpr SpecialBytes() : v() {
-        for (unsigned char c : {'#', '0', '.', ',', '%', '\'', '"', '\\', 'E', 'e', ';'}) v[c] = true;
-        v[0xE2] = true;  // lead byte of the per-mille sign
-    }
-};
-constexpr SpecialBytes kSpecial;
-
-inline bool IsSpecial(char c) { return kSpecial.v[static_cast<unsigned char>(c)]; }
-
-// Most formats in the game are placeholders, commas and unit literals ("####억####만",
-// "#,##0"). Those are taken apart once and kept as a literal and runs of placeholders, each run
-// followed by its literal; a number then goes in as a few block copies instead of a pass over
-// the format per digit.
-struct SimpleFormat {
-    struct Run {
-        int highest;  // placeholder positions of the run, counted from the right, 1 the last
-        int lowest;
-        std::uint32_t literalStart;  // the literal after the run, into literals
-        std::uint32_t literalLength;
-    };
-    bool valid = false;
-    bool simple = false;
-    std::string key;
-    std::uint64_t keyFront = 0, keyMiddle = 0, keyBack = 0;  // bytes 0-7, 8-15 and the last eight of key
-    std::uint32_t leadLength = 0;  // the literal before the first placeholder, at literals[0]
-    std::vector<Run> runs;
-    std::string literals;  // followed by kSlack spare bytes: see CopyShort
-    int firstZero = 0;  // position, from the right, of the leftmost '0'; 0 when there is none
-    bool grouped = false;
-    bool compact = false;  // fits AppendCompactInteger: see there
-};
-
 // Short copies move 16 bytes at once; every source and destination here has that many spare
 // bytes behind it.
-constexpr std::size_t kSlack = 16;
+constexpr std::size_t kSlack = SimpleFormat::kSlack;
 
 inline char* CopyShort(char* w, const char* src, std::size_t len) {
     if (len <= kSlack)
@@ -242,125 +55,6 @@ inline char* CopyShort(char* w, const char* src, std::size_t len) {
     else
         std::memcpy(w, src, len);
     return w + len;
-}
-
-bool CompileSimple(std::string_view f, SimpleFormat& s) {
-    s.runs.clear();
-    s.literals.clear();
-    s.leadLength = 0;
-    bool inRun = false;  // the last thing seen was a placeholder (or a comma after one)
-    auto literal = [&](const char* p, std::size_t len) {
-        if (len == 0) return;
-        s.literals.append(p, len);
-        if (s.runs.empty())
-            s.leadLength += static_cast<std::uint32_t>(len);
-        else
-            s.runs.back().literalLength += static_cast<std::uint32_t>(len);
-        inRun = false;
-    };
-    int digitCount = 0;
-    int firstZeroIndex = -1;
-    int thousandPos = -1;
-    bool thousandSeps = false;
-    const std::size_t size = f.size();
-    for (std::size_t i = 0; i < size;) {
-        char ch = f[i++];
-        switch (ch) {
-            case '#':
-            case '0':
-                if (ch == '0' && firstZeroIndex < 0) firstZeroIndex = digitCount;
-                if (!inRun) {
-                    // Positions are counted from the left for now and turned round below.
-                    s.runs.push_back({digitCount, digitCount, static_cast<std::uint32_t>(s.literals.size()), 0});
-                    inRun = true;
-                }
-                s.runs.back().lowest = digitCount;
-                ++digitCount;
-                break;
-            case ',':
-                if (digitCount > 0) {
-                    if (thousandPos >= 0) {
-                        if (thousandPos == digitCount) break;
-                        thousandSeps = true;
-                    }
-                    thousandPos = digitCount;
-                }
-                break;
-            case '\'':
-            case '"': {
-                std::size_t start = i;
-                while (i < size && f[i] != ch) ++i;
-                literal(f.data() + start, i - start);
-                if (i < size) ++i;
-                break;
-            }
-            case '\\':
-                if (i < size) {
-                    std::size_t len = std::min(engine::Utf8LeadLength(static_cast<unsigned char>(f[i])), size - i);
-                    literal(f.data() + i, len);
-                    i += len;
-                }
-                break;
-            case '.':
-            case '%':
-            case ';':
-            case 'E':
-            case 'e':
-                return false;
-            default:
-                if (static_cast<unsigned char>(ch) == 0xE2 && IsPerMille(f, i - 1)) return false;
-                literal(f.data() + i - 1, 1);
-                break;
-        }
-    }
-    if (thousandPos >= 0) {
-        if (thousandPos == digitCount) return false;  // trailing commas scale the number
-        thousandSeps = true;
-    }
-    for (SimpleFormat::Run& run : s.runs) {
-        run.highest = digitCount - run.highest;
-        run.lowest = digitCount - run.lowest;
-    }
-    s.firstZero = firstZeroIndex < 0 ? 0 : digitCount - firstZeroIndex;
-    s.grouped = thousandSeps;
-    s.compact = !s.grouped && s.firstZero <= 24 && s.leadLength <= kSlack && s.literals.size() <= 128;
-    for (std::size_t i = 0; i < s.runs.size(); ++i) {
-        const SimpleFormat::Run& run = s.runs[i];
-        if (run.literalLength > kSlack || (i > 0 && run.highest - run.lowest + 1 > static_cast<int>(kSlack))) s.compact = false;
-    }
-    s.literals.append(kSlack, '\0');
-    return true;
-}
-
-const SimpleFormat* LookupSimple(std::string_view f) {
-    struct Cache {
-        SimpleFormat slots[64];
-    };
-    thread_local Cache cache;
-    // Both ends of the text and its length pick the slot. Up to 24 bytes the first sixteen and
-    // the last eight are the whole text, so comparing them is comparing the text.
-    std::uint64_t a = 0, m = 0, b = 0;
-    const std::size_t size = f.size();
-    if (size >= 8) {
-        std::memcpy(&a, f.data(), 8);
-        std::memcpy(&b, f.data() + size - 8, 8);
-        if (size >= 16) std::memcpy(&m, f.data() + 8, 8);
-    } else {
-        std::memcpy(&a, f.data(), size);
-    }
-    std::uint64_t h = (a * 0x9E3779B97F4A7C15ULL) ^ ((b + size) * 0xC2B2AE3D27D4EB4FULL);
-    SimpleFormat& e = cache.slots[h >> 58];
-    const bool same = e.valid && e.key.size() == size && e.keyFront == a && e.keyMiddle == m && e.keyBack == b &&
-                      (size <= 24 || std::memcmp(e.key.data() + 16, f.data() + 16, size - 24) == 0);
-    if (!same) [[unlikely]] {
-        e.key.assign(f);
-        e.keyFront = a;
-        e.keyMiddle = m;
-        e.keyBack = b;
-        e.simple = CompileSimple(f, e);
-        e.valid = true;
-    }
-    return e.simple ? &e : nullptr;
 }
 
 // Bytes EmitSimple may write for `width` digits (kSlack spare ones included).
@@ -537,7 +231,6 @@ void AppendSimpleInteger(std::string& out, std::uint64_t magnitude, bool negativ
 // Amount texts in myriad units: each group of four digits is made in a register from a
 // two-digit table and stored straight into the string, the literals go in fixed 16-byte copies,
 // and the text is never copied again (a copy of bytes just stored piecemeal waits for them).
-using MyriadLayout = NumberFormat::MyriadLayout;
 constexpr int kMyriadRuns = sizeof(MyriadLayout::literalLength);
 
 struct TwoDigitTable {
@@ -547,70 +240,6 @@ struct TwoDigitTable {
     }
 };
 constexpr TwoDigitTable kTwoDigits;
-
-// The layout of a format, or runs 0 when it is not of that shape.
-void CompileMyriad(std::string_view f, MyriadLayout& m) {
-    m = MyriadLayout{};
-    if (f.empty() || (f[0] != '#' && f[0] != '0')) return;
-    const SimpleFormat* s = LookupSimple(f);
-    if (!s || s->grouped || s->runs.empty() || s->runs.size() > kMyriadRuns || s->leadLength > kSlack ||
-        s->firstZero > 32)
-        return;
-    const int n = static_cast<int>(s->runs.size());
-    std::uint32_t total = s->leadLength;
-    for (int i = 0; i < n; ++i) {
-        const SimpleFormat::Run& run = s->runs[static_cast<std::size_t>(i)];
-        const int k = n - 1 - i;
-        if (run.lowest != 4 * k + 1 || (i > 0 && run.highest != 4 * k + 4) || run.literalLength > kSlack) {
-            m = MyriadLayout{};
-            return;
-        }
-        std::memcpy(m.literal[i], s->literals.data() + run.literalStart, run.literalLength);
-        m.literalLength[i] = static_cast<std::uint8_t>(run.literalLength);
-        total += run.literalLength;
-    }
-    std::memcpy(m.lead, s->literals.data(), s->leadLength);
-    m.leadLength = static_cast<std::uint8_t>(s->leadLength);
-    m.fixedLength = total;
-    m.firstZero = static_cast<std::uint8_t>(s->firstZero);
-    m.runs = static_cast<std::uint8_t>(n);
-}
-
-// Formats passed as text, up to 32 bytes, by their bytes: the first eight, 8-15 and 16-23 where
-// the text reaches them, and the last eight are then the whole text. A table that needs no
-// set-up per thread.
-struct MyriadSlot {
-    std::uint64_t key[4];
-    std::uint32_t size;
-    bool used;
-    MyriadLayout layout;
-};
-
-const MyriadLayout* LookupMyriad(std::string_view f) {
-    constinit thread_local MyriadSlot slots[64] = {};
-    const std::size_t size = f.size();
-    if (size > 32) return nullptr;
-    std::uint64_t k[4] = {0, 0, 0, 0};
-    if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) k[0] |= static_cast<std::uint64_t>(static_cast<unsigned char>(f[i])) << (8 * i);
-    } else {
-        std::memcpy(&k[0], f.data(), 8);
-        std::memcpy(&k[3], f.data() + size - 8, 8);
-        if (size >= 16) std::memcpy(&k[1], f.data() + 8, 8);
-        if (size >= 24) std::memcpy(&k[2], f.data() + 16, 8);
-    }
-    const std::uint64_t h = (k[0] * 0x9E3779B97F4A7C15ULL) ^ ((k[3] + size) * 0xC2B2AE3D27D4EB4FULL);
-    MyriadSlot& slot = slots[h >> 58];
-    if (!slot.used || slot.size != size ||
-        ((slot.key[0] ^ k[0]) | (slot.key[1] ^ k[1]) | (slot.key[2] ^ k[2]) | (slot.key[3] ^ k[3])) != 0) [[unlikely]] {
-        slot.used = false;
-        CompileMyriad(f, slot.layout);  // may throw (memory) with the slot left unused
-        std::memcpy(slot.key, k, sizeof k);
-        slot.size = static_cast<std::uint32_t>(size);
-        slot.used = true;
-    }
-    return slot.layout.runs != 0 ? &slot.layout : nullptr;
-}
 
 // The four digit characters of g < 10^4, the first in the lowest byte.
 inline std::uint32_t GroupChars(std::uint32_t g) {
@@ -734,11 +363,11 @@ inline void AppendMyriad(std::string& out, std::uint64_t v, const MyriadLayout& 
 
 // The general rules below, narrowed to a single section of placeholders, commas and literals:
 // the number rounded to a whole one, then placed like an integer.
-void FormatSimple(std::string& out, Number& number, const SimpleFormat& s) {
+void FormatSimple(std::string& out, FormatDigits& number, const SimpleFormat& s) {
     int stored = 0;
     if (number.digits[0] != 0) {
         stored = number.kind == Kind::Unsigned || number.kind == Kind::Signed ? number.scale
-                                                                              : RoundNumber(number, number.scale);
+                                                                              : number.Round(number.scale);
     } else {
         number.negative = false;
         number.scale = 0;
@@ -757,267 +386,12 @@ void FormatSimple(std::string& out, Number& number, const SimpleFormat& s) {
     AppendSimple(out, s, number.negative, plain, width);
 }
 
-void FormatCustom(std::string& out, Number& number, std::string_view format) {
-    if (const SimpleFormat* simple = LookupSimple(format)) {
+void FormatCustom(std::string& out, FormatDigits& number, std::string_view format) {
+    if (const SimpleFormat* simple = FormatCache::Simple(format)) {
         FormatSimple(out, number, *simple);
         return;
     }
-    const std::size_t size = format.size();
-    const char* f = format.data();
-    std::size_t section = FindSection(format, number.digits[0] == 0 ? 2 : number.negative ? 1 : 0);
-    int digitCount, decimalPos, firstDigit, lastDigit, thousandPos, scaleAdjust;
-    int thousandCount = 0;
-    bool scientific, thousandSeps;
-    std::size_t src;
-
-    for (;;) {
-        digitCount = 0;
-        decimalPos = -1;
-        firstDigit = 0x7FFFFFFF;
-        lastDigit = 0;
-        scientific = false;
-        thousandPos = -1;
-        thousandSeps = false;
-        scaleAdjust = 0;
-        src = section;
-        while (src < size) {
-            char ch = f[src++];
-            if (!IsSpecial(ch)) continue;
-            if (ch == ';') break;
-            switch (ch) {
-                case '#':
-                    ++digitCount;
-                    break;
-                case '0':
-                    if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
-                    ++digitCount;
-                    lastDigit = digitCount;
-                    break;
-                case '.':
-                    if (decimalPos < 0) decimalPos = digitCount;
-                    break;
-                case ',':
-                    if (digitCount > 0 && decimalPos < 0) {
-                        if (thousandPos >= 0) {
-                            if (thousandPos == digitCount) {
-                                ++thousandCount;
-                                break;
-                            }
-                            thousandSeps = true;
-                        }
-                        thousandPos = digitCount;
-                        thousandCount = 1;
-                    }
-                    break;
-                case '%':
-                    scaleAdjust += 2;
-                    break;
-                case '\'':
-                case '"':
-                    while (src < size && f[src++] != ch) {
-                    }
-                    break;
-                case '\\':
-                    if (src < size) ++src;
-                    break;
-                case 'E':
-                case 'e':
-                    if ((src < size && f[src] == '0') ||
-                        (src + 1 < size && (f[src] == '+' || f[src] == '-') && f[src + 1] == '0')) {
-                        while (++src < size && f[src] == '0') {
-                        }
-                        scientific = true;
-                    }
-                    break;
-                default:
-                    if (IsPerMille(format, src - 1)) {
-                        scaleAdjust += 3;
-                        src += 2;
-                    }
-                    break;
-            }
-        }
-
-        if (decimalPos < 0) decimalPos = digitCount;
-        if (thousandPos >= 0) {
-            if (thousandPos == decimalPos)
-                scaleAdjust -= thousandCount * 3;  // trailing commas divide by 1000 each
-            else
-                thousandSeps = true;
-        }
-
-        if (number.digits[0] != 0) {
-            number.scale += scaleAdjust;
-            int pos = scientific ? digitCount : number.scale + digitCount - decimalPos;
-            RoundNumber(number, pos);
-            if (number.digits[0] == 0) {
-                std::size_t zeroSection = FindSection(format, 2);
-                if (zeroSection != section) {
-                    section = zeroSection;
-                    continue;
-                }
-            }
-        } else {
-            number.negative = false;
-            number.scale = 0;
-        }
-        break;
-    }
-
-    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
-    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
-    int digPos;
-    int adjust;
-    if (scientific) {
-        digPos = decimalPos;
-        adjust = 0;
-    } else {
-        digPos = number.scale > decimalPos ? number.scale : decimalPos;
-        adjust = number.scale - decimalPos;
-    }
-    src = section;
-
-    // Group separators go after the digit at position 3k + 1 (counting from the decimal point),
-    // for the multiples of three below the number of integer digits, the highest first.
-    int nextSep = -1;
-    if (thousandSeps) {
-        int totalDigits = digPos + (adjust < 0 ? adjust : 0);
-        int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
-        if (numDigits > kGroupSize) nextSep = ((numDigits - 1) / kGroupSize) * kGroupSize;
-    }
-
-    // Written into a buffer large enough for any output of this section: each format byte gives
-    // at most six (an E0 exponent), digits at most two (with a separator).
-    const std::size_t digitsBound = static_cast<std::size_t>(std::abs(number.scale)) + static_cast<std::size_t>(digitCount) + 64;
-    const std::size_t bound = 6 * (size - section) + 2 * digitsBound + 16;
-    char stackBuffer[512];
-    std::string heapBuffer;
-    char* begin = stackBuffer;
-    if (bound > sizeof stackBuffer) {
-        heapBuffer.resize(bound);
-        begin = heapBuffer.data();
-    }
-    char* w = begin;
-    auto separate = [&]() {
-        if (thousandSeps && digPos > 1 && nextSep >= kGroupSize && digPos == nextSep + 1) {
-            *w++ = kGroupSeparator;
-            nextSep -= kGroupSize;
-            if (nextSep < kGroupSize) nextSep = -1;
-        }
-    };
-
-    if (number.negative && section == 0) *w++ = kNegativeSign;
-    bool decimalWritten = false;
-    const char* cur = number.digits;
-
-    while (src < size) {
-        char ch = f[src];
-        if (!IsSpecial(ch)) {
-            // A run of literal bytes (units such as 만 or 억 included) is copied at once.
-            std::size_t runEnd = src + 1;
-            while (runEnd < size && !IsSpecial(f[runEnd])) ++runEnd;
-            std::memcpy(w, f + src, runEnd - src);
-            w += runEnd - src;
-            src = runEnd;
-            continue;
-        }
-        ++src;
-        if (ch == ';') break;
-        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
-            // More integer digits than placeholders: all of them go at the first one.
-            while (adjust > 0) {
-                *w++ = *cur != 0 ? *cur++ : '0';
-                separate();
-                --digPos;
-                --adjust;
-            }
-        }
-        switch (ch) {
-            case '#':
-            case '0': {
-                char c;
-                if (adjust < 0) {
-                    ++adjust;
-                    c = digPos <= firstDigit ? '0' : 0;
-                } else {
-                    c = *cur != 0 ? *cur++ : digPos > lastDigit ? '0' : 0;
-                }
-                if (c != 0) {
-                    *w++ = c;
-                    separate();
-                }
-                --digPos;
-                break;
-            }
-            case '.':
-                if (digPos != 0 || decimalWritten) break;
-                if (lastDigit < 0 || (decimalPos < digitCount && *cur != 0)) {
-                    *w++ = kDecimalSeparator;
-                    decimalWritten = true;
-                }
-                break;
-            case '%':
-                *w++ = '%';
-                break;
-            case ',':
-                break;
-            case '\'':
-            case '"': {
-                std::size_t start = src;
-                while (src < size && f[src] != ch) ++src;
-                std::memcpy(w, f + start, src - start);
-                w += src - start;
-                if (src < size) ++src;
-                break;
-            }
-            case '\\':
-                if (src < size) {
-                    std::size_t len = std::min(engine::Utf8LeadLength(static_cast<unsigned char>(f[src])), size - src);
-                    std::memcpy(w, f + src, len);
-                    w += len;
-                    src += len;
-                }
-                break;
-            case 'E':
-            case 'e': {
-                bool positiveSign = false;
-                int i = 0;
-                if (scientific) {
-                    if (src < size && f[src] == '0') {
-                        ++i;
-                    } else if (src + 1 < size && f[src] == '+' && f[src + 1] == '0') {
-                        positiveSign = true;
-                    } else if (src + 1 < size && f[src] == '-' && f[src + 1] == '0') {
-                    } else {
-                        *w++ = ch;
-                        break;
-                    }
-                    while (++src < size && f[src] == '0') ++i;
-                    if (i > 10) i = 10;
-                    int exp = number.digits[0] == 0 ? 0 : number.scale - decimalPos;
-                    w = WriteExponent(w, exp, ch, i, positiveSign);
-                    scientific = false;
-                } else {
-                    *w++ = ch;
-                    if (src < size) {
-                        if (f[src] == '+' || f[src] == '-') *w++ = f[src++];
-                        while (src < size && f[src] == '0') *w++ = f[src++];
-                    }
-                }
-                break;
-            }
-            default:
-                if (IsPerMille(format, src - 1)) {
-                    std::memcpy(w, kPerMille.data(), kPerMille.size());
-                    w += kPerMille.size();
-                    src += 2;
-                } else {
-                    *w++ = ch;
-                }
-                break;
-        }
-    }
-    out.append(begin, static_cast<std::size_t>(w - begin));
+    CustomFormat::Append(out, number, format);
 }
 
 // Standard format letter and precision ("N0" -> 'N', 0); 0 when the format is a custom one.
@@ -1038,7 +412,7 @@ char ParseStandard(std::string_view f, int& digits) {
     return p == f.size() ? ch : 0;
 }
 
-void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expChar, bool suppressScientific) {
+void AppendGeneral(std::string& out, const FormatDigits& n, int maxDigits, char expChar, bool suppressScientific) {
     int digPos = n.scale;
     bool scientific = false;
     if (!suppressScientific && (digPos > maxDigits || digPos < -3)) {
@@ -1064,8 +438,8 @@ void AppendGeneral(std::string& out, const Number& n, int maxDigits, char expCha
     if (scientific) AppendExponent(out, n.scale - 1, expChar, 2, true);
 }
 
-void AppendFixed(std::string& out, Number& n, int precision, bool grouped) {
-    RoundNumber(n, n.scale + precision);
+void AppendFixed(std::string& out, FormatDigits& n, int precision, bool grouped) {
+    n.Round(n.scale + precision);
     if (n.negative) out.push_back(kNegativeSign);
     int digPos = n.scale;
     const char* dig = n.digits;
@@ -1090,7 +464,7 @@ void AppendFixed(std::string& out, Number& n, int precision, bool grouped) {
 }
 
 // The standard formats on a number already taken at its working precision.
-void AppendStandard(std::string& out, Number& n, char fmt, int digits) {
+void AppendStandard(std::string& out, FormatDigits& n, char fmt, int digits) {
     switch (fmt) {
         case 'F':
         case 'f':
@@ -1108,7 +482,7 @@ void AppendStandard(std::string& out, Number& n, char fmt, int digits) {
                     digits = n.precision;
                 }
             }
-            if (rounding) RoundNumber(n, digits);
+            if (rounding) n.Round(digits);
             if (n.negative) out.push_back(kNegativeSign);
             AppendGeneral(out, n, digits, fmt == 'G' ? 'E' : 'e', !rounding);
             return;
@@ -1132,13 +506,13 @@ void AppendInteger(std::string& out, std::uint64_t magnitude, bool negative, std
         return;
     }
     if (fmt == 0) {
-        if (const SimpleFormat* simple = LookupSimple(format)) {
+        if (const SimpleFormat* simple = FormatCache::Simple(format)) {
             AppendSimpleInteger(out, magnitude, negative, *simple);
             return;
         }
     }
-    Number n;
-    FillInteger(n, magnitude, negative);
+    FormatDigits n;
+    n.SetInteger(magnitude, negative);
     n.precision = 20;
     if (fmt == 0) {
         FormatCustom(out, n, format);
@@ -1155,13 +529,13 @@ void AppendFloating(std::string& out, double v, Kind kind, std::string_view form
     if ((fmt == 'G' || fmt == 'g') && digits > basePrecision) precision = kind == Kind::Single ? 9 : 17;
     if (fmt == 'R' || fmt == 'r') {
         // The shorter text when it reads back as the same value.
-        Number n;
-        if (!FillFloating(n, v, basePrecision, kind)) {
+        FormatDigits n;
+        if (!n.SetFloating(v, basePrecision, kind)) {
             out.append(std::isnan(v) ? kNaN : v > 0 ? kPositiveInfinity : kNegativeInfinity);
             return;
         }
         std::string shortText;
-        Number copy = n;
+        FormatDigits copy = n;
         AppendStandard(shortText, copy, 'G', basePrecision);
         double back = std::strtod(shortText.c_str(), nullptr);
         bool same = kind == Kind::Single ? static_cast<float>(back) == static_cast<float>(v) : back == v;
@@ -1170,12 +544,12 @@ void AppendFloating(std::string& out, double v, Kind kind, std::string_view form
             return;
         }
         int longPrecision = kind == Kind::Single ? 9 : 17;
-        FillFloating(n, v, longPrecision, kind);
+        n.SetFloating(v, longPrecision, kind);
         AppendStandard(out, n, 'G', longPrecision);
         return;
     }
-    Number n;
-    if (!FillFloating(n, v, precision, kind)) {
+    FormatDigits n;
+    if (!n.SetFloating(v, precision, kind)) {
         out.append(std::isnan(v) ? kNaN : v > 0 ? kPositiveInfinity : kNegativeInfinity);
         return;
     }
@@ -1190,8 +564,8 @@ void AppendFloating(std::string& out, double v, Kind kind, std::string_view form
 void AppendDecimal(std::string& out, const Decimal& d, std::string_view format) {
     int digits;
     char fmt = ParseStandard(format, digits);
-    Number n;
-    FillDecimal(n, d);
+    FormatDigits n;
+    n.SetDecimal(d);
     if (fmt == 0) {
         FormatCustom(out, n, format);
         return;
@@ -1235,11 +609,11 @@ void NumberFormat::AppendUnsigned(std::string& out, std::uint64_t value, std::st
     // Amount texts: a custom format of placeholders and units, known without parsing it for a
     // standard one (those start with a letter).
     if (!format.empty() && (format[0] == '#' || format[0] == '0')) {
-        if (const MyriadLayout* myriad = LookupMyriad(format)) {
+        if (const MyriadLayout* myriad = FormatCache::Myriad(format)) {
             AppendMyriad(out, value, *myriad);
             return;
         }
-        if (const SimpleFormat* simple = LookupSimple(format); simple && simple->compact) {
+        if (const SimpleFormat* simple = FormatCache::Simple(format); simple && simple->compact) {
             AppendCompactInteger(out, value, false, *simple);
             return;
         }
@@ -1248,7 +622,7 @@ void NumberFormat::AppendUnsigned(std::string& out, std::uint64_t value, std::st
 }
 
 NumberFormat::Compiled::Compiled(std::string_view format) : format_(format) {
-    CompileMyriad(format_, layout_);
+    FormatCache::MakeMyriad(format_, layout_);
     // Plain: no lead, no '0', and any whole number's text (20 digits at most) within 48 bytes.
     const bool plain = layout_.leadLength == 0 && layout_.firstZero == 0 && layout_.fixedLength + 20 <= 64 - 16;
     switch (layout_.runs) {

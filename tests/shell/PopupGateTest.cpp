@@ -3,7 +3,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
-#include "shell/PopupGate.h"
+#include "ui/PopupGate.h"
 
 // The gate keeps its answer between changes of the scene: every change that opens or closes a
 // popup must be seen at the next question.

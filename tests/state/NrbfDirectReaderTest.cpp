@@ -200,4 +200,19 @@ TEST(NrbfDirectReader, LineRecordsOutliveTheThreadThatReadThem) {
     EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadLineDataArray(bytes)) == bytes);
 }
 
+// A later read takes again only the line records nobody holds: lines still held keep what
+// they read, whether the next stream is longer, shorter or of other lines.
+TEST(NrbfDirectReader, LineRecordsStillHeldAreNotReadOver) {
+    std::mt19937 rng(11);
+    const std::string first = NrbfWriter::Write(SampleLines(26));
+    auto held = *NrbfDirectReader::ReadLineDataArray(first);
+    std::shared_ptr<LineData> one = NrbfDirectReader::ReadLineDataArray(first)->at(1);
+    for (int round = 0; round < 6; ++round) {
+        const std::string other = NrbfWriter::Write(RandomState(rng).lines);
+        EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadLineDataArray(other)) == other) << "round " << round;
+    }
+    EXPECT_TRUE(NrbfWriter::Write(held) == first);
+    EXPECT_TRUE(*one == *held.at(1));
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "state/nrbf/NrbfDirectReader.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <new>
 #include <utility>
@@ -26,53 +27,9 @@ struct Decline {};
 
 constexpr uint8_t Rec(RecordType t) { return static_cast<uint8_t>(t); }
 
-// Line records given back when they go, arrays and all, for the next read to fill: a load of
-// the line file makes 26 with six arrays each and drops as many, and a record moved out of a
-// kept one has arrays of the right length already (the reader writes over every member). They
-// come back in the order they were kept, which for a reload of the same lines is the same line.
-// Kept per thread, a few dozen at most, and freed when the thread ends.
-class KeptLines {
-public:
-    // Whether there is one to take.
-    static bool Any() { return !Closed() && Kept().count != 0; }
-    static LineData Take() {
-        Ring& r = Kept();
-        LineData l = std::move(r.slots[r.first]);
-        r.first = (r.first + 1) % kKept;
-        --r.count;
-        return l;
-    }
-    static void Keep(LineData& l) {
-        if (Closed()) return;
-        Ring& r = Kept();
-        if (r.count == kKept) return;
-        if (r.slots.empty()) r.slots.resize(kKept);
-        r.slots[(r.first + r.count) % kKept] = std::move(l);
-        ++r.count;
-    }
-
-private:
-    static constexpr size_t kKept = 64;
-    struct Ring {
-        std::vector<LineData> slots;
-        size_t first = 0;
-        size_t count = 0;
-        ~Ring() { Closed() = true; }
-    };
-    static Ring& Kept() {
-        thread_local Ring ring;
-        return ring;
-    }
-    // Whether the thread's ring is gone (trivial, so it outlives the ring).
-    static bool& Closed() {
-        thread_local bool closed = false;
-        return closed;
-    }
-};
-
-// Blocks for the line records a read makes. Each load of the line file makes 26 of them and
-// drops the 26 before, and the general allocator is slow with blocks of that size; these
-// come back to a short list of the thread that frees them. The list is emptied when its
+// Blocks for the records a read makes. Each load makes the same records as the one before and
+// drops those, and the general allocator is slow with blocks of that size; these come back to
+// a short list of the thread that frees them. The list is emptied when its
 // thread ends; a record freed after that goes back to the allocator.
 template <class T>
 class BlockCache {
@@ -108,25 +65,14 @@ public:
         }
         ::operator delete(p);
     }
-    // A record made in place is default-initialised, or for a line record moved out of one kept
-    // (the reader writes over every member either way); a line record is kept when it goes.
+    // A record made in place is default-initialised, not zeroed first: the reader writes over
+    // every member.
     template <class U, class... A>
     void construct(U* p, A&&... a) {
-        if constexpr (std::is_same_v<U, LineData> && sizeof...(A) == 0) {
-            if (KeptLines::Any()) {
-                ::new (static_cast<void*>(p)) U(KeptLines::Take());
-                return;
-            }
-        }
         if constexpr (sizeof...(A) == 0)
             ::new (static_cast<void*>(p)) U;
         else
             ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
-    }
-    template <class U>
-    void destroy(U* p) {
-        if constexpr (std::is_same_v<U, LineData>) KeptLines::Keep(*p);
-        p->~U();
     }
 
 private:
@@ -184,6 +130,7 @@ public:
         if (texts_.capacity() > 4096) texts_ = {};
         pending_ = 0;
         head_ = 0;
+        nextLine_ = 0;
         texts_.clear();
         classes_.clear();
         libraries_.clear();
@@ -198,7 +145,16 @@ public:
                 if (t == Rec(RecordType::MessageEnd)) break;
                 if (head_ == pending_ || I32() != queue_[head_].id) Stop();
                 const Pending next = queue_[head_++];
-                next.read(*this, next.target, t);
+                // The line file's objects are called straight: through the pointer, a call
+                // whose target changes from one object to the next costs more than its work.
+                if (next.read == &ReadArray<bool>)
+                    ReadArray<bool>(*this, next.target, t);
+                else if (next.read == &ReadRecord<LineData>)
+                    ReadRecord<LineData>(*this, next.target, t);
+                else if (next.read == &ReadArray<int32_t>)
+                    ReadArray<int32_t>(*this, next.target, t);
+                else
+                    next.read(*this, next.target, t);
             }
             return p_ == end_ && head_ == pending_;
         } catch (const Decline&) {
@@ -232,7 +188,10 @@ public:
             Stop();
         }
         auto& out = *static_cast<std::shared_ptr<R>*>(target);
-        out = Blank<R>();
+        if constexpr (std::is_same_v<R, LineData>)
+            out = d.NextLine();
+        else
+            out = Blank<R>();
         R::Visit(d, *out);
     }
 
@@ -247,6 +206,30 @@ private:
         uint32_t offset;
         uint32_t length;
     };
+
+    // Line records of the last reads on this thread, given out again by the next read once
+    // nobody else holds them: a load of the line file makes 26 records of six arrays each and
+    // drops the 26 before, and one taken again has its arrays at the right length already (the
+    // reader writes over every member). The n-th record of a read is the n-th of the one
+    // before, which for a reload of the same lines is the same line.
+    std::shared_ptr<LineData> NextLine() {
+        if (nextLine_ < lines_.size()) {
+            std::shared_ptr<LineData>& l = lines_[nextLine_++];
+            if (l.use_count() == 1) {
+                // The last other holder may have let go on another thread: its writes come first.
+                std::atomic_thread_fence(std::memory_order_acquire);
+                return l;
+            }
+            l = std::make_shared<LineData>();
+            return l;
+        }
+        std::shared_ptr<LineData> l = std::make_shared<LineData>();
+        if (lines_.size() < kKeptLines) {
+            lines_.push_back(l);
+            ++nextLine_;
+        }
+        return l;
+    }
 
     // A new id: larger than every id before it.
     void Introduce(int32_t id) {
@@ -505,6 +488,9 @@ private:
     std::vector<TextAt> texts_;   // by increasing id
     std::vector<std::pair<int32_t, const ClassSchema*>> classes_;
     std::vector<int32_t> libraries_;
+    static constexpr size_t kKeptLines = 64;
+    std::vector<std::shared_ptr<LineData>> lines_;  // see NextLine
+    size_t nextLine_ = 0;
 };
 
 DirectReader& Reader() {
