@@ -17,6 +17,7 @@
 #include "shell/Update_Reset.h"
 #include "shell/button_Reset.h"
 #include "platform/BuildSettings.h"
+#include "platform/DocLinks.h"
 
 using nlohmann::json;
 
@@ -65,7 +66,7 @@ void CreateSettingsModule(SceneContext& ctx) {
     balance->Register(reg);
     auto* notes = ctx.CreateManager<Update_ConnectToBlog>("Update_ConnectToBlog");
     notes->versionCode = build_settings::kPatchNoteVersion;
-    notes->URL = build_settings::kLinkPatchNotes;
+    notes->URL = engine::DocLinks::Resolve(build_settings::kLinkPatchNotes);
     notes->settings = sm;
     notes->Register(reg);
 
