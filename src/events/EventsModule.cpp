@@ -42,7 +42,8 @@ void CreateEventsModule(SceneContext& ctx) {
     auto* events = ctx.CreateManager<EventManager>("EventManager");
     using engine::DocLinks;
     events->links = {DocLinks::Resolve(build_settings::kLinkSocial), DocLinks::Resolve(build_settings::kLinkSurvey),
-                     DocLinks::Resolve(build_settings::kLinkUpdateSurvey), DocLinks::Resolve(build_settings::kLinkReport)};
+                     DocLinks::Resolve(build_settings::kLinkUpdateSurvey),
+                     DocLinks::Resolve(build_settings::kLinkReport)};
     events->Register(reg);
 
     auto* peddler = ctx.CreateManager<PeddlerEvent_Manager>("PeddlerEvent_Manager");

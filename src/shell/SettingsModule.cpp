@@ -6,18 +6,18 @@
 #include "economy/TouchEarning.h"
 #include "network/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
+#include "network/LineManager.h"
+#include "platform/BuildSettings.h"
 #include "platform/DesignerValues.h"
+#include "platform/DocLinks.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "shell/MessageManager.h"
 #include "shell/SettingManager.h"
 #include "shell/TutorialManager.h"
-#include "network/LineManager.h"
 #include "shell/Update_ConnectToBlog.h"
 #include "shell/Update_Reset.h"
 #include "shell/button_Reset.h"
-#include "platform/BuildSettings.h"
-#include "platform/DocLinks.h"
 
 using nlohmann::json;
 

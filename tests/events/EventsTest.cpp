@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "company/Company_Peace_Controller.h"
 #include "economy/MyAsset.h"
 #include "economy/TouchEarning.h"
@@ -8,8 +10,6 @@
 #include "items/ItemManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
-#include <filesystem>
-
 #include "platform/BuildSettings.h"
 #include "platform/DocLinks.h"
 #include "shell/MessageManager.h"
@@ -69,9 +69,9 @@ TEST_F(Events, EachFavourPaysOnceAndOpensItsLinkEveryTime) {
     using engine::DocLinks;
     const std::string social = DocLinks::Resolve(build_settings::kLinkSocial);
     const std::string survey = DocLinks::Resolve(build_settings::kLinkSurvey);
-    EXPECT_EQ(backend.urls, (std::vector<std::string>{social, social, survey,
-                                                      DocLinks::Resolve(build_settings::kLinkUpdateSurvey), survey,
-                                                      DocLinks::Resolve(build_settings::kLinkReport)}));
+    EXPECT_EQ(backend.urls,
+              (std::vector<std::string>{social, social, survey, DocLinks::Resolve(build_settings::kLinkUpdateSurvey),
+                                        survey, DocLinks::Resolve(build_settings::kLinkReport)}));
     em->PressKey(7);  // not a key
     EXPECT_EQ(im->CardPoint(), 1550);
 
@@ -86,8 +86,9 @@ TEST_F(Events, EachFavourPaysOnceAndOpensItsLinkEveryTime) {
 }
 
 TEST_F(Events, LinksAreThisProjectsOwnPagesAndOpenInTheBuildFolder) {
-    for (const char* link : {build_settings::kLinkSocial, build_settings::kLinkSurvey, build_settings::kLinkUpdateSurvey,
-                             build_settings::kLinkReport, build_settings::kLinkPatchNotes}) {
+    for (const char* link :
+         {build_settings::kLinkSocial, build_settings::kLinkSurvey, build_settings::kLinkUpdateSurvey,
+          build_settings::kLinkReport, build_settings::kLinkPatchNotes}) {
         const std::string url = engine::DocLinks::Resolve(link);
         EXPECT_TRUE(url.ends_with(link)) << url;
         // The build folder's docs lead to the checkout's pages (an install's to its own).
