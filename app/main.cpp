@@ -279,7 +279,7 @@ int main(int argc, char** argv) {
     std::string resources = opt.resources.empty() ? Game::DefaultResourceDir() : opt.resources;
     std::unique_ptr<sdlfront::SdlAudio> audio;
     if (!shot) audio = std::make_unique<sdlfront::SdlAudio>(resources + "/sounds");
-    sdlfront::SdlBackend backend(window, audio.get());
+    sdlfront::SdlBackend backend(audio.get());
     auto renderer = std::make_unique<sdlfront::SceneRenderer>(sdlr, resources);
     if (!renderer->texts().ok()) std::fprintf(stderr, "metro: texts will not show\n");
     sdlfront::SdlInput input(window, renderer.get());

@@ -101,7 +101,7 @@ void BM_StateCloudTextDecode(benchmark::State& st) {
 BENCHMARK(BM_StateCloudTextDecode);
 
 std::string BenchFolder() {
-    const std::string dir = (std::filesystem::temp_directory_path() / "metro-state-bench").string();
+    std::string dir = (std::filesystem::temp_directory_path() / "metro-state-bench").string();
     std::filesystem::create_directories(dir);
     return dir;
 }

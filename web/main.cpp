@@ -391,7 +391,7 @@ int main() {
     }
     SDL_StopTextInput();
     host->audio = std::make_unique<sdlfront::SdlAudio>(std::string(kResources) + "/sounds");
-    host->backend = std::make_unique<sdlfront::SdlBackend>(host->window, host->audio.get());
+    host->backend = std::make_unique<sdlfront::SdlBackend>(host->audio.get());
     host->renderer = std::make_unique<sdlfront::SceneRenderer>(host->sdlr, kResources);
     if (!host->renderer->texts().ok()) std::fprintf(stderr, "metro: texts will not show\n");
     host->input = std::make_unique<sdlfront::SdlInput>(host->window, host->renderer.get());

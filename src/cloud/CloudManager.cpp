@@ -35,7 +35,7 @@ bool CloudManager::CheckLogin() { return engine::GameServices::Get().IsAuthentic
 double CloudManager::TimeOfDaySeconds(int64_t localTicks) {
     int64_t t = localTicks % kTicksPerDay;
     if (t < 0) t += kTicksPerDay;
-    return static_cast<double>(t / kTicksPerSecond);
+    return static_cast<double>(t / kTicksPerSecond);  // NOLINT(bugprone-integer-division): whole seconds
 }
 
 std::string CloudManager::Description(int64_t localTicks) {

@@ -36,7 +36,7 @@ void GameServiceManager::Register(engine::Registry& reg, int index) {
 
 std::string GameServiceManager::CloudFolderFor(const std::string& dataFolder) {
     if (!cloudFolderOption.empty()) return cloudFolderOption;
-    const std::string chosen = engine::Engine::Get().prefs().GetString("cloudFolder", "");
+    std::string chosen = engine::Engine::Get().prefs().GetString("cloudFolder", "");
     if (!chosen.empty()) return chosen;
     return dataFolder + "/cloud";
 }

@@ -4,7 +4,7 @@
 #include "economy/IncomeSource.h"
 #include "platform/ClassStatics.h"
 
-class LargeVariable;
+struct LargeVariable;
 
 // Where the payers of the game report what they paid, for the statistics: they sit above the
 // payers and set these while they live. Unset, a report goes nowhere.

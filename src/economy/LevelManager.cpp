@@ -47,7 +47,7 @@ float LevelManager::RevenueMagnification() const {
     // A level that closes a band keeps all ten of its shares, so a level-up never lowers income.
     int shares = level % 10 == 0 ? 10 : level % 10;
     for (int i = 0; i < shares; ++i) sum += At(expRatio, i) * s;
-    return 1.0f + s * static_cast<float>((level - 1) / 10) + sum;
+    return 1.0f + s * static_cast<float>((level - 1) / 10) + sum;  // NOLINT(bugprone-integer-division): whole bands
 }
 
 void LevelManager::AddExp() {

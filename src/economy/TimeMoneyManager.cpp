@@ -96,7 +96,7 @@ void TimeMoneyManager::ProvideOfflineRevenue() {
     std::int64_t elapsed = (engine::Engine::Get().LocalNowTicks() - recentConnectedTime().ticks) / kTicksPerSecond;
     if (elapsed <= 0) return;
     std::int64_t t = elapsed < maxRewardTime ? elapsed : maxRewardTime;
-    auto n = static_cast<float>(t / 2);
+    auto n = static_cast<float>(t / 2);  // NOLINT(bugprone-integer-division): per two whole seconds
 
     LargeVariable amount;
     try {

@@ -9,6 +9,7 @@
 #include "network/LineManager.h"
 #include "events/AdStandIn.h"
 #include "platform/BuildSettings.h"
+#include "platform/DocLinks.h"
 #include "platform/Engine.h"
 #include "ui/MessageManager.h"
 #include "state/DataManager.h"
@@ -39,8 +40,10 @@ void CreateEventsModule(SceneContext& ctx) {
     video->Register(reg);
 
     auto* events = ctx.CreateManager<EventManager>("EventManager");
-    events->links = {build_settings::kLinkSocial, build_settings::kLinkSurvey, build_settings::kLinkUpdateSurvey,
-                     build_settings::kLinkReport};
+    using engine::DocLinks;
+    events->links = {DocLinks::Resolve(build_settings::kLinkSocial), DocLinks::Resolve(build_settings::kLinkSurvey),
+                     DocLinks::Resolve(build_settings::kLinkUpdateSurvey),
+                     DocLinks::Resolve(build_settings::kLinkReport)};
     events->Register(reg);
 
     auto* peddler = ctx.CreateManager<PeddlerEvent_Manager>("PeddlerEvent_Manager");

@@ -77,7 +77,7 @@ void LineManager::ExpandTrainAmountAll() {
     Forward(false, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->SetAmountAll(); });
 }
 
-void LineManager::ExpandTrainSetAmount(std::string amount) {
+void LineManager::ExpandTrainSetAmount(const std::string& amount) {
     if (!currentLine) return;
     // Only a whole number counts; anything else typed changes nothing.
     size_t b = amount.find_first_not_of(" \t");

@@ -40,7 +40,7 @@ public:
     void ScreenDoorConfirm();
     void ScreenDoorCancel();
     void ExpandTrainAmountAll();
-    void ExpandTrainSetAmount(std::string amount);
+    void ExpandTrainSetAmount(const std::string& amount);
     void ExpandTrainConfirm();
     void ExpandTrainCancel();
 

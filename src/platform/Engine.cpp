@@ -421,6 +421,7 @@ float Random::Range(float minInclusive, float maxInclusive) {
 void Debug::Log(std::string_view text) { Engine::Get().Trace("log", text); }
 
 void Application::OpenURL(const std::string& url) {
+    if (url.empty()) return;  // a build without that page
     Engine::Get().Trace("link", url);
     Engine::Get().backend().OpenURL(url);
 }

@@ -171,7 +171,7 @@ std::string FileSystem::KeepAside(const std::string& path, std::string* error) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string base = path + ".unreadable-" + stamp;
     for (int n = 1; n < 100; ++n) {
-        const std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
+        std::string aside = n == 1 ? base : base + "-" + std::to_string(n);
         struct stat st {};
         if (::lstat(aside.c_str(), &st) == 0) continue;  // never replace an earlier one
         if (::rename(path.c_str(), aside.c_str()) == 0) return aside;

@@ -250,7 +250,7 @@ void GameServices::SignOut() {
 }
 
 std::string GameServices::UsableSlotFolder(const std::string& slot) const {
-    const std::string folder = SlotFolder(slot);
+    std::string folder = SlotFolder(slot);
     struct stat st {};
     if (::lstat(folder.c_str(), &st) != 0) {
         if (!FileSystem::CreateDirectories(cloudFolder_) || (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST)) {
@@ -348,7 +348,7 @@ void GameServices::OpenWithAutomaticConflictResolution(const std::string& slot, 
     });
 }
 
-void GameServices::CommitUpdate(const SlotMetadata& slot, const MetadataUpdate& update, std::string data,
+void GameServices::CommitUpdate(const SlotMetadata& slot, const MetadataUpdate& update, const std::string& data,
                                 std::function<void(Status)> callback) {
     Status status = Status::Success;
     if (!signedIn_) status = Status::NotSignedIn;

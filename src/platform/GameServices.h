@@ -66,7 +66,7 @@ public:
     void OpenWithAutomaticConflictResolution(const std::string& slot, DataSource source,
                                              ConflictResolution rule,
                                              std::function<void(Status, SlotMetadata)> callback);
-    void CommitUpdate(const SlotMetadata& slot, const MetadataUpdate& update, std::string data,
+    void CommitUpdate(const SlotMetadata& slot, const MetadataUpdate& update, const std::string& data,
                       std::function<void(Status)> callback);
     void ReadBinaryData(const SlotMetadata& slot, std::function<void(Status, std::string)> callback);
 

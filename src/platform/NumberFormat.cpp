@@ -68,7 +68,7 @@ std::size_t EmitBound(const SimpleFormat& s, int width) {
 // always copied.
 char* EmitSimple(char* w, const SimpleFormat& s, bool negative, const char* text, int width) {
     const int separators = s.grouped && width > 0 ? (width - 1) / kGroupSize : 0;
-    const std::size_t textLength = static_cast<std::size_t>(width + separators);
+    const std::size_t textLength = static_cast<std::size_t>(width) + static_cast<std::size_t>(separators);
     if (negative) *w++ = kNegativeSign;
     w = CopyShort(w, s.literals.data(), s.leadLength);
     // Where the digit at position p starts in text.

@@ -13,9 +13,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstdio>
+#include <cstdio>  // also renameat2
 #include <cstring>
-#include <stdio.h>  // renameat2
 #include <random>
 #include <sstream>
 
@@ -129,7 +128,7 @@ std::string CreateFlushed(const std::string& folder, const std::string& name, st
 std::string WriteTempOf(const std::string& folder, std::string_view name, std::string_view bytes, std::string& error,
                         struct stat* status = nullptr) {
     for (int attempt = 0; attempt < 8; ++attempt) {
-        const std::string temp = PairWriter::TempName(name);
+        std::string temp = PairWriter::TempName(name);
         error = CreateFlushed(folder, temp, bytes, status);
         if (error.empty()) return temp;
         if (errno != EEXIST) return {};
@@ -220,7 +219,7 @@ std::string Exchange(const std::string& spare, const std::string& target) {
     if (::renameat2(AT_FDCWD, spare.c_str(), AT_FDCWD, target.c_str(), RENAME_EXCHANGE) == 0) return {};
     // No file to exchange with yet (ENOENT), or no exchange on this file system (EINVAL).
     if (::rename(spare.c_str(), target.c_str()) == 0) return {};
-    const std::string error = Errno(target, "cannot replace");
+    std::string error = Errno(target, "cannot replace");
     ::unlink(spare.c_str());
     return error;
 }

@@ -63,7 +63,7 @@ GameObject* ObjectOf(T* w) {
 template <class T>
 std::string Describe(T* w) {
     if (!w) return "(none)";
-    if constexpr (std::is_same_v<T, Text>) return w->text;
+    if constexpr (std::is_same_v<T, Text> || std::is_same_v<T, InputField>) return w->text;
     else if constexpr (std::is_same_v<T, GameObject>) return w->activeInHierarchy() ? "active" : "inactive";
     else if constexpr (std::is_same_v<T, Image>)
         return Num(w->color.r) + "," + Num(w->color.g) + "," + Num(w->color.b) + "," + Num(w->color.a);
@@ -71,7 +71,6 @@ std::string Describe(T* w) {
         return std::string(w->enabled ? "enabled" : "disabled") + ", " +
                (w->interactable ? "interactable" : "not interactable");
     else if constexpr (std::is_same_v<T, Slider>) return Num(w->value());
-    else if constexpr (std::is_same_v<T, InputField>) return w->text;
     else {
         GameObject* o = ObjectOf(w);
         return o && o->activeInHierarchy() ? "active" : "inactive";

@@ -6,7 +6,7 @@ namespace engine {
 
 RewardedInterstitialAd::~RewardedInterstitialAd() { *alive_ = false; }
 
-void RewardedInterstitialAd::Load(const std::string& adUnitId, LoadCallback callback) {
+void RewardedInterstitialAd::Load(const std::string& adUnitId, const LoadCallback& callback) {
     AdScreen* s = AdScreen::instance;
     if (!s || !callback) return;
     s->Later(s->LoadSeconds(), [adUnitId, callback] {

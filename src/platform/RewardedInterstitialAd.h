@@ -13,7 +13,7 @@ class RewardedInterstitialAd {
 public:
     using LoadCallback = std::function<void(std::unique_ptr<RewardedInterstitialAd> ad, const std::string& error)>;
 
-    static void Load(const std::string& adUnitId, LoadCallback callback);
+    static void Load(const std::string& adUnitId, const LoadCallback& callback);
     void Show(std::function<void(const AdReward&)> userEarnedRewardCallback);
 
     const std::string& adUnitId() const { return adUnitId_; }

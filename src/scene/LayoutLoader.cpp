@@ -199,7 +199,7 @@ bool LayoutLoader::CheckKeys(const json& obj, const std::string& group, const st
     if (!schema || !obj.is_object()) return true;
     bool ok = true;
     for (auto& [k, v] : obj.items()) {
-        if (k.rfind("_", 0) == 0) continue;  // notes
+        if (k.rfind('_', 0) == 0) continue;  // notes
         auto it = schema->find(k);
         if (it == schema->end()) {
             Error(where, "unknown key '" + k + "'" + (group == "node" || group == "file" ? "" : " in " + group));
@@ -236,7 +236,7 @@ void LayoutLoader::LoadClips(const std::string& file) {
         {"b", AnimationTrack::Property::ColorB},       {"a", AnimationTrack::Property::ColorA},
         {"rotation", AnimationTrack::Property::Rotation}};
     for (auto& [name, c] : j.items()) {
-        if (name.rfind("_", 0) == 0) continue;  // notes
+        if (name.rfind('_', 0) == 0) continue;  // notes
         AnimationClip clip;
         clip.name = name;
         clip.length = c.value("length", 1.0f);
@@ -287,7 +287,7 @@ void LayoutLoader::LoadPrefabs(const std::string& file) {
         return;
     }
     for (auto& [k, v] : j.items())
-        if (k.rfind("_", 0) != 0) prefabs_[k] = v;
+        if (k.rfind('_', 0) != 0) prefabs_[k] = v;
 }
 
 void LayoutLoader::LoadAll(const std::string& resourceDir, GameObject* canvas) {
@@ -514,7 +514,7 @@ std::function<void(Arg)> LayoutLoader::EventHandler(const std::string& expr, con
     if (hasArgs) {
         auto a = Action(expr, where);
         if (!a) return nullptr;
-        return [a](Arg) { a(); };
+        return [a](const Arg&) { a(); };
     }
     std::string key = Registry::Key(cls, index, member);
     auto it = reg_.handlers().find(key);
@@ -528,7 +528,7 @@ std::function<void(Arg)> LayoutLoader::EventHandler(const std::string& expr, con
         if (h == reg->handlers().end()) return;
         auto fn = h->second.second;
         try {
-            fn({v});
+            fn({std::move(v)});
         } catch (const std::exception& e) {
             Debug::Log("control: " + key + ": " + e.what());
         }

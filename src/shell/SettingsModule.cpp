@@ -7,17 +7,18 @@
 #include "economy/TouchEarning.h"
 #include "ui/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
+#include "network/LineManager.h"
+#include "platform/BuildSettings.h"
 #include "platform/DesignerValues.h"
+#include "platform/DocLinks.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
 #include "ui/MessageManager.h"
 #include "shell/SettingManager.h"
 #include "shell/TutorialManager.h"
-#include "network/LineManager.h"
 #include "shell/Update_ConnectToBlog.h"
 #include "shell/Update_Reset.h"
 #include "shell/button_Reset.h"
-#include "platform/BuildSettings.h"
 
 using nlohmann::json;
 
@@ -66,7 +67,7 @@ void CreateSettingsModule(SceneContext& ctx) {
     balance->Register(reg);
     auto* notes = ctx.CreateManager<Update_ConnectToBlog>("Update_ConnectToBlog");
     notes->versionCode = build_settings::kPatchNoteVersion;
-    notes->URL = build_settings::kLinkPatchNotes;
+    notes->URL = engine::DocLinks::Resolve(build_settings::kLinkPatchNotes);
     notes->settings = sm;
     notes->Register(reg);
 

@@ -223,6 +223,7 @@ bool Base64::DecodeInto(std::string_view text, std::string& out) {
 #endif
     // Whole groups of four alphabet characters, the common case.
     while (end - p >= 4) {
+        // NOLINTNEXTLINE(bugprone-signed-char-misuse): -1 marks what is not in the alphabet
         const int a = kTable[p[0]], b = kTable[p[1]], c = kTable[p[2]], d = kTable[p[3]];
         if ((a | b | c | d) < 0) break;
         const uint32_t v = (uint32_t(a) << 18) | (uint32_t(b) << 12) | (uint32_t(c) << 6) | uint32_t(d);
@@ -243,7 +244,7 @@ bool Base64::DecodeInto(std::string_view text, std::string& out) {
             if (have < 2 || ++padding + have > 4) return false;
             continue;
         }
-        const int v = kTable[*p];
+        const int v = kTable[*p];  // NOLINT(bugprone-signed-char-misuse): -1 as above
         if (v < 0 || padding) return false;
         acc = (acc << 6) | static_cast<uint32_t>(v);
         if (++have == 4) {

@@ -185,7 +185,7 @@ std::string SaveBackup::Copy(const std::string& dataFolder, std::string_view rea
     std::string name = nameOf(sequence);
     for (int tries = 0; engine::FileSystem::Exists(root + "/" + name) && tries < 100; ++tries) name = nameOf(++sequence);
     const std::string partial = root + "/" + std::string(kPartialPrefix) + name;
-    const std::string folder = root + "/" + name;
+    std::string folder = root + "/" + name;
     std::error_code ec;
     fs::remove_all(partial, ec);
     if (!engine::FileSystem::CreateDirectories(partial)) return fail("cannot create " + partial);
@@ -206,7 +206,7 @@ std::string SaveBackup::Copy(const std::string& dataFolder, std::string_view rea
 
 std::string SaveBackup::Write(const std::string& dataFolder, std::string_view reason, int64_t localTicks,
                               std::string* error) {
-    const std::string folder = Copy(dataFolder, reason, localTicks, error);
+    std::string folder = Copy(dataFolder, reason, localTicks, error);
     if (!folder.empty()) Prune(dataFolder, std::string(reason));
     return folder;
 }

@@ -174,7 +174,7 @@ Result Load(const std::string& path, Read read) {
 
 }  // namespace
 
-SaveFiles::SaveFiles(std::string dataFolder)
+SaveFiles::SaveFiles(const std::string& dataFolder)
     : folder_(dataFolder.empty() ? std::string(".") : dataFolder),
       generalPath_(dataFolder + std::string(kGeneralFileName)),
       linePath_(dataFolder + std::string(kLineFileName)) {}

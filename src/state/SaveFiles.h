@@ -19,7 +19,7 @@ public:
     static constexpr std::string_view kGeneralFileName = "/generalData.dat";
     static constexpr std::string_view kLineFileName = "/dataInfo.dat";
 
-    explicit SaveFiles(std::string dataFolder);
+    explicit SaveFiles(const std::string& dataFolder);
 
     const std::string& generalPath() const { return generalPath_; }
     const std::string& linePath() const { return linePath_; }

@@ -320,7 +320,7 @@ TEST(MonoCompare, DecimalType) {
         try {
             if (op == "<=>") {
                 auto c = a <=> b;
-                ours.push_back(c < 0 ? "-1" : c > 0 ? "1" : "0");
+                ours.push_back(std::is_lt(c) ? "-1" : std::is_gt(c) ? "1" : "0");
             } else if (op == "U64") {
                 ours.push_back(std::to_string(a.ToUInt64()));
             } else {

@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "company/Company_Peace_Controller.h"
 #include "economy/MyAsset.h"
 #include "economy/TouchEarning.h"
@@ -9,6 +11,7 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "platform/BuildSettings.h"
+#include "platform/DocLinks.h"
 #include "ui/MessageManager.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
@@ -63,9 +66,12 @@ TEST_F(Events, EachFavourPaysOnceAndOpensItsLinkEveryTime) {
     EXPECT_EQ(LastToast(), "소중한 의견 정말 감사드립니다!");
     em->SetReportMenu(2);
     EXPECT_EQ(LastToast(), "소중한 의견 감사드립니다!");
-    EXPECT_EQ(backend.urls, (std::vector<std::string>{build_settings::kLinkSocial, build_settings::kLinkSocial,
-                                                      build_settings::kLinkSurvey, build_settings::kLinkUpdateSurvey,
-                                                      build_settings::kLinkSurvey, build_settings::kLinkReport}));
+    using engine::DocLinks;
+    const std::string social = DocLinks::Resolve(build_settings::kLinkSocial);
+    const std::string survey = DocLinks::Resolve(build_settings::kLinkSurvey);
+    EXPECT_EQ(backend.urls,
+              (std::vector<std::string>{social, social, survey, DocLinks::Resolve(build_settings::kLinkUpdateSurvey),
+                                        survey, DocLinks::Resolve(build_settings::kLinkReport)}));
     em->PressKey(7);  // not a key
     EXPECT_EQ(im->CardPoint(), 1550);
 
@@ -79,10 +85,17 @@ TEST_F(Events, EachFavourPaysOnceAndOpensItsLinkEveryTime) {
     EXPECT_EQ(im->CardPoint(), 1550);
 }
 
-TEST_F(Events, LinksAreThisProjectsOwnPages) {
-    for (const char* link : {build_settings::kLinkSocial, build_settings::kLinkSurvey, build_settings::kLinkUpdateSurvey,
-                             build_settings::kLinkReport})
-        EXPECT_NE(std::string(link).find("/docs/events/"), std::string::npos) << link;
+TEST_F(Events, LinksAreThisProjectsOwnPagesAndOpenInTheBuildFolder) {
+    for (const char* link :
+         {build_settings::kLinkSocial, build_settings::kLinkSurvey, build_settings::kLinkUpdateSurvey,
+          build_settings::kLinkReport, build_settings::kLinkPatchNotes}) {
+        const std::string url = engine::DocLinks::Resolve(link);
+        EXPECT_TRUE(url.ends_with(link)) << url;
+        // The build folder's docs lead to the checkout's pages (an install's to its own).
+        if (url.rfind("file://", 0) == 0) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(url.substr(7))) << url;
+        }
+    }
 }
 
 TEST_F(Events, MenusOpenAndClose) {

@@ -313,14 +313,14 @@ public:
 
 TEST_F(LineDataFiles, EveryProblemStopsTheLoadNamingTheFileAndTheReason) {
     using Edit = std::function<void(LineDataFiles&)>;
-    auto editLine = [](const char* file, std::function<void(json&)> f) -> Edit {
+    auto editLine = [](const char* file, const std::function<void(json&)>& f) -> Edit {
         return [=](LineDataFiles& t) {
             json j = t.Read(fs::path("lines") / file);
             f(j);
             t.Write(fs::path("lines") / file, j);
         };
     };
-    auto editNames = [](const char* file, std::function<void(json&)> f) -> Edit {
+    auto editNames = [](const char* file, const std::function<void(json&)>& f) -> Edit {
         return [=](LineDataFiles& t) {
             json j = t.Read(fs::path("Json") / file);
             f(j);

@@ -44,7 +44,7 @@ const Interop kCases[] = {
 void PrintTo(const Interop& c, std::ostream* os) { *os << c.name; }
 
 // What we make of one file: its JSON form and our bytes for the graph.
-struct Ours {
+struct Ours {  // NOLINT(bugprone-exception-escape): the check takes the JSON member's moves for throwing
     nlohmann::json json;
     std::string bytes;
 };
@@ -73,7 +73,7 @@ class NrbfMonoInterop : public ::testing::TestWithParam<std::tuple<Interop, std:
 protected:
     static void SetUpTestSuite() { ASSERT_TRUE(MonoPeer::Build()); }
     std::string Folder(const std::string& what) {
-        const std::string dir = std::string(METRO_BINARY_DIR) + "/test-data/nrbf-interop/" + what;
+        std::string dir = std::string(METRO_BINARY_DIR) + "/test-data/nrbf-interop/" + what;
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         return dir;

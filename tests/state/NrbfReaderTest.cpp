@@ -83,7 +83,7 @@ TEST(NrbfFixtures, OlderAndOddShapesKeepWhatTheyHold) {
 }
 
 // A line array of three: a record, a null, the same class again in the short form.
-B LineStream(std::function<void(B&)> elements = nullptr, std::string_view library = "Metro") {
+B LineStream(const std::function<void(B&)>& elements = nullptr, std::string_view library = "Metro") {
     B b;
     b.Header().Library(2, library).LineArray(1, 3);
     if (elements) elements(b);

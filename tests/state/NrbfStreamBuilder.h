@@ -71,8 +71,8 @@ public:
     // changes a member's name in the stream.
     template <class R>
     NrbfStreamBuilder& Class(int32_t id, int32_t library = 2,
-                             std::function<bool(std::string_view)> keep = nullptr,
-                             std::function<std::string(std::string_view)> rename = nullptr) {
+                             const std::function<bool(std::string_view)>& keep = nullptr,
+                             const std::function<std::string(std::string_view)>& rename = nullptr) {
         const auto& schema = nrbf::ClassSchema::Of<R>();
         std::vector<const nrbf::ClassSchema::Member*> members;
         for (const auto& m : schema.members)

@@ -191,7 +191,7 @@ TEST(SaveBackupToolTest, ListsRestoresAndRefusesNamesThatAreNotBackups) {
 
 // A folder holding a late game's save pair, for backups taken outside a running game.
 std::string FolderWithASave(std::string_view name) {
-    const std::string dir = FreshTestFolder(name);
+    std::string dir = FreshTestFolder(name);
     SampleState late = LateGameState();
     EXPECT_EQ(SaveFiles(dir).SaveBoth(*late.general, late.lines), "");
     return dir;

@@ -12,7 +12,7 @@ namespace sdlfront {
 // sound, the system browser for links, the screen saver held off.
 class SdlBackend : public engine::Backend {
 public:
-    SdlBackend(SDL_Window* window, SdlAudio* audio) : window_(window), audio_(audio) {}
+    explicit SdlBackend(SdlAudio* audio) : audio_(audio) {}
 
     std::string PlatformName() const override;
     void PlaySound(engine::AudioSource& source, const std::string& clip, bool oneShot) override;
@@ -34,7 +34,6 @@ public:
     int targetFrameRate() const { return targetFps_; }
 
 private:
-    SDL_Window* window_;
     SdlAudio* audio_;
     int gameW_ = 1280, gameH_ = 720;
     int targetFps_ = 60;

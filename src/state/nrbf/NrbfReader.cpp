@@ -431,7 +431,7 @@ private:
         }
         o.kind = ObjKind::Class;
         o.meta = static_cast<uint32_t>(metas_.size());
-        metas_.push_back(std::move(meta));
+        metas_.push_back(meta);
         return AddClassObject(o, static_cast<uint32_t>(count));
     }
 
