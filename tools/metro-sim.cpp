@@ -1053,7 +1053,7 @@ void Help() {
 
 int main(int argc, char** argv) {
     Options opt;
-    // A number of at least `lo` into `into`, through `then`.
+    // A number of at least `lo`, handed to `then`; a refusal names the option.
     auto number = [](const char* name, double lo, std::function<void(double)> then) {
         return [name, lo, then](const std::string& s) {
             char* end = nullptr;
