@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "cloud/GameServiceManager.h"
+#include "platform/CommandLine.h"
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
 #include "platform/GameObject.h"
@@ -86,35 +87,46 @@ struct Options {
 
 Options Parse(int argc, char** argv) {
     Options o;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) Usage(2);
-            return argv[++i];
-        };
-        if (a == "--data-dir") o.dataDir = next();
-        else if (a == "--resources") o.resources = next();
-        else if (a == "--cloud-dir") GameServiceManager::cloudFolderOption = next();
-        else if (a == "--screenshot") o.screenshot = next();
-        else if (a == "--after") {
-            char* end = nullptr;
-            std::string v = next();
-            o.after = std::strtod(v.c_str(), &end);
-            if (*end || o.after < 0 || o.after > 86400) Usage(2);
-        } else if (a == "--call") o.calls.push_back(next());
-        else if (a == "--show") o.shows.push_back(next());
-        else if (a == "--hide") o.shows.push_back("-" + next());
-        else if (a == "--back") o.back = true;
-        else if (a == "--seed") o.seed = static_cast<uint32_t>(std::strtoul(next().c_str(), nullptr, 10));
-        else if (a == "--size") {
-            std::string v = next();
-            if (std::sscanf(v.c_str(), "%dx%d", &o.width, &o.height) != 2 || o.width < 160 || o.height < 90) Usage(2);
-            o.sizeGiven = true;
-        } else if (a == "--help" || a == "-h") Usage(0);
-        else {
-            std::fprintf(stderr, "metro: unknown option %s\n", a.c_str());
-            Usage(2);
-        }
+    engine::CommandLine options;
+    options.Value({"--data-dir"}, o.dataDir)
+        .Value({"--resources"}, o.resources)
+        .Value({"--cloud-dir"}, GameServiceManager::cloudFolderOption)
+        .Value({"--screenshot"}, o.screenshot)
+        .Value({"--after"},
+               [&](const std::string& v) {
+                   char* end = nullptr;
+                   o.after = std::strtod(v.c_str(), &end);
+                   if (v.empty() || *end || !(o.after >= 0 && o.after <= 86400))
+                       return "bad --after '" + v + "': game seconds from 0 to 86400";
+                   return std::string();
+               })
+        .Values({"--call"}, o.calls)
+        .Values({"--show"}, o.shows)
+        .Value({"--hide"},
+               [&](const std::string& v) {
+                   o.shows.push_back("-" + v);
+                   return std::string();
+               })
+        .Switch({"--back"}, [&] { o.back = true; })
+        .Value({"--seed"},
+               [&](const std::string& v) {
+                   return engine::CommandLine::ParseSeed(v, o.seed)
+                              ? std::string()
+                              : "bad --seed '" + v + "': a number from 0 to 4294967295";
+               })
+        .Value({"--size"},
+               [&](const std::string& v) {
+                   char rest = 0;
+                   if (std::sscanf(v.c_str(), "%dx%d%c", &o.width, &o.height, &rest) != 2 || o.width < 160 ||
+                       o.height < 90)
+                       return "bad --size '" + v + "': WxH, at least 160x90";
+                   o.sizeGiven = true;
+                   return std::string();
+               })
+        .Switch({"-h", "--help"}, [] { Usage(0); });
+    if (const std::string why = options.Parse(argc, argv); !why.empty()) {
+        std::fprintf(stderr, "metro: %s\n", why.c_str());
+        Usage(engine::CommandLine::kBadUsage);
     }
     return o;
 }

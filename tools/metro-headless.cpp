@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cloud/GameServiceManager.h"
+#include "platform/CommandLine.h"
 #include "platform/Engine.h"
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
@@ -53,14 +54,6 @@ bool ParseTime(const std::string& s, int64_t& ticks) {
         se > 59)
         return false;
     ticks = TicksFromCivil(y, mo, d, h, mi, se);
-    return true;
-}
-
-bool ParseSeed(const std::string& s, uint32_t& seed) {
-    if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789") != std::string::npos) return false;
-    const unsigned long long v = std::stoull(s);
-    if (v > UINT32_MAX) return false;
-    seed = static_cast<uint32_t>(v);
     return true;
 }
 
@@ -118,21 +111,27 @@ int Run(int argc, char** argv) {
     std::string dataDir, script, resources = Game::DefaultResourceDir();
     uint32_t seed = 1;
     int64_t start = TicksFromCivil(2026, 1, 1, 12, 0, 0);
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--data-dir" && i + 1 < argc) dataDir = argv[++i];
-        else if (a == "--resources" && i + 1 < argc) resources = argv[++i];
-        else if (a == "--cloud-dir" && i + 1 < argc) GameServiceManager::cloudFolderOption = argv[++i];
-        else if (a == "--seed" && i + 1 < argc) {
-            if (!ParseSeed(argv[++i], seed)) Fail(0, std::string("bad --seed '") + argv[i] + "': a number from 0 to 4294967295");
-        } else if (a == "--time" && i + 1 < argc) {
-            if (!ParseTime(argv[++i], start))
-                Fail(0, std::string("bad --time '") + argv[i] + "': a date YYYY-MM-DDTHH:MM:SS in years 1-9999");
-        } else if (a == "--help" || a == "-h") Help();
-        else if (!a.empty() && a[0] == '-') Fail(0, "unknown option " + a);
-        else if (!script.empty()) Fail(0, "one script only, got '" + script + "' and '" + a + "'");
-        else script = a;
-    }
+    CommandLine options;
+    options.Value({"--data-dir"}, dataDir)
+        .Value({"--resources"}, resources)
+        .Value({"--cloud-dir"}, GameServiceManager::cloudFolderOption)
+        .Value({"--seed"},
+               [&](const std::string& v) {
+                   return CommandLine::ParseSeed(v, seed) ? std::string()
+                                                          : "bad --seed '" + v + "': a number from 0 to 4294967295";
+               })
+        .Value({"--time"},
+               [&](const std::string& v) {
+                   return ParseTime(v, start) ? std::string()
+                                              : "bad --time '" + v + "': a date YYYY-MM-DDTHH:MM:SS in years 1-9999";
+               })
+        .Switch({"-h", "--help"}, Help)
+        .Plain([&](const std::string& a) {
+            if (!script.empty()) return "one script only, got '" + script + "' and '" + a + "'";
+            script = a;
+            return std::string();
+        });
+    if (const std::string why = options.Parse(argc, argv); !why.empty()) Fail(0, why);
     if (dataDir.empty()) Usage();
 
     std::ifstream file;

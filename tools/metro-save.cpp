@@ -21,7 +21,9 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
+#include "platform/CommandLine.h"
 #include "platform/FolderLock.h"
 #include "platform/Engine.h"
 #include "state/EntireData.h"
@@ -88,7 +90,18 @@ int Write(const std::string& dir, std::string_view reason, const GeneralData& ge
 int main(int argc, char** argv) {
     const std::string usage =
         "usage: metro-save dump|load|cloud-encode|cloud-decode|backups DIR, metro-save restore DIR BACKUP";
-    if (argc == 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+    bool help = false;
+    std::vector<std::string> args;
+    engine::CommandLine options;
+    options.Switch({"-h", "--help"}, [&] { help = true; }).Plain([&](const std::string& a) {
+        args.push_back(a);
+        return std::string();
+    });
+    if (const std::string why = options.Parse(argc, argv); !why.empty()) {
+        std::cerr << "metro-save: " << why << "\n" << usage << "\n";
+        return engine::CommandLine::kBadUsage;
+    }
+    if (help) {
         std::cout << "usage: metro-save dump|load|cloud-encode|cloud-decode|backups DIR\n"
                      "       metro-save restore DIR BACKUP\n"
                      "Backs up, inspects or repairs the save files of Metro in the data folder DIR.\n"
@@ -105,12 +118,13 @@ int main(int argc, char** argv) {
                      "Both files are replaced as one state, and only with what the game reads back. The data folder\n"
                      "is locked while the tool runs: with the game at work on it, the tool says so and stops.\n"
                      "\n"
-                     "Exit status: 0 on success, 1 when a file or input cannot be read or written (nothing is written).\n";
+                     "Exit status: 0 on success, 1 when a file or input cannot be read or written (nothing is written),\n"
+                     "2 for an unknown option.\n";
         return 0;
     }
-    if (argc < 3) return Fail(usage);
-    const std::string command = argv[1], dir = argv[2];
-    if (argc != (command == "restore" ? 4 : 3)) return Fail(usage);
+    if (args.size() < 2) return Fail(usage);
+    const std::string command = args[0], dir = args[1];
+    if (args.size() != (command == "restore" ? 3u : 2u)) return Fail(usage);
     const bool reads = command == "load" || command == "cloud-decode";
     const bool writes = reads || command == "restore";
     if (!writes && command != "dump" && command != "cloud-encode" && command != "backups") return Fail(usage);
@@ -144,7 +158,7 @@ int main(int argc, char** argv) {
         return std::cout.flush() ? 0 : Fail("cannot write to standard output");
     }
     if (command == "restore") {
-        const std::string backup = argv[3];
+        const std::string backup = args[2];
         std::string kept;
         error = SaveBackup::Restore(dir, backup, engine::LocalWallTicks(), &kept);
         if (!error.empty()) return Fail(error);

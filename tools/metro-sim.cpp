@@ -54,6 +54,7 @@
 #include "network/PriceData.h"
 #include "platform/Engine.h"
 #include "events/AdStandIn.h"
+#include "platform/CommandLine.h"
 #include "platform/NullBackend.h"
 #include "platform/RangeDraw.h"
 #include "platform/Registry.h"
@@ -1052,43 +1053,46 @@ void Help() {
 
 int main(int argc, char** argv) {
     Options opt;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto next = [&]() -> std::string {
-            if (i + 1 >= argc) Usage();
-            return argv[++i];
-        };
-        auto number = [&](double lo) {
-            std::string s = next();
+    // A number of at least `lo`, handed to `then`; a refusal names the option.
+    auto number = [](const char* name, double lo, std::function<void(double)> then) {
+        return [name, lo, then](const std::string& s) {
             char* end = nullptr;
-            double v = std::strtod(s.c_str(), &end);
-            if (s.empty() || *end || !std::isfinite(v) || v < lo) {
-                std::cerr << "metro-sim: bad number '" << s << "' for " << a << "\n";
-                std::exit(2);
-            }
-            return v;
+            const double v = std::strtod(s.c_str(), &end);
+            if (s.empty() || *end || !std::isfinite(v) || v < lo) return "bad number '" + s + "' for " + name;
+            then(v);
+            return std::string();
         };
-        if (a == "--help" || a == "-h") Help();
-        else if (a == "--days") opt.days = number(0), opt.daysGiven = true;
-        else if (a == "--player") {
-            opt.player = next();
-            if (opt.player != "greedy" && opt.player != "newcomer" && opt.player != "active" && opt.player != "casual") Usage();
-        }
-        else if (a == "--out") opt.out = next();
-        else if (a == "--touch-hours") opt.touchHours = std::min(24.0, number(0));
-        else if (a == "--touch-rate") opt.touchRate = number(0);
-        else if (a == "--seed") opt.seed = static_cast<uint32_t>(number(0));
-        else if (a == "--resources") opt.resources = next();
-        else if (a == "--sample-minutes") opt.sampleMinutes = std::max(1.0, number(1));
-        else if (a == "--bank") {
-            std::string m = next();
-            if (m != "on" && m != "off") Usage();
-            opt.useBank = m == "on";
-        } else if (a == "--idle") {
-            std::string m = next();
-            if (m != "run" && m != "close") Usage();
-            opt.closeWhenIdle = m == "close";
-        } else Usage();
+    };
+    auto oneOf = [](const char* name, std::vector<std::string> allowed, std::function<void(const std::string&)> then) {
+        return [name, allowed, then](const std::string& s) {
+            for (const auto& a : allowed)
+                if (s == a) {
+                    then(s);
+                    return std::string();
+                }
+            return "bad " + std::string(name) + " '" + s + "'";
+        };
+    };
+    CommandLine options;
+    options.Switch({"-h", "--help"}, Help)
+        .Value({"--days"}, number("--days", 0, [&](double v) { opt.days = v, opt.daysGiven = true; }))
+        .Value({"--player"}, oneOf("--player", {"greedy", "newcomer", "active", "casual"},
+                                   [&](const std::string& v) { opt.player = v; }))
+        .Value({"--out"}, opt.out)
+        .Value({"--touch-hours"}, number("--touch-hours", 0, [&](double v) { opt.touchHours = std::min(24.0, v); }))
+        .Value({"--touch-rate"}, number("--touch-rate", 0, [&](double v) { opt.touchRate = v; }))
+        .Value({"--seed"},
+               [&](const std::string& v) {
+                   return CommandLine::ParseSeed(v, opt.seed) ? std::string()
+                                                              : "bad --seed '" + v + "': a number from 0 to 4294967295";
+               })
+        .Value({"--resources"}, opt.resources)
+        .Value({"--sample-minutes"}, number("--sample-minutes", 1, [&](double v) { opt.sampleMinutes = std::max(1.0, v); }))
+        .Value({"--bank"}, oneOf("--bank", {"on", "off"}, [&](const std::string& v) { opt.useBank = v == "on"; }))
+        .Value({"--idle"}, oneOf("--idle", {"run", "close"}, [&](const std::string& v) { opt.closeWhenIdle = v == "close"; }));
+    if (const std::string why = options.Parse(argc, argv); !why.empty()) {
+        std::cerr << "metro-sim: " << why << "\n";
+        Usage();
     }
     if (opt.out.empty()) Usage();
     // A newcomer is the first two hours of a new game.

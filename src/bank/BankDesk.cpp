@@ -27,6 +27,13 @@ void BankDesk::RegisterDesk(engine::Registry& reg, const std::string& c, int ind
     METRO_FIELD_LIST(reg, c, index, summary_text);
     METRO_FIELD_LIST(reg, c, index, payout_text);
     METRO_FIELD_LIST(reg, c, index, contract_bar);
+
+    METRO_METHOD(reg, c, index, PressKey);
+    METRO_METHOD(reg, c, index, PressKey_Register);
+    METRO_METHOD(reg, c, index, PressKey_checkAccount);
+    METRO_METHOD(reg, c, index, PressKey_Addmoney);
+    METRO_METHOD(reg, c, index, DepositMoneyInput);
+    METRO_METHOD(reg, c, index, PressKey_withdraw);
 }
 
 void BankDesk::CountDownContracts() {

@@ -57,12 +57,20 @@ public:
     virtual bool IsRegistered(int i) const = 0;
     virtual void IsRegistered(int i, bool value) = 0;
 
+    // The dialogs' handlers; each bank pays in and out in its own amounts.
+    virtual void PressKey(int nKey) = 0;
+    virtual void PressKey_Register(int nKey) = 0;
+    virtual void PressKey_checkAccount(int nKey) = 0;
+    virtual void PressKey_Addmoney(int nKey) = 0;
+    virtual void DepositMoneyInput() = 0;
+    virtual void PressKey_withdraw(int nKey) = 0;
+
     std::optional<AccountType> targetAccount() const { return targetAccount_; }
 
 protected:
     explicit BankDesk(std::array<std::string, kProducts> names) : productNames(std::move(names)) {}
 
-    // The shared scene references, under the bank's class name.
+    // The shared scene references and handlers, under the bank's class name.
     void RegisterDesk(engine::Registry& reg, const std::string& c, int index);
 
     // One second of the contracts: a running one counts down, one that has run out is announced once.

@@ -421,12 +421,6 @@ void BankManager::Register(engine::Registry& reg, int index) {
     METRO_FIELD_LIST(reg, c, index, C_text);
     METRO_FIELD(reg, c, index, bankUpdateDisplay);
 
-    METRO_METHOD(reg, c, index, PressKey);
-    METRO_METHOD(reg, c, index, PressKey_Register);
-    METRO_METHOD(reg, c, index, PressKey_checkAccount);
-    METRO_METHOD(reg, c, index, PressKey_Addmoney);
-    METRO_METHOD(reg, c, index, DepositMoneyInput);
-    METRO_METHOD(reg, c, index, PressKey_withdraw);
     reg.AddHandler(c, index, "QuickWithdraw", 1, [this](const std::vector<engine::Arg>& a) {
         QuickWithdraw(engine::Registry::Convert<int>(a[0]));
     });

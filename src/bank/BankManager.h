@@ -51,12 +51,12 @@ public:
 
     void Start() override;
 
-    void PressKey(int nKey);
-    void PressKey_Register(int nKey);
-    void PressKey_checkAccount(int nKey);
-    void PressKey_Addmoney(int nKey);
-    void DepositMoneyInput();
-    void PressKey_withdraw(int nKey);
+    void PressKey(int nKey) override;
+    void PressKey_Register(int nKey) override;
+    void PressKey_checkAccount(int nKey) override;
+    void PressKey_Addmoney(int nKey) override;
+    void DepositMoneyInput() override;
+    void PressKey_withdraw(int nKey) override;
     // Takes everything out of product i at once (matured or not): no toast, no save.
     std::uint64_t QuickWithdraw(int i);
 

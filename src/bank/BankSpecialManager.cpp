@@ -548,12 +548,6 @@ void BankSpecialManager::Register(engine::Registry& reg, int index) {
     METRO_FIELD_LIST(reg, c, index, SSP_text);
     METRO_FIELD(reg, c, index, timeleft_text);
 
-    METRO_METHOD(reg, c, index, PressKey);
-    METRO_METHOD(reg, c, index, PressKey_Register);
-    METRO_METHOD(reg, c, index, PressKey_checkAccount);
-    METRO_METHOD(reg, c, index, PressKey_Addmoney);
-    METRO_METHOD(reg, c, index, DepositMoneyInput);
-    METRO_METHOD(reg, c, index, PressKey_withdraw);
     reg.AddHandler(c, index, "QuickWithdraw", 1, [this](const std::vector<engine::Arg>& a) {
         std::uint64_t low = 0, high = 0;
         QuickWithdraw(engine::Registry::Convert<int>(a[0]), low, high);

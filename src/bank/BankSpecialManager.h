@@ -58,12 +58,12 @@ public:
 
     void Start() override;
 
-    void PressKey(int nKey);
-    void PressKey_Register(int nKey);
-    void PressKey_checkAccount(int nKey);
-    void PressKey_Addmoney(int nKey);
-    void DepositMoneyInput();
-    void PressKey_withdraw(int nKey);
+    void PressKey(int nKey) override;
+    void PressKey_Register(int nKey) override;
+    void PressKey_checkAccount(int nKey) override;
+    void PressKey_Addmoney(int nKey) override;
+    void DepositMoneyInput() override;
+    void PressKey_withdraw(int nKey) override;
     // Takes everything out of product i at once; the paid amount goes to the two references
     // (left alone without an account) and the low part is returned.
     std::uint64_t QuickWithdraw(int i, std::uint64_t& lowReturn, std::uint64_t& highReturn);

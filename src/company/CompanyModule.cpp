@@ -1,11 +1,12 @@
 #include "company/CompanyModule.h"
 
 #include "economy/CompanyReputationManager.h"
+#include "economy/EconomyModule.h"
 #include "economy/EconomySettings.h"
-#include "platform/Engine.h"
 
 void CreateCompanyModule(SceneContext& ctx) {
-    EconomySettings s = EconomySettings::Load(engine::Engine::Get().resourceDir() + "/economy.json");
+    // Read by the economy module, which starts before this one.
+    const EconomySettings& s = SceneEconomySettings();
     auto* crm = ctx.CreateManager<CompanyReputationManager>("CompanyReputationManager");
     crm->reputationInterval = s.reputationInterval;
     crm->revenueMagnificationInterval = s.revenueMagnificationInterval;

@@ -26,6 +26,8 @@ EconomySettings& Settings() {
 
 }  // namespace
 
+const EconomySettings& SceneEconomySettings() { return Settings(); }
+
 void CreateEconomyModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;
     std::vector<std::string> problems;

@@ -26,10 +26,6 @@ protected:
     }
     void SetMoney(std::uint64_t low, std::uint64_t high = 0) { MyAsset::instance->Money(LargeVariable(low, high)); }
     LargeVariable Money() { return MyAsset::instance->Money(); }
-    std::string LastToast() {
-        auto t = Toasts();
-        return t.empty() ? std::string() : t.back();
-    }
     int Count(const std::string& prefix) {
         int n = 0;
         for (auto& t : traces) n += t.rfind(prefix, 0) == 0;

@@ -23,10 +23,6 @@ protected:
     void SetMoney(std::uint64_t low, std::uint64_t high = 0) { MyAsset::instance->Money(LargeVariable(low, high)); }
     LargeVariable Money() { return MyAsset::instance->Money(); }
     std::uint64_t Limit() { return MyAsset::instance->PassengersLimitLow(); }
-    std::string LastToast() {
-        auto t = Toasts();
-        return t.empty() ? std::string() : t.back();
-    }
     void Hold(int grade, int count) {
         auto& a = *dm->driverData->numOfDrivers;
         a[static_cast<size_t>(grade)] = count;

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "company/CompanyModule.h"
 #include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/EconomyModule.h"
 #include "economy/MacroDetector.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -15,14 +17,17 @@
 #include "economy/TouchMoneyManager.h"
 #include "economy/LevelManager.h"
 #include "platform/Animation.h"
+#include "platform/Registry.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "ui/MessageManager.h"
+#include "shell/ShellModule.h"
 #include "support/EngineFixture.h"
+#include "support/ToastLog.h"
 
-// The core loop's managers on a bare engine, wired as the scene wires them, with their widgets
-// made in code. Build() makes them; a test may then change the records before StartAll() runs
-// the creation and start steps in the game's order.
+// The core loop's managers on a bare engine, made and wired by the game's own modules, with their
+// widgets made in code. Build() makes them; a test may then change the records before StartAll()
+// runs the creation and start steps in the game's order.
 class EconomyFixture : public EngineFixture {
 protected:
     void SetUp() override {
@@ -36,46 +41,57 @@ protected:
         TouchEarning::randomSetTime = 0;
     }
 
-    template <class T>
-    T* Manager(const std::string& name) {
-        T* m = Root().AddChild(name)->AddComponent<T>();
-        order.push_back(m);
-        return m;
+    void TearDown() override {
+        engine::Registry::Get().Clear();  // its handlers point at this test's managers
+        EngineFixture::TearDown();
     }
+
     engine::Text* NewText(const std::string& name) { return Root().AddChild(name)->AddComponent<engine::Text>(); }
 
+    // The managers as the game's modules make them (designer values from data/economy.json), then
+    // the widgets a layout would bind, made in code.
     void Build() {
-        messages = Manager<MessageManager>("MessageManager");
+        engine::Registry::Get().Clear();
+        ctx = SceneContext{};  // a test may build again after destroying the scene
+        ctx.managersRoot = Root().AddChild("Managers");
+        ctx.canvas = &Root();
+        ctx.registry = &engine::Registry::Get();
+        CreateMessageModule(ctx);
+        CreateEconomyModule(ctx);
+        CreateCompanyModule(ctx);
+        CreateIncomeModule(ctx);
+        for (auto& link : ctx.links) link();
+        order = ctx.startOrder;
+
+        messages = ctx.Find<MessageManager>();
+        asset = ctx.Find<MyAsset>();
+        calc = ctx.Find<AssetMoneyCalculator>();
+        touchMoney = ctx.Find<TouchMoneyManager>();
+        play = ctx.Find<PlayManager>();
+        company = ctx.Find<CompanyReputationManager>();
+        level = ctx.Find<LevelManager>();
+        info = ctx.Find<AssetInfoUpdater>();
+        time = ctx.Find<TimeMoneyManager>();
+        macro = ctx.Find<MacroDetector>();
+        touch = ctx.Find<TouchEarning>();
+        playtime = ctx.Find<Playtime>();
+
         messages->_Message = Root().AddChild("Toast");
         messages->_Message->SetActive(false);
         messages->Normal_Message = messages->_Message->AddComponent<engine::Text>();
-
-        asset = Manager<MyAsset>("MyAsset");
-        calc = Manager<AssetMoneyCalculator>("AssetMoneyCalculator");
-        touchMoney = Manager<TouchMoneyManager>("TouchMoneyManager");
-        play = Manager<PlayManager>("PlayManager");
-        play->messageManager = messages;
-        company = Manager<CompanyReputationManager>("CompanyReputationManager");
         company->Additional_Touch = NewText("Additional_Touch");
         company->Total_Reputation = NewText("Total_Reputation");
-        company->reputationInterval = 100;
-        company->revenueMagnificationInterval = 1;
-        level = Manager<LevelManager>("LevelManager");
         level->levelInfoText = NewText("LevelText");
         level->levelExpSlider = Root().AddChild("LevelBar")->AddComponent<engine::Slider>();
-        info = Manager<AssetInfoUpdater>("AssetInfoUpdater");
         info->moneyText = NewText("Money");
         info->passengerText = NewText("Passengers");
         info->touchMoneyText = NewText("PerTouch");
         info->showTimePerMoneyText = NewText("PerSecond");
-        time = Manager<TimeMoneyManager>("TimeMoneyManager");
         time->offlineRevenueReport = Root().AddChild("Report");
         time->offlineRevenueReport->SetActive(false);
         time->revenueReportText = time->offlineRevenueReport->AddComponent<engine::Text>();
-        macro = Manager<MacroDetector>("MacroDetector");
         macro->warnObj = Root().AddChild("Warning");
         macro->warnObj->SetActive(false);
-        touch = Manager<TouchEarning>("TouchEarning");
         touch->touchpersecond_text = NewText("TouchRate");
         for (int i = 0; i < 3; ++i) {
             auto* slot = Root().AddChild("Float" + std::to_string(i));
@@ -87,18 +103,7 @@ protected:
             ani->AddClip(clip);
             touch->addedMoneyEffectAni.push_back(ani);
         }
-        playtime = Manager<Playtime>("Playtime");
         playtime->Playtime_text = NewText("PlayTime");
-
-        asset->assetInfoUpdater = info;
-        info->timeMoneyManager = time;
-        time->myAsset = asset;
-        time->companyReputationManager = company;
-        time->levelManager = level;
-        company->timeMoneyManager = time;
-        touch->messageManager = messages;
-        touch->levelManager = level;
-        touch->macroDetector = macro;
     }
 
     void StartAll() {
@@ -115,12 +120,10 @@ protected:
 
     MyAssetData& Assets() { return *asset->myAssetData; }
     LargeVariable Money() const { return asset->Money(); }
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        for (auto& t : traces)
-            if (t.rfind("toast: ", 0) == 0) out.push_back(t.substr(7));
-        return out;
-    }
+    std::vector<std::string> Toasts() const { return ToastLog::Of(traces); }
+    std::string LastToast() const { return ToastLog::LastOf(traces); }
+
+    SceneContext ctx;
 
     std::vector<engine::Behaviour*> order;
     MessageManager* messages = nullptr;

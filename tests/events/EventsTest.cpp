@@ -37,10 +37,6 @@ protected:
         LineManager::instance->lineCollections[0]->lineData->numOfTrain = n;
         Call("DataManager.SaveAll()");
     }
-    std::string LastToast() {
-        auto t = Toasts();
-        return t.empty() ? std::string() : t.back();
-    }
     int Prompts() {
         int n = 0;
         for (auto& t : Toasts()) n += t == "업데이트가 어땠는지 설문조사 해주시고, 보상으로 카드 포인트를 받아보세요!";

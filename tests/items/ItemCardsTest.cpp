@@ -25,10 +25,6 @@ protected:
         im = Manager<ItemManager>("ItemManager");
         ASSERT_TRUE(im);
     }
-    std::string LastToast() {
-        auto t = Toasts();
-        return t.empty() ? std::string() : t.back();
-    }
     bool AnyCardButtonInteractable() {
         for (auto* b : im->colorCardButtons)
             if (b && b->interactable) return true;

@@ -44,10 +44,6 @@ protected:
             if (*a) std::fill((*a)->begin(), (*a)->end(), false);
         d.trainExpandStatus = MakeArray<int32_t>(4);
     }
-    std::string LastToast() {
-        auto t = Toasts();
-        return t.empty() ? std::string() : t.back();
-    }
     // Toasts shown since the mark, leaving out the salary notice of the driver clock.
     std::vector<std::string> ToastsSince(size_t mark) {
         std::vector<std::string> out;

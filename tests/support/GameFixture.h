@@ -10,6 +10,7 @@
 #include "platform/NullBackend.h"
 #include "platform/Registry.h"
 #include "scene/Game.h"
+#include "support/ToastLog.h"
 
 // The whole game scene on the virtual clock, in a fresh data folder per test.
 class GameFixture : public ::testing::Test {
@@ -69,12 +70,8 @@ protected:
         return c;
     }
     // Every toast shown so far, in order.
-    std::vector<std::string> Toasts() const {
-        std::vector<std::string> out;
-        for (auto& t : traces)
-            if (t.rfind("toast: ", 0) == 0) out.push_back(t.substr(7));
-        return out;
-    }
+    std::vector<std::string> Toasts() const { return ToastLog::Of(traces); }
+    std::string LastToast() const { return ToastLog::LastOf(traces); }
 
     engine::NullBackend backend;
     Game game;
