@@ -4,10 +4,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ClassStatics.h"
 #include "state/EntireData.h"
 
 #include "platform/Behaviour.h"
+#include "platform/ClassStatics.h"
 #include "platform/GameObject.h"
 #include "platform/Text.h"
 

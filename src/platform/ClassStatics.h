@@ -12,7 +12,8 @@ namespace engine {
 
 // Class-wide values live as long as the process, across scene reloads. Each is declared with
 // METRO_CLASS_VALUE below, which also tells how a fresh process starts it; a modelled relaunch
-// (headless `away`, the simulator closing the game) puts them all back.
+// (headless `away`, the simulator closing the game, the browser tab back after a while) puts
+// them all back.
 class ClassStatics {
 public:
     // `owner.name`, how the value reads as text, and how a fresh process starts it (none for a
@@ -63,18 +64,18 @@ std::string ClassValueText(const T& v) {
 // Declares a class-wide value (a static member inside a class, or a file's own value at
 // namespace scope) with its fresh start: `METRO_CLASS_VALUE(PeaceManager, int, Gage, 50);`.
 // The initialiser is written once and used for both, so a value cannot lack its reset.
-#define METRO_CLASS_VALUE(Owner, Type, name, ...)                                                 \
-    static inline Type name{__VA_ARGS__};                                                         \
-    static inline const bool name##FreshStart_ = ::engine::ClassStatics::Add(                    \
-        #Owner, #name, [] { return ::engine::ClassValueText(name); }, [] { name = ::std::type_identity_t<Type>{__VA_ARGS__}; })
+#define METRO_CLASS_VALUE(Owner, Type, name, ...)                                          \
+    static inline Type name{__VA_ARGS__};                                                  \
+    static inline const bool name##FreshStart_ = ::engine::ClassStatics::Add(             \
+        #Owner, #name, [] { return ::engine::ClassValueText(name); },                      \
+        [] { name = ::std::type_identity_t<Type>{__VA_ARGS__}; })
 
 // A class-wide setting the host makes from its command line before the game starts. A new
-// process gets the same command line, so a relaunch keeps it; it is listed in the dump all the
-// same.
-#define METRO_HOST_VALUE(Owner, Type, name, ...)                                                  \
-    static inline Type name{__VA_ARGS__};                                                         \
-    static inline const bool name##FreshStart_ =                                                  \
-        ::engine::ClassStatics::Add(#Owner, #name, [] { return ::engine::ClassValueText(name); }, nullptr)
+// process gets the same command line, so a relaunch keeps it (the dump lists it when asked).
+#define METRO_HOST_VALUE(Owner, Type, name, ...)                                           \
+    static inline Type name{__VA_ARGS__};                                                  \
+    static inline const bool name##FreshStart_ = ::engine::ClassStatics::Add(             \
+        #Owner, #name, [] { return ::engine::ClassValueText(name); }, nullptr)
 
 // A count that only grows, for caches to tell whether something changed since they looked.
 // A relaunch leaves it as it is (a value a cache has seen must never come back) and the dump

@@ -16,7 +16,10 @@ namespace {
 // The host's count for the whole run: no fresh start of its own.
 const bool kKept = engine::ClassStatics::Add(
     "AutoSaveManager", "tally",
-    [] { return std::to_string(AutoSaveManager::tally().saves) + " saves, " + std::to_string(AutoSaveManager::tally().failed) + " failed"; },
+    [] {
+        const auto& t = AutoSaveManager::tally();
+        return std::to_string(t.saves) + " saves, " + std::to_string(t.failed) + " failed";
+    },
     nullptr);
 }  // namespace
 
