@@ -7,11 +7,14 @@
 // second for --touch-hours hours at the start of every day and otherwise leaves the game running
 // (or closed, --idle close). newcomer plays the first two hours of a new game as a person does:
 // 3-5 touches a second with pauses, a look at the shop every 15 s, the cheapest useful thing
-// first, one purchase a look. active plays about 4 hours a day in two or three sessions, casual
+// first, one button a look. active plays about 4 hours a day in two or three sessions, casual
 // three check-ins of 10-20 minutes; both close the game in between, so each start pays the
-// offline revenue. The player itself (what it buys, from one source per subsystem, and how it
-// uses the bank, cards, the peddler and the company's condition) and the report writer sit in
-// tools/metro-sim/; this file holds the options, the day's schedule and the play loop.
+// offline revenue, and press at most three buttons a look. A person buys trains and lengthens
+// them ten at a time (the lists' ×10), and a session that has bought nothing yet takes the best
+// thing within reach rather than save for a dearer one. The player itself (what it buys, from
+// one source per subsystem, and how it uses the bank, cards, the peddler and the company's
+// condition) and the report writer sit in tools/metro-sim/; this file holds the options, the
+// day's schedule and the play loop.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -294,6 +297,7 @@ int main(int argc, char** argv) {
 
     std::vector<SessionLog> sessions;
     bool running = true;
+    long sessionStartPurchases = 0;  // purchases before the session under way
     // Plays until game time `until`: touches (with pauses for a person), a look at the shop
     // every few seconds.
     auto play = [&](double until) {
@@ -337,7 +341,8 @@ int main(int argc, char** argv) {
                 counted(Ledger::Rewards, [&] { player.rewards.Rewards(); });
                 counted(Ledger::Rewards, [&] { player.condition.CareForCondition(game); });
                 counted(Ledger::Rewards, [&] { player.events.Events(game); });
-                if (person) player.Shop(opt.player == "newcomer" ? 1 : 400, opt.player == "newcomer");
+                // A person presses a few buttons a look: one for a newcomer, three for the others.
+                if (person) player.Shop(opt.player == "newcomer" ? 1 : 3, opt.player == "newcomer", player.purchases == sessionStartPurchases);
                 else player.Shop();
                 counted(Ledger::Bank, [&] { player.bank.Bank(player.TouchMoney() * rate + player.TimeIncome()); });
                 nextShop = SimTime() + shopEvery;
@@ -394,6 +399,7 @@ int main(int argc, char** argv) {
             if (!running) break;
             player.rateNow = person ? engine::RangeDraw::Real(schedule, 3, 5) : 0;
             size_t bought = player.purchaseTimes.size();
+            sessionStartPurchases = player.purchases;
             double start = SimTime();
             play(std::min(end, from + ss.length));
             SessionLog log{start, SimTime() - start};

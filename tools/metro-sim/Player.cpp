@@ -14,6 +14,11 @@
 
 namespace sim {
 
+namespace {
+// A newcomer passes over what pays back more than this many times slower than the best buy.
+constexpr double kUseful = 3;
+}  // namespace
+
 LineManager* Player::Lines() { return LineManager::instance; }
 
 double Player::Money() { return Value(MyAsset::instance->Money()); }
@@ -94,16 +99,33 @@ std::vector<Candidate> Player::Candidates() {
     return out;
 }
 
-void Player::Shop(int most, bool cheapestFirst) {
+void Player::Shop(int most, bool cheapestFirst, bool settle) {
     rent.QuickRent();
     std::set<std::string> refused;
     for (int round = 0; round < most; ++round) {
         auto cands = Candidates();
         Candidate* best = nullptr;
+        double bestRatio = 0;
         for (auto& c : cands) {
             if (!(c.gain > 0 && c.price > 0) || refused.count(c.what)) continue;
-            if (cheapestFirst ? (!best || c.price < best->price) : (!best || c.gain / c.price > best->gain / best->price))
+            bestRatio = std::max(bestRatio, c.gain / c.price);
+        }
+        for (auto& c : cands) {
+            if (!(c.gain > 0 && c.price > 0) || refused.count(c.what)) continue;
+            // Useful: it pays back within three times the best payback on offer.
+            if (cheapestFirst ? c.gain / c.price * kUseful >= bestRatio && (!best || c.price < best->price)
+                              : (!best || c.gain / c.price > best->gain / best->price))
                 best = &c;
+        }
+        if (best && settle && Money() < std::max(best->price, best->needed)) {
+            // Back after a while with nothing bought yet: a person takes the best thing within
+            // reach rather than close the game again empty-handed.
+            Candidate* reach = nullptr;
+            for (auto& c : cands)
+                if (c.gain > 0 && c.price > 0 && !refused.count(c.what) && Money() >= std::max(c.price, c.needed) &&
+                    (!reach || c.gain / c.price > reach->gain / reach->price))
+                    reach = &c;
+            if (reach) best = reach;
         }
         if (!best || Money() < std::max(best->price, best->needed)) return;
         if (!best->buy()) {

@@ -75,7 +75,8 @@ public:
     // Buys the best value for money while it can afford it. A purchase the game refuses is
     // noted once and left out for the rest of this round.
     // A person buys at most `most` things a look, and the cheapest useful thing first.
-    void Shop(int most = 400, bool cheapestFirst = false);
+    // `settle`: nothing was bought yet this session, so the best thing within reach will do.
+    void Shop(int most = 400, bool cheapestFirst = false, bool settle = false);
     std::set<std::string> reported;
 
     void Step(double seconds, Game& game);

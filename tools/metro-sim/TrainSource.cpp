@@ -81,7 +81,10 @@ void TrainSource::Add(int i, double pv, std::vector<Candidate>& out) {
             if (open && d.numOfTrain < kGate && i + 1 < kLineCount && !TicketOpen(lm, i + 1))
                 if (LineCollection* next = lm->Collection(static_cast<Line>(i + 1)); next && next->priceData)
                     t.gain += static_cast<double>(next->priceData->GetTrainPassenger(0)) * pv / (kGate - d.numOfTrain);
-            t.buy = [this, L, i, ticket, baseCall, trainPassengers, open] {
+            // A person buys trains with the list's ×10 switch on: one press, as many of the ten as
+            // the room, the passenger limit and the money allow.
+            const int batch = IsPerson(player.opt) ? 10 : 1;
+            t.buy = [this, L, i, ticket, baseCall, trainPassengers, open, batch] {
                 LineCollection* c = player.Lines()->Collection(static_cast<Line>(i));
                 if (!open) {
                     player.Run("ExpandPurchase[" + L + "].OpenSection(" + std::to_string(ticket) + ")");
@@ -96,9 +99,18 @@ void TrainSource::Add(int i, double pv, std::vector<Candidate>& out) {
                     player.Run(baseCall);
                     if (c->lineData->limitTrain <= before) return !open;
                 }
-                if (!player.drivers.MakeRoom(trainPassengers)) return !open;
-                int n = c->lineData->numOfTrain;
-                player.Run("PurchaseTrainManager[" + L + "].PurchaseTrain()");
+                const int n = c->lineData->numOfTrain;
+                // Drivers for the trains the money buys after them.
+                const PriceData& p = *c->priceData;
+                double passengers = trainPassengers, spent = Value(p.GetTrainPrice(n));
+                for (int k = 1; k < batch && n + k < c->lineData->limitTrain; ++k) {
+                    spent += Value(p.GetTrainPrice(n + k));
+                    if (spent + player.drivers.RoomPrice(passengers + static_cast<double>(p.GetTrainPassenger(n + k))) > player.Money()) break;
+                    passengers += static_cast<double>(p.GetTrainPassenger(n + k));
+                }
+                if (!player.drivers.MakeRoom(passengers) && !player.drivers.MakeRoom(trainPassengers)) return !open;
+                if (batch > 1) player.Run("PurchaseTrainManager[" + L + "].PurchaseTrains(" + std::to_string(batch) + ")");
+                else player.Run("PurchaseTrainManager[" + L + "].PurchaseTrain()");
                 return c->lineData->numOfTrain > n || !open;
             };
             out.push_back(std::move(t));
@@ -122,12 +134,20 @@ void TrainSource::Lengthen(int i, double pv, std::vector<Candidate>& out) {
         k.what = "lengthen " + L;
         k.price = Value(p.TableAmount(p.TrainExpandPrice())) + player.drivers.RoomPrice(passengers);
         k.gain = passengers * pv;
-        k.buy = [this, L, i, type, passengers] {
-            if (!player.drivers.MakeRoom(passengers)) return false;
+        // A person lengthens up to ten trains in one go, as many as the money allows.
+        const double price = Value(p.TableAmount(p.TrainExpandPrice()));
+        const int batch = IsPerson(player.opt) ? 10 : 1;
+        k.buy = [this, L, i, type, passengers, price, batch] {
+            int n = 1;
+            while (n < batch && (n + 1) * price + player.drivers.RoomPrice((n + 1) * passengers) <= player.Money()) ++n;
+            if (!player.drivers.MakeRoom(n * passengers)) {
+                n = 1;
+                if (!player.drivers.MakeRoom(passengers)) return false;
+            }
             LineCollection* c = player.Lines()->Collection(static_cast<Line>(i));
             int before = c->GetTrainExpandAmount();
             player.Run("ExpandTrain[" + L + "].SetUpgradeType(" + std::to_string(type) + ")");
-            player.Run("ExpandTrain[" + L + "].SetExpandAmount(1)");
+            player.Run("ExpandTrain[" + L + "].SetExpandAmount(" + std::to_string(n) + ")");
             player.Run("LineManager.ExpandTrainConfirm()");
             return c->GetTrainExpandAmount() > before;
         };
