@@ -25,8 +25,8 @@ void Report::Sources(const std::string& file, const Ledger& ledger) {
 }
 
 void Report::Summary(const std::string& file, const Options& opt, const std::vector<std::pair<int, double>>& opened,
-                  const std::vector<double>& openedPlayed, const std::vector<std::pair<double, double>>& purchases,
-                  const Ledger& ledger, const std::vector<SessionLog>& sessions) {
+                     const std::vector<double>& openedPlayed, const std::vector<std::pair<double, double>>& purchases,
+                     const Ledger& ledger, const std::vector<SessionLog>& sessions) {
     std::ostringstream o;
     o << "command: " << opt.command << "\n";
     o << "player: " << opt.player << ", " << Num(opt.days) << " days, seed " << opt.seed << "\n";
@@ -102,7 +102,7 @@ void Report::Summary(const std::string& file, const Options& opt, const std::vec
 }
 
 void Report::Chart(const std::string& file, const std::vector<Sample>& samples, const std::vector<std::pair<int, double>>& opened,
-              const Options& opt) {
+                   const Options& opt) {
     const double W = 1200, H = 720, L = 90, R = 40, T = 60, B = 300;  // plot box of the upper chart
     const double days = std::max(opt.days, 1e-9);
     auto X = [&](double t) { return L + (W - L - R) * (t / 86400.0) / days; };
