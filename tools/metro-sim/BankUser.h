@@ -1,3 +1,4 @@
+// The bank's normal and special deposits, as a player uses them.
 #pragma once
 
 namespace sim {

@@ -1,3 +1,4 @@
+// The company's condition: crimes chased, safety and sanitation kept up.
 #pragma once
 
 class Game;

@@ -1,3 +1,4 @@
+// The peddler and the event menu.
 #pragma once
 
 class Game;

@@ -1,3 +1,4 @@
+// Advertisements, card packs and cards, as a player takes them.
 #pragma once
 
 namespace sim {
