@@ -478,12 +478,23 @@ def progress(plan, touches_per_second=5.0, revenue=1.5):
 # cost about an hour of play, so all 26 opened in four days. Line i's prices grow by PACE_GROWTH^i
 # (and PACE_LATE_GROWTH^(i-12) from BusanKH on), connection income of later lines is divided so
 # idle hours do not buy whole lines, and line 1's first train is cheap enough for the first minute.
-PACE_GROWTH = 1.13
-PACE_LATE_GROWTH = 1.06
-PACE_CONNECT_INCOME_DIV = 10
+# 1.10 and no late growth, with PACE_LINE_FACTORS doing the shaping (1.13 and 1.06 left the active
+# player 20 lines after six weeks); connections divided by 6, not 10, so a player who closes the
+# game between sessions still opens the last line in about five weeks (a casual one within four
+# months) while connections stay under 40 % of any week's money (at 4 they reached 44 %).
+PACE_GROWTH = 1.10
+PACE_LATE_GROWTH = 1.0
+PACE_CONNECT_INCOME_DIV = 6
 PACE_LINE1_TRAIN_BASE = 25
 PACE_LINE1_FACTOR = 0.5
 PACE_LINE2_TICKET = 40_000_000
+# Per line (line 2 on), one more factor on its prices, found by running the active player of
+# metro-sim (docs/balance) again and again: each line then takes about a quarter more hours of play
+# than the one before up to Busan1 and a tenth more after it, so no line is quicker than the one
+# before (without it the gaps rose to Daegu1 and then fell to half). Line 2 to BusanDH are cheaper
+# than before, the lines from Bundang on dearer; the last matches the one before it, so each line
+# still costs more than the previous.
+PACE_LINE_FACTORS = [1, 0.183, 0.235, 0.279, 0.254, 0.23, 0.242, 0.303, 0.307, 0.319, 0.387, 0.429, 0.389, 0.438, 0.524, 0.68, 0.875, 1.2, 1.53, 1.93, 1.99, 3.0, 2.82, 3.53, 4.63, 4.63]
 PACE_STATE = {"expand": 0}
 
 
@@ -492,6 +503,8 @@ def pace(doc, L):
     k = PACE_GROWTH ** L if L else PACE_LINE1_FACTOR
     if L > 12:
         k *= PACE_LATE_GROWTH ** (L - 12)
+    if L:
+        k *= PACE_LINE_FACTORS[L]
     p["trainPriceFactors"] = [f * k for f in p["trainPriceFactors"]]
     if L == 0:
         p["uTotalTouch"] = PACE_LINE1_TRAIN_BASE
@@ -517,11 +530,18 @@ def pace(doc, L):
             p["trainExpandPrice"] = max(BALANCE["expand_price_plain_max"], PACE_STATE["expand"] * 102 // 100)
     if not p["isLargeUnit"]:
         PACE_STATE["expand"] = p["trainExpandPrice"]
+    elif PACE_STATE.get("large"):
+        # Small counts of 10^16 round alike on neighbouring lines: keep each above the line before.
+        for s_ in scalars:
+            if p[s_]:
+                p[s_] = max(p[s_], PACE_STATE["large"][s_] + 1)
+    PACE_STATE["large"] = {s_: p[s_] for s_ in scalars} if p["isLargeUnit"] else None
     if L == 1:
         p["expandPrice"] = [PACE_LINE2_TICKET] * len(p["expandPrice"])
     if L > 0:
         p["connectTimeMoney"] = [max(1, round(v / PACE_CONNECT_INCOME_DIV)) for v in p["connectTimeMoney"]]
     doc["_why"]["pacing"] = (f"prices x {PACE_GROWTH}^{L}" + (f" x {PACE_LATE_GROWTH}^{L - 12}" if L > 12 else "")
+                             + (f" x {PACE_LINE_FACTORS[L]:g} (evens the hours between lines)" if L and PACE_LINE_FACTORS[L] != 1 else "")
                              + ", tuned with metro-sim (docs/balance)")
 
 

@@ -19,7 +19,7 @@ protected:
 };
 
 TEST_F(WholeAmounts, PlainPricesPastTheSplitAreNotAffordableWithLess) {
-    const Line l = Line::Daegu1;
+    const Line l = Line::Daegu2;
     ClearLine(l);
     OwnSection(l, 0);
     const PriceData& p = P(l);
@@ -59,9 +59,9 @@ TEST_F(WholeAmounts, StatusIncomeKeepsItsHighPart) {
     for (size_t s = 0; s < 4; ++s) LineCollection::Set(D(l).connected, static_cast<int>(s), true);
     const auto& tm = P(l).ConnectTimeMoney();
     ASSERT_FALSE(P(l).ConnectTMLargeUnit());
-    ASSERT_EQ(tm[0] + tm[1] + tm[2] + tm[3], 14'500'000'000'000'000ULL);
+    ASSERT_EQ(tm[0] + tm[1] + tm[2] + tm[3], 24'166'666'666'666'666ULL);
     Call("LineStatus[" + std::to_string(static_cast<int>(l)) + "].SetStatus()");
-    EXPECT_EQ(Query("LineStatus[" + std::to_string(static_cast<int>(l)) + "].statusTexts[0]"), "1경4500조$");
+    EXPECT_EQ(Query("LineStatus[" + std::to_string(static_cast<int>(l)) + "].statusTexts[0]"), "2경4166조$");
 }
 
 }  // namespace

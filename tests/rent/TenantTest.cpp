@@ -42,7 +42,8 @@ TEST_F(Tenants, RejectingSlot1OfThreeClosesTheGapAndTheNextArrivalLandsInSlot2) 
     Call("AcceptRent_Controller.OpenAcceptCheck(1)");
     EXPECT_EQ(Text("AcceptRent_Controller.CheckAccept_Menu"), "active");
     EXPECT_EQ(Text("AcceptRent_Controller.Check_Name"), "가게이름: ICU");
-    EXPECT_EQ(Text("AcceptRent_Controller.Check_Price"), "중계 비용: 12만6000$");
+    // The fee is costMultiple (600 in data/rent.json) seconds of the shop's income.
+    EXPECT_EQ(Text("AcceptRent_Controller.Check_Price"), "중계 비용: 210만$");
     Call("AcceptRent_Controller.PressKey_Check(2)");
     EXPECT_EQ(Text("AcceptRent_Controller.CheckAccept_Menu"), "inactive");
     EXPECT_EQ(Slot(0), "레이저");
@@ -97,23 +98,24 @@ TEST_F(Tenants, QuickRentReplacesTheWaitingListAndCoolsDownForTwoMinutesAcrossAR
     EXPECT_EQ(Text("AcceptRent_Controller.cooltime_text"), "2분");
 }
 
-TEST_F(Tenants, AcceptedShopsRaiseTheirKindsOffersAndPayTheirFeeIn36Seconds) {
+TEST_F(Tenants, AcceptedShopsRaiseTheirKindsOffersAndPayTheirFeeInCostMultipleSeconds) {
     R().numOfRented = MakeArray<int32_t>(7);
     (*R().numOfRented)[0] = 1;
     accept->Cal_Price();
-    EXPECT_EQ(accept->price_Store[0], 11000u);
-    EXPECT_EQ(accept->price_Store[4], 4000u);
-    Waiting({{"레이저", 11000}});
+    // data/rent.json: 500 + 20 for the one accepted; the unrented kind keeps its base 200.
+    EXPECT_EQ(accept->price_Store[0], 520u);
+    EXPECT_EQ(accept->price_Store[4], 200u);
+    Waiting({{"레이저", 520}});
     accept->OpenAcceptCheck(0);
-    EXPECT_EQ(accept->price, 36u * 11000u);
-    EXPECT_EQ(accept->check_timemoney, 11000u);
+    EXPECT_EQ(accept->price, 600u * 520u);
+    EXPECT_EQ(accept->check_timemoney, 520u);
 }
 
 TEST_F(Tenants, AcceptancePaysTheFeeGainsTheIncomeCountsTheKindAndSaves) {
     SetStations(10);
     R().rentSpaceAmount = 2;
     Waiting({{"CS25개", 4000}, {"ICU", 3500}});
-    SetMoney(36 * 4000 + 5);
+    SetMoney(accept->costMultiple * 4000 + 5);
     const std::uint64_t income = MyAsset::instance->TimePerEarningLow();
     Call("AcceptRent_Controller.OpenAcceptCheck(0)");
     Call("AcceptRent_Controller.PressKey_Check(1)");
