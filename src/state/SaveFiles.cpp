@@ -4,7 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstring>
 #include <ctime>
+#include <type_traits>
 #include <map>
 #include <new>
 #include <optional>
@@ -101,12 +104,68 @@ std::map<std::string, LineRecords>& LastLines() {
     return m;
 }
 
+// Flag lists compared a machine word at a time where the library lets us see its words; the
+// standard comparison goes bit by bit, and the auto-save compares every line's flags.
+bool SameBits(const std::vector<bool>& a, const std::vector<bool>& b) {
+    if (a.size() != b.size()) return false;
+#if defined(__GLIBCXX__)
+    using Word = std::remove_cv_t<std::remove_pointer_t<decltype(a.begin()._M_p)>>;
+    constexpr size_t kBits = sizeof(Word) * 8;
+    const Word* x = a.begin()._M_p;
+    const Word* y = b.begin()._M_p;
+    const size_t whole = a.size() / kBits, rest = a.size() % kBits;
+    if (whole && std::memcmp(x, y, whole * sizeof(Word)) != 0) return false;
+    // The bits past the end of the last word are not part of the list.
+    const Word mask = rest ? (Word(1) << rest) - 1 : 0;
+    return !rest || ((x[whole] ^ y[whole]) & mask) == 0;
+#else
+    return a == b;
+#endif
+}
+
+template <class T>
+bool SameValue(const T& a, const T& b) {
+    return a == b;
+}
+bool SameValue(const NullableArray<bool>& a, const NullableArray<bool>& b) {
+    return a.has_value() == b.has_value() && (!a || SameBits(*a, *b));
+}
+
+// The fields of a record in their stored order, to be walked beside another's.
+struct FieldsOf {
+    std::array<const void*, 16> at{};
+    size_t n = 0;
+    template <class T>
+    void Field(std::string_view, const T& value) {
+        at.at(n++) = &value;
+    }
+};
+struct SameFields {
+    const FieldsOf& other;
+    size_t i = 0;
+    bool same = true;
+    template <class T>
+    void Field(std::string_view, const T& value) {
+        same = same && SameValue(value, *static_cast<const T*>(other.at[i]));
+        ++i;
+    }
+};
+
+// Whether two records hold the same, field by field.
+bool SameRecord(const LineData& a, const LineData& b) {
+    FieldsOf fields;
+    LineData::Visit(fields, b);
+    SameFields compare{fields};
+    LineData::Visit(compare, a);
+    return compare.same;
+}
+
 bool SameLines(const std::string& path, const std::vector<std::shared_ptr<LineData>>& lines) {
     auto it = LastLines().find(path);
     if (it == LastLines().end() || it->second.size() != lines.size()) return false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::optional<LineData>& was = it->second[i];
-        if (static_cast<bool>(lines[i]) != was.has_value() || (lines[i] && !(*lines[i] == *was))) return false;
+        if (static_cast<bool>(lines[i]) != was.has_value() || (lines[i] && !SameRecord(*lines[i], *was))) return false;
     }
     return true;
 }

@@ -20,7 +20,10 @@ public:
     // Points read back from the history file: finite, in time order, then thinned to the cap.
     // False (and nothing changed) when they are not.
     bool Restore(std::vector<Point> points);
-    void Clear() { points_.clear(); }
+    void Clear() {
+        points_.clear();
+        times_.clear();
+    }
     // Drops the points after t.
     void TruncateAfter(double t);
 
@@ -34,8 +37,9 @@ public:
 private:
     void Thin();
     // The point whose neighbours lie closest for its age (never the first or the last).
-    static size_t PointToDrop(const std::vector<Point>& points);
+    static size_t PointToDrop(const std::vector<double>& times);
 
     size_t cap_;
     std::vector<Point> points_;
+    std::vector<double> times_;  // the points' times alone, to be compared at a glance
 };

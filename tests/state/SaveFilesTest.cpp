@@ -181,6 +181,23 @@ TEST_F(SaveFilesTest, LineRecordsChangedInPlaceAreWritten) {
     lines[0]->sectionExpanded.reset();
     ASSERT_EQ(files.SaveBoth(general, lines), "");
     EXPECT_FALSE(files.LoadLines().data[0]->sectionExpanded.has_value());
+
+    // Flags are compared a word at a time: a change at either end of a word, in the last
+    // part-filled word, or in the length alone is still written.
+    lines[1]->installed = std::vector<bool>(130, false);
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+    for (size_t bit : {0, 63, 64, 127, 128, 129}) {
+        SCOPED_TRACE(bit);
+        (*lines[1]->installed)[bit] = true;
+        ASSERT_EQ(files.SaveBoth(general, lines), "");
+        EXPECT_EQ(files.LoadLines().data[1]->installed, lines[1]->installed);
+    }
+    lines[1]->installed->push_back(false);
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+    EXPECT_EQ(files.LoadLines().data[1]->installed->size(), 131u);
+    lines[1]->installed->resize(64);
+    ASSERT_EQ(files.SaveBoth(general, lines), "");
+    EXPECT_EQ(files.LoadLines().data[1]->installed, lines[1]->installed);
 }
 
 }  // namespace

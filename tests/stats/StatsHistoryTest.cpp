@@ -56,6 +56,31 @@ TEST(StatsSeries, StaysWithinItsCapAndKeepsTheNewestDense) {
     for (size_t i = 1; i < p.size(); ++i) ASSERT_LT(p[i - 1].t, p[i].t);
 }
 
+// Series thinned side by side drop what each would drop alone, whether their times agree
+// (the history's series) or differ only inside (same length, same last time).
+TEST(StatsSeries, SideBySideThinsAsAlone) {
+    StatsSeries a(20), b(20), c(20), aloneA(20), aloneB(20);
+    for (int i = 0; i < 300; ++i) {
+        const double t = i * 10.0;
+        const double u = i % 7 == 3 ? t - 4 : t;  // b's times differ now and then, never at the end
+        a.Add(t, i);
+        b.Add(i + 1 < 300 ? u : t, i);
+        c.Add(t, -i);
+    }
+    for (int i = 0; i < 300; ++i) {
+        const double t = i * 10.0;
+        aloneA.Add(t, i);
+    }
+    for (int i = 0; i < 300; ++i) {
+        const double t = i * 10.0;
+        aloneB.Add(i + 1 < 300 && i % 7 == 3 ? t - 4 : t, i);
+    }
+    EXPECT_EQ(a.points(), aloneA.points());
+    EXPECT_EQ(b.points(), aloneB.points());
+    ASSERT_EQ(c.points().size(), a.points().size());
+    for (size_t i = 0; i < a.points().size(); ++i) EXPECT_EQ(c.points()[i].t, a.points()[i].t);
+}
+
 TEST(StatsSeries, RestoreRefusesDisorderAndThinsALongList) {
     StatsSeries s(16);
     EXPECT_FALSE(s.Restore({{0, 1}, {5, 2}, {5, 3}}));
