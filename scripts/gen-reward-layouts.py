@@ -377,7 +377,7 @@ def peddler_panel():
                          size=22, align="MiddleLeft"),
                    button("Hunt", tl(250, 300, 210, 64), "잡으러 가기", "PeddlerEvent_Manager.PressKey_homebutton(0)",
                           prefab="button_accent", size=22),
-                   button("Let", tl(480, 300, 210, 64), "그냥 두기", "PeddlerEvent_Manager.PressKey_homebutton(1)",
+                   button("No", tl(480, 300, 210, 64), "그냥 두기", "PeddlerEvent_Manager.PressKey_homebutton(1)",
                           prefab="button_secondary", size=22),
                ]}
     trains = []

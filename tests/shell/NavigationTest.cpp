@@ -248,6 +248,22 @@ TEST_F(NavigationTest, BackKeyReopensSideMenusSlidShutBeforeAskingToQuit) {
     EXPECT_TRUE(Shown("ButtonController.Exit"));
 }
 
+// Over a crime or a peddler, Escape is their no (refusing costs nothing, the peddler goes
+// unpaid), not the exit question above them.
+TEST_F(NavigationTest, BackKeyAnswersNoToACrimeOrAPeddler) {
+    Call("TutorialManager.SkipTutorial()");
+    for (const char* open : {"Company_Peace_Controller.executeCrime()", "PeddlerEvent_Manager.PressKey_test(0)"}) {
+        Call(open);
+        ASSERT_TRUE(Shown(std::string(open).rfind("Company", 0) == 0 ? "PeaceManager.Crime_Menu" : "PeddlerEvent_Manager.PeddlerEvent_Menu")) << open;
+        Engine::Get().PressBackKey();
+        Engine::Get().ReleaseBackKey();
+        Wait(0.5);
+        EXPECT_FALSE(Shown("PeaceManager.Crime_Menu")) << open;
+        EXPECT_FALSE(Shown("PeddlerEvent_Manager.PeddlerEvent_Menu")) << open;
+        EXPECT_FALSE(Shown("ButtonController.Exit")) << open;
+    }
+}
+
 // Over the first-launch tutorial, which has no way back, Escape asks whether to quit, and the
 // question lies above the tutorial where a click reaches it.
 TEST_F(NavigationTest, BackKeyOverTheTutorialAsksToQuitAboveIt) {
