@@ -63,4 +63,10 @@ bool Resize(NullableArray<T>& a, std::size_t n) {
     return true;
 }
 
+// The account's contract time as the bank panel writes it: "9분59초", no leading zeros.
+inline std::string MinutesSeconds(int seconds) {
+    if (seconds < 0) seconds = 0;
+    return std::to_string(seconds / 60) + "분" + std::to_string(seconds % 60) + "초";
+}
+
 }  // namespace bank

@@ -386,7 +386,7 @@ void BankManager::Texts(bool onlyIfChanged) {
         const std::uint64_t total = bank::AddCapped(saved, added, UINT64_MAX);
         SetText(Entry(texts, 0), total == 0 ? "총 잔액: 0$" : "총 잔액: " + Grouped(total, "#,###") + "$");
         SetText(Entry(texts, 1), added == 0 ? "이윤: 0$" : "이윤: " + Grouped(added, "#,###") + "$");
-        SetText(Entry(texts, 2), WaitText::Of(ContractTime(i)));
+        SetText(Entry(texts, 2), bank::MinutesSeconds(ContractTime(i)));
 
         // The at-a-glance lines.
         const int contract = kContractTimes[static_cast<size_t>(i)];

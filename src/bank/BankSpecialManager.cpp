@@ -80,7 +80,7 @@ void BankSpecialManager::Timer(int value) {
 void BankSpecialManager::Start() {
     RepairRecord();
     Texts();
-    SetText(timeleft_text, "남은 이자 입금 시간: " + WaitText::Of(Timer()));
+    SetText(timeleft_text, "남은 이자 입금 시간: " + std::to_string(Timer()) + "초");
     StartCoroutine(CalTimer());
 }
 
@@ -442,7 +442,7 @@ engine::Routine BankSpecialManager::CalTimer() {
         }
         CountDownContracts();
         Texts(true);
-        SetText(timeleft_text, "남은 이자 입금 시간: " + WaitText::Of(Timer()));
+        SetText(timeleft_text, "남은 이자 입금 시간: " + std::to_string(Timer()) + "초");
     }
 }
 
@@ -507,7 +507,7 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
             SetText(Entry(texts, 0), "총 잔액: " + money2 + money1 + "$");
         }
         SetText(Entry(texts, 1), "이윤: " + AmountText(low, high, false) + "$");
-        SetText(Entry(texts, 2), WaitText::Of(ContractTime(i)));
+        SetText(Entry(texts, 2), bank::MinutesSeconds(ContractTime(i)));
 
         // The at-a-glance lines.
         const int contract = standardContractTimes[static_cast<size_t>(i)];

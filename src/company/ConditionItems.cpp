@@ -3,7 +3,6 @@
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
-#include "economy/WaitText.h"
 #include "platform/GameObject.h"
 #include "platform/Image.h"
 #include "platform/OverflowException.h"
@@ -45,7 +44,7 @@ void SetCampaignButton(engine::Button* button, bool on) {
 }
 
 void ShowCoolTime(engine::Text* text, int coolTime) {
-    if (text) text->text = "쿨타임: " + WaitText::Of(coolTime);
+    if (text) text->text = "쿨타임: " + std::to_string(coolTime) + "초";
 }
 
 engine::Routine CampaignTimer(std::function<int*()> coolTime, bool& isCoolTime, engine::Text*& text,

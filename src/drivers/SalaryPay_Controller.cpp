@@ -6,7 +6,6 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
-#include "economy/WaitText.h"
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"
 #include "ui/MessageManager.h"
@@ -67,7 +66,7 @@ engine::Routine SalaryPay_Controller::SalaryTimer() {
 }
 
 void SalaryPay_Controller::ShowTimeLeft() {
-    if (timeleft_Text) timeleft_Text->text = "남은 월급 지급시간: " + WaitText::Of(salaryTimer());
+    if (timeleft_Text) timeleft_Text->text = "남은 월급 지급시간: " + std::to_string(salaryTimer()) + "초";
 }
 
 void SalaryPay_Controller::PaySalary() {

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "economy/WaitText.h"
 #include "items/ItemManager.h"
 #include "platform/AdPlacements.h"
 #include "platform/Engine.h"
@@ -56,7 +55,7 @@ void VideoAdHelper::StartCoolTime(int index) {
     auto i = static_cast<size_t>(index);
     if (i < coolTimeObjs.size() && coolTimeObjs[i]) coolTimeObjs[i]->SetActive(true);
     if (i < adButtons.size() && adButtons[i]) adButtons[i]->interactable = false;
-    if (i < coolTimeTexts.size() && coolTimeTexts[i]) coolTimeTexts[i]->text = WaitText::Of(coolTime);
+    if (i < coolTimeTexts.size() && coolTimeTexts[i]) coolTimeTexts[i]->text = std::to_string(coolTime) + "초";
     // A cool-down started again replaces the one running, so two never count down one button.
     StopCoroutine(coolTimers_[i]);
     coolTimers_[i] = StartCoroutine(CoolTimer(coolTime, index));
@@ -67,7 +66,7 @@ engine::Routine VideoAdHelper::CoolTimer(int remainTime, int index) {
     while (true) {
         co_await engine::WaitForSeconds{1};
         remainTime -= 1;
-        if (i < coolTimeTexts.size() && coolTimeTexts[i]) coolTimeTexts[i]->text = WaitText::Of(remainTime);
+        if (i < coolTimeTexts.size() && coolTimeTexts[i]) coolTimeTexts[i]->text = std::to_string(remainTime) + "초";
         if (remainTime <= 0) break;
     }
     coolTimers_[i] = {};

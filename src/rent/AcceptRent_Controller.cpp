@@ -6,7 +6,6 @@
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
-#include "economy/WaitText.h"
 #include "platform/Engine.h"
 #include "platform/Image.h"
 #include "platform/NumberFormat.h"
@@ -294,7 +293,7 @@ engine::Routine AcceptRent_Controller::CoolTimeTimer() {
         } else {
             QuickRentCoolTimefast(QuickRentCoolTimefast() - 1);
         }
-        if (cooltime_text) cooltime_text->text = WaitText::Of(QuickRentCoolTimefast());
+        if (cooltime_text) cooltime_text->text = std::to_string(QuickRentCoolTimefast()) + "초";
     } while (quickRentCoolDown);
 }
 

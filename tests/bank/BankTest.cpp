@@ -68,7 +68,7 @@ TEST_F(Bank, ProductAToMaturityPaysTheDepositAndATenthMoreInterest) {
     EXPECT_EQ(bank->AddedMoney(0), 60'000'000u);  // 60 % of the deposit
     EXPECT_EQ(bank->A_text[0]->text, "총 잔액: 160,000,000$");
     EXPECT_EQ(bank->A_text[1]->text, "이윤: 60,000,000$");
-    EXPECT_EQ(bank->A_text[2]->text, "0초");
+    EXPECT_EQ(bank->A_text[2]->text, "0분0초");
     bank->PressKey_checkAccount(1);
     EXPECT_EQ(bank->withdraw_text->text, "출금 할 금액:166,000,000$");
     EXPECT_EQ(bank->result_text->text, "이윤: 66,000,000$");
@@ -87,7 +87,7 @@ TEST_F(Bank, TakingOutOneSecondEarlyPaysTheDepositAlone) {
     JoinAndPay(0, 100'000'000);
     Wait(599.05);
     EXPECT_EQ(bank->ContractTime(0), 1);
-    EXPECT_EQ(bank->A_text[2]->text, "1초");
+    EXPECT_EQ(bank->A_text[2]->text, "0분1초");
     bank->PressKey_checkAccount(1);
     EXPECT_EQ(bank->withdraw_text->text, "출금 할 금액: 100,000,000$");
     EXPECT_EQ(bank->result_text->text, "사라지는 이윤: 59,900,000$");
@@ -393,7 +393,7 @@ TEST_F(Bank, SpecialInterestIsCreditedOnceAMinute) {
     EXPECT_EQ(special->AddedMoneyLow(0), 500'000'000'000'000u);  // 1 % of 5경
     EXPECT_EQ(special->Timer(), 60);
     EXPECT_EQ(special->SA_text[1]->text, "이윤: 500조$");
-    EXPECT_EQ(special->timeleft_text->text, "남은 이자 입금 시간: 1분");
+    EXPECT_EQ(special->timeleft_text->text, "남은 이자 입금 시간: 60초");
     Wait(59);
     EXPECT_EQ(special->AddedMoneyLow(0), 500'000'000'000'000u) << "no credit between the minutes";
     Wait(60 * 18);

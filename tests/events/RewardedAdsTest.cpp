@@ -54,7 +54,7 @@ TEST_F(RewardedAds, FirstServiceVideoCoolsDownFromTheShowAndPaysAtTheEnd) {
     ASSERT_TRUE(ads->RewardedVideoLoaded());
     ads->ShowRewardVideo();
     EXPECT_FALSE(Ready(0));
-    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "10분");
+    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "600초");
     EXPECT_TRUE(helper->coolTimeObjs[0]->activeSelf());
     EXPECT_EQ(Query("AdStandIn.screen"), "active");
     Wait(4.5);
@@ -64,7 +64,7 @@ TEST_F(RewardedAds, FirstServiceVideoCoolsDownFromTheShowAndPaysAtTheEnd) {
     EXPECT_EQ(Watched(), 1);
     Wait(2.5);
     EXPECT_EQ(Query("AdStandIn.screen"), "inactive");
-    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "9분 52초");
+    EXPECT_EQ(Query("VideoAdHelper.coolTimeTexts[0]"), "592초");
     Wait(1.5);
     EXPECT_TRUE(ads->RewardedVideoLoaded());  // reloaded after the closing
     Wait(600);

@@ -82,7 +82,7 @@ TEST_F(Tenants, QuickRentReplacesTheWaitingListAndCoolsDownForTwoMinutesAcrossAR
     accept->QuickRent();
     EXPECT_TRUE(Logged("quick rent pressed while it cools down"));
     Wait(0.4);
-    EXPECT_EQ(Text("AcceptRent_Controller.cooltime_text"), "1분 59초");
+    EXPECT_EQ(Text("AcceptRent_Controller.cooltime_text"), "119초");
     Wait(59);
     EXPECT_EQ(R().quickRentCoolTime, 60);
     Restart();
@@ -95,7 +95,7 @@ TEST_F(Tenants, QuickRentReplacesTheWaitingListAndCoolsDownForTwoMinutesAcrossAR
     EXPECT_EQ(R().quickRentCoolTime, 120);
     EXPECT_FALSE(accept->QuickRentCoolingDown());
     EXPECT_TRUE(accept->quickRentButton->enabled);
-    EXPECT_EQ(Text("AcceptRent_Controller.cooltime_text"), "2분");
+    EXPECT_EQ(Text("AcceptRent_Controller.cooltime_text"), "120초");
 }
 
 TEST_F(Tenants, AcceptedShopsRaiseTheirKindsOffersAndPayTheirFeeInCostMultipleSeconds) {
