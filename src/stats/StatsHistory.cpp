@@ -59,6 +59,8 @@ void StatsHistory::AppendPoints(std::string& out, const StatsSeries& s, SeriesTe
         while (j < kept.points.size() && kept.points[j].t < p.t) ++j;
         if (!next.text.empty()) next.text += ',';
         next.starts.push_back(next.text.size());
+        // Bit for bit on purpose: -0.0 and 0.0 are written differently.
+        // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
         if (j < kept.points.size() && std::memcmp(&kept.points[j], &p, sizeof p) == 0) {
             const size_t from = kept.starts[j];
             const size_t to = j + 1 < kept.starts.size() ? kept.starts[j + 1] - 1 : kept.text.size();

@@ -60,7 +60,7 @@ void RentSource::AddRentCandidates(std::vector<Candidate>& out, double tf) {
         c.price = static_cast<double>(ac->costMultiple) * static_cast<double>(income) +
                   (full ? static_cast<double>(AddRent_Controller::UnitPrice(r.rentSpaceAmount + 1)) : 0);
         c.gain = static_cast<double>(income) * tf;
-        c.buy = [this, ac, sp, slot, income, full] {
+        c.buy = [this, ac, slot, income, full] {
             RentData& r = *ac->Data();
             if (full) {
                 int before = r.rentSpaceAmount;
