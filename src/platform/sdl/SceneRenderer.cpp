@@ -805,19 +805,23 @@ SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const Rect
     if ((!text || !text->enabled) && !field) return out;
     engine::Text fallbackStyle;
     const engine::Text& st = text ? *text : fallbackStyle;
-    std::string content = text ? text->text : std::string();
+    static const std::string kNone;
+    std::string edited;  // a field's text as shown
+    const std::string* shown = text ? &text->text : &kNone;
     engine::Color color = st.color;
     bool caret = false;
     if (field) {
-        content = field->text;
+        edited = field->text;
+        shown = &edited;
         if (field->focused) {
-            if (!field->composition.empty()) content += "<color=#4A98E6>" + field->composition + "</color>";
+            if (!field->composition.empty()) edited += "<color=#4A98E6>" + field->composition + "</color>";
             caret = caretOn_;
-        } else if (content.empty()) {
-            content = field->placeholder;
+        } else if (edited.empty()) {
+            edited = field->placeholder;
             color.a *= 0.45f;
         }
     }
+    const std::string& content = *shown;
     if (content.empty() && !caret) return out;
 
     bool inset = parts.img != nullptr;
@@ -832,7 +836,7 @@ SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const Rect
     style.wrap = st.wrap;
     style.halign = col;
     style.color = color;
-    const TextRenderer::Block* b = content.empty() ? nullptr : texts_.Get(content, style, boxW, boxH);
+    const TextRenderer::Block* b = content.empty() ? nullptr : texts_.Get(field ? static_cast<const void*>(field) : text, content, style, boxW, boxH);
     // The block is laid out at the unanimated size and scaled with the object.
     float kx = std::abs(xf.sx), ky = std::abs(xf.sy);
     float insetPx = insetUnits * s_ * kx;
