@@ -32,7 +32,7 @@ test: build
 	cmake -S . -B $(ASAN_BUILD) -G Ninja -DMETRO_SANITIZE=ON -DMETRO_BENCH=OFF -DMETRO_DESKTOP=OFF -DMETRO_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1:quarantine_size_mb=64 UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure -j $(ASAN_JOBS)
-	./scripts/fuzz-smoke
+	JOBS=$(JOBS) ./scripts/fuzz-smoke
 	JOBS=$(JOBS) ./scripts/web-test $(WEB_BUILD)
 
 web: setup

@@ -130,7 +130,7 @@ void RenderFrames(benchmark::State& state, const View& view) {
     // Frames where every item is drawn (while a panel opens, say, most of the screen changes).
     renderer->SetKeepLayer(false);
     std::vector<double> direct;
-    for (int i = 0; i < (SDL_getenv("FR_N") ? 1500 : 120); ++i) {
+    for (int i = 0; i < 120; ++i) {
         eng.RunFrame(eng.frameStep);
         double t0 = ThreadSeconds();
         renderer->Draw();

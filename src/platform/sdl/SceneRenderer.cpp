@@ -75,7 +75,7 @@ SceneRenderer::~SceneRenderer() {
     if (layer_.tex) SDL_DestroyTexture(layer_.tex);
 }
 
-void SceneRenderer::Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out) const {
+void SceneRenderer::Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out) {
     out.assign(n, {});
     std::array<SDL_Rect, 3> best{};
     auto areaOf = [](const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; };
@@ -413,11 +413,20 @@ void SceneRenderer::DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_
     }
 }
 
-SDL_Rect SceneRenderer::Occluder(const Item& it) const {
+SDL_Rect SceneRenderer::Occluder(const Item& it) {
     auto* img = it.parts.img;
-    if (!img || !img->enabled || !img->sprite.empty() || it.o->rect.rotation != 0) return {0, 0, 0, 0};
+    if (!img || !img->enabled || it.o->rect.rotation != 0) return {0, 0, 0, 0};
     if (img->fillMethod != engine::Image::FillMethod::None && img->fillAmount < 1) return {0, 0, 0, 0};
     if (Ch(img->color.a * it.a * it.tint.a) < 255) return {0, 0, 0, 0};
+    if (!img->sprite.empty()) {
+        // A picture without a see-through pixel, copied pixel for pixel, hides what is under it
+        // (the map under its background, the station under the screen's picture).
+        if (img->fillMethod != engine::Image::FillMethod::None) return {0, 0, 0, 0};
+        SDL_Rect dst;
+        const TextureCache::Tex* t = PlacePicture(*img, it.px, dst);
+        if (!t || !t->solid || std::abs(t->w - dst.w) > 1 || std::abs(t->h - dst.h) > 1) return {0, 0, 0, 0};
+        return Intersect({dst.x, dst.y, t->w, t->h}, it.clip);
+    }
     // Inside its rounded corners the rectangle is solid.
     int r = static_cast<int>(std::ceil(img->cornerRadius * s_ * std::max(std::abs(it.xf.sx), std::abs(it.xf.sy))));
     SDL_Rect in{it.px.x + r, it.px.y + r, it.px.w - 2 * r, it.px.h - 2 * r};
@@ -628,6 +637,18 @@ void SceneRenderer::FillRadial(const SDL_Rect& r, float amount, SDL_Color c, SDL
     SDL_RenderSetClipRect(renderer_, &old);
 }
 
+const TextureCache::Tex* SceneRenderer::PlacePicture(const engine::Image& img, const SDL_Rect& px, SDL_Rect& dst) {
+    int natW = 0, natH = 0;
+    textures_.NaturalSize(img.sprite, natW, natH);
+    dst = px;
+    if (img.preserveAspect && natW > 0 && natH > 0 && px.w > 0 && px.h > 0) {
+        float k = std::min(static_cast<float>(px.w) / natW, static_cast<float>(px.h) / natH);
+        int w = static_cast<int>(std::lround(natW * k)), h = static_cast<int>(std::lround(natH * k));
+        dst = {px.x + (px.w - w) / 2, px.y + (px.h - h) / 2, w, h};
+    }
+    return textures_.Picture(img.sprite, std::abs(dst.w), std::abs(dst.h));
+}
+
 void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& pxIn, float alpha,
                               Tint tint) {
     SDL_Color c{Ch(img.color.r * tint.r), Ch(img.color.g * tint.g), Ch(img.color.b * tint.b),
@@ -662,15 +683,8 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
         FillRounded(px, radius, c);
         return;
     }
-    int natW = 0, natH = 0;
-    textures_.NaturalSize(img.sprite, natW, natH);
-    SDL_Rect dst = px;
-    if (img.preserveAspect && natW > 0 && natH > 0 && px.w > 0 && px.h > 0) {
-        float k = std::min(static_cast<float>(px.w) / natW, static_cast<float>(px.h) / natH);
-        int w = static_cast<int>(std::lround(natW * k)), h = static_cast<int>(std::lround(natH * k));
-        dst = {px.x + (px.w - w) / 2, px.y + (px.h - h) / 2, w, h};
-    }
-    const TextureCache::Tex* t = textures_.Picture(img.sprite, std::abs(dst.w), std::abs(dst.h));
+    SDL_Rect dst;
+    const TextureCache::Tex* t = PlacePicture(img, px, dst);
     if (!t) return;
     if (t->tex) {
         SDL_SetTextureColorMod(t->tex, c.r, c.g, c.b);
@@ -791,19 +805,23 @@ SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const Rect
     if ((!text || !text->enabled) && !field) return out;
     engine::Text fallbackStyle;
     const engine::Text& st = text ? *text : fallbackStyle;
-    std::string content = text ? text->text : std::string();
+    static const std::string kNone;
+    std::string edited;  // a field's text as shown
+    const std::string* shown = text ? &text->text : &kNone;
     engine::Color color = st.color;
     bool caret = false;
     if (field) {
-        content = field->text;
+        edited = field->text;
+        shown = &edited;
         if (field->focused) {
-            if (!field->composition.empty()) content += "<color=#4A98E6>" + field->composition + "</color>";
+            if (!field->composition.empty()) edited += "<color=#4A98E6>" + field->composition + "</color>";
             caret = caretOn_;
-        } else if (content.empty()) {
-            content = field->placeholder;
+        } else if (edited.empty()) {
+            edited = field->placeholder;
             color.a *= 0.45f;
         }
     }
+    const std::string& content = *shown;
     if (content.empty() && !caret) return out;
 
     bool inset = parts.img != nullptr;
@@ -818,7 +836,7 @@ SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const Rect
     style.wrap = st.wrap;
     style.halign = col;
     style.color = color;
-    const TextRenderer::Block* b = content.empty() ? nullptr : texts_.Get(content, style, boxW, boxH);
+    const TextRenderer::Block* b = content.empty() ? nullptr : texts_.Get(field ? static_cast<const void*>(field) : text, content, style, boxW, boxH);
     // The block is laid out at the unanimated size and scaled with the object.
     float kx = std::abs(xf.sx), ky = std::abs(xf.sy);
     float insetPx = insetUnits * s_ * kx;

@@ -141,8 +141,10 @@ private:
     SDL_Rect Bounds(const Item& it) const;
     // For each of the first n items, the (up to three) largest solid rectangles among those
     // items drawn after it: what they hide need not be drawn.
-    void Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out) const;
-    SDL_Rect Occluder(const Item& it) const;
+    void Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out);
+    SDL_Rect Occluder(const Item& it);
+    // Where a picture goes within px (its aspect kept if asked) and the texture that draws it.
+    const TextureCache::Tex* PlacePicture(const engine::Image& img, const SDL_Rect& px, SDL_Rect& dst);
     void DrawItem(const Item& it, const SDL_Rect& clip);
     // Draws the item inside `clip` but outside the n rectangles (split into clipped bands).
     void DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_Rect* occ, size_t n);

@@ -209,6 +209,10 @@ SDL_Surface* TextRenderer::Render(const std::vector<Line>& lines, const Style& s
 }
 
 const TextRenderer::Block* TextRenderer::Get(const std::string& text, const Style& style, int boxW, int boxH) {
+    return Make(text, style, boxW, boxH);
+}
+
+TextRenderer::Block* TextRenderer::Make(const std::string& text, const Style& style, int boxW, int boxH) {
     if (text.empty() || regularPath_.empty()) return nullptr;
     char head[96];
     std::snprintf(head, sizeof head, "%d|%d%d%d|%d|%d|%d|%02x%02x%02x%02x|", style.px, style.bold, style.outline,
@@ -248,6 +252,29 @@ const TextRenderer::Block* TextRenderer::Get(const std::string& text, const Styl
     return &blocks_.emplace(std::move(key), b).first->second;
 }
 
+const TextRenderer::Block* TextRenderer::Get(const void* owner, const std::string& text, const Style& style, int boxW,
+                                             int boxH) {
+    auto same = [&](const Memo& m) {
+        return m.block && m.boxW == boxW && m.boxH == boxH && m.style.px == style.px && m.style.bold == style.bold &&
+               m.style.outline == style.outline && m.style.wrap == style.wrap && m.style.halign == style.halign &&
+               m.style.color.r == style.color.r && m.style.color.g == style.color.g && m.style.color.b == style.color.b &&
+               m.style.color.a == style.color.a && m.text == text;
+    };
+    auto it = memo_.find(owner);
+    if (it != memo_.end() && same(it->second)) {
+        it->second.block->lastUsed = frame_;
+        return it->second.block;
+    }
+    Block* b = Make(text, style, boxW, boxH);
+    Memo& m = memo_[owner];
+    m.text = text;
+    m.style = style;
+    m.boxW = boxW;
+    m.boxH = boxH;
+    m.block = b;
+    return b;
+}
+
 void TextRenderer::EndFrame() {
     ++frame_;
     // Each window size opens fonts of new pixel sizes; only the current ones are needed.
@@ -255,11 +282,14 @@ void TextRenderer::EndFrame() {
         for (auto& [k, f] : fonts_) TTF_CloseFont(f);
         fonts_.clear();
     }
+    // Owners come and go with the scene: forget them when they far outnumber the blocks.
+    if (memo_.size() > 4 * blocks_.size() + 256) memo_.clear();
     if (frame_ % 60 != 0 || blocks_.size() < 64) return;
     for (auto it = blocks_.begin(); it != blocks_.end();) {
         if (frame_ - it->second.lastUsed > 120) {
             SDL_DestroyTexture(it->second.tex);
             it = blocks_.erase(it);
+            memo_.clear();
         } else {
             ++it;
         }

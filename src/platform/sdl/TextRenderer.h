@@ -42,6 +42,9 @@ public:
 
     // The rendered block for a text in a box of boxW x boxH pixels; null for empty text.
     const Block* Get(const std::string& text, const Style& style, int boxW, int boxH);
+    // The same, remembered for the owner (a label drawn every frame): while the text, style and
+    // box stay as they were, the block is found without building and hashing its key.
+    const Block* Get(const void* owner, const std::string& text, const Style& style, int boxW, int boxH);
     void EndFrame();
     size_t Count() const { return blocks_.size(); }
 
@@ -58,6 +61,7 @@ private:
         std::vector<Piece> pieces;
         int w = 0;
     };
+    Block* Make(const std::string& text, const Style& style, int boxW, int boxH);
     TTF_Font* Font(int px, bool bold, bool outline, bool fallback);
     std::vector<Line> Layout(const std::string& text, const Style& style, int px, int wrapW);
     SDL_Surface* Render(const std::vector<Line>& lines, const Style& style, int px, int& lastLineW);
@@ -66,6 +70,13 @@ private:
     std::string regularPath_, boldPath_, fallbackPath_;
     std::map<uint64_t, TTF_Font*> fonts_;
     std::unordered_map<std::string, Block> blocks_;
+    struct Memo {
+        std::string text;
+        Style style;
+        int boxW = 0, boxH = 0;
+        Block* block = nullptr;
+    };
+    std::unordered_map<const void*, Memo> memo_;  // dropped whenever a block is freed
     uint64_t frame_ = 0;
 };
 

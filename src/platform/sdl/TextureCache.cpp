@@ -284,6 +284,13 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
             if (argb && argb != s) SDL_FreeSurface(argb);
             SDL_FreeSurface(s);
             t.trim = {0, 0, t.w, t.h};
+            long covered = 0;
+            t.solid = !t.tiles.empty();
+            for (auto& tile : t.tiles) {
+                covered += static_cast<long>(tile.rect.w) * tile.rect.h;
+                t.solid = t.solid && tile.opaque;
+            }
+            t.solid = t.solid && covered == static_cast<long>(t.w) * t.h;
             list.push_back(std::move(t));
             best = &list.back();
             best->lastUsed = frame_;
@@ -307,6 +314,7 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
         }
         SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t.tex, SDL_ScaleModeLinear);
+        t.solid = t.opaque && t.trim.x == 0 && t.trim.y == 0 && t.trim.w == t.w && t.trim.h == t.h;
         list.push_back(t);
         best = &list.back();
     }
