@@ -131,6 +131,7 @@ public:
         pending_ = 0;
         head_ = 0;
         ++run_;
+        keep_ = bytes.size() <= kKeepBelow;
         texts_.clear();
         classes_.clear();
         libraries_.clear();
@@ -219,6 +220,10 @@ private:
             uint64_t run = 0;
         };
         thread_local Pool pool;
+        if (!keep_) [[unlikely]] {
+            pool.kept.clear();  // a big stream's records are not worth keeping, nor those before it
+            return Blank<R>();
+        }
         if (pool.run != run_) {
             pool.run = run_;
             pool.next = 0;
@@ -496,8 +501,10 @@ private:
     std::vector<TextAt> texts_;   // by increasing id
     std::vector<std::pair<int32_t, const ClassSchema*>> classes_;
     std::vector<int32_t> libraries_;
-    static constexpr size_t kKeptRecords = 64;  // of each kind; see Kept
-    uint64_t run_ = 0;                          // reads so far
+    static constexpr size_t kKeptRecords = 64;          // of each kind; see Kept
+    static constexpr size_t kKeepBelow = size_t{1} << 20;  // the stream size up to which they are kept
+    uint64_t run_ = 0;                                  // reads so far
+    bool keep_ = true;                                  // whether this read's records are kept
 };
 
 DirectReader& Reader() {
