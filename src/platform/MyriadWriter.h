@@ -56,20 +56,19 @@ public:
         constexpr std::uint64_t below = N == 1 ? 1 : N == 2 ? 10000 : 100000000;
         const std::uint64_t top = v / below;
         const std::uint32_t rest = static_cast<std::uint32_t>(v - top * below);
-        int count = width - 4 * (N - 1);  // digits of the first run
-        w = PutLast(w, GroupChars(static_cast<std::uint32_t>(top)), std::max(count, 0));
+        // How far each group's characters shift to leave its digits of the number, by width.
+        const std::uint32_t shifts = kShifts[N - 1][width];
+        w = PutShifted(w, GroupChars(static_cast<std::uint32_t>(top)), shifts & 0xFF);
         std::memcpy(w, m.literal[0], kSlack);
         w += lengths & 0xFF;
         if constexpr (N == 3) {
-            count += 4;
-            w = PutLast(w, GroupChars(rest / 10000), std::clamp(count, 0, 4));
+            w = PutShifted(w, GroupChars(rest / 10000), (shifts >> 8) & 0xFF);
             lengths >>= 8;
             std::memcpy(w, m.literal[1], kSlack);
             w += lengths & 0xFF;
         }
         if constexpr (N >= 2) {
-            count += 4;
-            w = PutLast(w, GroupChars(rest % 10000), std::clamp(count, 0, 4));
+            w = PutShifted(w, GroupChars(rest % 10000), shifts >> (8 * (N - 1)));
             lengths >>= 8;
             std::memcpy(w, m.literal[N - 1], kSlack);
             w += lengths & 0xFF;
@@ -98,6 +97,25 @@ private:
     // The four digit characters of g < 10^4, the first in the lowest byte.
     static std::uint32_t GroupChars(std::uint32_t g) {
         return kTwoDigits[g / 100] | (static_cast<std::uint32_t>(kTwoDigits[g % 100]) << 16);
+    }
+    // For N runs and a number of `width` digits (at most 4N), byte i: the bits the characters of
+    // group i shift by (8 for each of its places the number does not reach).
+    static constexpr std::array<std::array<std::uint32_t, 13>, 3> kShifts = [] {
+        std::array<std::array<std::uint32_t, 13>, 3> t{};
+        for (int n = 1; n <= 3; ++n)
+            for (int width = 0; width <= 4 * n; ++width)
+                for (int i = 0; i < n; ++i) {
+                    const int count = std::clamp(width - 4 * (n - 1 - i), 0, 4);
+                    t[n - 1][width] |= static_cast<std::uint32_t>(8 * (4 - count)) << (8 * i);
+                }
+        return t;
+    }();
+    // A group's characters shifted by `shift` bits: a store of four bytes that advances by the
+    // characters left.
+    static char* PutShifted(char* w, std::uint32_t chars, std::uint32_t shift) {
+        const std::uint32_t last = static_cast<std::uint32_t>(static_cast<std::uint64_t>(chars) >> shift);
+        std::memcpy(w, &last, 4);
+        return w + 4 - (shift >> 3);
     }
     // The last `count` (0 to 4) of a group's characters: a store of four bytes that advances by count.
     static char* PutLast(char* w, std::uint32_t chars, int count) {
