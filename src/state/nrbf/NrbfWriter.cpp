@@ -313,14 +313,17 @@ private:
     template <class T>
     void WriteObject(const std::vector<T>& a, int32_t id) {
         constexpr PrimitiveType type = FieldType<T>::type.primitive;
-        Byte(RecordType::ArraySinglePrimitive);
-        I32(id);
-        I32(Length(a.size()));
-        Byte(static_cast<uint8_t>(type));
+        const int32_t length = Length(a.size());
+        // The record's head and its elements in one piece of room: most arrays are short.
+        char* w = Room(10 + a.size() * (std::is_same_v<T, bool> ? 1 : sizeof(T)));
+        w[0] = static_cast<char>(RecordType::ArraySinglePrimitive);
+        std::memcpy(w + 1, &id, 4);
+        std::memcpy(w + 5, &length, 4);
+        w[9] = static_cast<char>(type);
         if constexpr (std::is_same_v<T, bool>) {
-            UnpackBools(a, Room(a.size()));
-        } else {
-            Raw(a.data(), a.size() * sizeof(T));
+            UnpackBools(a, w + 10);
+        } else if (!a.empty()) {
+            std::memcpy(w + 10, a.data(), a.size() * sizeof(T));
         }
     }
     void WriteObject(const std::vector<NullableString>& a, int32_t id) {
