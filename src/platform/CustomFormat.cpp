@@ -169,6 +169,37 @@ void CustomFormat::Append(std::string& out, FormatDigits& number, std::string_vi
     }
 }
 
+char* CustomFormat::WriteExponentItem(char* w, char ch, std::size_t& src, bool& scientific,
+                                      const FormatDigits& number) const {
+    const std::size_t size = format_.size();
+    const char* f = format_.data();
+    bool positiveSign = false;
+    int i = 0;
+    if (!scientific) {
+        // After the first exponent, or a letter without one: copied as it stands.
+        *w++ = ch;
+        if (src < size) {
+            if (f[src] == '+' || f[src] == '-') *w++ = f[src++];
+            while (src < size && f[src] == '0') *w++ = f[src++];
+        }
+        return w;
+    }
+    if (src < size && f[src] == '0') {
+        ++i;
+    } else if (src + 1 < size && f[src] == '+' && f[src + 1] == '0') {
+        positiveSign = true;
+    } else if (src + 1 < size && f[src] == '-' && f[src + 1] == '0') {
+    } else {
+        *w++ = ch;
+        return w;
+    }
+    while (++src < size && f[src] == '0') ++i;
+    if (i > 10) i = 10;
+    int exp = number.digits[0] == 0 ? 0 : number.scale - decimalPos_;
+    scientific = false;
+    return WriteExponent(w, exp, ch, i, positiveSign);
+}
+
 void CustomFormat::Write(std::string& out, const FormatDigits& number) const {
     const std::size_t size = format_.size();
     const char* f = format_.data();
@@ -290,33 +321,9 @@ void CustomFormat::Write(std::string& out, const FormatDigits& number) const {
                 }
                 break;
             case 'E':
-            case 'e': {
-                bool positiveSign = false;
-                int i = 0;
-                if (scientific) {
-                    if (src < size && f[src] == '0') {
-                        ++i;
-                    } else if (src + 1 < size && f[src] == '+' && f[src + 1] == '0') {
-                        positiveSign = true;
-                    } else if (src + 1 < size && f[src] == '-' && f[src + 1] == '0') {
-                    } else {
-                        *w++ = ch;
-                        break;
-                    }
-                    while (++src < size && f[src] == '0') ++i;
-                    if (i > 10) i = 10;
-                    int exp = number.digits[0] == 0 ? 0 : number.scale - decimalPos;
-                    w = WriteExponent(w, exp, ch, i, positiveSign);
-                    scientific = false;
-                } else {
-                    *w++ = ch;
-                    if (src < size) {
-                        if (f[src] == '+' || f[src] == '-') *w++ = f[src++];
-                        while (src < size && f[src] == '0') *w++ = f[src++];
-                    }
-                }
+            case 'e':
+                w = WriteExponentItem(w, ch, src, scientific, number);
                 break;
-            }
             default:
                 if (IsPerMille(format_, src - 1)) {
                     std::memcpy(w, kPerMille.data(), kPerMille.size());

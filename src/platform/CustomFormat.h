@@ -22,6 +22,9 @@ private:
     // Start of section `which` (0 positive, 1 negative, 2 zero); 0 when it is missing or empty.
     static std::size_t FindSection(std::string_view f, int which);
     void Write(std::string& out, const FormatDigits& number) const;
+    // An E or e at src - 1: the number's exponent for the first one of a scientific section,
+    // the bytes as they stand otherwise. Returns the end of what it wrote.
+    char* WriteExponentItem(char* w, char ch, std::size_t& src, bool& scientific, const FormatDigits& number) const;
 
     std::string_view format_;
     std::size_t section_;

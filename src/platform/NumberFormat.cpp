@@ -11,6 +11,7 @@
 #include "platform/FormatCache.h"
 #include "platform/FormatDigits.h"
 #include "platform/FormatSymbols.h"
+#include "platform/MyriadWriter.h"
 #include "platform/PowersOfTen.h"
 #include "platform/SimpleFormat.h"
 #include "platform/Utf8.h"
@@ -19,7 +20,6 @@ namespace {
 
 using namespace numberformat;
 using Kind = NumberFormat::Arg::Kind;
-using MyriadLayout = NumberFormat::MyriadLayout;
 
 constexpr std::string_view kNaN = "NaN";
 constexpr std::string_view kPositiveInfinity = "Infinity";
@@ -162,20 +162,13 @@ inline void TwentyFourDigits(std::uint64_t v, std::uint64_t (&words)[kDigitWords
     for (int i = 3; i < kDigitWords; ++i) words[i] = 0;
 }
 
-// Decimal digits of v; 0 for 0.
-inline int DigitCount(std::uint64_t v) {
-    const int bits = 64 - __builtin_clzll(v | 1);
-    const int n = (bits * 1233) >> 12;  // bits * log10(2), at most one short
-    return n + (v >= kPow10[n] ? 1 : 0);
-}
-
 // The usual amount texts ("####자####해####경", "####만###0"): no grouping, at most 24 digits
 // with the padding, short literals and runs. Every copy is a fixed 16 or 32 bytes whose length
 // only moves the write position, so nothing here branches on the number.
 void AppendCompactInteger(std::string& out, std::uint64_t magnitude, bool negative, const SimpleFormat& s) {
     std::uint64_t digits[kDigitWords];
     TwentyFourDigits(magnitude, digits);
-    const int width = std::max(magnitude == 0 ? 0 : DigitCount(magnitude), s.firstZero);
+    const int width = std::max(magnitude == 0 ? 0 : MyriadWriter::DigitCount(magnitude), s.firstZero);
     char buffer[1 + 128 + kSlack + 24 + 2 * kSlack];  // sign, literals with their spare bytes, digits
     char* const begin = buffer;
     char* w = begin;
@@ -211,7 +204,7 @@ void AppendSimpleInteger(std::string& out, std::uint64_t magnitude, bool negativ
         AppendCompactInteger(out, magnitude, negative, s);
         return;
     }
-    const int n = DigitCount(magnitude);
+    const int n = MyriadWriter::DigitCount(magnitude);
     const int width = std::max(n, s.firstZero);
     const int padded = std::max(width, 24);
     char stack[64 + kSlack];
@@ -226,139 +219,6 @@ void AppendSimpleInteger(std::string& out, std::uint64_t magnitude, bool negativ
     TwentyFourDigits(magnitude, digits);
     std::memcpy(plain + padded - 24, digits, 24);
     AppendSimple(out, s, negative && n != 0, plain + padded - width, width);
-}
-
-// Amount texts in myriad units: each group of four digits is made in a register from a
-// two-digit table and stored straight into the string, the literals go in fixed 16-byte copies,
-// and the text is never copied again (a copy of bytes just stored piecemeal waits for them).
-constexpr int kMyriadRuns = sizeof(MyriadLayout::literalLength);
-
-struct TwoDigitTable {
-    std::uint16_t v[100];
-    constexpr TwoDigitTable() : v() {
-        for (int i = 0; i < 100; ++i) v[i] = static_cast<std::uint16_t>(('0' + i / 10) | (('0' + i % 10) << 8));
-    }
-};
-constexpr TwoDigitTable kTwoDigits;
-
-// The four digit characters of g < 10^4, the first in the lowest byte.
-inline std::uint32_t GroupChars(std::uint32_t g) {
-    return kTwoDigits.v[g / 100] | (static_cast<std::uint32_t>(kTwoDigits.v[g % 100]) << 16);
-}
-
-// The last `count` (0 to 4) of a group's characters: a store of four bytes that advances by count.
-inline char* PutLast(char* w, std::uint32_t chars, int count) {
-    const std::uint32_t last = static_cast<std::uint32_t>(static_cast<std::uint64_t>(chars) >> (8 * (4 - count)));
-    std::memcpy(w, &last, 4);
-    return w + count;
-}
-
-// The last `count` digits of v, zeros in front where v has fewer.
-inline char* PutDigits(char* w, std::uint64_t v, int count) {
-    char* const end = w + count;
-    char* p = end;
-    for (; count >= 2; count -= 2) {
-        p -= 2;
-        std::memcpy(p, &kTwoDigits.v[v % 100], 2);
-        v /= 100;
-    }
-    if (count) *--p = static_cast<char>('0' + v % 10);
-    return end;
-}
-
-// Room for `length` characters and the 16 spare bytes every store below may run past its piece;
-// a fixed 64 where that is enough, which the compiler fills without a call.
-inline char* Room(std::string& out, std::size_t old, std::size_t length) {
-    if (length + kSlack <= 64) [[likely]]
-        out.append(64, '\0');
-    else
-        out.append(length + kSlack, '\0');
-    return out.data() + old;
-}
-
-// Any number of runs, any length; with room made as needed.
-[[gnu::noinline]] void AppendMyriadLoop(std::string& out, std::uint64_t v, const MyriadLayout& m) {
-    const int n = m.runs;
-    const int width = std::max(DigitCount(v), static_cast<int>(m.firstZero));
-    const std::size_t length = m.fixedLength + static_cast<std::size_t>(width);
-    const std::size_t old = out.size();
-    char* w = Room(out, old, length);
-    std::memcpy(w, m.lead, kSlack);
-    w += m.leadLength;
-    std::uint32_t groups[kMyriadRuns] = {};
-    std::uint64_t top = v;
-    for (int k = 0; k + 1 < n && top != 0; ++k) {
-        groups[k] = static_cast<std::uint32_t>(top % 10000);
-        top /= 10000;
-    }
-    int count = width - 4 * (n - 1);
-    if (count > 4)
-        w = PutDigits(w, top, count);
-    else
-        w = PutLast(w, GroupChars(static_cast<std::uint32_t>(top)), std::max(count, 0));
-    std::memcpy(w, m.literal[0], kSlack);
-    w += m.literalLength[0];
-    for (int i = 1; i < n; ++i) {
-        count += 4;
-        w = PutLast(w, GroupChars(groups[n - 1 - i]), std::clamp(count, 0, 4));
-        std::memcpy(w, m.literal[i], kSlack);
-        w += m.literalLength[i];
-    }
-    out.erase(old + length);
-}
-
-// The game's unit texts: one to three runs, at most 48 bytes, the first run at most four digits,
-// and a string with room for 64 more bytes. Everything else goes the general way, so that this
-// one has no call to make room (and keeps few registers to save).
-// Plain: known to have no lead, no '0' and room for every number in 48 bytes (see Fits).
-template <int N, bool Plain = false>
-inline void AppendMyriadRuns(std::string& out, std::uint64_t v, const MyriadLayout& m) {
-    const int width = Plain ? DigitCount(v) : std::max(DigitCount(v), static_cast<int>(m.firstZero));
-    const std::size_t length = m.fixedLength + static_cast<std::size_t>(width);
-    const std::size_t old = out.size();
-    if (width > 4 * N || (!Plain && length > 64 - kSlack) || old + 64 > out.capacity()) [[unlikely]] {
-        AppendMyriadLoop(out, v, m);
-        return;
-    }
-    std::uint32_t lengths;  // read before the stores below, which might reach m as far as the compiler knows
-    std::memcpy(&lengths, m.literalLength, 4);
-    out.append(64, '\0');  // within the capacity: no allocation, and the compiler fills it in place
-    char* w = out.data() + old;
-    if constexpr (!Plain) {
-        std::memcpy(w, m.lead, kSlack);
-        w += m.leadLength;
-    }
-    constexpr std::uint64_t below = N == 1 ? 1 : N == 2 ? 10000 : 100000000;
-    const std::uint64_t top = v / below;
-    const std::uint32_t rest = static_cast<std::uint32_t>(v - top * below);
-    int count = width - 4 * (N - 1);  // digits of the first run
-    w = PutLast(w, GroupChars(static_cast<std::uint32_t>(top)), std::max(count, 0));
-    std::memcpy(w, m.literal[0], kSlack);
-    w += lengths & 0xFF;
-    if constexpr (N == 3) {
-        count += 4;
-        w = PutLast(w, GroupChars(rest / 10000), std::clamp(count, 0, 4));
-        lengths >>= 8;
-        std::memcpy(w, m.literal[1], kSlack);
-        w += lengths & 0xFF;
-    }
-    if constexpr (N >= 2) {
-        count += 4;
-        w = PutLast(w, GroupChars(rest % 10000), std::clamp(count, 0, 4));
-        lengths >>= 8;
-        std::memcpy(w, m.literal[N - 1], kSlack);
-        w += lengths & 0xFF;
-    }
-    out.erase(old + length);
-}
-
-inline void AppendMyriad(std::string& out, std::uint64_t v, const MyriadLayout& m) {
-    switch (m.runs) {
-        case 1: AppendMyriadRuns<1>(out, v, m); return;
-        case 2: AppendMyriadRuns<2>(out, v, m); return;
-        case 3: AppendMyriadRuns<3>(out, v, m); return;
-        default: AppendMyriadLoop(out, v, m); return;
-    }
 }
 
 // The general rules below, narrowed to a single section of placeholders, commas and literals:
@@ -610,7 +470,7 @@ void NumberFormat::AppendUnsigned(std::string& out, std::uint64_t value, std::st
     // standard one (those start with a letter).
     if (!format.empty() && (format[0] == '#' || format[0] == '0')) {
         if (const MyriadLayout* myriad = FormatCache::Myriad(format)) {
-            AppendMyriad(out, value, *myriad);
+            MyriadWriter::Any(out, value, *myriad);
             return;
         }
         if (const SimpleFormat* simple = FormatCache::Simple(format); simple && simple->compact) {
@@ -632,14 +492,15 @@ NumberFormat::Compiled::Compiled(std::string_view format) : format_(format) {
         case 3: write_ = plain ? &WriteMyriad<3, true> : &WriteMyriad<3, false>; break;
         default: write_ = &WriteMyriad<0, false>; break;
     }
+    if (plain && layout_.runs <= 3) plain_ = layout_.runs;
 }
 
 template <int Runs, bool Plain>
 void NumberFormat::WriteMyriad(std::string& out, std::uint64_t value, const Compiled& format) {
     if constexpr (Runs == 0)
-        AppendMyriadLoop(out, value, format.layout_);
+        MyriadWriter::Loop(out, value, format.layout_);
     else
-        AppendMyriadRuns<Runs, Plain>(out, value, format.layout_);
+        MyriadWriter::Runs<Runs, Plain>(out, value, format.layout_);
 }
 
 void NumberFormat::WriteGeneral(std::string& out, std::uint64_t value, const Compiled& format) {

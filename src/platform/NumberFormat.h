@@ -8,6 +8,8 @@
 #include <string_view>
 
 #include "platform/Decimal.h"
+#include "platform/MyriadLayout.h"
+#include "platform/MyriadWriter.h"
 
 // Fills composite format strings ("Lv.{0} ({1:0.00}%)", "{0:####만###0}") the way the game's
 // texts have always been written: .NET-style composite items {index[,width][:format]} and the
@@ -79,18 +81,8 @@ public:
     }
     static void AppendUnsigned(std::string& out, std::uint64_t value, std::string_view format);
 
-    // How a format of myriad units is written ("####자####해####경": runs of four placeholders
-    // ending at the unit boundaries under a first run that takes every digit left of them,
-    // literals of up to 16 bytes, no grouping); runs is 0 for a format of another shape.
-    struct MyriadLayout {
-        std::uint8_t runs = 0;
-        std::uint8_t firstZero = 0;  // position of the leftmost '0' from the right, 0 for none
-        std::uint8_t leadLength = 0;
-        std::uint8_t literalLength[8] = {};
-        std::uint32_t fixedLength = 0;  // the lead and every literal
-        char lead[16] = {};
-        char literal[8][16] = {};  // the literal after each run
-    };
+    // How a format of myriad units is written: see MyriadLayout.h.
+    using MyriadLayout = numberformat::MyriadLayout;
 
     // A format taken apart once, for a text written over and over (the amount texts): written
     // with it, a whole number skips finding its format again and goes straight to the writer
@@ -107,11 +99,18 @@ public:
         friend class NumberFormat;
         using Writer = void (*)(std::string& out, std::uint64_t value, const Compiled& format);
         Writer write_;
+        std::uint8_t plain_ = 0;  // the runs of a plain myriad format (see the constructor), else 0
         MyriadLayout layout_;
         std::string format_;
     };
+    // The game's unit texts are written in place, the rest through the writer for their shape.
     static void AppendValue(std::string& out, std::uint64_t value, const Compiled& format) {
-        format.write_(out, value, format);
+        switch (format.plain_) {
+            case 1: numberformat::MyriadWriter::Runs<1, true>(out, value, format.layout_); return;
+            case 2: numberformat::MyriadWriter::Runs<2, true>(out, value, format.layout_); return;
+            case 3: numberformat::MyriadWriter::Runs<3, true>(out, value, format.layout_); return;
+            default: format.write_(out, value, format); return;
+        }
     }
 
 private:

@@ -89,6 +89,34 @@ bool HasAvx2() {
     return has;
 }
 
+// The same as EncodeBlocks, 24 bytes into 32 characters at a time: each 128-bit half takes
+// 12 bytes, so the work is the SSSE3 one on both halves at once.
+__attribute__((target("avx2"))) size_t EncodeBlocks32(const unsigned char* p, size_t n, char* w) {
+    size_t i = 0;
+    for (; i + 28 <= n; i += 24, w += 32) {
+        __m256i in = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))),
+            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 12)), 1);
+        in = _mm256_shuffle_epi8(in, _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10, 1, 0, 2, 1, 4,
+                                                      3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10));
+        const __m256i hi =
+            _mm256_mulhi_epu16(_mm256_and_si256(in, _mm256_set1_epi32(0x0fc0fc00)), _mm256_set1_epi32(0x04000040));
+        const __m256i lo =
+            _mm256_mullo_epi16(_mm256_and_si256(in, _mm256_set1_epi32(0x003f03f0)), _mm256_set1_epi32(0x01000010));
+        const __m256i index = _mm256_or_si256(hi, lo);
+        __m256i range = _mm256_subs_epu8(index, _mm256_set1_epi8(51));
+        range = _mm256_or_si256(range,
+                                _mm256_and_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(26), index), _mm256_set1_epi8(13)));
+        const __m256i offsets = _mm256_setr_epi8(
+            'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+            '+' - 62, '/' - 63, 'A', 0, 0, 'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+            '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+        const __m256i text = _mm256_add_epi8(_mm256_shuffle_epi8(offsets, range), index);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(w), text);
+    }
+    return i;
+}
+
 // The same as DecodeBlocks, 32 characters into 24 bytes at a time (writing 32): each half of the
 // register is one block of 16 as above, and the two halves' bytes are then put side by side.
 __attribute__((target("avx2"))) size_t DecodeBlocks32(const unsigned char* p, size_t n, char* w) {
@@ -176,9 +204,14 @@ std::string Base64::Encode(std::string_view bytes) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     size_t i = 0;
 #if METRO_BASE64_SSSE3
-    if (HasSsse3()) {
-        i = EncodeBlocks(p, bytes.size(), w);
+    if (HasAvx2()) {
+        i = EncodeBlocks32(p, bytes.size(), w);
         w += i / 3 * 4;
+    }
+    if (HasSsse3()) {
+        const size_t done = EncodeBlocks(p + i, bytes.size() - i, w);
+        i += done;
+        w += done / 3 * 4;
     }
 #endif
     for (; i + 3 <= bytes.size(); i += 3, w += 4) {

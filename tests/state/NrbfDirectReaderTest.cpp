@@ -200,19 +200,35 @@ TEST(NrbfDirectReader, LineRecordsOutliveTheThreadThatReadThem) {
     EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadLineDataArray(bytes)) == bytes);
 }
 
-// A later read takes again only the line records nobody holds: lines still held keep what
-// they read, whether the next stream is longer, shorter or of other lines.
-TEST(NrbfDirectReader, LineRecordsStillHeldAreNotReadOver) {
+// A later read takes again only the records nobody holds: records still held, whole or a part
+// of one, keep what they read, whether the next stream is longer, shorter or of another state.
+TEST(NrbfDirectReader, RecordsStillHeldAreNotReadOver) {
     std::mt19937 rng(11);
-    const std::string first = NrbfWriter::Write(SampleLines(26));
-    auto held = *NrbfDirectReader::ReadLineDataArray(first);
-    std::shared_ptr<LineData> one = NrbfDirectReader::ReadLineDataArray(first)->at(1);
+    const SampleState s = LateGameState();
+    const std::string lines = NrbfWriter::Write(SampleLines(26));
+    const std::string general = NrbfWriter::Write(*s.general);
+    const std::string entire = NrbfWriter::Write(EntireData(s.general, SampleLines(26)));
+    auto heldLines = *NrbfDirectReader::ReadLineDataArray(lines);
+    std::shared_ptr<LineData> oneLine = NrbfDirectReader::ReadLineDataArray(lines)->at(1);
+    std::shared_ptr<GeneralData> heldGeneral = NrbfDirectReader::ReadGeneralData(general);
+    std::shared_ptr<BankData> bank = NrbfDirectReader::ReadGeneralData(general)->bankData;
+    EntireData heldEntire = *NrbfDirectReader::ReadEntireData(entire);
     for (int round = 0; round < 6; ++round) {
-        const std::string other = NrbfWriter::Write(RandomState(rng).lines);
-        EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadLineDataArray(other)) == other) << "round " << round;
+        const SampleState other = RandomState(rng);
+        const std::string l = NrbfWriter::Write(other.lines);
+        const std::string g = NrbfWriter::Write(*other.general);
+        const std::string e = NrbfWriter::Write(EntireData(other.general, other.lines));
+        EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadLineDataArray(l)) == l) << "round " << round;
+        EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadGeneralData(g)) == g) << "round " << round;
+        EXPECT_TRUE(NrbfWriter::Write(*NrbfDirectReader::ReadEntireData(e)) == e) << "round " << round;
     }
-    EXPECT_TRUE(NrbfWriter::Write(held) == first);
-    EXPECT_TRUE(*one == *held.at(1));
+    EXPECT_TRUE(NrbfWriter::Write(heldLines) == lines);
+    EXPECT_TRUE(*oneLine == *heldLines.at(1));
+    EXPECT_TRUE(NrbfWriter::Write(*heldGeneral) == general);
+    GeneralData withBank = *heldGeneral;
+    withBank.bankData = bank;
+    EXPECT_TRUE(NrbfWriter::Write(withBank) == general);
+    EXPECT_TRUE(NrbfWriter::Write(heldEntire) == entire);
 }
 
 }  // namespace

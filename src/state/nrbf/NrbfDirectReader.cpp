@@ -130,7 +130,8 @@ public:
         if (texts_.capacity() > 4096) texts_ = {};
         pending_ = 0;
         head_ = 0;
-        nextLine_ = 0;
+        ++run_;
+        keep_ = bytes.size() <= kKeepBelow;
         texts_.clear();
         classes_.clear();
         libraries_.clear();
@@ -188,10 +189,8 @@ public:
             Stop();
         }
         auto& out = *static_cast<std::shared_ptr<R>*>(target);
-        if constexpr (std::is_same_v<R, LineData>)
-            out = d.NextLine();
-        else
-            out = Blank<R>();
+        out.reset();  // a kept record's own record, which may be the one kept for this place
+        out = d.Kept<R>();
         R::Visit(d, *out);
     }
 
@@ -207,28 +206,44 @@ private:
         uint32_t length;
     };
 
-    // Line records of the last reads on this thread, given out again by the next read once
-    // nobody else holds them: a load of the line file makes 26 records of six arrays each and
-    // drops the 26 before, and one taken again has its arrays at the right length already (the
-    // reader writes over every member). The n-th record of a read is the n-th of the one
-    // before, which for a reload of the same lines is the same line.
-    std::shared_ptr<LineData> NextLine() {
-        if (nextLine_ < lines_.size()) {
-            std::shared_ptr<LineData>& l = lines_[nextLine_++];
-            if (l.use_count() == 1) {
+    // Records of the last reads on this thread, given out again by the next read once nobody
+    // else holds them: a load of the line file makes 26 records of six arrays each and drops
+    // the 26 before, a load of the general one a dozen records with some sixty arrays and
+    // texts, and one taken again has its arrays and texts at the right length already (the
+    // reader writes over every member). The n-th record of a kind in a read is the n-th of
+    // the one before, which for a reload of the same state is the same record.
+    template <class R>
+    std::shared_ptr<R> Kept() {
+        struct Pool {
+            std::vector<std::shared_ptr<R>> kept;
+            size_t next = 0;
+            uint64_t run = 0;
+        };
+        thread_local Pool pool;
+        if (!keep_) [[unlikely]] {
+            pool.kept.clear();  // a big stream's records are not worth keeping, nor those before it
+            return Blank<R>();
+        }
+        if (pool.run != run_) {
+            pool.run = run_;
+            pool.next = 0;
+        }
+        if (pool.next < pool.kept.size()) {
+            std::shared_ptr<R>& r = pool.kept[pool.next++];
+            if (r.use_count() == 1) {
                 // The last other holder may have let go on another thread: its writes come first.
                 std::atomic_thread_fence(std::memory_order_acquire);
-                return l;
+                return r;
             }
-            l = std::make_shared<LineData>();
-            return l;
+            r = Blank<R>();
+            return r;
         }
-        std::shared_ptr<LineData> l = std::make_shared<LineData>();
-        if (lines_.size() < kKeptLines) {
-            lines_.push_back(l);
-            ++nextLine_;
+        std::shared_ptr<R> r = Blank<R>();
+        if (pool.kept.size() < kKeptRecords) {
+            pool.kept.push_back(r);
+            ++pool.next;
         }
-        return l;
+        return r;
     }
 
     // A new id: larger than every id before it.
@@ -366,7 +381,10 @@ private:
             Stop();
         }
         Spend(text.size());
-        s.emplace(text);
+        if (s)
+            s->assign(text);  // a kept record's text: its room is used again
+        else
+            s.emplace(text);
     }
     template <class T>
     void Member(NullableArray<T>& a) {
@@ -432,20 +450,15 @@ public:
         d.Spend(n);
         auto& out = *static_cast<NullableArray<NullableString>*>(target);
         auto& a = out ? *out : out.emplace();
-        a.clear();
-        a.reserve(n);
-        for (uint32_t left = n; left;) {
+        a.resize(n);  // the texts a kept record has keep their room
+        for (uint32_t i = 0; i < n;) {
             const uint8_t e = d.NextRecord();
             if (e == Rec(RecordType::ObjectNull)) {
-                a.emplace_back();
-                --left;
+                a[i++].reset();
             } else if (e == Rec(RecordType::ObjectNullMultiple256) || e == Rec(RecordType::ObjectNullMultiple)) {
-                const uint32_t k = d.NullRun(e, left);
-                a.resize(a.size() + k);
-                left -= k;
+                for (uint32_t k = d.NullRun(e, n - i); k; --k) a[i++].reset();
             } else {
-                d.TextValue(e, a.emplace_back());
-                --left;
+                d.TextValue(e, a[i++]);
             }
         }
     }
@@ -488,9 +501,10 @@ private:
     std::vector<TextAt> texts_;   // by increasing id
     std::vector<std::pair<int32_t, const ClassSchema*>> classes_;
     std::vector<int32_t> libraries_;
-    static constexpr size_t kKeptLines = 64;
-    std::vector<std::shared_ptr<LineData>> lines_;  // see NextLine
-    size_t nextLine_ = 0;
+    static constexpr size_t kKeptRecords = 64;          // of each kind; see Kept
+    static constexpr size_t kKeepBelow = size_t{1} << 20;  // the stream size up to which they are kept
+    uint64_t run_ = 0;                                  // reads so far
+    bool keep_ = true;                                  // whether this read's records are kept
 };
 
 DirectReader& Reader() {

@@ -75,7 +75,8 @@ struct WriteTables {
         int32_t id;
         void (*write)(GraphWriter&, const void*, int32_t);
     };
-    std::vector<Pending> queue;
+    std::vector<Pending> queue;  // room only (its size the capacity), so that queueing is a store and a count
+    size_t pending = 0;          // how many queue holds
     IdTable<const void*> records;
     IdTable<std::string_view> strings;
     std::vector<std::pair<const ClassSchema*, int32_t>> classes;
@@ -91,7 +92,8 @@ public:
     // costs more than writing it, and so does growing the string on the way.
     GraphWriter(std::string_view library, WriteTables& tables, std::string& out, size_t expected)
         : library_(library), t_(tables), out_(out) {
-        t_.queue.clear();
+        if (t_.queue.size() > 4096) t_.queue = {};  // a big graph's queue is not worth keeping
+        t_.pending = 0;
         t_.records.Clear();
         t_.strings.Clear();
         t_.classes.clear();
@@ -109,9 +111,18 @@ public:
         I32(1);
         I32(0);
         WriteObject(root, rootId);
-        for (size_t head = 0; head < t_.queue.size(); ++head) {
+        for (size_t head = 0; head < t_.pending; ++head) {
             const WriteTables::Pending p = t_.queue[head];
-            p.write(*this, p.object, p.id);
+            // The line file's objects are called straight: through the pointer, a call whose
+            // target changes from one object to the next costs more than its work.
+            if (p.write == &WriteQueued<std::vector<bool>>)
+                WriteObject(*static_cast<const std::vector<bool>*>(p.object), p.id);
+            else if (p.write == &WriteQueued<LineData>)
+                WriteObject(*static_cast<const LineData*>(p.object), p.id);
+            else if (p.write == &WriteQueued<std::vector<int32_t>>)
+                WriteObject(*static_cast<const std::vector<int32_t>*>(p.object), p.id);
+            else
+                p.write(*this, p.object, p.id);
         }
         Byte(RecordType::MessageEnd);
         out_.resize(static_cast<size_t>(w_ - out_.data()));
@@ -182,11 +193,18 @@ private:
     template <class T>
     int32_t Enqueue(const T& object, int32_t id) {
         // Filled in place: a whole entry built first and copied in waits on its own stores.
-        WriteTables::Pending& p = t_.queue.emplace_back();
+        if (t_.pending == t_.queue.size()) [[unlikely]]
+            GrowQueue();
+        WriteTables::Pending& p = t_.queue[t_.pending++];
         p.object = &object;
         p.id = id;
-        p.write = [](GraphWriter& w, const void* o, int32_t i) { w.WriteObject(*static_cast<const T*>(o), i); };
+        p.write = &WriteQueued<T>;
         return id;
+    }
+    [[gnu::noinline]] void GrowQueue() { t_.queue.resize(std::max<size_t>(64, 2 * t_.queue.size())); }
+    template <class T>
+    static void WriteQueued(GraphWriter& w, const void* o, int32_t i) {
+        w.WriteObject(*static_cast<const T*>(o), i);
     }
     void Reference(int32_t id) {
         Byte(RecordType::MemberReference);
@@ -295,14 +313,17 @@ private:
     template <class T>
     void WriteObject(const std::vector<T>& a, int32_t id) {
         constexpr PrimitiveType type = FieldType<T>::type.primitive;
-        Byte(RecordType::ArraySinglePrimitive);
-        I32(id);
-        I32(Length(a.size()));
-        Byte(static_cast<uint8_t>(type));
+        const int32_t length = Length(a.size());
+        // The record's head and its elements in one piece of room: most arrays are short.
+        char* w = Room(10 + a.size() * (std::is_same_v<T, bool> ? 1 : sizeof(T)));
+        w[0] = static_cast<char>(RecordType::ArraySinglePrimitive);
+        std::memcpy(w + 1, &id, 4);
+        std::memcpy(w + 5, &length, 4);
+        w[9] = static_cast<char>(type);
         if constexpr (std::is_same_v<T, bool>) {
-            UnpackBools(a, Room(a.size()));
-        } else {
-            Raw(a.data(), a.size() * sizeof(T));
+            UnpackBools(a, w + 10);
+        } else if (!a.empty()) {
+            std::memcpy(w + 10, a.data(), a.size() * sizeof(T));
         }
     }
     void WriteObject(const std::vector<NullableString>& a, int32_t id) {
