@@ -378,7 +378,7 @@ def main():
                               if L else "one 50-passenger train fits the starting limit of 100, a second does not",
             "trainPriceFactors": "m(t) is about the touches a train costs once the line carries most passengers",
             "uTotalTouch/totalTouch": ("plain base" if u_total else "base in 10^16 units: plain prices would pass 10^18")
-                                      + (" (1000 for the first train, within the tutorial's 1300)" if L == 0 else ""),
+                                      + (" (25, so the first train costs 75, within the tutorial's 1300)" if L == 0 else ""),
             "tables": "station, ticket, base and connection prices are fixed numbers of touches at the money "
                       "per touch the player has when the line opens",
             "connectTimeMoney": "per slot and second; pays back its connection in about 10 minutes",
