@@ -378,7 +378,7 @@ def main():
                               if L else "one 50-passenger train fits the starting limit of 100, a second does not",
             "trainPriceFactors": "m(t) is about the touches a train costs once the line carries most passengers",
             "uTotalTouch/totalTouch": ("plain base" if u_total else "base in 10^16 units: plain prices would pass 10^18")
-                                      + (" (1000 for the first train, within the tutorial's 1300)" if L == 0 else ""),
+                                      + (" (25, so the first train costs 75, within the tutorial's 1300)" if L == 0 else ""),
             "tables": "station, ticket, base and connection prices are fixed numbers of touches at the money "
                       "per touch the player has when the line opens",
             "connectTimeMoney": "per slot and second; pays back its connection in about 10 minutes",
@@ -487,14 +487,25 @@ PACE_LATE_GROWTH = 1.0
 PACE_CONNECT_INCOME_DIV = 6
 PACE_LINE1_TRAIN_BASE = 25
 PACE_LINE1_FACTOR = 0.5
-PACE_LINE2_TICKET = 40_000_000
+# Line 1's train multiplier m(t), in place of the paced one: a newcomer reaches the 100 trains that
+# open line 2's tickets about six minutes after the tutorial, ten trains a minute at the end (the
+# paced 0.0078 t^2 + 0.74 t + 4.25 made the hundredth train cost 156 touches and took 74 minutes).
+PACE_LINE1_TRAIN_FACTORS = [0.0002, 0.02, 3.0]
+# Line 2's ticket, its first vehicle base and its train base are what a newcomer weighs against a
+# tenant when the gate opens: at 40,000,000, 2,818,200 and 160,000 line 2 waited behind every
+# tenant on offer for another hour; at these it is the cheapest good buy and opens a minute later.
+# Only the first base is cheap: the next ones still add basePriceAdd each.
+PACE_LINE2_TICKET = 50_000
+PACE_LINE2_FIRST_BASE = 50_000
+PACE_LINE2_TRAIN_BASE_SHARE = 0.25
 # Per line (line 2 on), one more factor on its prices, found by running the active player of
 # metro-sim (docs/balance) again and again: each line then takes about a quarter more hours of play
 # than the one before up to Busan1 and a tenth more after it, so no line is quicker than the one
 # before (without it the gaps rose to Daegu1 and then fell to half). Line 2 to BusanDH are cheaper
-# than before, the lines from Bundang on dearer; the last matches the one before it, so each line
-# still costs more than the previous.
-PACE_LINE_FACTORS = [1, 0.183, 0.235, 0.279, 0.254, 0.23, 0.242, 0.303, 0.307, 0.319, 0.387, 0.429, 0.389, 0.438, 0.524, 0.68, 0.875, 1.2, 1.53, 1.93, 1.99, 3.0, 2.82, 3.53, 4.63, 4.63]
+# than before, the lines from Bundang on dearer. A line's factor mostly sets how long the next line
+# takes (its tickets wait for 100 of this line's trains); found again, within an eighth of the values
+# before, once line 2 opened in the first minutes of the active player's first day.
+PACE_LINE_FACTORS = [1, 0.183, 0.228, 0.287, 0.259, 0.225, 0.242, 0.302, 0.311, 0.31, 0.435, 0.413, 0.399, 0.436, 0.535, 0.653, 0.871, 1.221, 1.497, 1.999, 2.054, 2.887, 3.0, 3.542, 4.793, 4.586]
 PACE_STATE = {"expand": 0}
 
 
@@ -508,6 +519,9 @@ def pace(doc, L):
     p["trainPriceFactors"] = [f * k for f in p["trainPriceFactors"]]
     if L == 0:
         p["uTotalTouch"] = PACE_LINE1_TRAIN_BASE
+        p["trainPriceFactors"] = list(PACE_LINE1_TRAIN_FACTORS)
+        doc["_why"]["trainPriceFactors"] = ("m(t) stays under 8 touches up to train 100, so a newcomer opens line 2 "
+                                            "within a quarter of an hour")
     scalars = ["basePrice", "basePriceEx", "basePriceAdd", "basePriceExAdd", "stationPrice", "trainExpandPrice"]
     tables = ["expandPrice", "connectPrice", "screenDoorPrice"]
     values = [p[s] for s in scalars] + [v for t in tables for v in p[t]]
@@ -538,6 +552,10 @@ def pace(doc, L):
     PACE_STATE["large"] = {s_: p[s_] for s_ in scalars} if p["isLargeUnit"] else None
     if L == 1:
         p["expandPrice"] = [PACE_LINE2_TICKET] * len(p["expandPrice"])
+        p["basePrice"] = PACE_LINE2_FIRST_BASE
+        p["uTotalTouch"] = round(p["uTotalTouch"] * PACE_LINE2_TRAIN_BASE_SHARE)
+        doc["_why"]["expandPrice"] = ("one ticket opens the whole line; with the first base and first train it costs "
+                                      "less than a tenant, so a newcomer opens the line soon after line 1's 100th train")
     if L > 0:
         p["connectTimeMoney"] = [max(1, round(v / PACE_CONNECT_INCOME_DIV)) for v in p["connectTimeMoney"]]
     doc["_why"]["pacing"] = (f"prices x {PACE_GROWTH}^{L}" + (f" x {PACE_LATE_GROWTH}^{L - 12}" if L > 12 else "")

@@ -260,8 +260,8 @@ TEST(LineDataTest, TrainPriceWorkedValues) {
     // Line 1's first two trains: the first within a minute of touching at 1$ a touch, and both
     // within the tutorial's grant of 1300.
     const PriceData& one = L(Line::Line1).priceData;
-    EXPECT_EQ(one.GetTrainPrice(0).lowUnit, 125u);
-    EXPECT_EQ(one.GetTrainPrice(1).lowUnit, 432u);
+    EXPECT_EQ(one.GetTrainPrice(0).lowUnit, 75u);
+    EXPECT_EQ(one.GetTrainPrice(1).lowUnit, 228u);
 }
 
 TEST(LineDataTest, PassengerAndVehicleBaseFormulas) {

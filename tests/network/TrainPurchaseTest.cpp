@@ -147,7 +147,7 @@ TEST_F(TrainPurchase, PanelTexts) {
     t->CheckTrain();
     t->UpdateTrainStatusText();
     t->CheckVehicleBase();
-    EXPECT_EQ(price->text, "가격: 125$");
+    EXPECT_EQ(price->text, "가격: 75$");
     EXPECT_EQ(passengers->text, "승객 수 +50명");
     EXPECT_EQ(status->text, "1호선: 0/10개");
     EXPECT_EQ(basePrice->text, "가격: 1만5000$");
@@ -166,11 +166,11 @@ TEST_F(TrainPurchase, ButtonColoursFollowMoneyRoomAndLimit) {
     reason->text = "길게 누르면 연속 구매";
     colours->buyTrainReasonText = reason;
     const engine::Color grey = engine::Color::Gray();
-    SetMoney(124);
+    SetMoney(74);
     colours->SetTrainColor();
     EXPECT_EQ(train->color, grey);
     EXPECT_EQ(reason->text, "<color=#E35D4F>1$ 더 필요해요</color>");
-    SetMoney(125);
+    SetMoney(75);
     colours->SetTrainColor();
     EXPECT_EQ(train->color, colours->lineColor);
     EXPECT_EQ(reason->text, "길게 누르면 연속 구매");
