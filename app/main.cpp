@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <initializer_list>
 #include <memory>
 #include <random>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -50,8 +50,9 @@ struct Options {
 
 [[noreturn]] void Usage(int code) {
     if (code) {
-        std::fprintf(stderr, "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH] [--call CALL]...\n"
-                             "Try 'metro --help' for more.\n");
+        std::fprintf(stderr,
+                     "usage: metro [--data-dir DIR] [--cloud-dir DIR] [--resources DIR] [--size WxH] [--call CALL]...\n"
+                     "Try 'metro --help' for more.\n");
         std::exit(code);
     }
     std::fputs(
@@ -130,7 +131,6 @@ Options Parse(int argc, char** argv) {
     }
     return o;
 }
-
 
 // Whether the renderer's OpenGL driver is a processor-only one (Mesa's llvmpipe and the like).
 // A Linux machine with no graphics device node has no hardware OpenGL: trying it would only load
@@ -239,8 +239,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (!shot && NoDisplay()) {
-        std::fprintf(stderr, "metro: there is no display to show the game on (none reached through DISPLAY or "
-                             "WAYLAND_DISPLAY); start it in a desktop session, or play a script with metro-headless\n");
+        std::fprintf(stderr,
+                     "metro: there is no display to show the game on (none reached through DISPLAY or "
+                     "WAYLAND_DISPLAY); start it in a desktop session, or play a script with metro-headless\n");
         SDL_Quit();
         return 1;
     }
@@ -258,17 +259,19 @@ int main(int argc, char** argv) {
         while (!opt.dataDir.empty() && opt.dataDir.back() == '/') opt.dataDir.pop_back();
     }
 
-    SDL_Window* window = SDL_CreateWindow("메트로", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    SDL_Window* window =
+        SDL_CreateWindow("메트로", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, opt.width, opt.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
         std::fprintf(stderr, "metro: cannot open a window: %s\n", SDL_GetError());
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 480, 270);
     if (shot) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_Renderer* sdlr = !shot && NoGraphicsDevice()
-                             ? nullptr
-                             : SDL_CreateRenderer(window, -1, shot ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* sdlr =
+        !shot && NoGraphicsDevice()
+            ? nullptr
+            : SDL_CreateRenderer(window, -1, shot ? 0 : SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (sdlr && !shot && IsSoftwareGl(sdlr)) {
         // A graphics driver that rasterises on the processor is slower than SDL's own software
         // renderer for this game's 2D drawing (and keeps several cores busy).
@@ -361,7 +364,8 @@ int main(int argc, char** argv) {
         if (!backup.name.empty() && OfferBackup(window, backup)) {
             eng.DestroyScene();
             const std::string error = SaveBackup::Restore(opt.dataDir, backup.name, eng.LocalNowTicks());
-            if (!error.empty()) std::fprintf(stderr, "metro: cannot restore %s: %s\n", backup.name.c_str(), error.c_str());
+            if (!error.empty())
+                std::fprintf(stderr, "metro: cannot restore %s: %s\n", backup.name.c_str(), error.c_str());
             try {
                 game.Rebuild();
             } catch (const std::exception& e) {
@@ -431,8 +435,7 @@ int main(int argc, char** argv) {
             // A save that fails now loses everything since the last one that worked: ask first.
             if (DataManager::instance && !DataManager::instance->lastSaveError().empty() && !QuitUnsaved(window))
                 running = true;
-            else
-                break;
+            else break;
         }
         auto now = clock::now();
         double dt = std::chrono::duration<double>(now - last).count();
@@ -458,7 +461,8 @@ int main(int argc, char** argv) {
             fpsWork += spent;
             double span = std::chrono::duration<double>(clock::now() - fpsStart).count();
             if (span >= 2) {
-                std::fprintf(stderr, "metro: %.1f fps, %.2f ms per frame\n", fpsFrames / span, fpsWork / fpsFrames * 1000);
+                std::fprintf(stderr, "metro: %.1f fps, %.2f ms per frame\n", fpsFrames / span,
+                             fpsWork / fpsFrames * 1000);
                 fpsFrames = 0;
                 fpsWork = 0;
                 fpsStart = clock::now();

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "economy/LevelManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/LevelManager.h"
 #include "platform/Backend.h"
 #include "platform/Engine.h"
 #include "scene/Game.h"
@@ -149,9 +149,16 @@ void BM_HeadlessDay(benchmark::State& state) {
         state.ResumeTiming();
     }
     std::filesystem::remove_all(std::filesystem::path(engine::Engine::Get().dataDir()));
-    state.counters["game_s_per_s"] = benchmark::Counter(kDay * static_cast<double>(state.iterations()),
-                                                        benchmark::Counter::kIsRate);
+    state.counters["game_s_per_s"] =
+        benchmark::Counter(kDay * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
-BENCHMARK(BM_HeadlessDay)->ArgName("saves")->Arg(1)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_HeadlessDay)
+    ->ArgName("saves")
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 }  // namespace

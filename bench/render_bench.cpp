@@ -8,8 +8,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -147,7 +147,8 @@ void RenderFrames(benchmark::State& state, const View& view) {
         grab(px);
         std::string file = std::string(shots) + "/" + view.name + ".bmp";
         std::replace(file.begin() + static_cast<long>(std::string(shots).size()) + 1, file.end(), ' ', '-');
-        if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888)) {
+        if (SDL_Surface* s =
+                SDL_CreateRGBSurfaceWithFormatFrom(px.data(), 1280, 720, 32, 1280 * 4, SDL_PIXELFORMAT_ARGB8888)) {
             SDL_SaveBMP(s, file.c_str());
             SDL_FreeSurface(s);
         }
@@ -172,10 +173,11 @@ void RenderFrames(benchmark::State& state, const View& view) {
     double median = ms[ms.size() / 2];
     state.counters["median_ms"] = median;
     state.counters["budget_pct"] = median / (1000.0 / 60.0) * 100.0;
-    std::printf("render %-14s (%s) median %.3f ms per frame, %.1f %% of the 16.7 ms budget (p90 %.3f ms; "
-                "all drawn %.3f ms, %.1f %%)\n",
-                view.name, info.name ? info.name : "?", median, median / (1000.0 / 60.0) * 100.0, ms[ms.size() * 9 / 10],
-                directMedian, directMedian / (1000.0 / 60.0) * 100.0);
+    std::printf(
+        "render %-14s (%s) median %.3f ms per frame, %.1f %% of the 16.7 ms budget (p90 %.3f ms; "
+        "all drawn %.3f ms, %.1f %%)\n",
+        view.name, info.name ? info.name : "?", median, median / (1000.0 / 60.0) * 100.0, ms[ms.size() * 9 / 10],
+        directMedian, directMedian / (1000.0 / 60.0) * 100.0);
 
     renderer.reset();
     eng.DestroyScene();
@@ -188,9 +190,11 @@ void RenderFrames(benchmark::State& state, const View& view) {
 
 const View kMain{"main screen", {}, {}, {"MenuActiver.OpenMenu(3)", "MenuActiver.CloseMenu(3)"}};
 // The same screen with money for everything: every build-menu mark shows.
-const View kMainMarks{"main + marks", {"AssetMoneyCalculator.ArithmeticOperation(0,1000,true)", "MenuBadges.Refresh()"}, {}, {}};
+const View kMainMarks{
+    "main + marks", {"AssetMoneyCalculator.ArithmeticOperation(0,1000,true)", "MenuBadges.Refresh()"}, {}, {}};
 const View kStationList{"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}, {}};
-const View kMap{"network map", {}, {"Popups/NetworkMap"}, {"MapController.WheelZoom(1)", "MapController.WheelZoom(-2)"}};
+const View kMap{
+    "network map", {}, {"Popups/NetworkMap"}, {"MapController.WheelZoom(1)", "MapController.WheelZoom(-2)"}};
 const View kMapDrag{"map dragged", {}, {"Popups/NetworkMap"}, {}, "Popups/NetworkMap/Window/MapView/Content/Map"};
 const View kBoard{"status board", {"StatusBoardManager.SetStatusBoard()"}, {}, {"StatusBoardManager.SetStatusBoard()"}};
 

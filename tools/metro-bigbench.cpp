@@ -116,7 +116,8 @@ int Run(const char* path) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::string(argv[1]) == "emit") return Emit(argv[2], argc >= 4 ? std::strtoul(argv[3], nullptr, 10) : 4096);
+    if (argc >= 3 && std::string(argv[1]) == "emit")
+        return Emit(argv[2], argc >= 4 ? std::strtoul(argv[3], nullptr, 10) : 4096);
     if (argc >= 3 && std::string(argv[1]) == "run") return Run(argv[2]);
     std::cerr << "usage: metro-bigbench emit FILE [COUNT] | metro-bigbench run FILE\n";
     return 2;

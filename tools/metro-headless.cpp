@@ -78,32 +78,33 @@ constexpr const char* kUsage =
 }
 
 [[noreturn]] void Help() {
-    std::cout << kUsage
-              << "Plays Metro without a window on a virtual clock, one command a line from SCRIPT (or standard\n"
-                 "input), and prints what the player is told: toasts, popups, dialogs and queried values.\n"
-                 "\n"
-                 "Options:\n"
-                 "  --data-dir DIR    the folder of the save files and preferences (required)\n"
-                 "  --cloud-dir DIR   the folder that stands in for the cloud save slots (default: DIR/cloud)\n"
-                 "  --resources DIR   read the game's data from DIR (default: ../share/metro beside the program)\n"
-                 "  --seed N          the seed of the game's random numbers, 0 to 4294967295 (default: 1)\n"
-                 "  --time T          the local date and time at start, YYYY-MM-DDTHH:MM:SS (default: 2026-01-01T12:00:00)\n"
-                 "  -h, --help        show this help\n"
-                 "\n"
-                 "Commands:\n"
-                 "  wait S                   let S seconds of game time pass (0 to 31536000)\n"
-                 "  touch N [over S]         touch the station N times, spread over S seconds\n"
-                 "  call Class[i].Method(args)   run a handler, as a button does\n"
-                 "  input Class[i].field TEXT    type TEXT into a field\n"
-                 "  query Class[i].field     print a value or a text\n"
-                 "  dump                     print the whole game state\n"
-                 "  save                     save both files now\n"
-                 "  restart                  reload the scene, as the game does after a cloud load\n"
-                 "  away S                   close without saving and start again S seconds later\n"
-                 "  quit                     stop\n"
-                 "\n"
-                 "Exit status: 0 when the script ran, 1 when a save failed or the data folder cannot be used,\n"
-                 "2 for a bad option or command.\n";
+    std::cout
+        << kUsage
+        << "Plays Metro without a window on a virtual clock, one command a line from SCRIPT (or standard\n"
+           "input), and prints what the player is told: toasts, popups, dialogs and queried values.\n"
+           "\n"
+           "Options:\n"
+           "  --data-dir DIR    the folder of the save files and preferences (required)\n"
+           "  --cloud-dir DIR   the folder that stands in for the cloud save slots (default: DIR/cloud)\n"
+           "  --resources DIR   read the game's data from DIR (default: ../share/metro beside the program)\n"
+           "  --seed N          the seed of the game's random numbers, 0 to 4294967295 (default: 1)\n"
+           "  --time T          the local date and time at start, YYYY-MM-DDTHH:MM:SS (default: 2026-01-01T12:00:00)\n"
+           "  -h, --help        show this help\n"
+           "\n"
+           "Commands:\n"
+           "  wait S                   let S seconds of game time pass (0 to 31536000)\n"
+           "  touch N [over S]         touch the station N times, spread over S seconds\n"
+           "  call Class[i].Method(args)   run a handler, as a button does\n"
+           "  input Class[i].field TEXT    type TEXT into a field\n"
+           "  query Class[i].field     print a value or a text\n"
+           "  dump                     print the whole game state\n"
+           "  save                     save both files now\n"
+           "  restart                  reload the scene, as the game does after a cloud load\n"
+           "  away S                   close without saving and start again S seconds later\n"
+           "  quit                     stop\n"
+           "\n"
+           "Exit status: 0 when the script ran, 1 when a save failed or the data folder cannot be used,\n"
+           "2 for a bad option or command.\n";
     throw ExitStatus{0};
 }
 
@@ -146,9 +147,7 @@ int Run(int argc, char** argv) {
 
     NullBackend backend;
     auto& eng = Engine::Get();
-    eng.trace = [](std::string_view kind, std::string_view text) {
-        std::cout << kind << ": " << Escape(text) << "\n";
-    };
+    eng.trace = [](std::string_view kind, std::string_view text) { std::cout << kind << ": " << Escape(text) << "\n"; };
     Game game;
     Game::Options opt;
     opt.clock = ClockMode::Virtual;

@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "platform/CommandLine.h"
-#include "platform/FolderLock.h"
 #include "platform/Engine.h"
+#include "platform/FolderLock.h"
 #include "state/EntireData.h"
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
@@ -74,14 +74,14 @@ bool LoadBoth(const SaveFiles& files, StateJson::State& state, std::string& erro
     return true;
 }
 
-
 // Both files in place of DIR's, the ones before kept as backup `reason`.
 int Write(const std::string& dir, std::string_view reason, const GeneralData& general,
           const std::vector<std::shared_ptr<LineData>>& lines) {
     std::string kept;
     const std::string error = SaveBackup::Replace(dir, reason, general, lines, engine::LocalWallTicks(), &kept);
     if (!error.empty()) return Fail(error);
-    if (!kept.empty()) std::cout << "saved; the files before are in backup " << kept.substr(kept.rfind('/') + 1) << "\n";
+    if (!kept.empty())
+        std::cout << "saved; the files before are in backup " << kept.substr(kept.rfind('/') + 1) << "\n";
     return 0;
 }
 
@@ -102,24 +102,25 @@ int main(int argc, char** argv) {
         return engine::CommandLine::kBadUsage;
     }
     if (help) {
-        std::cout << "usage: metro-save dump|load|cloud-encode|cloud-decode|backups DIR\n"
-                     "       metro-save restore DIR BACKUP\n"
-                     "Backs up, inspects or repairs the save files of Metro in the data folder DIR.\n"
-                     "\n"
-                     "Commands:\n"
-                     "  dump DIR            print both save files as JSON\n"
-                     "  load DIR            read such JSON from standard input and write both files\n"
-                     "  cloud-encode DIR    print the cloud text of both files\n"
-                     "  cloud-decode DIR    read a cloud text from standard input and write both files\n"
-                     "  backups DIR         list the backups in DIR/backups, newest first: time, money, lines, play time\n"
-                     "  restore DIR BACKUP  put a backup (a name as listed) in place; the current files become a backup\n"
-                     "  -h, --help          show this help\n"
-                     "\n"
-                     "Both files are replaced as one state, and only with what the game reads back. The data folder\n"
-                     "is locked while the tool runs: with the game at work on it, the tool says so and stops.\n"
-                     "\n"
-                     "Exit status: 0 on success, 1 when a file or input cannot be read or written (nothing is written),\n"
-                     "2 for an unknown option.\n";
+        std::cout
+            << "usage: metro-save dump|load|cloud-encode|cloud-decode|backups DIR\n"
+               "       metro-save restore DIR BACKUP\n"
+               "Backs up, inspects or repairs the save files of Metro in the data folder DIR.\n"
+               "\n"
+               "Commands:\n"
+               "  dump DIR            print both save files as JSON\n"
+               "  load DIR            read such JSON from standard input and write both files\n"
+               "  cloud-encode DIR    print the cloud text of both files\n"
+               "  cloud-decode DIR    read a cloud text from standard input and write both files\n"
+               "  backups DIR         list the backups in DIR/backups, newest first: time, money, lines, play time\n"
+               "  restore DIR BACKUP  put a backup (a name as listed) in place; the current files become a backup\n"
+               "  -h, --help          show this help\n"
+               "\n"
+               "Both files are replaced as one state, and only with what the game reads back. The data folder\n"
+               "is locked while the tool runs: with the game at work on it, the tool says so and stops.\n"
+               "\n"
+               "Exit status: 0 on success, 1 when a file or input cannot be read or written (nothing is written),\n"
+               "2 for an unknown option.\n";
         return 0;
     }
     if (args.size() < 2) return Fail(usage);
@@ -132,7 +133,8 @@ int main(int argc, char** argv) {
     // cloud-decode take any.
     std::string input;
     if (reads && !ReadInput(input, StateJson::kMaxTextBytes))
-        return Fail("standard input: larger than any save (at most " + std::to_string(StateJson::kMaxTextBytes) + " bytes)");
+        return Fail("standard input: larger than any save (at most " + std::to_string(StateJson::kMaxTextBytes) +
+                    " bytes)");
     std::error_code ec;
     if (writes) std::filesystem::create_directories(dir, ec);
     if (ec) return Fail(dir + ": cannot create the folder: " + ec.message());
@@ -169,10 +171,8 @@ int main(int argc, char** argv) {
     }
     if (command == "dump" || command == "cloud-encode") {
         if (!LoadBoth(files, state, error)) return Fail(error);
-        if (command == "dump")
-            std::cout << StateJson::DumpText(*state.general, state.lines);
-        else
-            std::cout << SerializeData::SetSerialization(EntireData(state.general, state.lines)) << "\n";
+        if (command == "dump") std::cout << StateJson::DumpText(*state.general, state.lines);
+        else std::cout << SerializeData::SetSerialization(EntireData(state.general, state.lines)) << "\n";
         return std::cout.flush() ? 0 : Fail("cannot write to standard output");
     }
     if (command == "load") {

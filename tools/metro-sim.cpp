@@ -31,6 +31,7 @@
 
 #include "economy/CompanyReputationManager.h"
 #include "economy/MyAsset.h"
+#include "events/AdStandIn.h"
 #include "items/ItemManager.h"
 #include "metro-sim/Ledger.h"
 #include "metro-sim/Options.h"
@@ -42,7 +43,6 @@
 #include "network/LineCatalog.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
-#include "events/AdStandIn.h"
 #include "platform/CommandLine.h"
 #include "platform/NullBackend.h"
 #include "platform/RangeDraw.h"
@@ -66,13 +66,17 @@ std::vector<Session> DaySessions(const Options& opt, std::mt19937& r) {
     if (opt.player == "newcomer") return {{0, 2 * h}};
     if (opt.player == "active") {
         // About four hours in two or three sittings: morning, after work, late evening.
-        if (r() % 2 == 0) return {{0, engine::RangeDraw::Real(r, 1.7, 2.2) * h}, {10 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.7, 2.2) * h}};
-        return {{0, engine::RangeDraw::Real(r, 1.1, 1.5) * h}, {6 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.1, 1.5) * h},
+        if (r() % 2 == 0)
+            return {{0, engine::RangeDraw::Real(r, 1.7, 2.2) * h},
+                    {10 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.7, 2.2) * h}};
+        return {{0, engine::RangeDraw::Real(r, 1.1, 1.5) * h},
+                {6 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.1, 1.5) * h},
                 {11 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 1.1, 1.5) * h}};
     }
     if (opt.player == "casual") {
         // Three check-ins: before work, at lunch, in the evening.
-        return {{0, engine::RangeDraw::Real(r, 10, 20) * 60}, {4 * h + engine::RangeDraw::Real(r, 0, 0.5) * h, engine::RangeDraw::Real(r, 10, 20) * 60},
+        return {{0, engine::RangeDraw::Real(r, 10, 20) * 60},
+                {4 * h + engine::RangeDraw::Real(r, 0, 0.5) * h, engine::RangeDraw::Real(r, 10, 20) * 60},
                 {11 * h + engine::RangeDraw::Real(r, 0, 1) * h, engine::RangeDraw::Real(r, 10, 20) * 60}};
     }
     return {{0, opt.touchHours * h}};
@@ -151,9 +155,11 @@ int main(int argc, char** argv) {
                                                               : "bad --seed '" + v + "': a number from 0 to 4294967295";
                })
         .Value({"--resources"}, opt.resources)
-        .Value({"--sample-minutes"}, number("--sample-minutes", 1, [&](double v) { opt.sampleMinutes = std::max(1.0, v); }))
+        .Value({"--sample-minutes"},
+               number("--sample-minutes", 1, [&](double v) { opt.sampleMinutes = std::max(1.0, v); }))
         .Value({"--bank"}, oneOf("--bank", {"on", "off"}, [&](const std::string& v) { opt.useBank = v == "on"; }))
-        .Value({"--idle"}, oneOf("--idle", {"run", "close"}, [&](const std::string& v) { opt.closeWhenIdle = v == "close"; }));
+        .Value({"--idle"},
+               oneOf("--idle", {"run", "close"}, [&](const std::string& v) { opt.closeWhenIdle = v == "close"; }));
     if (const std::string why = options.Parse(argc, argv); !why.empty()) {
         std::cerr << "metro-sim: " << why << "\n";
         Usage();
@@ -249,7 +255,8 @@ int main(int argc, char** argv) {
         auto* rep = CompanyReputationManager::instance;
         samples.push_back({SimTime(), player.Money(), player.TouchMoney() * player.TouchRate() + player.TimeIncome(),
                            player.TimeIncome(), player.Passengers(), player.Limit(), open, trains,
-                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100, player.rent.RentIncome()});
+                           rep ? rep->ReputationValue() : 0, rep ? rep->revenueMagnification() : 100,
+                           player.rent.RentIncome()});
     };
     // Lines open from the start (line 1's starting sections).
     for (int i = 0; i < kLineCount; ++i)
@@ -275,7 +282,8 @@ int main(int argc, char** argv) {
     auto addTime = [&](double amount) {
         if (!(amount > 0)) return;
         auto* items = FindIn<ItemManager>(eng.root());
-        double factor = items && items->itemActived ? static_cast<double>(std::max<std::uint64_t>(1, items->colorCardTMFactor)) : 1;
+        double factor =
+            items && items->itemActived ? static_cast<double>(std::max<std::uint64_t>(1, items->colorCardTMFactor)) : 1;
         double base = amount / factor;
         ledger.Add(SimTime(), player.played, Ledger::Cards, amount - base);
         double time = player.TimeIncome();
@@ -348,7 +356,9 @@ int main(int argc, char** argv) {
                 counted(Ledger::Rewards, [&] { player.condition.CareForCondition(game); });
                 counted(Ledger::Rewards, [&] { player.events.Events(game); });
                 // A person presses a few buttons a look: one for a newcomer, three for the others.
-                if (person) player.Shop(opt.player == "newcomer" ? 1 : 3, opt.player == "newcomer", player.purchases == sessionStartPurchases);
+                if (person)
+                    player.Shop(opt.player == "newcomer" ? 1 : 3, opt.player == "newcomer",
+                                player.purchases == sessionStartPurchases);
                 else player.Shop();
                 counted(Ledger::Bank, [&] { player.bank.Bank(player.TouchMoney() * rate + player.TimeIncome()); });
                 nextShop = SimTime() + shopEvery;
@@ -422,17 +432,19 @@ int main(int argc, char** argv) {
     std::ofstream csv(opt.out + "/progress.csv");
     csv << "seconds,day,money,income_per_second_playing,time_income_per_second,passengers,passenger_limit,lines_open,trains,reputation,revenue_percent,rent_income_per_second\n";
     for (auto& s : samples)
-        csv << Num(s.t) << "," << Num(s.t / 86400) << "," << Num(s.money) << "," << Num(s.income) << "," << Num(s.timeIncome) << ","
-            << Num(s.passengers) << "," << Num(s.limit) << "," << s.linesOpen << "," << s.trains << "," << s.reputation << ","
-            << s.revenue << "," << Num(s.rentIncome) << "\n";
+        csv << Num(s.t) << "," << Num(s.t / 86400) << "," << Num(s.money) << "," << Num(s.income) << ","
+            << Num(s.timeIncome) << "," << Num(s.passengers) << "," << Num(s.limit) << "," << s.linesOpen << ","
+            << s.trains << "," << s.reputation << "," << s.revenue << "," << Num(s.rentIncome) << "\n";
     std::ofstream lines(opt.out + "/lines.csv");
     lines << "line,opened_at_seconds,opened_at,hours_played\n";
-    std::cout << "first train: " << (player.firstTrain < 0 ? std::string("never") : Duration(player.firstTrain)) << "\n";
+    std::cout << "first train: " << (player.firstTrain < 0 ? std::string("never") : Duration(player.firstTrain))
+              << "\n";
     std::cout << "line opening times (game time; hours of play before it):\n";
     for (size_t k = 0; k < player.opened.size(); ++k) {
         const auto& e = player.opened[k];
         double h = k < player.openedPlayed.size() ? player.openedPlayed[k] : 0;
-        lines << LineEnumName(static_cast<Line>(e.first)) << "," << Num(e.second) << "," << Duration(e.second) << "," << Num(h) << "\n";
+        lines << LineEnumName(static_cast<Line>(e.first)) << "," << Num(e.second) << "," << Duration(e.second) << ","
+              << Num(h) << "\n";
         std::cout << "  " << LineEnumName(static_cast<Line>(e.first)) << ": " << Duration(e.second) << " (" << Num(h)
                   << " h played)\n";
     }
@@ -441,27 +453,33 @@ int main(int argc, char** argv) {
         std::ofstream out(opt.out + "/sessions.csv");
         out << "start_seconds,day,length_seconds,purchases,purchases_in_first_minute\n";
         for (auto& l : sessions)
-            out << Num(l.start) << "," << Num(l.start / 86400) << "," << Num(l.length) << "," << l.bought << "," << l.firstMinute << "\n";
+            out << Num(l.start) << "," << Num(l.start / 86400) << "," << Num(l.length) << "," << l.bought << ","
+                << l.firstMinute << "\n";
     }
-    Report::Summary(opt.out + "/summary.txt", opt, player.opened, player.openedPlayed, player.purchaseTimes, ledger, sessions);
+    Report::Summary(opt.out + "/summary.txt", opt, player.opened, player.openedPlayed, player.purchaseTimes, ledger,
+                    sessions);
     Report::Chart(opt.out + "/progress.svg", samples, player.opened, opt);
     const Sample& last = samples.back();
     std::cout << "after " << Num(opt.days) << " days: money " << Num(last.money) << ", income/s " << Num(last.income)
-              << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains " << last.trains
-              << ", purchases " << player.purchases << ", driver hires " << player.drivers.hires
+              << ", passengers " << Num(last.passengers) << ", lines open " << last.linesOpen << ", trains "
+              << last.trains << ", purchases " << player.purchases << ", driver hires " << player.drivers.hires
               << ", cloud backups " << player.cloudSaves << "\n";
-    std::cout << "rent: " << player.rent.facilitiesBought << " facilities, " << player.rent.tenantsAccepted << " tenants, "
-              << player.rent.spaceBought << " units of rent space; rent income/s " << Num(last.rentIncome) << " ("
-              << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0) << " % of the income)\n";
+    std::cout << "rent: " << player.rent.facilitiesBought << " facilities, " << player.rent.tenantsAccepted
+              << " tenants, " << player.rent.spaceBought << " units of rent space; rent income/s "
+              << Num(last.rentIncome) << " (" << Num(last.income > 0 ? 100 * last.rentIncome / last.income : 0)
+              << " % of the income)\n";
     if (auto* items = FindIn<ItemManager>(eng.root()))
-        std::cout << "rewards: " << player.rewards.adPresses << " advertisements watched (" << player.rewards.adFailed << " did not load, "
-                  << player.rewards.adSkipped << " closed early), " << player.rewards.packsOpened << " colour packs opened, " << player.rewards.cardsUsed
-                  << " colour cards used, " << player.rewards.rarePacksOpened << " rare packs opened, " << player.rewards.rareCardsUsed
-                  << " rare cards used, " << items->CardPoint() << " card points left; peddler " << player.events.peddlerWins << " of "
-                  << player.events.peddlerHunts << " caught; event menu " << player.events.eventMenus << " times\n";
+        std::cout << "rewards: " << player.rewards.adPresses << " advertisements watched (" << player.rewards.adFailed
+                  << " did not load, " << player.rewards.adSkipped << " closed early), " << player.rewards.packsOpened
+                  << " colour packs opened, " << player.rewards.cardsUsed << " colour cards used, "
+                  << player.rewards.rarePacksOpened << " rare packs opened, " << player.rewards.rareCardsUsed
+                  << " rare cards used, " << items->CardPoint() << " card points left; peddler "
+                  << player.events.peddlerWins << " of " << player.events.peddlerHunts << " caught; event menu "
+                  << player.events.eventMenus << " times\n";
     if (player.condition.conditionChecks > 0)
-        std::cerr << "metro-sim: crimes won " << player.condition.crimesWon << ", lost " << player.condition.crimesLost << "; safety items "
-                  << player.condition.peaceItems << ", cleaning items " << player.condition.cleanItems << "; average safety "
+        std::cerr << "metro-sim: crimes won " << player.condition.crimesWon << ", lost " << player.condition.crimesLost
+                  << "; safety items " << player.condition.peaceItems << ", cleaning items "
+                  << player.condition.cleanItems << "; average safety "
                   << Num(player.condition.peaceSum / player.condition.conditionChecks) << ", sanitation "
                   << Num(player.condition.sanitorySum / player.condition.conditionChecks) << " while playing\n";
     std::cout << "bank: " << player.bank.bankDeposits << " deposits, " << player.bank.bankWithdrawals << " taken out, "

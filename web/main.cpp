@@ -8,10 +8,10 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <iterator>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -42,7 +42,6 @@ namespace {
 
 constexpr const char* kDataDir = "/metro";  // mounted from IndexedDB by the page
 constexpr const char* kResources = "/data";
-
 
 // Everything the page's game is made of, in the order it is made; it dies in reverse.
 struct Host {
@@ -316,7 +315,10 @@ EMSCRIPTEN_KEEPALIVE const char* metro_bench(int view) {
     };
     static const View views[] = {
         {"main screen", {}, {}, nullptr},
-        {"main + marks", {"AssetMoneyCalculator.ArithmeticOperation(0,1000,true)", "MenuBadges.Refresh()"}, {}, nullptr},
+        {"main + marks",
+         {"AssetMoneyCalculator.ArithmeticOperation(0,1000,true)", "MenuBadges.Refresh()"},
+         {},
+         nullptr},
         {"station list", {"MenuActiver.OpenMenu(3)", "MenuActiver.OpenBuyStationMenu(0)"}, {}, nullptr},
         {"network map", {}, {"Popups/NetworkMap"}, nullptr},
         {"status board", {"StatusBoardManager.SetStatusBoard()"}, {}, nullptr},
@@ -329,7 +331,8 @@ EMSCRIPTEN_KEEPALIVE const char* metro_bench(int view) {
     // A new game for each view, as the native benchmark makes one.
     eng.DestroyScene();
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(kDataDir, ec)) std::filesystem::remove_all(entry.path(), ec);
+    for (const auto& entry : std::filesystem::directory_iterator(kDataDir, ec))
+        std::filesystem::remove_all(entry.path(), ec);
     host->game.Rebuild();
     auto draw = eng.onRender;
     eng.onRender = nullptr;
@@ -417,7 +420,8 @@ int main() {
         host->game.Boot(go);
     } catch (const std::exception& ex) {
         std::fprintf(stderr, "metro: cannot start: %s\n", ex.what());
-        EM_ASM({ Module.metroStopped(UTF8ToString($0)); }, (std::string("게임을 시작할 수 없습니다.\n") + ex.what()).c_str());
+        EM_ASM({ Module.metroStopped(UTF8ToString($0)); },
+               (std::string("게임을 시작할 수 없습니다.\n") + ex.what()).c_str());
         return 1;
     }
     // After a damaged save was kept aside: the newest good backup is offered, as on the desktop.
@@ -431,7 +435,8 @@ int main() {
         if (EM_ASM_INT({ return confirm(UTF8ToString($0)) ? 1 : 0; }, text.c_str())) {
             eng.DestroyScene();
             const std::string error = SaveBackup::Restore(kDataDir, backup.name, eng.LocalNowTicks());
-            if (!error.empty()) std::fprintf(stderr, "metro: cannot restore %s: %s\n", backup.name.c_str(), error.c_str());
+            if (!error.empty())
+                std::fprintf(stderr, "metro: cannot restore %s: %s\n", backup.name.c_str(), error.c_str());
             try {
                 host->game.Rebuild();
             } catch (const std::exception& ex) {

@@ -1,9 +1,9 @@
 #include "bank/BankDesk.h"
 
 #include "platform/Registry.h"
+#include "state/DataManager.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
-#include "state/DataManager.h"
 
 const char* const BankDesk::kNoAccountPayout = "계좌가 없습니다 · 상품 가입 후 입금할 수 있습니다";
 

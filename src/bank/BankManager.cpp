@@ -9,11 +9,11 @@
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
+#include "state/DataManager.h"
+#include "state/StateRepairs.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
 #include "ui/UpdateDisplay.h"
-#include "state/DataManager.h"
-#include "state/StateRepairs.h"
 
 using bank::At;
 using bank::Put;
@@ -30,8 +30,8 @@ const char* const kJoinHint[3] = {"10만$", "1억$", "1000억$"};
 // An amount of one 64-bit part in the Korean units, high text first.
 std::string Units(std::uint64_t amount) {
     std::string low, high;
-    PlayManager::ArrangeUnit(amount % MoneyUnitTranslator::criteria, amount / MoneyUnitTranslator::criteria, low,
-                             high, true);
+    PlayManager::ArrangeUnit(amount % MoneyUnitTranslator::criteria, amount / MoneyUnitTranslator::criteria, low, high,
+                             true);
     return high + low;
 }
 
@@ -84,8 +84,8 @@ void BankManager::RepairRecord() {
         }
         const int contract = kContractTimes[static_cast<size_t>(i)];
         if (ContractTime(i) < 0 || ContractTime(i) > contract) {
-            StateRepairs::Note(name + ": saved contract time " + std::to_string(ContractTime(i)) +
-                               " s is outside 0.." + std::to_string(contract) + " s; set to " +
+            StateRepairs::Note(name + ": saved contract time " + std::to_string(ContractTime(i)) + " s is outside 0.." +
+                               std::to_string(contract) + " s; set to " +
                                std::to_string(ContractTime(i) < 0 ? 0 : contract) + " s");
             ContractTime(i, ContractTime(i) < 0 ? 0 : contract);
         }
@@ -109,9 +109,7 @@ void BankManager::RepairRecord() {
 
 void BankManager::PressKey(int nKey) {
     switch (nKey) {
-        case 0:
-            Show(Bank_Menu, false);
-            break;
+        case 0: Show(Bank_Menu, false); break;
         case 1:
         case 2:
         case 3:
@@ -119,11 +117,8 @@ void BankManager::PressKey(int nKey) {
             Show(Entry(CheckAccount_Menu, nKey - 1), true);
             if (!IsRegistered(nKey - 1)) Show(notRegisteredBlockImg, true);
             break;
-        case 5:
-            Show(register_Menu, true);
-            break;
-        default:
-            break;
+        case 5: Show(register_Menu, true); break;
+        default: break;
     }
 }
 
@@ -224,7 +219,8 @@ void BankManager::DepositMoneyInput() {
         depositMoney_ = Room(p);
         if (messageManager)
             messageManager->ShowMessage(
-                "희망 예금 금액이 예금 제한금액보다 높아 " + Grouped(depositMoney_, "#,##0") + "$으로 수정되었습니다.", 1.5f);
+                "희망 예금 금액이 예금 제한금액보다 높아 " + Grouped(depositMoney_, "#,##0") + "$으로 수정되었습니다.",
+                1.5f);
         ShowField(depositMoney_);
     }
     const std::uint64_t inHand = MyAsset::instance ? MyAsset::instance->MoneyLow() : 0;
@@ -332,7 +328,8 @@ void BankManager::PressKey_withdraw(int nKey) {
 void BankManager::PrintWithdrawMessage() {
     SoundBoard::Purchase();
     if (messageManager)
-        messageManager->ShowMessage("<color=green>" + Units(withdrawMoney_) + "$</color>가 정상적으로 출금 되었습니다.", 3);
+        messageManager->ShowMessage("<color=green>" + Units(withdrawMoney_) + "$</color>가 정상적으로 출금 되었습니다.",
+                                    3);
 }
 
 std::uint64_t BankManager::QuickWithdraw(int i) {
@@ -421,7 +418,6 @@ void BankManager::Register(engine::Registry& reg, int index) {
     METRO_FIELD_LIST(reg, c, index, C_text);
     METRO_FIELD(reg, c, index, bankUpdateDisplay);
 
-    reg.AddHandler(c, index, "QuickWithdraw", 1, [this](const std::vector<engine::Arg>& a) {
-        QuickWithdraw(engine::Registry::Convert<int>(a[0]));
-    });
+    reg.AddHandler(c, index, "QuickWithdraw", 1,
+                   [this](const std::vector<engine::Arg>& a) { QuickWithdraw(engine::Registry::Convert<int>(a[0])); });
 }

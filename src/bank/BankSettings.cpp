@@ -31,10 +31,8 @@ struct Reader {
             if (!ok) return Bad(key, whole ? "must hold whole numbers" : "must hold numbers");
             const double d = e.get<double>();
             if (!std::isfinite(d) || d < min || d > max) return Bad(key, "holds a value out of range");
-            if constexpr (std::is_integral_v<T>)
-                read[i] = static_cast<T>(e.get<std::uint64_t>());
-            else
-                read[i] = static_cast<T>(d);
+            if constexpr (std::is_integral_v<T>) read[i] = static_cast<T>(e.get<std::uint64_t>());
+            else read[i] = static_cast<T>(d);
         }
         out = read;
     }

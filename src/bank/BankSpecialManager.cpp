@@ -11,10 +11,10 @@
 #include "platform/NumberFormat.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "ui/MessageManager.h"
-#include "ui/SoundBoard.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 
 using bank::At;
 using bank::Put;
@@ -171,9 +171,7 @@ int BankSpecialManager::Product(const std::optional<AccountType>& a) const {
 
 void BankSpecialManager::PressKey(int nKey) {
     switch (nKey) {
-        case 0:
-            Show(Bank_Menu, false);
-            break;
+        case 0: Show(Bank_Menu, false); break;
         case 1:
         case 2:
         case 3:
@@ -181,14 +179,9 @@ void BankSpecialManager::PressKey(int nKey) {
             Show(Entry(CheckAccount_Menu, nKey - 1), true);
             if (!IsRegistered(nKey - 1)) Show(notRegisteredBlockImg, true);
             break;
-        case 4:
-            Show(Entry(CheckAccount_Menu, 3), true);
-            break;
-        case 5:
-            Show(register_Menu, true);
-            break;
-        default:
-            break;
+        case 4: Show(Entry(CheckAccount_Menu, 3), true); break;
+        case 5: Show(register_Menu, true); break;
+        default: break;
     }
 }
 
@@ -378,7 +371,8 @@ bool BankSpecialManager::Cal_Merchandise_withdraw() {
     if (p < 0 || !IsRegistered(p)) return false;
     // What the account holds now: it may have matured, or grown, since the dialog opened.
     PayoutOf(p, withdrawMoneyLow_, withdrawMoneyHigh_);
-    if (auto* calc = AssetMoneyCalculator::instance) calc->ArithmeticOperation(withdrawMoneyLow_, withdrawMoneyHigh_, true);
+    if (auto* calc = AssetMoneyCalculator::instance)
+        calc->ArithmeticOperation(withdrawMoneyLow_, withdrawMoneyHigh_, true);
     AddedMoneyLow(p, 0);
     AddedMoneyHigh(p, 0);
     SavedMoneyHigh(p, 0);
@@ -524,8 +518,10 @@ void BankSpecialManager::Texts(bool onlyIfChanged) {
             PlayManager::ArrangeUnit(outLow, outHigh, lowText, highText, false);
             if (left > 0) {
                 summary = "예금 " + DepositText(saved) + "$ · 만기까지 " + WaitText::Of(left);
-                payout = "지금 출금하면 " + highText + lowText + "$ (이윤 " + AmountText(low, high, false) + "$ 사라짐)";
-                progress = contract > 0 ? 100.0f * static_cast<float>(contract - left) / static_cast<float>(contract) : 100;
+                payout =
+                    "지금 출금하면 " + highText + lowText + "$ (이윤 " + AmountText(low, high, false) + "$ 사라짐)";
+                progress =
+                    contract > 0 ? 100.0f * static_cast<float>(contract - left) / static_cast<float>(contract) : 100;
             } else {
                 summary = "<color=#229C8A>만기</color> · 출금 가능 " + highText + lowText + "$";
                 payout = "지금 출금하면 " + highText + lowText + "$ (이윤 1.1배 포함)";

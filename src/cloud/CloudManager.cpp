@@ -43,8 +43,8 @@ std::string CloudManager::Description(int64_t localTicks) {
     const engine::CivilTime t = engine::CivilTime::FromTicks(localTicks);
     const int h12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s %d:%02d:%02d", t.year, t.month, t.day, t.hour < 12 ? "오전" : "오후",
-                  h12, t.minute, t.second);
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %s %d:%02d:%02d", t.year, t.month, t.day,
+                  t.hour < 12 ? "오전" : "오후", h12, t.minute, t.second);
     return std::string("Saved game at ") + buf;
 }
 
@@ -78,9 +78,9 @@ void CloudManager::LoadFromCloud() {
 
 void CloudManager::OpenSavedGame(const std::string& filename, bool bSave) {
     using GS = engine::GameServices;
-    GS::Get().OpenWithAutomaticConflictResolution(
-        filename, GS::DataSource::ReadCacheOrNetwork, GS::ConflictResolution::LongestPlaytime,
-        bSave ? &OnSavedGameOpenedToSave : &OnSavedGameOpenedToRead);
+    GS::Get().OpenWithAutomaticConflictResolution(filename, GS::DataSource::ReadCacheOrNetwork,
+                                                  GS::ConflictResolution::LongestPlaytime,
+                                                  bSave ? &OnSavedGameOpenedToSave : &OnSavedGameOpenedToRead);
 }
 
 void CloudManager::OnSavedGameOpenedToSave(Status status, const engine::GameServices::SlotMetadata& game) {
@@ -123,7 +123,8 @@ void CloudManager::LoadGameData(const engine::GameServices::SlotMetadata& game) 
 
 void CloudManager::OnSavedGameDataRead(Status status, const std::string& data) {
     // A slot whose bytes are no state of this game fails like a read: nothing local changes.
-    if (status != Status::Success || !CloudSubManager::instance || !CloudSubManager::instance->LoadCloudCallback(data)) {
+    if (status != Status::Success || !CloudSubManager::instance ||
+        !CloudSubManager::instance->LoadCloudCallback(data)) {
         State("게임 데이터를 불러오는데에 실패했습니다.");
         End(false);
         return;

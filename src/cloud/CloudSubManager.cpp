@@ -2,17 +2,17 @@
 
 #include "cloud/CloudManager.h"
 #include "cloud/CloudSlotCheck.h"
-#include "economy/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetInfoUpdater.h"
-#include "items/ItemManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/LevelManager.h"
+#include "items/ItemManager.h"
+#include "network/LineDataManager.h"
 #include "platform/Engine.h"
 #include "platform/GameServices.h"
 #include "platform/Registry.h"
 #include "state/DataManager.h"
-#include "network/LineDataManager.h"
 #include "state/SaveBackup.h"
 #include "state/SerializeData.h"
 
@@ -53,7 +53,8 @@ void CloudSubManager::SetCloudMenu(bool active) {
 void CloudSubManager::SelectCloudProcess(int type) {
     if (type != 0 && type != 1) return;
     taskType = type;
-    if (taskText) taskText->text = type == 0 ? "작업: <color=lime>저장하기</color>" : "작업: <color=orange>불러오기</color>";
+    if (taskText)
+        taskText->text = type == 0 ? "작업: <color=lime>저장하기</color>" : "작업: <color=orange>불러오기</color>";
     if (checkMenu) checkMenu->SetActive(true);
 }
 
@@ -97,7 +98,8 @@ std::optional<EntireData> CloudSubManager::Decode(std::string_view bytes, std::s
         problem = "the slot is empty";
         return std::nullopt;
     }
-    std::optional<EntireData> data = SerializeData::GetDeSerialization(SerializeData::ByteToString(std::string(bytes)), &problem);
+    std::optional<EntireData> data =
+        SerializeData::GetDeSerialization(SerializeData::ByteToString(std::string(bytes)), &problem);
     if (!data) return std::nullopt;
     problem = CloudSlotCheck::Problem(*data, lineDataManager->AssembleLineData());
     if (!problem.empty()) return std::nullopt;

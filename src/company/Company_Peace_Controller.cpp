@@ -3,15 +3,15 @@
 #include <string>
 
 #include "company/Caution_Image_Controller.h"
-#include "economy/CompanyReputationManager.h"
 #include "company/ConditionDecay.h"
 #include "company/PeaceManager.h"
+#include "economy/CompanyReputationManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "ui/UpdateDisplay.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
 #include "ui/PopupGate.h"
+#include "ui/UpdateDisplay.h"
 
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
@@ -75,7 +75,8 @@ void Company_Peace_Controller::Start() {
     CheckPeace();
     SetCrimePercentage();
     SetInfoText();
-    if (stationConditionUpdateDisplay) stationConditionUpdateDisplay->onEnableUpdate.push_back([this] { SetInfoText(); });
+    if (stationConditionUpdateDisplay)
+        stationConditionUpdateDisplay->onEnableUpdate.push_back([this] { SetInfoText(); });
 }
 
 engine::Routine Company_Peace_Controller::Clock() {
@@ -97,7 +98,7 @@ engine::Routine Company_Peace_Controller::Clock() {
 
 void Company_Peace_Controller::CheckPeace() {
     static const PeaceRow rows[] = {
-        {1, "상태: 매우 위험함", 8, 50}, {2, "상태: 위험함", 8, 60},     {3, "상태: 보통", 10, 75},
+        {1, "상태: 매우 위험함", 8, 50}, {2, "상태: 위험함", 8, 60},        {3, "상태: 보통", 10, 75},
         {4, "상태: 안전함", 16, 90},     {5, "상태: 매우 안전함", 24, 100},
     };
     const int v = PeaceValue();

@@ -13,7 +13,8 @@ void SetPrices(const std::vector<std::uint64_t>& multiples, std::vector<std::uin
                std::vector<std::uint64_t>& high) {
     std::uint64_t rLow = 0, rHigh = 0;
     if (MyAsset::instance) MyAsset::instance->GetTotalRevenue(rLow, rHigh);
-    const std::uint64_t average = PlayManager::instance ? static_cast<std::uint64_t>(PlayManager::instance->averageTouch) : 0;
+    const std::uint64_t average =
+        PlayManager::instance ? static_cast<std::uint64_t>(PlayManager::instance->averageTouch) : 0;
     low.assign(multiples.size(), 0);
     high.assign(multiples.size(), 0);
     for (size_t i = 0; i < multiples.size(); ++i) {

@@ -1,7 +1,7 @@
 #include "company/ConditionModule.h"
 
+#include "company/ButtonColor_Controller3.h"
 #include "company/Caution_Image_Controller.h"
-#include "economy/CompanyReputationManager.h"
 #include "company/Company_PeaceValueDecrease.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/Company_Peace_DecreaseGage.h"
@@ -11,8 +11,8 @@
 #include "company/SanitoryManager.h"
 #include "company/button_ManageSubway.h"
 #include "company/condition_Sanitory_Controller.h"
+#include "economy/CompanyReputationManager.h"
 #include "platform/Engine.h"
-#include "company/ButtonColor_Controller3.h"
 #include "ui/ColorUpdater.h"
 #include "ui/MessageManager.h"
 

@@ -41,7 +41,9 @@ engine::Routine Inspect_Sanitory_Controller::Settle(bool fine) {
     PlayManager::ArrangeUnit(low, high, lowText, highText, false);
     if (!messageManager) co_return;
     if (fine)
-        messageManager->ShowMessage("위생검사 결과가 좋지않아 벌금으로 <color=red>" + highText + lowText + "$</color>을 지불했습니다.", 3);
+        messageManager->ShowMessage(
+            "위생검사 결과가 좋지않아 벌금으로 <color=red>" + highText + lowText + "$</color>을 지불했습니다.", 3);
     else
-        messageManager->ShowMessage("위생검사 결과가 양호하여 장려금 <color=green>" + highText + lowText + "$</color>을 지급받았습니다.", 3);
+        messageManager->ShowMessage(
+            "위생검사 결과가 양호하여 장려금 <color=green>" + highText + lowText + "$</color>을 지급받았습니다.", 3);
 }

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
-#include "economy/CompanyReputationManager.h"
+#include "company/ButtonColor_Controller3.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/ConditionDecay.h"
 #include "company/ConditionItems.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "company/ButtonColor_Controller3.h"
+#include "state/StateRepairs.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
-#include "state/StateRepairs.h"
 
 namespace {
 void SetActive(engine::GameObject* o, bool on) {
@@ -73,7 +73,8 @@ void PeaceManager::Start() {
     // A reload keeps class-wide values: the running cool-down is the saved one, nothing else.
     int stored = CoolTime();
     if (stored > 5 || stored < 0) {
-        StateRepairs::Note("peace: saved campaign cool-down " + std::to_string(stored) + " s is out of range; using 5 s");
+        StateRepairs::Note("peace: saved campaign cool-down " + std::to_string(stored) +
+                           " s is out of range; using 5 s");
         CoolTime(5);
     }
     isCoolTime = false;
@@ -166,11 +167,26 @@ void PeaceManager::PressKey_AfterAccept(int nKey) {
 
 void PeaceManager::GageFull() {
     switch (company_Peace_Controller ? company_Peace_Controller->peaceCondition : 0) {
-        case 1: Percentage_Crime = 50; Bonus_Reputation = 10; break;
-        case 2: Percentage_Crime = 60; Bonus_Reputation = 15; break;
-        case 3: Percentage_Crime = 75; Bonus_Reputation = 20; break;
-        case 4: Percentage_Crime = 90; Bonus_Reputation = 30; break;
-        case 5: Percentage_Crime = 101; Bonus_Reputation = 45; break;
+        case 1:
+            Percentage_Crime = 50;
+            Bonus_Reputation = 10;
+            break;
+        case 2:
+            Percentage_Crime = 60;
+            Bonus_Reputation = 15;
+            break;
+        case 3:
+            Percentage_Crime = 75;
+            Bonus_Reputation = 20;
+            break;
+        case 4:
+            Percentage_Crime = 90;
+            Bonus_Reputation = 30;
+            break;
+        case 5:
+            Percentage_Crime = 101;
+            Bonus_Reputation = 45;
+            break;
         default: break;
     }
     randomed_Percentage_ = DrawBetween(1, 100);

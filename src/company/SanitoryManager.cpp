@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "economy/CompanyReputationManager.h"
+#include "company/ButtonColor_Controller3.h"
 #include "company/ConditionItems.h"
 #include "company/condition_Sanitory_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -13,10 +14,9 @@
 #include "platform/Image.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "company/ButtonColor_Controller3.h"
+#include "state/StateRepairs.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
-#include "state/StateRepairs.h"
 
 int SanitoryManager::CoolTime() const {
     return company_Reputation_Controller ? company_Reputation_Controller->companyData->sanitoryCoolTime : 5;
@@ -98,7 +98,8 @@ void SanitoryManager::SetCampaignButton(bool on) { ConditionItems::SetCampaignBu
 engine::Routine SanitoryManager::CampaignTimer() {
     return ConditionItems::CampaignTimer(
         [this]() -> int* {
-            return company_Reputation_Controller ? &company_Reputation_Controller->companyData->sanitoryCoolTime : nullptr;
+            return company_Reputation_Controller ? &company_Reputation_Controller->companyData->sanitoryCoolTime
+                                                 : nullptr;
         },
         isCoolTime, CoolTime_text, Campaign_button);
 }

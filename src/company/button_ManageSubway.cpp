@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "company/ButtonColor_Controller3.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/PeaceManager.h"
 #include "company/SanitoryManager.h"
 #include "company/condition_Sanitory_Controller.h"
 #include "platform/Registry.h"
-#include "company/ButtonColor_Controller3.h"
 #include "ui/ColorUpdater.h"
 #include "ui/UpdateDisplay.h"
 
@@ -89,8 +89,7 @@ void button_ManageSubway::PressKey(int nKey) {
             if (button_Peace) button_Peace->SetPrice();
             if (ManagePeace_Menu) ManagePeace_Menu->SetActive(true);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

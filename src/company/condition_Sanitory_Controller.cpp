@@ -3,12 +3,12 @@
 #include <string>
 
 #include "company/Caution_Image_Controller.h"
-#include "economy/CompanyReputationManager.h"
 #include "company/ConditionDecay.h"
+#include "economy/CompanyReputationManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "ui/UpdateDisplay.h"
 #include "state/StateRepairs.h"
+#include "ui/UpdateDisplay.h"
 
 namespace {
 struct Tier {

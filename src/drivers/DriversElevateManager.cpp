@@ -7,11 +7,11 @@
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/TouchMoneyManager.h"
-#include "state/DataManager.h"
 #include "platform/Decimal.h"
 #include "platform/NumberFormat.h"
-#include "ui/MessageManager.h"
 #include "platform/Registry.h"
+#include "state/DataManager.h"
+#include "ui/MessageManager.h"
 
 namespace {
 __extension__ typedef unsigned __int128 u128;
@@ -22,9 +22,7 @@ LargeVariable Split(u128 v) {
     return LargeVariable(static_cast<std::uint64_t>(v % MoneyUnitTranslator::criteria),
                          high > UINT64_MAX ? UINT64_MAX : static_cast<std::uint64_t>(high));
 }
-u128 Wide(const LargeVariable& v) {
-    return static_cast<u128>(v.highUnit) * MoneyUnitTranslator::criteria + v.lowUnit;
-}
+u128 Wide(const LargeVariable& v) { return static_cast<u128>(v.highUnit) * MoneyUnitTranslator::criteria + v.lowUnit; }
 std::string Grouped(const LargeVariable& v) {
     try {
         return NumberFormat::Format("{0:#,###}", Decimal::FromParts(Wide(v), 0, false));

@@ -6,26 +6,27 @@
 
 #include <nlohmann/json.hpp>
 
+#include "drivers/ButtonColor_Controller.h"
 #include "drivers/SalaryPay_Controller.h"
+#include "economy/AmountText.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/AmountText.h"
-#include "ui/BuyMultiplier.h"
-#include "ui/ContinuousPurchase.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
+#include "platform/Registry.h"
 #include "platform/Resources.h"
-#include "drivers/ButtonColor_Controller.h"
+#include "ui/BuyMultiplier.h"
 #include "ui/ColorUpdater.h"
+#include "ui/ContinuousPurchase.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
-#include "platform/Registry.h"
 
 namespace {
-const std::vector<std::string> kDefaultNames = {"신입", "D급", "C급", "B급", "A급", "S급", "S+급", "대단한", "훌륭한", "경험 많은"};
+const std::vector<std::string> kDefaultNames = {"신입", "D급",  "C급",    "B급",    "A급",
+                                                "S급",  "S+급", "대단한", "훌륭한", "경험 많은"};
 
 // base + increase * n, held at the largest value instead of wrapping round to a cheap price.
 std::uint64_t Grow(std::uint64_t base, std::uint64_t increase, std::uint64_t n) {
@@ -139,7 +140,8 @@ void DriversManager::RenewPrice() {
     for (int i = 0; i < kGrades; ++i) {
         int n = Count(i);
         std::uint64_t held = n > 0 ? static_cast<std::uint64_t>(n) : 0;
-        price_Drivers[static_cast<size_t>(i)] = Grow(stanardPrice[static_cast<size_t>(i)], price_UP[static_cast<size_t>(i)], held);
+        price_Drivers[static_cast<size_t>(i)] =
+            Grow(stanardPrice[static_cast<size_t>(i)], price_UP[static_cast<size_t>(i)], held);
         passenger_Drivers[static_cast<size_t>(i)] =
             Grow(standardPassenger[static_cast<size_t>(i)], passenger_UP[static_cast<size_t>(i)], held);
     }
@@ -159,7 +161,8 @@ void DriversManager::IncreaseData(int i) {
         AddCount(i, 1);
         RenewPrice();
         if (salaryPay_Controller) salaryPay_Controller->CalculateSalary();
-        bool toastShowing = messageManager && messageManager->Normal_Message && !messageManager->Normal_Message->text.empty();
+        bool toastShowing =
+            messageManager && messageManager->Normal_Message && !messageManager->Normal_Message->text.empty();
         if (messageManager && !(isEasyPurchase && toastShowing))
             messageManager->ShowMessage(GradeName(i) + " 기관사를 고용하였습니다.", 1);
         SoundBoard::Purchase();
@@ -210,7 +213,9 @@ DriversManager::Batch DriversManager::PlanHire(int grade, int wanted) const {
     const LargeVariable money = MyAsset::instance->Money();
     // Plain prices come out of the whole money; prices in units of 10^16 out of its high part.
     const Wide budget = large ? Wide(money.highUnit) : Wide(money.highUnit) * kUnit + money.lowUnit;
-    auto cost = [&](std::uint64_t n) { return SumGrowing(stanardPrice[g], price_UP[g], static_cast<std::uint64_t>(held), n, above, cap); };
+    auto cost = [&](std::uint64_t n) {
+        return SumGrowing(stanardPrice[g], price_UP[g], static_cast<std::uint64_t>(held), n, above, cap);
+    };
     std::uint64_t lo = 0, hi = static_cast<std::uint64_t>(std::min(wanted, INT_MAX - held));
     while (lo < hi) {
         const std::uint64_t mid = lo + (hi - lo + 1) / 2;
@@ -220,8 +225,8 @@ DriversManager::Batch DriversManager::PlanHire(int grade, int wanted) const {
     b.count = static_cast<int>(lo);
     const Wide price = cost(lo);
     b.price = large ? LargeVariable(0, static_cast<std::uint64_t>(price)) : Amount(price);
-    b.bonus = Amount(SumGrowing(standardPassenger[g], passenger_UP[g], static_cast<std::uint64_t>(held), lo, Wide(UINT64_MAX),
-                                Wide(UINT64_MAX)));
+    b.bonus = Amount(SumGrowing(standardPassenger[g], passenger_UP[g], static_cast<std::uint64_t>(held), lo,
+                                Wide(UINT64_MAX), Wide(UINT64_MAX)));
     return b;
 }
 
@@ -236,7 +241,8 @@ void DriversManager::HireDrivers(int grade, int wanted) {
     AddCount(grade, b.count);
     RenewPrice();
     if (salaryPay_Controller) salaryPay_Controller->CalculateSalary();
-    bool toastShowing = messageManager && messageManager->Normal_Message && !messageManager->Normal_Message->text.empty();
+    bool toastShowing =
+        messageManager && messageManager->Normal_Message && !messageManager->Normal_Message->text.empty();
     if (messageManager && !(isEasyPurchase && toastShowing)) {
         std::string text = GradeName(grade) + " 기관사 " + std::to_string(b.count) + "명을 고용하였습니다.";
         if (b.count < wanted) text += "\n가진 돈으로 고용할 수 있는 만큼 고용하였습니다.";
@@ -299,12 +305,12 @@ void DriversManager::PressKey(int nKey) {
             if (colorUpdater) colorUpdater->StopUpdateButtonColor();
             if (Driver_Menu) Driver_Menu->SetActive(false);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
-void DriversManager::FormatDriverPrice(std::uint64_t low, std::uint64_t high, std::string& lowText, std::string& highText) {
+void DriversManager::FormatDriverPrice(std::uint64_t low, std::uint64_t high, std::string& lowText,
+                                       std::string& highText) {
     using NF = NumberFormat;
     std::uint64_t h = high;
     lowText.clear();

@@ -1,13 +1,13 @@
 #include "drivers/DriversModule.h"
 
+#include "drivers/ButtonColor_Controller.h"
 #include "drivers/DriversElevateManager.h"
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
 #include "drivers/condition_VehicleBase_button.h"
 #include "economy/AssetInfoUpdater.h"
-#include "ui/ContinuousPurchase.h"
-#include "drivers/ButtonColor_Controller.h"
 #include "ui/ColorUpdater.h"
+#include "ui/ContinuousPurchase.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
 

@@ -8,9 +8,9 @@
 #include "economy/PlayManager.h"
 #include "platform/ClassStatics.h"
 #include "platform/Engine.h"
-#include "ui/MessageManager.h"
 #include "platform/Registry.h"
 #include "state/StateRepairs.h"
+#include "ui/MessageManager.h"
 
 int SalaryPay_Controller::salaryTimer() const {
     return driversManager && driversManager->driverData ? driversManager->driverData->salaryTimer : 0;
@@ -23,8 +23,8 @@ void SalaryPay_Controller::setSalaryTimer(int value) {
 void SalaryPay_Controller::Start() {
     // A countdown longer than the period can only come from a damaged save.
     if (salaryTimer() > kPeriod) {
-        StateRepairs::Note("salary: saved countdown " + std::to_string(salaryTimer()) + " s is longer than the period; using " +
-                           std::to_string(kPeriod) + " s");
+        StateRepairs::Note("salary: saved countdown " + std::to_string(salaryTimer()) +
+                           " s is longer than the period; using " + std::to_string(kPeriod) + " s");
         setSalaryTimer(kPeriod);
     }
     CalculateSalary();
@@ -40,7 +40,8 @@ void SalaryPay_Controller::CalculateSalary() {
     if (driversManager)
         for (int g = 0; g < DriversManager::kGrades; ++g) {
             int n = driversManager->Count(g);
-            if (n > 0) total += static_cast<u128>(DriversManager::pay_Drivers[static_cast<size_t>(g)]) * static_cast<u128>(n);
+            if (n > 0)
+                total += static_cast<u128>(DriversManager::pay_Drivers[static_cast<size_t>(g)]) * static_cast<u128>(n);
         }
     if (total <= UINT64_MAX && total < MoneyUnitTranslator::max) {
         totalPayLow = static_cast<std::uint64_t>(total);

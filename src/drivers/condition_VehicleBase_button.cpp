@@ -11,7 +11,8 @@ void Show(engine::GameObject* o, bool on) {
 
 void condition_VehicleBase_button::Start() {
     // The status panel itself is the main screen's menu frame.
-    if (!condition_vechicle_Menu) condition_vechicle_Menu = engine::Engine::Get().root().Find("Canvas/Panels/ConditionVehicleBase");
+    if (!condition_vechicle_Menu)
+        condition_vechicle_Menu = engine::Engine::Get().root().Find("Canvas/Panels/ConditionVehicleBase");
 }
 
 void condition_VehicleBase_button::PressKey(int nKey) {

@@ -63,7 +63,7 @@ bool AssetMoneyCalculator::CheckPuchasable(std::uint64_t priceLow, std::uint64_t
 void AssetMoneyCalculator::Register(engine::Registry& reg, int index) {
     METRO_METHOD(reg, "AssetMoneyCalculator", index, ForceSubtract);
     reg.AddHandler("AssetMoneyCalculator", index, "ArithmeticOperation", 3, [this](const std::vector<engine::Arg>& a) {
-        ArithmeticOperation(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]),
-                            engine::Registry::Convert<bool>(a[2]));
+        ArithmeticOperation(engine::Registry::Convert<std::uint64_t>(a[0]),
+                            engine::Registry::Convert<std::uint64_t>(a[1]), engine::Registry::Convert<bool>(a[2]));
     });
 }

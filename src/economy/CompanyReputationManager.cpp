@@ -12,8 +12,8 @@
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/OverflowException.h"
-#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
+#include "ui/UpdateDisplay.h"
 
 namespace {
 bool BelowTenPassengers(const MyAssetData& d) { return d.passengersHigh == 0 && d.passengersLow < 10; }
@@ -139,6 +139,7 @@ void CompanyReputationManager::Register(engine::Registry& reg, int index) {
     METRO_METHOD(reg, "CompanyReputationManager", index, UpdateText);
     METRO_METHOD(reg, "CompanyReputationManager", index, RenewReputation);
     METRO_METHOD(reg, "CompanyReputationManager", index, RenewPassengerBase);
-    reg.AddHandler("CompanyReputationManager", index, "ReputationValue", 1,
-                   [this](const std::vector<engine::Arg>& a) { ReputationValue(engine::Registry::Convert<int>(a[0])); });
+    reg.AddHandler("CompanyReputationManager", index, "ReputationValue", 1, [this](const std::vector<engine::Arg>& a) {
+        ReputationValue(engine::Registry::Convert<int>(a[0]));
+    });
 }

@@ -1,9 +1,10 @@
 #include "economy/EconomyModule.h"
 
-#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/EconomySettings.h"
+#include "economy/LevelManager.h"
 #include "economy/MacroDetector.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -12,7 +13,6 @@
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyImageControl.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/LevelManager.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "ui/MessageManager.h"
@@ -41,7 +41,8 @@ void CreateEconomyModule(SceneContext& ctx) {
     play->averageTouch = Settings().averageTouch;
     play->Register(reg);
 
-    ctx.links.push_back([&ctx, play] { play->messageManager = ctx.Need<MessageManager>("PlayManager.messageManager"); });
+    ctx.links.push_back(
+        [&ctx, play] { play->messageManager = ctx.Need<MessageManager>("PlayManager.messageManager"); });
 }
 
 void CreateIncomeModule(SceneContext& ctx) {

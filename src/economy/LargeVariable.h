@@ -42,8 +42,8 @@ struct LargeVariable {
         return a;
     }
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, std::uint64_t> && !std::same_as<T, bool>)
-    friend LargeVariable operator*(LargeVariable a, T mul) {
+    requires(!std::same_as<T, std::uint64_t> && !std::same_as<T, bool>) friend LargeVariable operator*(LargeVariable a,
+                                                                                                       T mul) {
         return a * static_cast<std::uint64_t>(mul);
     }
     // As for Multiply: pick the float or the unsigned form explicitly.

@@ -22,9 +22,7 @@ LevelManager::LevelManager()
       requiredTouch(26, 1000),
       lowLevelBonus{0.5f, 1.0f, 2.0f, 3.0f, 5.0f} {}
 
-int LevelManager::CurrentLine() const {
-    return recentlyOpenedLine ? recentlyOpenedLine() : 0;
-}
+int LevelManager::CurrentLine() const { return recentlyOpenedLine ? recentlyOpenedLine() : 0; }
 
 int LevelManager::RequiredExp() const {
     if (requiredTouch.empty()) return 1;
@@ -68,8 +66,7 @@ void LevelManager::AddExp() {
     int exp = levelData->exp;
     // Added in 64 bits: the sum never wraps, whatever the record held.
     auto sum = static_cast<int>(std::min<long long>(static_cast<long long>(exp) + gain, INT_MAX));
-    QueueBarMove({static_cast<float>(exp), static_cast<float>(std::min(sum, required)),
-                              static_cast<float>(required)});
+    QueueBarMove({static_cast<float>(exp), static_cast<float>(std::min(sum, required)), static_cast<float>(required)});
     Exp(sum);
 }
 
@@ -167,7 +164,8 @@ engine::Routine LevelManager::MoveExpSlider(ExpSliderItem item) {
 void LevelManager::Start() { ShowHeldState(); }
 
 void LevelManager::ShowHeldState() {
-    if (levelData->level < 1 || levelData->level > MaxLevel() || levelData->exp < 0 || levelData->exp >= RequiredExp()) {
+    if (levelData->level < 1 || levelData->level > MaxLevel() || levelData->exp < 0 ||
+        levelData->exp >= RequiredExp()) {
         StateRepairs::Note("level record out of range (level " + std::to_string(levelData->level) + ", exp " +
                            std::to_string(levelData->exp) + "); kept within the level table");
         levelData->level = std::clamp(levelData->level, 1, std::max(1, MaxLevel()));

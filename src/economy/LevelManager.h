@@ -14,7 +14,6 @@ namespace engine {
 class Registry;
 }
 
-
 // The company's level: experience from every touch, weighed against the player's progress
 // through the lines; the level's income factor; the level line and the animated bar.
 class LevelManager : public engine::Behaviour {

@@ -107,7 +107,8 @@ inline uint128 FitTo96(uint128 n, int minDrop, int& dropped) {
 // constants and come down to multiplications.
 inline void SplitAtScale3(std::uint64_t& lowUnit, std::uint64_t& highUnit, uint128 x3) {
     std::uint64_t frac;
-    const std::uint64_t whole = DivNarrow(static_cast<std::uint64_t>(x3 >> 64), static_cast<std::uint64_t>(x3), 19, frac);
+    const std::uint64_t whole =
+        DivNarrow(static_cast<std::uint64_t>(x3 >> 64), static_cast<std::uint64_t>(x3), 19, frac);
     lowUnit = frac / 1000;
     highUnit = whole;
 }
@@ -252,8 +253,7 @@ void MoneyUnitTranslator::Multiply(std::uint64_t& lowUnit, std::uint64_t& highUn
     MultiplyByDecimal(lowUnit, highUnit, m.value);
 }
 
-void MoneyUnitTranslator::CalculatePercent(std::uint64_t& lowUnit, std::uint64_t& highUnit,
-                                           std::uint64_t percentage) {
+void MoneyUnitTranslator::CalculatePercent(std::uint64_t& lowUnit, std::uint64_t& highUnit, std::uint64_t percentage) {
     float factor = static_cast<float>(static_cast<double>(percentage));
     factor = factor / 100.0f;
     Multiply(lowUnit, highUnit, factor);

@@ -8,8 +8,8 @@
 // pair is passed low first and, where it changes, by reference.
 class MoneyUnitTranslator {
 public:
-    static constexpr std::uint64_t criteria = 10'000'000'000'000'000ULL;     // 10^16, the split point
-    static constexpr std::uint64_t max = 10'000'000'000'000'000'000ULL;      // 10^19, largest low addend (exclusive)
+    static constexpr std::uint64_t criteria = 10'000'000'000'000'000ULL;  // 10^16, the split point
+    static constexpr std::uint64_t max = 10'000'000'000'000'000'000ULL;   // 10^19, largest low addend (exclusive)
 
     // Brings low below 10^16 by carrying into high; the value is unchanged.
     static void Arrange(std::uint64_t& lowUnit, std::uint64_t& highUnit) noexcept {
@@ -77,8 +77,8 @@ public:
 
     // Narrower unsigned multipliers are the integer form.
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, std::uint64_t> && !std::same_as<T, bool>)
-    static void Multiply(std::uint64_t& lowUnit, std::uint64_t& highUnit, T multiple) {
+    requires(!std::same_as<T, std::uint64_t> &&
+             !std::same_as<T, bool>) static void Multiply(std::uint64_t& lowUnit, std::uint64_t& highUnit, T multiple) {
         Multiply(lowUnit, highUnit, static_cast<std::uint64_t>(multiple));
     }
     // Signed integers and doubles would silently pick a precision: say which form is meant.

@@ -106,8 +106,9 @@ void MyAsset::Register(engine::Registry& reg, int index) {
     METRO_METHOD(reg, "MyAsset", index, SetTimeEarning);
     // Property writes as handlers, so scripts and the test panel can set them.
     auto property = [&reg, index, this](const char* name, void (MyAsset::*write)(std::uint64_t)) {
-        reg.AddHandler("MyAsset", index, name, 1,
-                       [this, write](const std::vector<engine::Arg>& a) { (this->*write)(engine::Registry::Convert<std::uint64_t>(a[0])); });
+        reg.AddHandler("MyAsset", index, name, 1, [this, write](const std::vector<engine::Arg>& a) {
+            (this->*write)(engine::Registry::Convert<std::uint64_t>(a[0]));
+        });
     };
     property("MoneyLow", &MyAsset::MoneyLow);
     property("MoneyHigh", &MyAsset::MoneyHigh);
@@ -116,7 +117,7 @@ void MyAsset::Register(engine::Registry& reg, int index) {
     property("PassengersLimitLow", &MyAsset::PassengersLimitLow);
     property("PassengersLimitHigh", &MyAsset::PassengersLimitHigh);
     reg.AddHandler("MyAsset", index, "TimeEarningOperator", 3, [this](const std::vector<engine::Arg>& a) {
-        TimeEarningOperator(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]),
-                            engine::Registry::Convert<bool>(a[2]));
+        TimeEarningOperator(engine::Registry::Convert<std::uint64_t>(a[0]),
+                            engine::Registry::Convert<std::uint64_t>(a[1]), engine::Registry::Convert<bool>(a[2]));
     });
 }

@@ -3,8 +3,8 @@
 
 #include "economy/TouchMoneyManager.h"
 #include "platform/NumberFormat.h"
-#include "ui/MessageManager.h"
 #include "platform/Registry.h"
+#include "ui/MessageManager.h"
 
 namespace {
 constexpr std::uint64_t k1e4 = 10'000ULL;

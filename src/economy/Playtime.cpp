@@ -62,6 +62,4 @@ engine::Routine Playtime::CountPlayTime() {
     }
 }
 
-void Playtime::Register(engine::Registry& reg, int index) {
-    METRO_FIELD(reg, "Playtime", index, Playtime_text);
-}
+void Playtime::Register(engine::Registry& reg, int index) { METRO_FIELD(reg, "Playtime", index, Playtime_text); }

@@ -3,15 +3,15 @@
 #include <bit>
 #include <string>
 
-#include "economy/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
+#include "economy/IncomeReport.h"
+#include "economy/LevelManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
-#include "economy/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/OverflowException.h"
 #include "platform/Registry.h"
-#include "economy/IncomeReport.h"
 
 namespace {
 constexpr std::int64_t kTicksPerSecond = 10'000'000;
@@ -23,7 +23,9 @@ std::uint64_t TimeMoneyManager::revenueMagnification() const {
     return static_cast<std::uint64_t>(static_cast<std::int64_t>(crm->revenueMagnification()));
 }
 
-float TimeMoneyManager::LevelMagnification() const { return levelManager ? levelManager->RevenueMagnification() : 1.0f; }
+float TimeMoneyManager::LevelMagnification() const {
+    return levelManager ? levelManager->RevenueMagnification() : 1.0f;
+}
 
 std::uint64_t TimeMoneyManager::CardFactor() const { return colorCardTMFactor ? colorCardTMFactor() : 1; }
 
@@ -112,7 +114,8 @@ void TimeMoneyManager::ProvideOfflineRevenue() {
     AssetMoneyCalculator::instance->ArithmeticOperation(amount, true);
     IncomeReport::Away(elapsed, amount);
     if (revenueReportText)
-        revenueReportText->text = "자리를 비우신 사이에 <color=green>" + high + low + "$</color>만큼의 수익이 발생하였습니다.";
+        revenueReportText->text =
+            "자리를 비우신 사이에 <color=green>" + high + low + "$</color>만큼의 수익이 발생하였습니다.";
     if (offlineRevenueReport) offlineRevenueReport->SetActive(true);
 }
 

@@ -1,17 +1,17 @@
 #include "economy/TouchEarning.h"
 
-#include "economy/CompanyReputationManager.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
+#include "economy/IncomeReport.h"
+#include "economy/LevelManager.h"
 #include "economy/MacroDetector.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/LevelManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
-#include "ui/MessageManager.h"
-#include "economy/IncomeReport.h"
 #include "platform/Registry.h"
+#include "ui/MessageManager.h"
 
 namespace {
 constexpr std::uint64_t k1e12 = 1'000'000'000'000ULL;

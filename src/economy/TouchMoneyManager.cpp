@@ -75,10 +75,11 @@ void TouchMoneyManager::Start() {
 
 void TouchMoneyManager::Register(engine::Registry& reg, int index) {
     reg.AddHandler("TouchMoneyManager", index, "ArithmeticOperation", 3, [](const std::vector<engine::Arg>& a) {
-        ArithmeticOperation(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]),
-                            engine::Registry::Convert<bool>(a[2]));
+        ArithmeticOperation(engine::Registry::Convert<std::uint64_t>(a[0]),
+                            engine::Registry::Convert<std::uint64_t>(a[1]), engine::Registry::Convert<bool>(a[2]));
     });
     reg.AddHandler("TouchMoneyManager", index, "AddPassengerLimit", 2, [](const std::vector<engine::Arg>& a) {
-        AddPassengerLimit(engine::Registry::Convert<std::uint64_t>(a[0]), engine::Registry::Convert<std::uint64_t>(a[1]));
+        AddPassengerLimit(engine::Registry::Convert<std::uint64_t>(a[0]),
+                          engine::Registry::Convert<std::uint64_t>(a[1]));
     });
 }

@@ -41,8 +41,8 @@ public:
     // Whether passengers plus the addition stay within the limit (equal is allowed).
     static bool CheckLimitValid(std::uint64_t passengerToAddLow, std::uint64_t passengerToAddHigh);
     // The pair becomes `percentage` per cent of (fu, su).
-    static void PercentCalculation(std::uint64_t percentage, std::uint64_t fu, std::uint64_t su,
-                                   std::uint64_t& lowUnit, std::uint64_t& highUnit);
+    static void PercentCalculation(std::uint64_t percentage, std::uint64_t fu, std::uint64_t su, std::uint64_t& lowUnit,
+                                   std::uint64_t& highUnit);
     // The randomised base times `mag`, part by part, then normalised.
     static void Multiply(int mag, std::uint64_t& lowUnit, std::uint64_t& highUnit);
 

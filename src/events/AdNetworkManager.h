@@ -2,8 +2,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/Behaviour.h"
 #include "platform/BannerView.h"
+#include "platform/Behaviour.h"
 #include "platform/RewardedAd.h"
 #include "platform/RewardedInterstitialAd.h"
 

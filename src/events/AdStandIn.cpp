@@ -34,14 +34,16 @@ void AdStandIn::Register(Registry& reg, int index) {
 void AdStandIn::Mode(int service, const std::string& mode) {
     auto m = ParseStandInAdMode(mode);
     if (!m || (service != 0 && service != 1)) {
-        Debug::Log("AdStandIn.Mode: expected service 0 or 1 and finish, skip or fail; got " +
-                   std::to_string(service) + ", '" + mode + "'");
+        Debug::Log("AdStandIn.Mode: expected service 0 or 1 and finish, skip or fail; got " + std::to_string(service) +
+                   ", '" + mode + "'");
         return;
     }
     (service == 0 ? first_ : second_) = *m;
 }
 
-void AdStandIn::Later(float seconds, std::function<void()> action) { StartCoroutine(Delay(seconds, std::move(action))); }
+void AdStandIn::Later(float seconds, std::function<void()> action) {
+    StartCoroutine(Delay(seconds, std::move(action)));
+}
 
 Routine AdStandIn::Delay(float seconds, std::function<void()> action) {
     co_await WaitForSeconds{seconds};

@@ -53,8 +53,7 @@ void EventManager::PressKey(int nKey) {
             Toast(thanks);
             IsUpdateSurveyed(true);
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -70,8 +69,7 @@ void EventManager::SetReportMenu(int code) {
             engine::Application::OpenURL(links.report);
             Toast("소중한 의견 감사드립니다!");
             break;
-        default:
-            break;
+        default: break;
     }
 }
 

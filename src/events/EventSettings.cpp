@@ -22,7 +22,8 @@ EventSettings EventSettings::Load(const std::string& file, std::vector<std::stri
         if (!v) return;
         using T = std::decay_t<decltype(out)>;
         bool whole = std::is_integral_v<T>;
-        if (!v->is_number() || (whole && !v->is_number_integer()) || !(v->get<double>() >= lo) || v->get<double>() > hi) {
+        if (!v->is_number() || (whole && !v->is_number_integer()) || !(v->get<double>() >= lo) ||
+            v->get<double>() > hi) {
             errs.push_back(std::string("events.json: ") + key + " must be " + (whole ? "a whole number" : "a number") +
                            " from " + std::to_string(lo) + " to " + std::to_string(hi) + "; the built-in value stays");
             return;

@@ -1,18 +1,18 @@
 #include "events/EventsModule.h"
 
 #include "events/AdNetworkManager.h"
+#include "events/AdStandIn.h"
 #include "events/EventManager.h"
 #include "events/EventSettings.h"
 #include "events/PeddlerEvent_Manager.h"
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
 #include "network/LineManager.h"
-#include "events/AdStandIn.h"
 #include "platform/BuildSettings.h"
 #include "platform/DocLinks.h"
 #include "platform/Engine.h"
-#include "ui/MessageManager.h"
 #include "state/DataManager.h"
+#include "ui/MessageManager.h"
 
 void CreateEventsModule(SceneContext& ctx) {
     auto& reg = *ctx.registry;
@@ -29,7 +29,8 @@ void CreateEventsModule(SceneContext& ctx) {
 
     auto* ads = ctx.CreateManager<AdNetworkManager>("AdNetworkManager");
     ads->testMode = s.testMode;
-    ads->unitIds = {build_settings::kAdRewardedVideo, build_settings::kAdBanner, build_settings::kAdRewardedInterstitial};
+    ads->unitIds = {build_settings::kAdRewardedVideo, build_settings::kAdBanner,
+                    build_settings::kAdRewardedInterstitial};
     ads->testUnitIds = {build_settings::kAdTestRewardedVideo, build_settings::kAdTestBanner,
                         build_settings::kAdTestRewardedInterstitial};
     ads->Register(reg);
@@ -60,7 +61,9 @@ void CreateEventsModule(SceneContext& ctx) {
         events->messageManager = ctx.Find<MessageManager>();
         events->itemManager = items;
         events->lineManager = ctx.Find<LineManager>();
-        if (items) items->postponeEvents.push_back([peddler](int seconds) { peddler->eventOccurTimer += static_cast<float>(seconds); });
+        if (items)
+            items->postponeEvents.push_back(
+                [peddler](int seconds) { peddler->eventOccurTimer += static_cast<float>(seconds); });
         auto* mm = ctx.Find<MessageManager>();
         ads->messageManager = mm;
         ads->videoAdHelper = video;

@@ -6,9 +6,9 @@
 #include "platform/AdPlacements.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "ui/MessageManager.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
+#include "ui/MessageManager.h"
 
 namespace {
 constexpr int kButtons = 3;
@@ -90,13 +90,15 @@ void VideoAdHelper::Reward() {
     if (!dm || !itemManager) return;
     RentData& rentData = *dm->Held<RentData>();
     if (rentData.numOfADWatch < 0) {
-        StateRepairs::Note("rent record: numOfADWatch was " + std::to_string(rentData.numOfADWatch) + "; counted from 0");
+        StateRepairs::Note("rent record: numOfADWatch was " + std::to_string(rentData.numOfADWatch) +
+                           "; counted from 0");
         rentData.numOfADWatch = 0;
     }
     if (rentData.numOfADWatch < INT32_MAX) rentData.numOfADWatch += 1;
     int points = rentData.numOfADWatch % 5 == 0 ? 150 : 100;
     itemManager->AddCardPoint(points);
-    if (messageManager) messageManager->ShowMessage("카드 포인트 " + std::to_string(points) + "P가 지급되었습니다.", 1.5f);
+    if (messageManager)
+        messageManager->ShowMessage("카드 포인트 " + std::to_string(points) + "P가 지급되었습니다.", 1.5f);
     // Saved at once: a restart right after an advertisement must neither lose nor repeat it.
     dm->SaveAll();
 }

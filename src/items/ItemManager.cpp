@@ -4,15 +4,15 @@
 #include <climits>
 #include <cmath>
 
-#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/TouchEarning.h"
 #include "economy/WaitText.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
-#include "ui/MessageManager.h"
 #include "state/StateRepairs.h"
+#include "ui/MessageManager.h"
 
 namespace {
 
@@ -96,9 +96,8 @@ void ItemManager::Register(engine::Registry& reg, int index) {
     METRO_METHOD(reg, c, index, SetMenuOn);
     METRO_METHOD(reg, c, index, SetMenuOff);
     // The test panel and scripts grant points through the property.
-    reg.AddHandler(c, index, "CardPoint", 1, [this](const std::vector<engine::Arg>& a) {
-        CardPoint(engine::Registry::Convert<int>(a[0]));
-    });
+    reg.AddHandler(c, index, "CardPoint", 1,
+                   [this](const std::vector<engine::Arg>& a) { CardPoint(engine::Registry::Convert<int>(a[0])); });
 }
 
 std::vector<int32_t>& ItemManager::ColorCardAmounts() {
@@ -144,7 +143,8 @@ void ItemManager::CardPoint(int value) {
 void ItemManager::AddCardPoint(int points) {
     const int32_t sum = SaturatedSum(itemData->cardPoint, points);
     if (sum != static_cast<int64_t>(itemData->cardPoint) + points)
-        engine::Debug::Log("card points stop at " + std::to_string(sum) + "; " + std::to_string(points) + "P not added");
+        engine::Debug::Log("card points stop at " + std::to_string(sum) + "; " + std::to_string(points) +
+                           "P not added");
     CardPoint(sum);
 }
 
@@ -169,7 +169,8 @@ void ItemManager::UpdatePackText() {
     fill(rarePackAmountText, itemData->rareCardPackAmount);
     // The open button greys while there is no pack to open (the pack picture stays as it is).
     auto tint = [](std::vector<engine::Button*>& buttons, int n, engine::Color& kept, bool& isKept) {
-        engine::Image* img = !buttons.empty() && buttons[0] ? buttons[0]->gameObject->GetComponent<engine::Image>() : nullptr;
+        engine::Image* img =
+            !buttons.empty() && buttons[0] ? buttons[0]->gameObject->GetComponent<engine::Image>() : nullptr;
         if (!img) return;
         if (!isKept) {
             kept = img->color;
@@ -203,7 +204,8 @@ void ItemManager::FillCardTexts() {
     tiles(rareCardAbilities, rareCardImgs, rareCardNameTexts, false);
     if (!help.empty()) help.pop_back();
     SetText(cardHelpText, help);
-    auto offers = [&](const std::vector<int>& prices, std::vector<engine::Text*>& amounts, std::vector<engine::Text*>& costs) {
+    auto offers = [&](const std::vector<int>& prices, std::vector<engine::Text*>& amounts,
+                      std::vector<engine::Text*>& costs) {
         for (size_t i = 0; i < purchaseAmounts.size() && i < prices.size(); ++i) {
             SetText(At(amounts, i), std::to_string(purchaseAmounts[i]) + "개");
             SetText(At(costs, i), Formatted("{0:#,##0}P", prices[i]));
@@ -272,7 +274,8 @@ const CardAbility* ItemManager::TakeCard(bool colour, int card) {
     if (card < 0 || static_cast<size_t>(card) >= cards.size()) return nullptr;
     // The buttons are off while a card runs; a call from elsewhere must not stack two cards.
     if (itemActived) {
-        engine::Debug::Log(std::string(colour ? "UseColorCard" : "UseRareCard") + " refused: a card is already running");
+        engine::Debug::Log(std::string(colour ? "UseColorCard" : "UseRareCard") +
+                           " refused: a card is already running");
         return nullptr;
     }
     const CardAbility& a = cards[static_cast<size_t>(card)];
@@ -428,10 +431,8 @@ std::string ItemManager::ColorDescription(const CardAbility& card) {
     std::string s = std::to_string(card.duration) + "초 동안 ";
     if (t0 >= 2 && t1 >= 2)
         s += "터치형 수익 " + std::to_string(t0) + "배 및\n시간형 수익" + std::to_string(t1) + "배 증가";
-    else if (t0 > 1)
-        s += "터치형 수익 " + std::to_string(t0) + "배 증가";
-    else
-        s += "시간형 수익 " + std::to_string(t1) + "배 증가";
+    else if (t0 > 1) s += "터치형 수익 " + std::to_string(t0) + "배 증가";
+    else s += "시간형 수익 " + std::to_string(t1) + "배 증가";
     return s;
 }
 
@@ -447,7 +448,8 @@ void ItemManager::OpenPackOf(int family) {
     bool colour = family == 0;
     if ((colour ? itemData->silverCardAmount : itemData->rareCardPackAmount) <= 0) {
         if (messageManager)
-            messageManager->ShowMessage(colour ? "컬러 카드팩을 보유하고 있지 않습니다." : "레어 카드팩을 보유하고 있지 않습니다.", 1);
+            messageManager->ShowMessage(
+                colour ? "컬러 카드팩을 보유하고 있지 않습니다." : "레어 카드팩을 보유하고 있지 않습니다.", 1);
         return;
     }
     // The open buttons are off during an opening; a second call must not open two at once.

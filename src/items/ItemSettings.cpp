@@ -97,9 +97,11 @@ ItemSettings ItemSettings::Load(const std::string& file, std::vector<std::string
     };
     std::string why;
     // Automatic touches above 20 a second would outrun the macro detector's per-second limits.
-    if (const json* v = engine::DesignerValue(root, "colorCardAbilities"); v && !ReadCards(v, 5, 2, 100, s.colorCardAbilities, why))
+    if (const json* v = engine::DesignerValue(root, "colorCardAbilities");
+        v && !ReadCards(v, 5, 2, 100, s.colorCardAbilities, why))
         bad("colorCardAbilities", why);
-    if (const json* v = engine::DesignerValue(root, "rareCardAbilities"); v && !ReadCards(v, 6, 1, 20, s.rareCardAbilities, why))
+    if (const json* v = engine::DesignerValue(root, "rareCardAbilities");
+        v && !ReadCards(v, 6, 1, 20, s.rareCardAbilities, why))
         bad("rareCardAbilities", why);
     std::vector<int> amounts = s.purchaseAmounts, colour = s.colorPackPrices, rare = s.rarePackPrices;
     if (const json* v = engine::DesignerValue(root, "purchaseAmounts"); v && !ReadInts(v, 3, 1, 1000, amounts))

@@ -1,7 +1,7 @@
 #include "items/ItemsModule.h"
 
-#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchEarning.h"
 #include "items/ItemManager.h"

@@ -2,9 +2,9 @@
 
 #include "bank/BankManager.h"
 #include "bank/BankSpecialManager.h"
-#include "economy/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -65,7 +65,9 @@ void BalanceReviser::Revise() {
     // Everything below rewrites the state: keep the files as they were first.
     std::string error;
     if (SaveBackup::Write(engine::Application::persistentDataPath(), "revision", engine::Engine::Get().LocalNowTicks(),
-                          &error).empty() && !error.empty()) {
+                          &error)
+            .empty() &&
+        !error.empty()) {
         engine::Debug::Log("revision put off: the save files could not be backed up: " + error);
         return;
     }
@@ -128,7 +130,8 @@ void BalanceReviser::RecountPassengers() {
         if (!lc || !lc->lineData || !lc->priceData) continue;
         const LineData& line = *lc->lineData;
         const uint64_t t = line.numOfTrain > 0 ? static_cast<uint64_t>(line.numOfTrain) : 0;
-        const uint64_t trainsPassengers = GetSumOfIncreasing(t, lc->priceData->TrainPassenger(), lc->priceData->TrainPassengerAdd());
+        const uint64_t trainsPassengers =
+            GetSumOfIncreasing(t, lc->priceData->TrainPassenger(), lc->priceData->TrainPassengerAdd());
         // A damaged counter below zero counts as no lengthened train.
         auto s = [&](size_t k) {
             const int32_t v = At(line.trainExpandStatus, k);
@@ -156,8 +159,9 @@ void BalanceReviser::RecountPassengerLimit() {
         for (int i = 0; i < DriversManager::kGrades; ++i) {
             const int n = driversManager->Count(i);
             if (n <= 0) continue;
-            const uint64_t add = GetSumOfIncreasing(static_cast<uint64_t>(n), driversManager->standardPassenger[static_cast<size_t>(i)],
-                                                    DriversManager::passenger_UP[static_cast<size_t>(i)]);
+            const uint64_t add =
+                GetSumOfIncreasing(static_cast<uint64_t>(n), driversManager->standardPassenger[static_cast<size_t>(i)],
+                                   DriversManager::passenger_UP[static_cast<size_t>(i)]);
             MoneyUnitTranslator::Add(add, 0, low, high);
             MoneyUnitTranslator::Arrange(low, high);
         }
@@ -194,7 +198,8 @@ void BalanceReviser::ConvertConnectionRewards() {
             MoneyUnitTranslator::Arrange(low, high);
         }
     }
-    log += "노선 연결의 보상이 승객 수 → 시간형 수익으로 전환된 금액: <color=lime>" + Amount(low, high, false) + "$</color>\n";
+    log += "노선 연결의 보상이 승객 수 → 시간형 수익으로 전환된 금액: <color=lime>" + Amount(low, high, false) +
+           "$</color>\n";
 }
 
 void BalanceReviser::RecountReputation() {

@@ -34,7 +34,9 @@ void Compensation_Manager::RecoverExpandTrain() {
     if (NeedsRepair()) {
         std::string error;
         if (SaveBackup::Write(engine::Application::persistentDataPath(), "compensation",
-                              engine::Engine::Get().LocalNowTicks(), &error).empty() && !error.empty())
+                              engine::Engine::Get().LocalNowTicks(), &error)
+                .empty() &&
+            !error.empty())
             engine::Debug::Log("train length repair: the save files could not be backed up: " + error);
     }
     for (LineCollection* lc : lineManager->lineCollections) {

@@ -19,57 +19,161 @@ namespace {
 
 // The old station keys of lines 1 to 4, slot by slot ("FREE": a slot every game starts with).
 const std::vector<std::string> kLine1StationKeys = {
-        "Bool_soyosan", "Bool_dongduchun", "Bool_bosan", "Bool_dongduchunjungang", "Bool_jihaeng", "Bool_dukjung",
-        "Bool_dukgye", "Bool_yangju", "Bool_nokyang", "Bool_ganeng", "Bool_uijeongbu", "Bool_hoeryong",
-        "Bool_mangwallsa", "Bool_dobongsan", "Bool_dobong", "Bool_banghak", "Bool_changdong(1)", "Bool_nokchun",
-        "Bool_wallgye", "Bool_gwangundae", "Bool_seokgye", "Bool_sinyeemoon", "Bool_wedaeap", "Bool_hwegi",
-        "FREE", "Bool_jegi", "Bool_sinsul", "Bool_dongmyo", "Bool_dongdaemoon", "Bool_jongro5",
-        "Bool_jongro3(1)", "Bool_jongkak", "Bool_sichung", "FREE", "Bool_namyoung", "Bool_yongsan",
-        "Bool_noryangjin", "Bool_debang", "Bool_singeal", "Bool_yeongdeungpo", "Bool_sindorim", "Bool_guro",
-        "Bool_guil", "Bool_gaebong", "Bool_oryu", "Bool_onsu", "Bool_yeokgok", "Bool_sosa",
-        "Bool_bucheon", "Bool_jungdong", "Bool_songnae", "Bool_bugae", "Bool_bupeong", "Bool_backun",
-        "Bool_dongam", "Bool_ganseok", "Bool_juan", "Bool_dowha", "Bool_jemulpo", "Bool_dowon",
-        "Bool_dongincheon", "Bool_incheon", "Bool_gasan", "Bool_doksan", "Bool_geumcheon", "Bool_seoksu",
-        "Bool_gwuanak", "Bool_anyang", "Bool_myeonghak", "Bool_geumjung", "Bool_gunpo", "Bool_dangjung",
-        "Bool_ewang", "Bool_sungkyunkwan", "Bool_whaseo", "FREE", "Bool_beongjum", "Bool_seodongtan",
-        "Bool_seryu", "Bool_sema", "Bool_osandae", "Bool_osan", "Bool_jinwee", "Bool_songtan",
-        "Bool_sujunglee", "Bool_jije", "Bool_peongtaek", "Bool_sungwhan", "Bool_jiksan", "Bool_dujung",
-        "Bool_chunan", "Bool_bongmyeong", "Bool_ssangyong", "Bool_asan", "Bool_baebang", "Bool_onyang",
-        "Bool_sinchang",
+    "Bool_soyosan",
+    "Bool_dongduchun",
+    "Bool_bosan",
+    "Bool_dongduchunjungang",
+    "Bool_jihaeng",
+    "Bool_dukjung",
+    "Bool_dukgye",
+    "Bool_yangju",
+    "Bool_nokyang",
+    "Bool_ganeng",
+    "Bool_uijeongbu",
+    "Bool_hoeryong",
+    "Bool_mangwallsa",
+    "Bool_dobongsan",
+    "Bool_dobong",
+    "Bool_banghak",
+    "Bool_changdong(1)",
+    "Bool_nokchun",
+    "Bool_wallgye",
+    "Bool_gwangundae",
+    "Bool_seokgye",
+    "Bool_sinyeemoon",
+    "Bool_wedaeap",
+    "Bool_hwegi",
+    "FREE",
+    "Bool_jegi",
+    "Bool_sinsul",
+    "Bool_dongmyo",
+    "Bool_dongdaemoon",
+    "Bool_jongro5",
+    "Bool_jongro3(1)",
+    "Bool_jongkak",
+    "Bool_sichung",
+    "FREE",
+    "Bool_namyoung",
+    "Bool_yongsan",
+    "Bool_noryangjin",
+    "Bool_debang",
+    "Bool_singeal",
+    "Bool_yeongdeungpo",
+    "Bool_sindorim",
+    "Bool_guro",
+    "Bool_guil",
+    "Bool_gaebong",
+    "Bool_oryu",
+    "Bool_onsu",
+    "Bool_yeokgok",
+    "Bool_sosa",
+    "Bool_bucheon",
+    "Bool_jungdong",
+    "Bool_songnae",
+    "Bool_bugae",
+    "Bool_bupeong",
+    "Bool_backun",
+    "Bool_dongam",
+    "Bool_ganseok",
+    "Bool_juan",
+    "Bool_dowha",
+    "Bool_jemulpo",
+    "Bool_dowon",
+    "Bool_dongincheon",
+    "Bool_incheon",
+    "Bool_gasan",
+    "Bool_doksan",
+    "Bool_geumcheon",
+    "Bool_seoksu",
+    "Bool_gwuanak",
+    "Bool_anyang",
+    "Bool_myeonghak",
+    "Bool_geumjung",
+    "Bool_gunpo",
+    "Bool_dangjung",
+    "Bool_ewang",
+    "Bool_sungkyunkwan",
+    "Bool_whaseo",
+    "FREE",
+    "Bool_beongjum",
+    "Bool_seodongtan",
+    "Bool_seryu",
+    "Bool_sema",
+    "Bool_osandae",
+    "Bool_osan",
+    "Bool_jinwee",
+    "Bool_songtan",
+    "Bool_sujunglee",
+    "Bool_jije",
+    "Bool_peongtaek",
+    "Bool_sungwhan",
+    "Bool_jiksan",
+    "Bool_dujung",
+    "Bool_chunan",
+    "Bool_bongmyeong",
+    "Bool_ssangyong",
+    "Bool_asan",
+    "Bool_baebang",
+    "Bool_onyang",
+    "Bool_sinchang",
 };
 
 const std::vector<std::string> kLine2StationKeys = {
-        "Bool_sinsul_2", "Bool_yongdo", "Bool_sindab", "Bool_yongdab", "Bool_sungsu", "Bool_gundae",
-        "Bool_guyee", "Bool_gangbyeon", "Bool_jamsilnaru", "Bool_jamsil", "Bool_sinchun", "Bool_jonghap",
-        "Bool_samsung", "Bool_sunleng", "Bool_yuksam", "Bool_gangnam", "Bool_gyodae", "Bool_seocho",
-        "Bool_bangbae", "Bool_sadang", "Bool_naksungdae", "Bool_seouldae", "Bool_bongchun", "Bool_sinleam",
-        "Bool_sindaebang", "Bool_gurodigital", "Bool_daelim", "Bool_sindorim_2", "Bool_moonrae", "Bool_youngdengpo_guchung",
-        "Bool_dangsan", "Bool_hapjung", "Bool_hongdae", "Bool_sinchon", "Bool_idae", "Bool_ahyun",
-        "Bool_chungjungro", "Bool_sichung_2", "Bool_eljiroipgu", "Bool_eljiro3", "Bool_eljiro4", "Bool_dongdaemoon_yeoksa",
-        "Bool_sindang", "Bool_sangwangsipri", "Bool_wangsipri", "Bool_hanyangdae", "Bool_dduksum", "Bool_ggachisan",
-        "Bool_sinjung4", "Bool_yangchun", "Bool_dorimchun",
+    "Bool_sinsul_2",    "Bool_yongdo",        "Bool_sindab",
+    "Bool_yongdab",     "Bool_sungsu",        "Bool_gundae",
+    "Bool_guyee",       "Bool_gangbyeon",     "Bool_jamsilnaru",
+    "Bool_jamsil",      "Bool_sinchun",       "Bool_jonghap",
+    "Bool_samsung",     "Bool_sunleng",       "Bool_yuksam",
+    "Bool_gangnam",     "Bool_gyodae",        "Bool_seocho",
+    "Bool_bangbae",     "Bool_sadang",        "Bool_naksungdae",
+    "Bool_seouldae",    "Bool_bongchun",      "Bool_sinleam",
+    "Bool_sindaebang",  "Bool_gurodigital",   "Bool_daelim",
+    "Bool_sindorim_2",  "Bool_moonrae",       "Bool_youngdengpo_guchung",
+    "Bool_dangsan",     "Bool_hapjung",       "Bool_hongdae",
+    "Bool_sinchon",     "Bool_idae",          "Bool_ahyun",
+    "Bool_chungjungro", "Bool_sichung_2",     "Bool_eljiroipgu",
+    "Bool_eljiro3",     "Bool_eljiro4",       "Bool_dongdaemoon_yeoksa",
+    "Bool_sindang",     "Bool_sangwangsipri", "Bool_wangsipri",
+    "Bool_hanyangdae",  "Bool_dduksum",       "Bool_ggachisan",
+    "Bool_sinjung4",    "Bool_yangchun",      "Bool_dorimchun",
 };
 
 const std::vector<std::string> kLine3StationKeys = {
-        "Bool_daewha", "Bool_juyup", "Bool_jungbalsan", "Bool_madu", "Bool_baksuk", "Bool_daegok",
-        "Bool_whajung", "Bool_wondang", "Bool_wonheng", "Bool_samsong", "Bool_jichuk", "Bool_gupabal",
-        "Bool_yunsinnae", "Bool_bulgwang", "Bool_nokbeon", "Bool_hongje", "Bool_muakjae", "Bool_doklipmoon",
-        "Bool_gyeongbokgung", "Bool_angook", "Bool_jongro3", "Bool_eljiro3_3", "Bool_chungmuro", "Bool_dongdae",
-        "Bool_yaksu", "Bool_geumho", "Bool_oksu", "Bool_apgujung", "Bool_sinsa", "Bool_jamwon",
-        "Bool_gosokterminal", "Bool_gyodae_4", "Bool_nambuterminal", "Bool_yangjae", "Bool_maebong", "Bool_dogok",
-        "Bool_daechi", "Bool_hakyeoul", "Bool_daechung", "Bool_ilwon", "Bool_suseo", "Bool_garak",
-        "Bool_gyeongchal", "Bool_ogeum",
+    "Bool_daewha",        "Bool_juyup",    "Bool_jungbalsan",    "Bool_madu",      "Bool_baksuk",    "Bool_daegok",
+    "Bool_whajung",       "Bool_wondang",  "Bool_wonheng",       "Bool_samsong",   "Bool_jichuk",    "Bool_gupabal",
+    "Bool_yunsinnae",     "Bool_bulgwang", "Bool_nokbeon",       "Bool_hongje",    "Bool_muakjae",   "Bool_doklipmoon",
+    "Bool_gyeongbokgung", "Bool_angook",   "Bool_jongro3",       "Bool_eljiro3_3", "Bool_chungmuro", "Bool_dongdae",
+    "Bool_yaksu",         "Bool_geumho",   "Bool_oksu",          "Bool_apgujung",  "Bool_sinsa",     "Bool_jamwon",
+    "Bool_gosokterminal", "Bool_gyodae_4", "Bool_nambuterminal", "Bool_yangjae",   "Bool_maebong",   "Bool_dogok",
+    "Bool_daechi",        "Bool_hakyeoul", "Bool_daechung",      "Bool_ilwon",     "Bool_suseo",     "Bool_garak",
+    "Bool_gyeongchal",    "Bool_ogeum",
 };
 
 const std::vector<std::string> kLine4StationKeys = {
-        "Bool_danggogae", "Bool_sanggye", "Bool_nowon", "Bool_changdong", "Bool_ssangmoon", "Bool_suyu",
-        "Bool_mia", "Bool_mia4", "Bool_gilem", "Bool_sungsinyeodae", "Bool_hansungdae", "Bool_hyewha",
-        "Bool_dongdaemoon_4", "Bool_dongdaemoon_yeoksa_4", "Bool_chungmuro_4", "Bool_myeongdong", "Bool_whehyun", "Bool_seoul_4",
-        "Bool_sukdae", "Bool_samgakji", "Bool_sinyongsan", "Bool_ichon", "Bool_dongjak", "Bool_chongsindae",
-        "Bool_sadang_4", "Bool_namtaeleong", "Bool_sunbawi", "Bool_gyeongma", "Bool_daegongwon", "Bool_gwachun",
-        "Bool_jungbugwachun", "Bool_indukwon", "Bool_pyeongchon", "Bool_bumgye", "Bool_geumjung_4", "Bool_sanbon",
-        "Bool_surisan", "Bool_daeyami", "Bool_banwall", "Bool_sangroksu", "Bool_handae", "Bool_jungang",
-        "Bool_gojan", "Bool_choji", "Bool_ansan", "Bool_singealonchun", "Bool_jungwang", "Bool_oido",
+    "Bool_danggogae",     "Bool_sanggye",
+    "Bool_nowon",         "Bool_changdong",
+    "Bool_ssangmoon",     "Bool_suyu",
+    "Bool_mia",           "Bool_mia4",
+    "Bool_gilem",         "Bool_sungsinyeodae",
+    "Bool_hansungdae",    "Bool_hyewha",
+    "Bool_dongdaemoon_4", "Bool_dongdaemoon_yeoksa_4",
+    "Bool_chungmuro_4",   "Bool_myeongdong",
+    "Bool_whehyun",       "Bool_seoul_4",
+    "Bool_sukdae",        "Bool_samgakji",
+    "Bool_sinyongsan",    "Bool_ichon",
+    "Bool_dongjak",       "Bool_chongsindae",
+    "Bool_sadang_4",      "Bool_namtaeleong",
+    "Bool_sunbawi",       "Bool_gyeongma",
+    "Bool_daegongwon",    "Bool_gwachun",
+    "Bool_jungbugwachun", "Bool_indukwon",
+    "Bool_pyeongchon",    "Bool_bumgye",
+    "Bool_geumjung_4",    "Bool_sanbon",
+    "Bool_surisan",       "Bool_daeyami",
+    "Bool_banwall",       "Bool_sangroksu",
+    "Bool_handae",        "Bool_jungang",
+    "Bool_gojan",         "Bool_choji",
+    "Bool_ansan",         "Bool_singealonchun",
+    "Bool_jungwang",      "Bool_oido",
 };
 
 engine::PlayerPrefs& Prefs() { return engine::Engine::Get().prefs(); }
@@ -78,11 +182,15 @@ engine::PlayerPrefs& Prefs() { return engine::Engine::Get().prefs(); }
 // game's, so every read gives its default, as on a fresh installation.
 METRO_CLASS_VALUE(DataConverter, bool, useEntries, true);
 
-int PlainInt(const std::string& key, int defaultValue = 0) { return useEntries ? Prefs().GetInt(key, defaultValue) : defaultValue; }
+int PlainInt(const std::string& key, int defaultValue = 0) {
+    return useEntries ? Prefs().GetInt(key, defaultValue) : defaultValue;
+}
 std::string PlainText(const std::string& key, const std::string& defaultValue) {
     return useEntries ? Prefs().GetString(key, defaultValue) : defaultValue;
 }
-float PlainFloat(const std::string& key, float defaultValue) { return useEntries ? Prefs().GetFloat(key, defaultValue) : defaultValue; }
+float PlainFloat(const std::string& key, float defaultValue) {
+    return useEntries ? Prefs().GetFloat(key, defaultValue) : defaultValue;
+}
 int ProtInt(const std::string& key, int defaultValue = 0) {
     return useEntries ? ProtectedPrefs::GetInt(key, defaultValue) : defaultValue;
 }
@@ -99,8 +207,12 @@ int Count(const std::string& key, int value, int defaultValue) {
                        std::to_string(defaultValue));
     return defaultValue;
 }
-int PlainCount(const std::string& key, int defaultValue = 0) { return Count(key, PlainInt(key, defaultValue), defaultValue); }
-int ProtCount(const std::string& key, int defaultValue = 0) { return Count(key, ProtInt(key, defaultValue), defaultValue); }
+int PlainCount(const std::string& key, int defaultValue = 0) {
+    return Count(key, PlainInt(key, defaultValue), defaultValue);
+}
+int ProtCount(const std::string& key, int defaultValue = 0) {
+    return Count(key, ProtInt(key, defaultValue), defaultValue);
+}
 
 // An amount whose low part reached 10^16 carries the excess into its high part; the high part
 // stops at its top rather than wrap.
@@ -165,9 +277,7 @@ DataConverter::DataConverter()
       line4StationDataNames(kLine4StationKeys),
       mp2Codes{"BD", "SinBD", "SuIn", "IC1", "IC2"} {}
 
-void DataConverter::Register(engine::Registry& reg, int index) {
-    METRO_METHOD(reg, "DataConverter", index, Convert);
-}
+void DataConverter::Register(engine::Registry& reg, int index) { METRO_METHOD(reg, "DataConverter", index, Convert); }
 
 bool DataConverter::IsConverted() const {
     if (!dataManager) return true;
@@ -203,7 +313,9 @@ void DataConverter::Convert() {
     // The conversion rewrites whatever state was loaded: keep the files as they were.
     std::string error;
     if (SaveBackup::Write(engine::Application::persistentDataPath(), "conversion",
-                          engine::Engine::Get().LocalNowTicks(), &error).empty() && !error.empty()) {
+                          engine::Engine::Get().LocalNowTicks(), &error)
+            .empty() &&
+        !error.empty()) {
         engine::Debug::Log("conversion put off: the save files could not be backed up: " + error);
         return;
     }
@@ -230,7 +342,8 @@ void DataConverter::ConvertTrainData() {
     for (size_t p = 0; p <= 22; ++p) {
         LineData* line = LineAt(p);
         if (!line || p == 14) continue;
-        if (!line->trainExpandStatus || line->trainExpandStatus->size() < 4) line->trainExpandStatus = MakeArray<int32_t>(4);
+        if (!line->trainExpandStatus || line->trainExpandStatus->size() < 4)
+            line->trainExpandStatus = MakeArray<int32_t>(4);
         auto& s = line->trainExpandStatus;
         if (p <= 8) {
             const std::string n = N(p + 1);
@@ -267,8 +380,8 @@ void DataConverter::ConvertTrainData() {
 }
 
 void DataConverter::ConvertStationData() {
-    const std::vector<std::string>* tables[] = {&line1StationDataNames, &line2StationDataNames,
-                                                &line3StationDataNames, &line4StationDataNames};
+    const std::vector<std::string>* tables[] = {&line1StationDataNames, &line2StationDataNames, &line3StationDataNames,
+                                                &line4StationDataNames};
     for (size_t p = 0; p <= 22; ++p) {
         LineData* line = LineAt(p);
         if (!line) continue;
@@ -277,8 +390,7 @@ void DataConverter::ConvertStationData() {
         if (p <= 3) {
             const auto& names = *tables[p];
             // A record shorter than its key table keeps the slots it has.
-            for (size_t k = 0; k < names.size() && k < len; ++k)
-                (*has)[k] = names[k] == "FREE" || PlainBool(names[k]);
+            for (size_t k = 0; k < names.size() && k < len; ++k) (*has)[k] = names[k] == "FREE" || PlainBool(names[k]);
         } else if (p == 4) {
             std::vector<bool> t(len);
             for (size_t k = 0; k < len; ++k) t[k] = PlainBool(Idx("bool_stations5", k));
@@ -449,8 +561,9 @@ void DataConverter::ConvertPlayData() {
     p->playTimeSec = static_cast<int32_t>(total % 60);
     if (p->playTimeMin != PlainInt("Playtime_minute") || p->playTimeSec != PlainInt("Playtime_second"))
         engine::Debug::Log("old play time " + std::to_string(PlainInt("Playtime_hour")) + " h " +
-                           std::to_string(PlainInt("Playtime_minute")) + " min " + std::to_string(PlainInt("Playtime_second")) +
-                           " s read as " + std::to_string(p->playTimeHour) + " h " + std::to_string(p->playTimeMin) + " min " +
+                           std::to_string(PlainInt("Playtime_minute")) + " min " +
+                           std::to_string(PlainInt("Playtime_second")) + " s read as " +
+                           std::to_string(p->playTimeHour) + " h " + std::to_string(p->playTimeMin) + " min " +
                            std::to_string(p->playTimeSec) + " s");
     p->notTutorialPlayed = ProtTruth("notTutorialPlayed", "TRUE");
     p->backgroundType = ProtInt("backgroundType", 0);

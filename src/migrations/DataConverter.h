@@ -48,8 +48,7 @@ public:
     void ConvertDriverData();
     void ConvertSettingData();
 
-    std::vector<std::string> line1StationDataNames, line2StationDataNames, line3StationDataNames,
-        line4StationDataNames;
+    std::vector<std::string> line1StationDataNames, line2StationDataNames, line3StationDataNames, line4StationDataNames;
     std::vector<std::string> mp2Codes;
 
     static bool GetPrefIntToBool(const std::string& name, int defaultValue);

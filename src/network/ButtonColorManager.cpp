@@ -1,14 +1,14 @@
 #include "network/ButtonColorManager.h"
 
+#include "economy/AmountText.h"
 #include "economy/MyAsset.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/AmountText.h"
 #include "network/ExpandPurchase.h"
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
+#include "platform/Registry.h"
 #include "ui/PurchaseLook.h"
 #include "ui/UpdateDisplay.h"
-#include "platform/Registry.h"
 
 using engine::Color;
 
@@ -66,13 +66,15 @@ std::string ButtonColorManager::TrainRefusal() const {
 std::optional<LargeVariable> ButtonColorManager::TrainNeed() const {
     if (!lineCollection || !lineCollection->lineData || !priceData) return std::nullopt;
     const LineData& d = *lineCollection->lineData;
-    if (d.numOfTrain >= d.limitTrain || !TouchMoneyManager::CheckLimitValid(priceData->GetTrainPassenger(d.numOfTrain), 0))
+    if (d.numOfTrain >= d.limitTrain ||
+        !TouchMoneyManager::CheckLimitValid(priceData->GetTrainPassenger(d.numOfTrain), 0))
         return std::nullopt;
     return priceData->GetTrainPrice(d.numOfTrain);
 }
 
 std::optional<LargeVariable> ButtonColorManager::BaseNeed(bool expansion) const {
-    if (!lineCollection || !lineCollection->lineData || !priceData || !lineCollection->isExpanded()) return std::nullopt;
+    if (!lineCollection || !lineCollection->lineData || !priceData || !lineCollection->isExpanded())
+        return std::nullopt;
     const LineData& d = *lineCollection->lineData;
     return priceData->TableAmount(expansion ? priceData->GetVehicleBaseExPrice(d.numOfBaseEx)
                                             : priceData->GetVehicleBasePrice(d.numOfBase));
@@ -108,7 +110,8 @@ bool ButtonColorManager::CanBuyTrain() const {
 bool ButtonColorManager::CanBuyBase(bool expansion) const {
     if (!lineCollection || !lineCollection->lineData || !priceData || !lineCollection->isExpanded()) return false;
     const LineData& d = *lineCollection->lineData;
-    return IsEnoughMoney(expansion ? priceData->GetVehicleBaseExPrice(d.numOfBaseEx) : priceData->GetVehicleBasePrice(d.numOfBase));
+    return IsEnoughMoney(expansion ? priceData->GetVehicleBaseExPrice(d.numOfBaseEx)
+                                   : priceData->GetVehicleBasePrice(d.numOfBase));
 }
 
 bool ButtonColorManager::CanConnect(int section) const {
@@ -197,5 +200,6 @@ void ButtonColorManager::Register(engine::Registry& reg, int index) {
     METRO_FIELD_LIST(reg, "ButtonColorManager", index, screendoorImgs);
     METRO_METHOD(reg, "ButtonColorManager", index, SetTrainColor);
     METRO_METHOD(reg, "ButtonColorManager", index, SetVehicleBaseColor);
-    reg.AddHandler("ButtonColorManager", index, "SetColorExpand", 0, [this](const std::vector<engine::Arg>&) { SetColorExpand(); });
+    reg.AddHandler("ButtonColorManager", index, "SetColorExpand", 0,
+                   [this](const std::vector<engine::Arg>&) { SetColorExpand(); });
 }

@@ -49,7 +49,6 @@ private:
     bool trainHintKept_ = false;
 
 public:
-
     void Start() override;
 
     void SetTrainColor();

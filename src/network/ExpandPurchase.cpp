@@ -3,15 +3,15 @@
 
 #include <string>
 
-#include "economy/AssetMoneyCalculator.h"
 #include "economy/AmountText.h"
+#include "economy/AssetMoneyCalculator.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
-#include "state/DataManager.h"
 #include "network/PriceData.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
+#include "state/DataManager.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
 
@@ -25,7 +25,8 @@ void ExpandPurchase::Start() {
 }
 
 void ExpandPurchase::Show(const std::vector<engine::GameObject*>& v, int i, bool on) {
-    if (i >= 0 && static_cast<size_t>(i) < v.size() && v[static_cast<size_t>(i)]) v[static_cast<size_t>(i)]->SetActive(on);
+    if (i >= 0 && static_cast<size_t>(i) < v.size() && v[static_cast<size_t>(i)])
+        v[static_cast<size_t>(i)]->SetActive(on);
 }
 
 void ExpandPurchase::SetLineMenu(bool onOff) {
@@ -36,7 +37,8 @@ void ExpandPurchase::SetSectionPriceTexts() {
     if (!priceData) return;
     const auto& prices = priceData->ExpandPrice();
     for (size_t s = 0; s < sectionPriceTexts.size() && s < prices.size(); ++s)
-        if (sectionPriceTexts[s]) sectionPriceTexts[s]->text = "가격: " + AmountText::Of(priceData->TableAmount(prices[s]), false) + "$";
+        if (sectionPriceTexts[s])
+            sectionPriceTexts[s]->text = "가격: " + AmountText::Of(priceData->TableAmount(prices[s]), false) + "$";
 }
 
 void ExpandPurchase::OpenSection(int section) {
@@ -82,9 +84,10 @@ void ExpandPurchase::BuyExpand() {
     }
     const bool firstOfLine = !lineCollection->isExpanded();
     if (firstOfLine && (!backupRecommend || backupRecommend()) && messageManager)
-        messageManager->OpenCommonCheckMenu("클라우드 백업하러 가시겠습니까?",
-                                            "신규 노선의 확장권을 구입하셨습니다.\n혹시 모를 상황을 대비하여 클라우드 백업을 권장합니다.",
-                                            engine::Color{0, 1, 1, 1}, [this] { OpenCloud(); });
+        messageManager->OpenCommonCheckMenu(
+            "클라우드 백업하러 가시겠습니까?",
+            "신규 노선의 확장권을 구입하셨습니다.\n혹시 모를 상황을 대비하여 클라우드 백업을 권장합니다.",
+            engine::Color{0, 1, 1, 1}, [this] { OpenCloud(); });
     auto& opened = lineCollection->lineData->sectionExpanded;
     if (lineCollection->line == Line::Line2) {
         if (messageManager) messageManager->ShowMessage("2호선 전체 확장권을 구입하였습니다.", 1);
@@ -92,7 +95,8 @@ void ExpandPurchase::BuyExpand() {
             for (size_t s = 0; s < opened->size(); ++s) (*opened)[s] = true;
     } else {
         if (messageManager)
-            messageManager->ShowMessage(sections[static_cast<size_t>(targetSection)].name + " 노선 확장권을 구입하였습니다.", 1);
+            messageManager->ShowMessage(
+                sections[static_cast<size_t>(targetSection)].name + " 노선 확장권을 구입하였습니다.", 1);
         LineCollection::Set(opened, targetSection, true);
     }
     if (buttonColorManager) buttonColorManager->SetColorExpand(targetSection);

@@ -4,21 +4,21 @@
 #include <algorithm>
 #include <string>
 
-#include "economy/CompanyReputationManager.h"
+#include "economy/AmountText.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/AmountText.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "network/PurchaseTrainManager.h"
-#include "state/DataManager.h"
 #include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "state/DataManager.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
-#include "platform/Registry.h"
 
 namespace {
 int* StatusEntry(LineCollection* lc, int k) {
@@ -45,7 +45,8 @@ void ExpandTrain::Start() {
                 CheckMenu->activeSelf())
                 expandAmountInputField->text = std::to_string(expandAmount);
         });
-    if (trainConditionUpdateDisplay) trainConditionUpdateDisplay->onEnableUpdate.push_back([this] { SetTrainExpandText(); });
+    if (trainConditionUpdateDisplay)
+        trainConditionUpdateDisplay->onEnableUpdate.push_back([this] { SetTrainExpandText(); });
 }
 
 void ExpandTrain::SetLineMenu(bool onOff) {
@@ -70,8 +71,8 @@ void ExpandTrain::SetUpgradeType(int type) {
     if (lineManager && lineCollection) lineManager->currentLine = lineCollection->line;
     const auto& ft = fromToLength[static_cast<size_t>(type)];
     if (lengthText)
-        lengthText->text = std::to_string(ft[0]) + "량 ▶▶ " + std::to_string(ft[1]) + "량 (" + std::to_string(available) +
-                           "개 확장 가능)";
+        lengthText->text = std::to_string(ft[0]) + "량 ▶▶ " + std::to_string(ft[1]) + "량 (" +
+                           std::to_string(available) + "개 확장 가능)";
     if (guide) guide->SetActive(true);
     // The totals shown belong to this type now, not the one chosen before.
     SetExpandAmount(expandAmount);
@@ -106,7 +107,8 @@ void ExpandTrain::ShowTotals() {
         priceText->text = "가격: " + AmountText::Of(p, true) + "$";
     }
     if (passengerText)
-        passengerText->text = "승객 수 +" + AmountText::Of(LargeVariable(totalPassengerLow, totalPassengerHigh), true) + "명";
+        passengerText->text =
+            "승객 수 +" + AmountText::Of(LargeVariable(totalPassengerLow, totalPassengerHigh), true) + "명";
 }
 
 void ExpandTrain::SetAmountAll() { SetExpandAmount(Available()); }
@@ -130,7 +132,8 @@ void ExpandTrain::ExpandTrainProcess(bool apply) {
             *to += expandAmount;
             TouchMoneyManager::ArithmeticOperation(totalPassengerLow, totalPassengerHigh, true);
             if (CompanyReputationManager::instance) CompanyReputationManager::instance->RenewPassengerBase();
-            if (messageManager) messageManager->ShowMessage("차량 " + std::to_string(expandAmount) + "대를 확장하였습니다.", 1);
+            if (messageManager)
+                messageManager->ShowMessage("차량 " + std::to_string(expandAmount) + "대를 확장하였습니다.", 1);
             SetTrainExpandText();
             if (DataManager::instance) DataManager::instance->SaveAll();
             if (totalPrice != 0 && purchaseSound) purchaseSound->PlayOneShot();

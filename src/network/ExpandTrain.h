@@ -27,7 +27,8 @@ public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
     // The six upgrade types: (from, to) car lengths.
-    static constexpr std::array<std::array<int, 2>, 6> fromToLength = {{{4, 6}, {4, 8}, {4, 10}, {6, 8}, {6, 10}, {8, 10}}};
+    static constexpr std::array<std::array<int, 2>, 6> fromToLength = {
+        {{4, 6}, {4, 8}, {4, 10}, {6, 8}, {6, 10}, {8, 10}}};
 
     engine::GameObject* CheckMenu = nullptr;  // the shared lengthening dialog
     engine::Text* lengthText = nullptr;

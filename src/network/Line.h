@@ -39,9 +39,9 @@ inline constexpr int kLineCount = 26;
 
 // The enumerators' own names, in value order; the line data files are named after them.
 inline constexpr std::array<std::string_view, kLineCount> kLineEnumNames = {
-    "Line1",   "Line2",   "Line3",      "Line4",       "Line5",    "Line6",    "Line7",
-    "Line8",   "Line9",   "Busan1",     "Busan2",      "Busan3",   "Busan4",   "BusanKH",
-    "BusanDH", "Daegu1",  "Daegu2",     "Daegu3",      "Bundang",  "SinBundang", "SuinBundang",
+    "Line1",    "Line2",    "Line3",           "Line4",      "Line5",      "Line6",      "Line7",
+    "Line8",    "Line9",    "Busan1",          "Busan2",     "Busan3",     "Busan4",     "BusanKH",
+    "BusanDH",  "Daegu1",   "Daegu2",          "Daegu3",     "Bundang",    "SinBundang", "SuinBundang",
     "Incheon1", "Incheon2", "GyeonguiJungang", "Gyeongchun", "Gyeonggang",
 };
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <fstream>
 #include <initializer_list>
-#include <system_error>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <system_error>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -87,7 +87,8 @@ public:
         constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
         constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();
         if (v.is_number_unsigned()) {
-            if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi)) return static_cast<std::int32_t>(v.get<std::uint64_t>());
+            if (v.get<std::uint64_t>() <= static_cast<std::uint64_t>(hi))
+                return static_cast<std::int32_t>(v.get<std::uint64_t>());
         } else if (v.is_number_integer()) {
             std::int64_t x = v.get<std::int64_t>();
             if (x >= lo && x <= hi) return static_cast<std::int32_t>(x);
@@ -195,11 +196,12 @@ std::optional<std::uint64_t> MulAdd(std::uint64_t a, std::uint64_t b, std::uint6
 PriceData ReadPriceData(const Reader& r, const json& root, std::int32_t slots) {
     const std::string at = "priceData";
     const json& p = r.Object(r.Member(root, "", "priceData"), at);
-    r.OnlyKnown(p, at,
-                {"trainPriceFactors", "trainPassenger", "trainPassengerAdd", "totalTouch", "uTotalTouch", "basePrice",
-                 "basePriceEx", "basePriceAdd", "basePriceExAdd", "stationPrice", "sections", "expandPrice",
-                 "connectPrice", "connectTimeMoney", "connectTMLargeUnit", "trainExpandPrice",
-                 "trainExpandPassenger", "screenDoorPrice", "screenDoorReputation", "isLargeUnit"});
+    r.OnlyKnown(
+        p, at,
+        {"trainPriceFactors", "trainPassenger",       "trainPassengerAdd", "totalTouch",           "uTotalTouch",
+         "basePrice",         "basePriceEx",          "basePriceAdd",      "basePriceExAdd",       "stationPrice",
+         "sections",          "expandPrice",          "connectPrice",      "connectTimeMoney",     "connectTMLargeUnit",
+         "trainExpandPrice",  "trainExpandPassenger", "screenDoorPrice",   "screenDoorReputation", "isLargeUnit"});
     auto u64 = [&](const char* key) { return r.U64(r.Member(p, at, key), Reader::Join(at, key)); };
 
     PriceData::Values v;
@@ -207,7 +209,8 @@ PriceData ReadPriceData(const Reader& r, const json& root, std::int32_t slots) {
         const std::string where = at + ".trainPriceFactors";
         const json& f = r.Array(r.Member(p, at, "trainPriceFactors"), where);
         if (f.size() != 3) r.Fail(where + " must hold exactly 3 numbers (a, b, c)");
-        for (std::size_t i = 0; i < 3; ++i) v.trainPriceFactors[i] = r.Float(f[i], where + "[" + std::to_string(i) + "]");
+        for (std::size_t i = 0; i < 3; ++i)
+            v.trainPriceFactors[i] = r.Float(f[i], where + "[" + std::to_string(i) + "]");
     }
     v.trainPassenger = u64("trainPassenger");
     v.trainPassengerAdd = u64("trainPassengerAdd");
@@ -265,8 +268,7 @@ PriceData ReadPriceData(const Reader& r, const json& root, std::int32_t slots) {
     // The status panel adds up a line's connection income.
     std::uint64_t income = 0;
     for (std::uint64_t x : v.connectTimeMoney)
-        if (__builtin_add_overflow(income, x, &income))
-            r.Fail(at + ".connectTimeMoney adds up past 64 bits");
+        if (__builtin_add_overflow(income, x, &income)) r.Fail(at + ".connectTimeMoney adds up past 64 bits");
     return PriceData(std::move(v));
 }
 
@@ -297,13 +299,13 @@ StationNameData ReadStationNames(const std::filesystem::path& path, std::int32_t
 // and rebuilds the Donghae line as 23 slots; the station scene looks at line 4's sections 0-2.
 struct LengthRule {
     Line line;
-    std::int32_t exactSlots;   // -1: any
+    std::int32_t exactSlots;  // -1: any
     std::int32_t minSlots;
     std::int32_t minSections;
 };
 constexpr LengthRule kLengthRules[] = {
-    {Line::Line1, 97, 0, 8},   {Line::Line2, 51, 0, 1}, {Line::Line3, 44, 0, 1},  {Line::Line4, 48, 0, 3},
-    {Line::Line5, -1, 56, 1},  {Line::Line6, -1, 39, 1}, {Line::BusanDH, 23, 0, 1},
+    {Line::Line1, 97, 0, 8},  {Line::Line2, 51, 0, 1},  {Line::Line3, 44, 0, 1},   {Line::Line4, 48, 0, 3},
+    {Line::Line5, -1, 56, 1}, {Line::Line6, -1, 39, 1}, {Line::BusanDH, 23, 0, 1},
 };
 
 void CheckLengthRules(const std::filesystem::path& dataDir, const LineCatalog::Entry& e) {
@@ -316,10 +318,11 @@ void CheckLengthRules(const std::filesystem::path& dataDir, const LineCatalog::E
             throw LineCatalog::LoadError(file, "stationSlots is " + std::to_string(slots) + " but this line has " +
                                                    std::to_string(rule.exactSlots) + " station slots");
         if (slots < rule.minSlots)
-            throw LineCatalog::LoadError(file, "stationSlots is " + std::to_string(slots) + " but this line needs at least " +
-                                                   std::to_string(rule.minSlots));
+            throw LineCatalog::LoadError(file, "stationSlots is " + std::to_string(slots) +
+                                                   " but this line needs at least " + std::to_string(rule.minSlots));
         if (sections < rule.minSections)
-            throw LineCatalog::LoadError(file, "has " + std::to_string(sections) + " sections but this line needs at least " +
+            throw LineCatalog::LoadError(file, "has " + std::to_string(sections) +
+                                                   " sections but this line needs at least " +
                                                    std::to_string(rule.minSections));
     }
 }
@@ -342,8 +345,9 @@ LineCatalog::Entry LineCatalog::LoadLine(const std::filesystem::path& dataDir, L
     Reader r(LineFile(dataDir, line));
     const json root = r.Parse();
     r.Object(root, "");
-    r.OnlyKnown(root, "",
-                {"line", "lineName", "lineColor", "stationFileName", "stationSlots", "startingLimitTrain", "priceData"});
+    r.OnlyKnown(
+        root, "",
+        {"line", "lineName", "lineColor", "stationFileName", "stationSlots", "startingLimitTrain", "priceData"});
 
     Entry e;
     e.line = line;
@@ -356,7 +360,8 @@ LineCatalog::Entry LineCatalog::LoadLine(const std::filesystem::path& dataDir, L
     if (!IsHexColour(e.lineColorHex) || !engine::Color::FromHex(e.lineColorHex, e.lineColor))
         r.Fail("lineColor \"" + e.lineColorHex + "\" is not a colour of the form #RRGGBB");
     e.stationFileName = r.String(r.Member(root, "", "stationFileName"), "stationFileName");
-    if (!IsPlainName(e.stationFileName)) r.Fail("stationFileName \"" + e.stationFileName + "\" is not a plain file name");
+    if (!IsPlainName(e.stationFileName))
+        r.Fail("stationFileName \"" + e.stationFileName + "\" is not a plain file name");
     e.starting.stationSlots = r.Int(r.Member(root, "", "stationSlots"), "stationSlots");
     if (e.starting.stationSlots < 1) r.Fail("stationSlots must be at least 1");
     e.starting.limitTrain = r.Int(r.Member(root, "", "startingLimitTrain"), "startingLimitTrain");

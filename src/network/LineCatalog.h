@@ -27,8 +27,8 @@ public:
     // One line's data.
     struct Entry {
         Line line = Line::Line1;
-        std::string lineName;         // display name, e.g. "1호선"
-        std::string lineColorHex;     // "#RRGGBB" as written in the data
+        std::string lineName;      // display name, e.g. "1호선"
+        std::string lineColorHex;  // "#RRGGBB" as written in the data
         engine::Color lineColor;
         std::string stationFileName;  // empty: the line has no station names
         StationNameData stationNames;

@@ -59,7 +59,8 @@ bool LineCollection::FitRecord() {
     LineData& d = *lineData;
     bool grown = false;
     grown |= FitArray(d.hasStation, slots);
-    for (auto* a : {&d.connected, &d.hasAllStations, &d.installed, &d.sectionExpanded}) grown |= FitArray(*a, sections.size());
+    for (auto* a : {&d.connected, &d.hasAllStations, &d.installed, &d.sectionExpanded})
+        grown |= FitArray(*a, sections.size());
     grown |= FitArray(d.trainExpandStatus, 4);
     CheckHasAllStations();
     return grown;

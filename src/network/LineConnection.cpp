@@ -1,20 +1,20 @@
 #include "network/LineConnection.h"
 #include "ui/SoundBoard.h"
 
+#include "economy/AmountText.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
-#include "economy/CompanyReputationManager.h"
-#include "economy/AmountText.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "state/DataManager.h"
 #include "platform/Engine.h"
+#include "platform/Registry.h"
+#include "state/DataManager.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
-#include "platform/Registry.h"
 
 namespace {
 std::uint64_t At(const std::vector<std::uint64_t>& v, int i) {
@@ -50,7 +50,8 @@ void LineConnection::SetSectionPriceTexts() {
 }
 
 void LineConnection::SetHighlight(int section, bool on) {
-    if (section >= 0 && static_cast<size_t>(section) < sectionImages.size() && sectionImages[static_cast<size_t>(section)])
+    if (section >= 0 && static_cast<size_t>(section) < sectionImages.size() &&
+        sectionImages[static_cast<size_t>(section)])
         sectionImages[static_cast<size_t>(section)]->SetActive(on);
 }
 
@@ -88,7 +89,8 @@ void LineConnection::ConnectLine() {
         } else if (lineCollection->Connected(s)) {
             // Another path already bought it (a dialog left open across a load): never pay twice.
             if (messageManager) messageManager->ShowMessage("이미 구매한 구간입니다.", 1);
-        } else if (!lineCollection->lineData->connected || lineCollection->lineData->connected->size() <= static_cast<size_t>(s)) {
+        } else if (!lineCollection->lineData->connected ||
+                   lineCollection->lineData->connected->size() <= static_cast<size_t>(s)) {
             // A record too short for the table cannot hold the purchase: refuse before paying.
             engine::Debug::Log("connection: line record has no connection entry " + std::to_string(s));
         } else {

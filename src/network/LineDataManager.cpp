@@ -7,10 +7,10 @@
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
-#include "ui/MessageManager.h"
 #include "state/DataManager.h"
 #include "state/SaveFiles.h"
 #include "state/StateRepairs.h"
+#include "ui/MessageManager.h"
 
 namespace {
 // Lines a line file of four records holds, from an older version: BusanDH, GyeonguiJungang,
@@ -75,8 +75,7 @@ void LineDataManager::LoadData() {
                 SetLineData(loaded.data);
             }
             break;
-        case SaveFiles::Status::Missing:
-            break;
+        case SaveFiles::Status::Missing: break;
         case SaveFiles::Status::Unreachable:
             engine::Debug::Log("save unreachable: " + loaded.error);
             throw std::runtime_error("저장 파일에 접근할 수 없습니다. 새 게임으로 덮어쓰지 않습니다: " + loaded.error);

@@ -62,19 +62,29 @@ void LineManager::Forward(bool clear, const std::function<void(LineCollection&)>
 }
 
 void LineManager::LineConnectConfirm() {
-    Forward(true, [](LineCollection& c) { if (c.lineConnection) c.lineConnection->ConnectLine(); });
+    Forward(true, [](LineCollection& c) {
+        if (c.lineConnection) c.lineConnection->ConnectLine();
+    });
 }
 void LineManager::LineConnectCancel() {
-    Forward(true, [](LineCollection& c) { if (c.lineConnection) c.lineConnection->CloseCheck(); });
+    Forward(true, [](LineCollection& c) {
+        if (c.lineConnection) c.lineConnection->CloseCheck();
+    });
 }
 void LineManager::ScreenDoorConfirm() {
-    Forward(true, [](LineCollection& c) { if (c.setupScreenDoor) c.setupScreenDoor->ScreenDoorPurchase(); });
+    Forward(true, [](LineCollection& c) {
+        if (c.setupScreenDoor) c.setupScreenDoor->ScreenDoorPurchase();
+    });
 }
 void LineManager::ScreenDoorCancel() {
-    Forward(true, [](LineCollection& c) { if (c.setupScreenDoor) c.setupScreenDoor->CloseScreenDoor(); });
+    Forward(true, [](LineCollection& c) {
+        if (c.setupScreenDoor) c.setupScreenDoor->CloseScreenDoor();
+    });
 }
 void LineManager::ExpandTrainAmountAll() {
-    Forward(false, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->SetAmountAll(); });
+    Forward(false, [](LineCollection& c) {
+        if (c.expandTrain) c.expandTrain->SetAmountAll();
+    });
 }
 
 void LineManager::ExpandTrainSetAmount(const std::string& amount) {
@@ -94,14 +104,20 @@ void LineManager::ExpandTrainSetAmount(const std::string& amount) {
     if (errno == ERANGE || v > INT_MAX) v = v < 0 ? 0 : INT_MAX;
     if (v < 0) v = 0;
     const int amountValue = static_cast<int>(v);
-    Forward(false, [amountValue](LineCollection& c) { if (c.expandTrain) c.expandTrain->SetExpandAmount(amountValue); });
+    Forward(false, [amountValue](LineCollection& c) {
+        if (c.expandTrain) c.expandTrain->SetExpandAmount(amountValue);
+    });
 }
 
 void LineManager::ExpandTrainConfirm() {
-    Forward(true, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->ExpandTrainProcess(true); });
+    Forward(true, [](LineCollection& c) {
+        if (c.expandTrain) c.expandTrain->ExpandTrainProcess(true);
+    });
 }
 void LineManager::ExpandTrainCancel() {
-    Forward(true, [](LineCollection& c) { if (c.expandTrain) c.expandTrain->ExpandTrainProcess(false); });
+    Forward(true, [](LineCollection& c) {
+        if (c.expandTrain) c.expandTrain->ExpandTrainProcess(false);
+    });
 }
 
 Line LineManager::GetRecentlyOpenedLine() const {

@@ -9,7 +9,8 @@ engine::GameObject* LineSectionHelpController::Page(int nKey) const {
         case 4: return Line4_Menu;
         default: break;
     }
-    if (nKey >= 5 && nKey <= 9 && static_cast<size_t>(nKey - 5) < Line_Menu.size()) return Line_Menu[static_cast<size_t>(nKey - 5)];
+    if (nKey >= 5 && nKey <= 9 && static_cast<size_t>(nKey - 5) < Line_Menu.size())
+        return Line_Menu[static_cast<size_t>(nKey - 5)];
     return nullptr;
 }
 

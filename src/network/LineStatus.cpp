@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/AmountText.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/PlayManager.h"
-#include "economy/AmountText.h"
 #include "network/LineCollection.h"
 #include "network/PriceData.h"
-#include "ui/UpdateDisplay.h"
 #include "platform/Registry.h"
+#include "ui/UpdateDisplay.h"
 
 void LineStatus::Start() {
     if (statusUpdateDisplay) statusUpdateDisplay->onEnableUpdate.push_back([this] { SetStatus(); });

@@ -71,7 +71,8 @@ void CreateNetworkIIModule(SceneContext& ctx) {
                 col->setupScreenDoor = lc.screenDoor;
                 if (col->purchaseTrain) col->purchaseTrain->expandTrain = lc.expandTrain;
             }
-            lc.connection->priceData = lc.expandTrain->priceData = lc.screenDoor->priceData = lc.status->priceData = price;
+            lc.connection->priceData = lc.expandTrain->priceData = lc.screenDoor->priceData = lc.status->priceData =
+                price;
             lc.connection->lineCollection = lc.expandTrain->lineCollection = lc.screenDoor->lineCollection =
                 lc.status->lineCollection = col;
             lc.connection->lineManager = lc.expandTrain->lineManager = lc.screenDoor->lineManager = lineManager;

@@ -5,8 +5,6 @@
 #include <string>
 
 #include "network/ButtonColorManager.h"
-#include "ui/BuyMultiplier.h"
-#include "ui/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
 #include "network/LineCatalog.h"
 #include "network/LineCollection.h"
@@ -14,6 +12,8 @@
 #include "network/PurchaseStation.h"
 #include "network/PurchaseTrainManager.h"
 #include "platform/Engine.h"
+#include "ui/BuyMultiplier.h"
+#include "ui/ContinuousPurchase.h"
 #include "ui/MessageManager.h"
 
 namespace {

@@ -19,9 +19,7 @@ float F32(float v) {
 std::uint64_t Wide(int n) { return static_cast<std::uint64_t>(static_cast<std::int64_t>(n)); }
 
 // n + k in 32-bit wrapping arithmetic, as the game's int sums behave.
-int WrapAdd(int n, int k) {
-    return static_cast<int>(static_cast<std::uint32_t>(n) + static_cast<std::uint32_t>(k));
-}
+int WrapAdd(int n, int k) { return static_cast<int>(static_cast<std::uint32_t>(n) + static_cast<std::uint32_t>(k)); }
 
 }  // namespace
 

@@ -5,18 +5,18 @@
 #include "ui/PurchaseLook.h"
 #include "ui/SoundBoard.h"
 
+#include "economy/AmountText.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
-#include "economy/AmountText.h"
-#include "ui/BuyMultiplier.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
+#include "platform/Registry.h"
 #include "state/DataManager.h"
+#include "ui/BuyMultiplier.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
-#include "platform/Registry.h"
 
 using engine::Color;
 
@@ -92,7 +92,10 @@ void PurchaseStation::BuyNextStations(int wanted) {
     if (n == 0 || !TakeMoney(total)) {
         // What the single purchase would say: the ticket first, then the money.
         if (next.empty()) {
-            Toast(messageManager, AnySectionClosed() ? "해당 노선확장권을 먼저 구매하여주십시오." : "이 노선의 역을 모두 가지고 있습니다.", 1);
+            Toast(messageManager,
+                  AnySectionClosed() ? "해당 노선확장권을 먼저 구매하여주십시오."
+                                     : "이 노선의 역을 모두 가지고 있습니다.",
+                  1);
         } else {
             Toast(messageManager, "돈이 부족하여 일부 구간 구매가 누락되었습니다.", 1);
         }
@@ -105,9 +108,11 @@ void PurchaseStation::BuyNextStations(int wanted) {
         MarkOwnedColour(slot);
         AddStationCount();
     }
-    std::string text = n == 1 ? StationName(next[0]) + "역을 구매하였습니다." : "역 " + std::to_string(n) + "개를 구매하였습니다.";
+    std::string text =
+        n == 1 ? StationName(next[0]) + "역을 구매하였습니다." : "역 " + std::to_string(n) + "개를 구매하였습니다.";
     if (n < wanted && wanted > 1)
-        text += static_cast<size_t>(n) == next.size() ? "\n열린 구간의 역을 모두 샀습니다." : "\n가진 돈으로 살 수 있는 만큼 샀습니다.";
+        text += static_cast<size_t>(n) == next.size() ? "\n열린 구간의 역을 모두 샀습니다."
+                                                      : "\n가진 돈으로 살 수 있는 만큼 샀습니다.";
     Toast(messageManager, text, 1);
     LoadColor();
     lineCollection->CheckHasAllStations();
@@ -134,7 +139,8 @@ void PurchaseStation::ShowNext() {
     const int n = Affordable(next, wanted, priceData->TableAmount(priceData->StationPrice()), total);
     std::string label;
     if (next.empty()) label = AnySectionClosed() ? "살 역 없음\n확장권으로 구간을 여세요" : "모든 역을 보유";
-    else if (n == 0) label = "다음 역 · 돈 부족\n" + AmountText::Of(priceData->TableAmount(priceData->StationPrice()), false) + "$";
+    else if (n == 0)
+        label = "다음 역 · 돈 부족\n" + AmountText::Of(priceData->TableAmount(priceData->StationPrice()), false) + "$";
     else label = "다음 역 " + std::to_string(n) + "개 구매\n" + AmountText::Of(total, false) + "$";
     BuyMultiplier::SetButtonLabel(nextBuyImg, label);
     nextBuyImg->color = n > 0 ? Color::White() : Color::Gray();
@@ -292,7 +298,8 @@ void PurchaseStation::BuyStation() {
                 continue;
             }
             LineCollection::Set(lineCollection->lineData->hasStation, i, true);
-            if (suin && suin->lineData) LineCollection::Set(suin->lineData->hasStation, kSuinBundangSharedOffset + i, true);
+            if (suin && suin->lineData)
+                LineCollection::Set(suin->lineData->hasStation, kSuinBundangSharedOffset + i, true);
             MarkOwnedColour(i);
             AddStationCount();
             Toast(messageManager, "구매 가능한 역을 모두 구매하였습니다.", 1);
@@ -331,7 +338,8 @@ void PurchaseStation::IDVOpenCheck(int index) {
         using S = PurchaseLook::State;
         S state;
         if (!lineCollection->SectionExpanded(targetSection)) state = S::Locked;
-        else if (index >= 0 && index < lineCollection->StationSlots() && lineCollection->HasStation(index)) state = S::Owned;
+        else if (index >= 0 && index < lineCollection->StationSlots() && lineCollection->HasStation(index))
+            state = S::Owned;
         else
             state = MyAsset::instance && MyAsset::instance->Money() >= priceData->TableAmount(priceData->StationPrice())
                         ? S::Affordable

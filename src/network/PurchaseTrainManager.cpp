@@ -1,22 +1,22 @@
 #include "network/PurchaseTrainManager.h"
 #include "ui/SoundBoard.h"
 
-#include "economy/CompanyReputationManager.h"
+#include "economy/AmountText.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/AmountText.h"
-#include "ui/BuyMultiplier.h"
 #include "network/ButtonColorManager.h"
-#include "ui/ContinuousPurchase.h"
-#include "network/LineCollection.h"
 #include "network/ExpandTrain.h"
-#include "state/DataManager.h"
+#include "network/LineCollection.h"
 #include "network/PriceData.h"
+#include "platform/Registry.h"
+#include "state/DataManager.h"
+#include "ui/BuyMultiplier.h"
+#include "ui/ContinuousPurchase.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
-#include "platform/Registry.h"
 
 namespace {
 bool TakeMoney(const LargeVariable& price) {
@@ -29,7 +29,8 @@ void LackOfMoney() {
 }  // namespace
 
 void PurchaseTrainManager::Start() {
-    if (trainConditionUpdateDisplay) trainConditionUpdateDisplay->onEnable.push_back([this] { UpdateTrainStatusText(); });
+    if (trainConditionUpdateDisplay)
+        trainConditionUpdateDisplay->onEnable.push_back([this] { UpdateTrainStatusText(); });
     if (trainPurchaseUpdateDisplay) {
         trainPurchaseUpdateDisplay->onEnable.push_back([this] { CheckTrain(); });
         // The batch follows the money and the switch while the list is shown.
@@ -137,9 +138,15 @@ void PurchaseTrainManager::ShowBatch() {
     if (!lineCollection || !lineCollection->lineData || !MyAsset::instance) return;
     const MyAssetData& a = *MyAsset::instance->myAssetData;
     const LineData& d = *lineCollection->lineData;
-    const std::uint64_t inputs[] = {a.moneyLow, a.moneyHigh, a.passengersLow, a.passengersHigh, a.passengersLimitLow,
-                                    a.passengersLimitHigh, static_cast<std::uint64_t>(d.numOfTrain),
-                                    static_cast<std::uint64_t>(d.limitTrain), static_cast<std::uint64_t>(wanted)};
+    const std::uint64_t inputs[] = {a.moneyLow,
+                                    a.moneyHigh,
+                                    a.passengersLow,
+                                    a.passengersHigh,
+                                    a.passengersLimitLow,
+                                    a.passengersLimitHigh,
+                                    static_cast<std::uint64_t>(d.numOfTrain),
+                                    static_cast<std::uint64_t>(d.limitTrain),
+                                    static_cast<std::uint64_t>(wanted)};
     // Planning 최대 walks up to every train the bases hold: only when something it reads moved.
     if (!batchShown_.Changed(inputs)) return;
     std::string label;
@@ -148,7 +155,9 @@ void PurchaseTrainManager::ShowBatch() {
         const std::string ask = wanted == BuyMultiplier::kAll ? "최대" : "×" + std::to_string(wanted);
         if (b.count == 0)
             label = ask + " 구매\n" +
-                    (b.stop == Batch::Room ? "차량기지 공간 없음" : b.stop == Batch::PassengerLimit ? "승객 한도 초과" : "돈 부족");
+                    (b.stop == Batch::Room             ? "차량기지 공간 없음"
+                     : b.stop == Batch::PassengerLimit ? "승객 한도 초과"
+                                                       : "돈 부족");
         else
             label = std::to_string(b.count) + "대 · " + AmountText::Of(b.price, false) + "$\n승객 +" +
                     AmountText::Of(b.passengers, false) + "명";
@@ -218,7 +227,8 @@ void PurchaseTrainManager::CheckTrain() {
     if (trainImgLockObj) trainImgLockObj->SetActive(!lineCollection->isExpanded());
     if (trainPrice_text) trainPrice_text->text = "가격: " + AmountText::Of(priceData->GetTrainPrice(n), true) + "$";
     if (trainPassenger_text)
-        trainPassenger_text->text = "승객 수 +" + AmountText::Of(LargeVariable(priceData->GetTrainPassenger(n), 0), true) + "명";
+        trainPassenger_text->text =
+            "승객 수 +" + AmountText::Of(LargeVariable(priceData->GetTrainPassenger(n), 0), true) + "명";
 }
 
 void PurchaseTrainManager::CheckVehicleBase() {
@@ -229,7 +239,8 @@ void PurchaseTrainManager::CheckVehicleBase() {
             "가격: " + AmountText::Of(priceData->TableAmount(priceData->GetVehicleBasePrice(d.numOfBase)), true) + "$";
     if (baseExPrice_text)
         baseExPrice_text->text =
-            "가격: " + AmountText::Of(priceData->TableAmount(priceData->GetVehicleBaseExPrice(d.numOfBaseEx)), true) + "$";
+            "가격: " + AmountText::Of(priceData->TableAmount(priceData->GetVehicleBaseExPrice(d.numOfBaseEx)), true) +
+            "$";
 }
 
 void PurchaseTrainManager::UpdateTrainStatusText() {

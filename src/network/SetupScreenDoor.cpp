@@ -3,19 +3,19 @@
 
 #include <string>
 
-#include "economy/CompanyReputationManager.h"
-#include "economy/AssetMoneyCalculator.h"
 #include "economy/AmountText.h"
+#include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "state/DataManager.h"
 #include "platform/Engine.h"
 #include "platform/NumberFormat.h"
+#include "platform/Registry.h"
+#include "state/DataManager.h"
 #include "ui/MessageManager.h"
 #include "ui/UpdateDisplay.h"
-#include "platform/Registry.h"
 
 namespace {
 std::uint64_t At(const std::vector<std::uint64_t>& v, int i) {
@@ -87,8 +87,8 @@ void SetupScreenDoor::ScreenDoorPurchase() {
             if (messageManager) messageManager->ShowMessage("돈이 부족합니다.", 1);
         } else {
             LineCollection::Set(installed, s, true);
-            CompanyReputationManager* rep = company_Reputation_Controller ? company_Reputation_Controller
-                                                                         : CompanyReputationManager::instance;
+            CompanyReputationManager* rep =
+                company_Reputation_Controller ? company_Reputation_Controller : CompanyReputationManager::instance;
             if (rep) rep->ReputationValue(rep->ReputationValue() + Points(*priceData, s));
             if (buttonColorManager) buttonColorManager->SetColorScreenDoor();
             if (rep) {

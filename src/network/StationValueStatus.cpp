@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "economy/MyAsset.h"
 #include "economy/AmountText.h"
+#include "economy/MyAsset.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
@@ -18,7 +18,8 @@ void StationValueStatus::Refresh() {
     engine::Text* linesText = lines ? lines->GetComponent<engine::Text>() : nullptr;
     const int owned = MyAsset::instance ? MyAsset::instance->NumOfStations() : 0;
     if (summaryText)
-        summaryText->text = "보유한 역: " + std::to_string(owned) + "개\n역이 많을수록 임대공간을 더 살 수 있습니다 (역 수의 2배, 지금 " +
+        summaryText->text = "보유한 역: " + std::to_string(owned) +
+                            "개\n역이 많을수록 임대공간을 더 살 수 있습니다 (역 수의 2배, 지금 " +
                             std::to_string(2 * owned) + "개까지).";
     if (!linesText || !LineManager::instance) return;
     std::string t;
@@ -40,5 +41,6 @@ void StationValueStatus::Refresh() {
              std::to_string(connected) + "/" + std::to_string(open) + "개 · 역 하나 " +
              AmountText::Of(lc->priceData->TableAmount(lc->priceData->StationPrice()), false) + "$\n";
     }
-    linesText->text = t.empty() ? "아직 열린 노선이 없습니다." : t + "한 구간의 역을 모두 사면 노선 연결로 초당 수익을 더할 수 있습니다.";
+    linesText->text = t.empty() ? "아직 열린 노선이 없습니다."
+                                : t + "한 구간의 역을 모두 사면 노선 연결로 초당 수익을 더할 수 있습니다.";
 }

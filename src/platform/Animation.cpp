@@ -125,7 +125,10 @@ void Animation::Apply(const AnimationState& s) {
             case P::Scale: r.localScale = {v, v}; break;
             case P::Rotation: r.rotation = v; break;
             case P::Alpha: target->groupAlpha = v; break;
-            case P::ColorR: case P::ColorG: case P::ColorB: case P::ColorA: {
+            case P::ColorR:
+            case P::ColorG:
+            case P::ColorB:
+            case P::ColorA: {
                 Color* c = nullptr;
                 if (auto* img = target->GetComponent<Image>()) c = &img->color;
                 else if (auto* txt = target->GetComponent<Text>()) c = &txt->color;

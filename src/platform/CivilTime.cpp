@@ -65,6 +65,8 @@ int64_t LocalTicks(std::chrono::system_clock::time_point at) {
     return wall + (us - int64_t{secs} * 1'000'000) * 10;
 }
 
-int64_t LocalWallTicks() { return LocalTicks(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now())); }
+int64_t LocalWallTicks() {
+    return LocalTicks(std::chrono::floor<std::chrono::seconds>(std::chrono::system_clock::now()));
+}
 
 }  // namespace engine

@@ -50,7 +50,10 @@ std::string ClassValueText(const T& v) {
         std::string out = "[";
         for (const auto& e : v) out += (out.size() > 1 ? "," : "") + ClassValueText(e);
         return out + "]";
-    } else if constexpr (requires { v.lowUnit; v.highUnit; }) {
+    } else if constexpr (requires {
+                             v.lowUnit;
+                             v.highUnit;
+                         }) {
         return ClassValueText(v.lowUnit) + "+" + ClassValueText(v.highUnit) + "e16";
     } else if constexpr (requires { static_cast<bool>(v); }) {
         return static_cast<bool>(v) ? "set" : "empty";
@@ -64,17 +67,17 @@ std::string ClassValueText(const T& v) {
 // Declares a class-wide value (a static member inside a class, or a file's own value at
 // namespace scope) with its fresh start: `METRO_CLASS_VALUE(PeaceManager, int, Gage, 50);`.
 // The initialiser is written once and used for both, so a value cannot lack its reset.
-#define METRO_CLASS_VALUE(Owner, Type, name, ...)                                          \
-    static inline Type name{__VA_ARGS__};                                                  \
-    static inline const bool name##FreshStart_ = ::engine::ClassStatics::Add(             \
-        #Owner, #name, [] { return ::engine::ClassValueText(name); },                      \
+#define METRO_CLASS_VALUE(Owner, Type, name, ...)                             \
+    static inline Type name{__VA_ARGS__};                                     \
+    static inline const bool name##FreshStart_ = ::engine::ClassStatics::Add( \
+        #Owner, #name, [] { return ::engine::ClassValueText(name); },         \
         [] { name = ::std::type_identity_t<Type>{__VA_ARGS__}; })
 
 // A class-wide setting the host makes from its command line before the game starts. A new
 // process gets the same command line, so a relaunch keeps it (the dump lists it when asked).
-#define METRO_HOST_VALUE(Owner, Type, name, ...)                                           \
-    static inline Type name{__VA_ARGS__};                                                  \
-    static inline const bool name##FreshStart_ = ::engine::ClassStatics::Add(             \
+#define METRO_HOST_VALUE(Owner, Type, name, ...)                              \
+    static inline Type name{__VA_ARGS__};                                     \
+    static inline const bool name##FreshStart_ = ::engine::ClassStatics::Add( \
         #Owner, #name, [] { return ::engine::ClassValueText(name); }, nullptr)
 
 // A count that only grows, for caches to tell whether something changed since they looked.

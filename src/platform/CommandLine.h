@@ -35,8 +35,8 @@ public:
 private:
     struct Option {
         std::vector<std::string> names;
-        Take take;                  // options with a value
-        std::function<void()> on;   // switches
+        Take take;                 // options with a value
+        std::function<void()> on;  // switches
     };
     const Option* Find(const std::string& name) const;
 

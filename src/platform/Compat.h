@@ -26,8 +26,9 @@ namespace std {
 
 #if !defined(__cpp_lib_bit_cast)
 template <class To, class From>
-    requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>)
-To bit_cast(const From& from) noexcept {
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> && is_trivially_copyable_v<From>) To
+    bit_cast(const From& from)
+noexcept {
     To to;
     std::memcpy(&to, &from, sizeof to);
     return to;
@@ -36,13 +37,11 @@ To bit_cast(const From& from) noexcept {
 
 #if !defined(__cpp_lib_smart_ptr_for_overwrite)
 template <class T>
-    requires(!is_array_v<T>)
-shared_ptr<T> make_shared_for_overwrite() {
+requires(!is_array_v<T>) shared_ptr<T> make_shared_for_overwrite() {
     return make_shared<T>();  // value-initialised: slower, never different
 }
 template <class T, class A>
-    requires(!is_array_v<T>)
-shared_ptr<T> allocate_shared_for_overwrite(const A& alloc) {
+requires(!is_array_v<T>) shared_ptr<T> allocate_shared_for_overwrite(const A& alloc) {
     return allocate_shared<T>(alloc);
 }
 #endif

@@ -61,8 +61,7 @@ std::size_t CustomFormat::FindSection(std::string_view f, int which) {
                 if (--which != 0) break;
                 if (src < f.size() && f[src] != ';') return src;
                 return 0;
-            default:
-                break;
+            default: break;
         }
     }
 }
@@ -80,9 +79,7 @@ CustomFormat::CustomFormat(std::string_view format, std::size_t section) : forma
         if (!IsSpecial(ch)) continue;
         if (ch == ';') break;
         switch (ch) {
-            case '#':
-                ++digitCount_;
-                break;
+            case '#': ++digitCount_; break;
             case '0':
                 if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount_;
                 ++digitCount_;
@@ -104,9 +101,7 @@ CustomFormat::CustomFormat(std::string_view format, std::size_t section) : forma
                     thousandCount = 1;
                 }
                 break;
-            case '%':
-                scaleAdjust_ += 2;
-                break;
+            case '%': scaleAdjust_ += 2; break;
             case '\'':
             case '"':
                 while (src < size && f[src++] != ch) {
@@ -135,10 +130,8 @@ CustomFormat::CustomFormat(std::string_view format, std::size_t section) : forma
 
     if (decimalPos_ < 0) decimalPos_ = digitCount_;
     if (thousandPos >= 0) {
-        if (thousandPos == decimalPos_)
-            scaleAdjust_ -= thousandCount * 3;  // trailing commas divide by 1000 each
-        else
-            thousandSeps_ = true;
+        if (thousandPos == decimalPos_) scaleAdjust_ -= thousandCount * 3;  // trailing commas divide by 1000 each
+        else thousandSeps_ = true;
     }
     firstDigit_ = firstDigit < decimalPos_ ? decimalPos_ - firstDigit : 0;
     lastDigit_ = lastDigit > decimalPos_ ? decimalPos_ - lastDigit : 0;
@@ -230,7 +223,8 @@ void CustomFormat::Write(std::string& out, const FormatDigits& number) const {
 
     // Written into a buffer large enough for any output of this section: each format byte gives
     // at most six (an E0 exponent), digits at most two (with a separator).
-    const std::size_t digitsBound = static_cast<std::size_t>(std::abs(number.scale)) + static_cast<std::size_t>(digitCount_) + 64;
+    const std::size_t digitsBound =
+        static_cast<std::size_t>(std::abs(number.scale)) + static_cast<std::size_t>(digitCount_) + 64;
     const std::size_t bound = 6 * (size - section_) + 2 * digitsBound + 16;
     char stackBuffer[512];
     std::string heapBuffer;
@@ -298,11 +292,8 @@ void CustomFormat::Write(std::string& out, const FormatDigits& number) const {
                     decimalWritten = true;
                 }
                 break;
-            case '%':
-                *w++ = '%';
-                break;
-            case ',':
-                break;
+            case '%': *w++ = '%'; break;
+            case ',': break;
             case '\'':
             case '"': {
                 std::size_t start = src;
@@ -321,9 +312,7 @@ void CustomFormat::Write(std::string& out, const FormatDigits& number) const {
                 }
                 break;
             case 'E':
-            case 'e':
-                w = WriteExponentItem(w, ch, src, scientific, number);
-                break;
+            case 'e': w = WriteExponentItem(w, ch, src, scientific, number); break;
             default:
                 if (IsPerMille(format_, src - 1)) {
                     std::memcpy(w, kPerMille.data(), kPerMille.size());

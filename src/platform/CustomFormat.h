@@ -28,10 +28,10 @@ private:
 
     std::string_view format_;
     std::size_t section_;
-    int digitCount_ = 0;  // placeholders
+    int digitCount_ = 0;   // placeholders
     int decimalPos_ = -1;  // placeholders before the decimal point
-    int firstDigit_ = 0;  // integer places the leftmost '0' forces, counted from the point
-    int lastDigit_ = 0;  // minus the decimal places the rightmost '0' forces
+    int firstDigit_ = 0;   // integer places the leftmost '0' forces, counted from the point
+    int lastDigit_ = 0;    // minus the decimal places the rightmost '0' forces
     int scaleAdjust_ = 0;  // powers of ten from %, ‰ and scaling commas
     bool scientific_ = false;
     bool thousandSeps_ = false;

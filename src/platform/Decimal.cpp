@@ -122,12 +122,9 @@ void DropDigits(U256& n, int count, int& dropped) {
         std::uint64_t d = kPow10[c];
         std::uint64_t r = n.DivSmall(d);
         std::uint64_t half = d / 2;
-        if (r > half)
-            dropped = AboveHalf;
-        else if (r == half)
-            dropped = dropped == Exact ? Half : AboveHalf;
-        else
-            dropped = (r != 0 || dropped != Exact) ? BelowHalf : Exact;
+        if (r > half) dropped = AboveHalf;
+        else if (r == half) dropped = dropped == Exact ? Half : AboveHalf;
+        else dropped = (r != 0 || dropped != Exact) ? BelowHalf : Exact;
         count -= c;
     }
 }
@@ -323,10 +320,8 @@ public:
             if (power > Decimal::MaxScale) power = Decimal::MaxScale;
             dbl *= kDoublePow10[power];
         } else {
-            if (power != -1 || dbl >= 1e7)
-                dbl /= kDoublePow10[-power];
-            else
-                power = 0;
+            if (power != -1 || dbl >= 1e7) dbl /= kDoublePow10[-power];
+            else power = 0;
         }
         if (dbl < 1e6 && power < Decimal::MaxScale) {
             dbl *= 10;

@@ -18,8 +18,7 @@ public:
 
     // Integers convert exactly.
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    constexpr Decimal(T value) noexcept : lo_(static_cast<std::uint64_t>(value)) {}
+    requires(!std::same_as<T, bool>) constexpr Decimal(T value) noexcept : lo_(static_cast<std::uint64_t>(value)) {}
 
     template <std::signed_integral T>
     constexpr Decimal(T value) noexcept

@@ -23,8 +23,8 @@ Engine& Engine::Get() {
     return instance;
 }
 
-void Engine::Init(ClockMode mode, Backend* backend, std::string dataDir, std::string resourceDir,
-                  uint32_t seed, int64_t localStartTicks) {
+void Engine::Init(ClockMode mode, Backend* backend, std::string dataDir, std::string resourceDir, uint32_t seed,
+                  int64_t localStartTicks) {
     DestroyScene();
     mode_ = mode;
     backend_ = backend;

@@ -52,8 +52,8 @@ public:
 
     // Prepares a fresh runtime. `dataDir` is the player's data folder (saves, preferences),
     // `resourceDir` the game's data/ folder.
-    void Init(ClockMode mode, Backend* backend, std::string dataDir, std::string resourceDir,
-              uint32_t seed, int64_t localStartTicks);
+    void Init(ClockMode mode, Backend* backend, std::string dataDir, std::string resourceDir, uint32_t seed,
+              int64_t localStartTicks);
 
     // --- scene ---
     GameObject& root() { return *root_; }
@@ -187,12 +187,12 @@ private:
     std::vector<Animation*> playing_;
     double nextWake_ = 1e300;
     bool eofWaiting_ = false;
-    std::vector<Timer> timers_;          // sorted on (wake, id); those before timersHead_ are spent
+    std::vector<Timer> timers_;  // sorted on (wake, id); those before timersHead_ are spent
     size_t timersHead_ = 0;
     std::vector<Entry*> frameWaiters_;  // waiting for a frame's end, a condition or a clip
     std::vector<Entry*> due_;           // scratch of ResumePhase
     uint64_t waitSerial_ = 0;
-    uint64_t sceneEpoch_ = 0;            // bumped when the scene goes: entries seen before are gone
+    uint64_t sceneEpoch_ = 0;  // bumped when the scene goes: entries seen before are gone
     bool anyDead_ = false;
 
     ClockMode mode_ = ClockMode::Virtual;

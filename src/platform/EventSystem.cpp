@@ -21,7 +21,8 @@ using Kind = PointerHandler::Kind;
 
 // Built-in widgets take these kinds without being PointerHandlers themselves.
 unsigned BuiltInKinds(const Component* c) {
-    if (dynamic_cast<const Button*>(c)) return PointerHandler::PointerDown | PointerHandler::PointerUp | PointerHandler::PointerClick;
+    if (dynamic_cast<const Button*>(c))
+        return PointerHandler::PointerDown | PointerHandler::PointerUp | PointerHandler::PointerClick;
     if (dynamic_cast<const Slider*>(c))
         return PointerHandler::PointerDown | PointerHandler::InitializePotentialDrag | PointerHandler::BeginDrag |
                PointerHandler::Drag;
@@ -48,8 +49,8 @@ bool TakesTouches(const GameObject& o) {
     return o.GetComponent<Button>() || o.GetComponent<Slider>() || o.GetComponent<InputField>();
 }
 
-void Visit(GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout::Xform& parentXf,
-           RectLayout::Rect clip, Vector2 p, GameObject*& best) {
+void Visit(GameObject& o, const RectLayout::Rect& parentLocal, const RectLayout::Xform& parentXf, RectLayout::Rect clip,
+           Vector2 p, GameObject*& best) {
     if (!o.activeSelf()) return;
     RectLayout::Rect local = RectLayout::Local(o.rect, parentLocal);
     RectLayout::Xform xf = RectLayout::Child(parentXf, o.rect, local);
@@ -127,9 +128,9 @@ void EventSystem::UpdateTouch(int id, Vector2 pos, Vector2 delta, int phase) {
 void EventSystem::BeginFrame() {
     auto& touches = Engine::Get().touches;
     size_t before = touches.size();
-    touches.erase(std::remove_if(touches.begin(), touches.end(),
-                                 [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
-                  touches.end());
+    touches.erase(
+        std::remove_if(touches.begin(), touches.end(), [](const Touch& t) { return t.phase == Touch::Phase::Ended; }),
+        touches.end());
     bool changed = touches.size() != before;
     for (auto& t : touches) {
         if (t.phase == Touch::Phase::Began || t.phase == Touch::Phase::Moved) {
@@ -191,8 +192,7 @@ void EventSystem::PointerMove(int id, Vector2 pos) {
     UpdateTouch(id, pos, delta, static_cast<int>(Touch::Phase::Moved));
 
     if (p.slider) SetSlider(p.slider, pos);
-    if (p.drag && !p.data.dragging &&
-        Vector2::Distance(p.data.pressPosition * (1.0f / ppu), pos) >= dragThreshold) {
+    if (p.drag && !p.data.dragging && Vector2::Distance(p.data.pressPosition * (1.0f / ppu), pos) >= dragThreshold) {
         p.data.dragging = true;
         Send(p.drag, PointerHandler::BeginDrag, p.data);
         // The drag belongs to another object (the scroll view): the press is over.
@@ -266,7 +266,8 @@ void EventSystem::TypeText(const std::string& utf8) {
     std::string add;
     for (char ch : utf8) {
         auto c = static_cast<unsigned char>(ch);
-        if (f->contentType == InputField::Content::Integer && !(std::isdigit(c) || (c == '-' && f->text.empty() && add.empty())))
+        if (f->contentType == InputField::Content::Integer &&
+            !(std::isdigit(c) || (c == '-' && f->text.empty() && add.empty())))
             continue;
         if (f->contentType == InputField::Content::Decimal &&
             !(std::isdigit(c) || c == '.' || (c == '-' && f->text.empty() && add.empty())))

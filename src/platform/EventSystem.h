@@ -55,9 +55,9 @@ public:
 private:
     struct Pointer {
         PointerEventData data;
-        GameObject* hit = nullptr;         // what the press landed on
-        GameObject* press = nullptr;       // receiver of down/up/click
-        GameObject* drag = nullptr;        // receiver of the drag events
+        GameObject* hit = nullptr;    // what the press landed on
+        GameObject* press = nullptr;  // receiver of down/up/click
+        GameObject* drag = nullptr;   // receiver of the drag events
         Button* button = nullptr;
         Slider* slider = nullptr;
         bool eligibleForClick = false;

@@ -38,13 +38,15 @@ bool Refuse(FileSystem::ReadResult& r, Status status, std::string error) {
 
 bool RefuseErrno(FileSystem::ReadResult& r, const std::string& path, const char* what) {
     const int err = errno;
-    if (err == ENOENT || err == ENOTDIR) return Refuse(r, Status::Missing, path + ": " + what + ": " + std::strerror(err));
+    if (err == ENOENT || err == ENOTDIR)
+        return Refuse(r, Status::Missing, path + ": " + what + ": " + std::strerror(err));
     if (err == ELOOP) return Refuse(r, Status::NotAFile, path + ": a link, not a regular file");
     return Refuse(r, Status::Failed, path + ": " + what + ": " + std::strerror(err));
 }
 
 bool CheckKindAndSize(FileSystem::ReadResult& r, const std::string& path, const struct stat& st, size_t maxBytes) {
-    if (!S_ISREG(st.st_mode)) return Refuse(r, Status::NotAFile, path + ": " + KindOf(st.st_mode) + ", not a regular file");
+    if (!S_ISREG(st.st_mode))
+        return Refuse(r, Status::NotAFile, path + ": " + KindOf(st.st_mode) + ", not a regular file");
     if (static_cast<unsigned long long>(st.st_size) > maxBytes)
         return Refuse(r, Status::TooLarge,
                       path + ": " + std::to_string(st.st_size) + " bytes, more than the " + std::to_string(maxBytes) +
@@ -104,7 +106,8 @@ FileSystem::ReadResult FileSystem::Read(const std::string& path, size_t maxBytes
             // The file grew since it was measured: read on, one byte past the cap at most.
             if (done > maxBytes) {
                 ::close(fd);
-                Refuse(r, Status::TooLarge, path + ": more than the " + std::to_string(maxBytes) + " bytes such a file may have");
+                Refuse(r, Status::TooLarge,
+                       path + ": more than the " + std::to_string(maxBytes) + " bytes such a file may have");
                 return r;
             }
             out.resize(std::min(done + 4096, maxBytes + 1));
@@ -120,7 +123,8 @@ FileSystem::ReadResult FileSystem::Read(const std::string& path, size_t maxBytes
     }
     ::close(fd);
     if (done > maxBytes) {
-        Refuse(r, Status::TooLarge, path + ": more than the " + std::to_string(maxBytes) + " bytes such a file may have");
+        Refuse(r, Status::TooLarge,
+               path + ": more than the " + std::to_string(maxBytes) + " bytes such a file may have");
         return r;
     }
     out.resize(done);

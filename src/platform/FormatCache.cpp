@@ -96,7 +96,8 @@ const MyriadLayout* FormatCache::Myriad(std::string_view f) {
     if (size > 32) return nullptr;
     std::uint64_t k[4] = {0, 0, 0, 0};
     if (size < 8) {
-        for (std::size_t i = 0; i < size; ++i) k[0] |= static_cast<std::uint64_t>(static_cast<unsigned char>(f[i])) << (8 * i);
+        for (std::size_t i = 0; i < size; ++i)
+            k[0] |= static_cast<std::uint64_t>(static_cast<unsigned char>(f[i])) << (8 * i);
     } else {
         std::memcpy(&k[0], f.data(), 8);
         std::memcpy(&k[3], f.data() + size - 8, 8);

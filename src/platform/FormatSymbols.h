@@ -15,5 +15,4 @@ inline constexpr std::string_view kPerMille = "\xE2\x80\xB0";  // U+2030
 
 inline bool IsPerMille(std::string_view f, std::size_t at) { return f.compare(at, kPerMille.size(), kPerMille) == 0; }
 
-
 }  // namespace numberformat

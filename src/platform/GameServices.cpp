@@ -36,7 +36,8 @@ struct Version {
 
 // The metadata line alone (the data is not read); false with the reason in `why`.
 bool ReadHeader(const std::string& path, Version& out, std::string& why) {
-    FileSystem::ReadResult head = FileSystem::ReadHead(path, GameServices::kMaxHeaderBytes, GameServices::kMaxVersionBytes);
+    FileSystem::ReadResult head =
+        FileSystem::ReadHead(path, GameServices::kMaxHeaderBytes, GameServices::kMaxVersionBytes);
     if (!head.ok()) {
         why = head.error;
         return false;
@@ -57,7 +58,8 @@ bool ReadHeader(const std::string& path, Version& out, std::string& why) {
     }
     out.file = path;
     out.playedSeconds = played;
-    if (j.contains("description") && j["description"].is_string()) out.description = j["description"].get<std::string>();
+    if (j.contains("description") && j["description"].is_string())
+        out.description = j["description"].get<std::string>();
     return true;
 }
 
@@ -236,7 +238,8 @@ std::string GameServices::SlotFolder(const std::string& slot) const { return clo
 
 void GameServices::Authenticate(std::function<void(bool)> callback) {
     bool ok = active_ && !refuseSignIn && !cloudFolder_.empty() && FileSystem::CreateDirectories(cloudFolder_);
-    if (!ok) Debug::Log("game services: sign-in refused" + std::string(cloudFolder_.empty() ? " (no cloud folder)" : ""));
+    if (!ok)
+        Debug::Log("game services: sign-in refused" + std::string(cloudFolder_.empty() ? " (no cloud folder)" : ""));
     Later(
         [this, ok, callback = std::move(callback)] {
             signedIn_ = ok;

@@ -63,8 +63,7 @@ public:
     // The player is signed out a moment later.
     void SignOut();
 
-    void OpenWithAutomaticConflictResolution(const std::string& slot, DataSource source,
-                                             ConflictResolution rule,
+    void OpenWithAutomaticConflictResolution(const std::string& slot, DataSource source, ConflictResolution rule,
                                              std::function<void(Status, SlotMetadata)> callback);
     void CommitUpdate(const SlotMetadata& slot, const MetadataUpdate& update, const std::string& data,
                       std::function<void(Status)> callback);

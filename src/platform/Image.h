@@ -11,8 +11,8 @@ class Image : public Component {
 public:
     enum class FillMethod { None, Horizontal, Vertical, Radial };
     Color color;
-    std::string sprite;     // art file under data/art, e.g. "ui/panel.svg"
-    float fillAmount = 1;   // 0..1, used with a fill method
+    std::string sprite;    // art file under data/art, e.g. "ui/panel.svg"
+    float fillAmount = 1;  // 0..1, used with a fill method
     FillMethod fillMethod = FillMethod::None;
     bool preserveAspect = false;
     bool raycastTarget = true;  // takes touches (and stops them reaching what lies below)

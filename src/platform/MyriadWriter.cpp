@@ -17,8 +17,7 @@ char* MyriadWriter::PutDigits(char* w, std::uint64_t v, int count) {
 char* MyriadWriter::Room(std::string& out, std::size_t old, std::size_t length) {
     if (length + kSlack <= 64) [[likely]]
         out.append(64, '\0');
-    else
-        out.append(length + kSlack, '\0');
+    else out.append(length + kSlack, '\0');
     return out.data() + old;
 }
 
@@ -37,10 +36,8 @@ void MyriadWriter::Loop(std::string& out, std::uint64_t v, const MyriadLayout& m
         top /= 10000;
     }
     int count = width - 4 * (n - 1);
-    if (count > 4)
-        w = PutDigits(w, top, count);
-    else
-        w = PutLast(w, GroupChars(static_cast<std::uint32_t>(top)), std::max(count, 0));
+    if (count > 4) w = PutDigits(w, top, count);
+    else w = PutLast(w, GroupChars(static_cast<std::uint32_t>(top)), std::max(count, 0));
     std::memcpy(w, m.literal[0], kSlack);
     w += m.literalLength[0];
     for (int i = 1; i < n; ++i) {

@@ -20,7 +20,10 @@ public:
     void OpenURL(const std::string& url) override { Keep(urls, url); }
     int ScreenWidth() const override { return width; }
     int ScreenHeight() const override { return height; }
-    void SetResolution(int w, int h, bool) override { width = w; height = h; }
+    void SetResolution(int w, int h, bool) override {
+        width = w;
+        height = h;
+    }
     void SetNeverSleep(bool v) override { neverSleep = v; }
     void SetTargetFrameRate(int fps) override { targetFrameRate = fps; }
 

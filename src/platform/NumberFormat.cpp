@@ -50,10 +50,8 @@ void AppendExponent(std::string& out, int value, char expChar, int minDigits, bo
 constexpr std::size_t kSlack = SimpleFormat::kSlack;
 
 inline char* CopyShort(char* w, const char* src, std::size_t len) {
-    if (len <= kSlack)
-        std::memcpy(w, src, kSlack);
-    else
-        std::memcpy(w, src, len);
+    if (len <= kSlack) std::memcpy(w, src, kSlack);
+    else std::memcpy(w, src, len);
     return w + len;
 }
 
@@ -226,8 +224,8 @@ void AppendSimpleInteger(std::string& out, std::uint64_t magnitude, bool negativ
 void FormatSimple(std::string& out, FormatDigits& number, const SimpleFormat& s) {
     int stored = 0;
     if (number.digits[0] != 0) {
-        stored = number.kind == Kind::Unsigned || number.kind == Kind::Signed ? number.scale
-                                                                              : number.Round(number.scale);
+        stored =
+            number.kind == Kind::Unsigned || number.kind == Kind::Signed ? number.scale : number.Round(number.scale);
     } else {
         number.negative = false;
         number.scale = 0;
@@ -329,9 +327,7 @@ void AppendStandard(std::string& out, FormatDigits& n, char fmt, int digits) {
         case 'F':
         case 'f':
         case 'N':
-        case 'n':
-            AppendFixed(out, n, digits < 0 ? 2 : digits, fmt == 'N' || fmt == 'n');
-            return;
+        case 'n': AppendFixed(out, n, digits < 0 ? 2 : digits, fmt == 'N' || fmt == 'n'); return;
         case 'G':
         case 'g': {
             bool rounding = true;
@@ -347,8 +343,7 @@ void AppendStandard(std::string& out, FormatDigits& n, char fmt, int digits) {
             AppendGeneral(out, n, digits, fmt == 'G' ? 'E' : 'e', !rounding);
             return;
         }
-        default:
-            ThrowFormatError();
+        default: ThrowFormatError();
     }
 }
 
@@ -438,30 +433,18 @@ void AppendDecimal(std::string& out, const Decimal& d, std::string_view format) 
 
 void NumberFormat::AppendValue(std::string& out, const Arg& value, std::string_view format) {
     switch (value.kind_) {
-        case Kind::Unsigned:
-            AppendUnsigned(out, value.u_, format);
-            return;
+        case Kind::Unsigned: AppendUnsigned(out, value.u_, format); return;
         case Kind::Signed: {
             std::int64_t v = value.i_;
             std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
             AppendInteger(out, magnitude, v < 0, format);
             return;
         }
-        case Kind::Single:
-            AppendFloating(out, static_cast<double>(value.f_), Kind::Single, format);
-            return;
-        case Kind::Double:
-            AppendFloating(out, value.d_, Kind::Double, format);
-            return;
-        case Kind::Dec:
-            AppendDecimal(out, value.m_, format);
-            return;
-        case Kind::Text:
-            out.append(value.s_);
-            return;
-        case Kind::Bool:
-            out.append(value.u_ ? "True" : "False");
-            return;
+        case Kind::Single: AppendFloating(out, static_cast<double>(value.f_), Kind::Single, format); return;
+        case Kind::Double: AppendFloating(out, value.d_, Kind::Double, format); return;
+        case Kind::Dec: AppendDecimal(out, value.m_, format); return;
+        case Kind::Text: out.append(value.s_); return;
+        case Kind::Bool: out.append(value.u_ ? "True" : "False"); return;
     }
 }
 
@@ -497,10 +480,8 @@ NumberFormat::Compiled::Compiled(std::string_view format) : format_(format) {
 
 template <int Runs, bool Plain>
 void NumberFormat::WriteMyriad(std::string& out, std::uint64_t value, const Compiled& format) {
-    if constexpr (Runs == 0)
-        MyriadWriter::Loop(out, value, format.layout_);
-    else
-        MyriadWriter::Runs<Runs, Plain>(out, value, format.layout_);
+    if constexpr (Runs == 0) MyriadWriter::Loop(out, value, format.layout_);
+    else MyriadWriter::Runs<Runs, Plain>(out, value, format.layout_);
 }
 
 void NumberFormat::WriteGeneral(std::string& out, std::uint64_t value, const Compiled& format) {
@@ -551,7 +532,8 @@ void NumberFormat::AppendFormatArgs(std::string& out, std::string_view format, s
             if (pos == len) ThrowFormatError();
         } while (format[pos] >= '0' && format[pos] <= '9' && index < 1000000);
         if (index >= args.size())
-            throw std::invalid_argument("Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
+            throw std::invalid_argument(
+                "Index (zero based) must be greater than or equal to zero and less than the size of the argument list.");
         while (pos < len && format[pos] == ' ') ++pos;
         bool leftJustify = false;
         std::size_t width = 0;
@@ -613,10 +595,8 @@ void NumberFormat::AppendFormatArgs(std::string& out, std::string_view format, s
         if (width > 0) {
             std::size_t written = engine::Utf8Length(std::string_view(out).substr(before));
             if (written < width) {
-                if (leftJustify)
-                    out.append(width - written, ' ');
-                else
-                    out.insert(before, width - written, ' ');
+                if (leftJustify) out.append(width - written, ' ');
+                else out.insert(before, width - written, ' ');
             }
         }
     }

@@ -27,8 +27,7 @@ public:
         enum class Kind : std::uint8_t { Unsigned, Signed, Single, Double, Dec, Text, Bool };
 
         template <std::unsigned_integral T>
-            requires(!std::same_as<T, bool>)
-        constexpr Arg(T v) noexcept : kind_(Kind::Unsigned), u_(v) {}
+        requires(!std::same_as<T, bool>) constexpr Arg(T v) noexcept : kind_(Kind::Unsigned), u_(v) {}
         template <std::signed_integral T>
         constexpr Arg(T v) noexcept : kind_(Kind::Signed), i_(v) {}
         constexpr Arg(bool v) noexcept : kind_(Kind::Bool), u_(v ? 1 : 0) {}
@@ -75,8 +74,7 @@ public:
     static void AppendValue(std::string& out, const Arg& value, std::string_view format);
     // The same for a whole number without going through Arg: the amount texts' route.
     template <std::unsigned_integral T>
-        requires(!std::same_as<T, bool>)
-    static void AppendValue(std::string& out, T value, std::string_view format) {
+    requires(!std::same_as<T, bool>) static void AppendValue(std::string& out, T value, std::string_view format) {
         AppendUnsigned(out, value, format);
     }
     static void AppendUnsigned(std::string& out, std::uint64_t value, std::string_view format);

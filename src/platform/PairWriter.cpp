@@ -87,9 +87,9 @@ bool OnDisk(const std::string& folder) {
 #else
     if (const bool* known = DiskFolders().Find(folder)) return *known;
     struct statfs fs {};
-    const bool disk = ::statfs(folder.c_str(), &fs) != 0 ||
-                      (fs.f_type != static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) &&
-                       fs.f_type != static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
+    const bool disk =
+        ::statfs(folder.c_str(), &fs) != 0 || (fs.f_type != static_cast<decltype(fs.f_type)>(TMPFS_MAGIC) &&
+                                               fs.f_type != static_cast<decltype(fs.f_type)>(RAMFS_MAGIC));
     DiskFolders().Add(folder, disk);
     return disk;
 #endif
@@ -260,7 +260,9 @@ public:
         return *slot;
     }
 
-    static bool Same(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+    static bool Same(const struct stat& a, const struct stat& b) {
+        return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    }
     static void Close(int& fd) {
         if (fd >= 0) ::close(fd);
         fd = -1;

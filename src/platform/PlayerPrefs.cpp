@@ -62,10 +62,22 @@ std::string PlayerPrefs::GetString(const std::string& key, const std::string& fa
     return fallback;
 }
 
-void PlayerPrefs::SetInt(const std::string& key, int v) { values_[key] = v; Save(); }
-void PlayerPrefs::SetFloat(const std::string& key, float v) { values_[key] = v; Save(); }
-void PlayerPrefs::SetString(const std::string& key, const std::string& v) { values_[key] = v; Save(); }
-void PlayerPrefs::DeleteKey(const std::string& key) { values_.erase(key); Save(); }
+void PlayerPrefs::SetInt(const std::string& key, int v) {
+    values_[key] = v;
+    Save();
+}
+void PlayerPrefs::SetFloat(const std::string& key, float v) {
+    values_[key] = v;
+    Save();
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& v) {
+    values_[key] = v;
+    Save();
+}
+void PlayerPrefs::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    Save();
+}
 
 void PlayerPrefs::Save() {
     if (file_.empty()) return;

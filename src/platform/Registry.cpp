@@ -222,8 +222,9 @@ const Registry::Field* Registry::FindField(const std::string& expr, int* element
         return nullptr;
     }
     if (it->second.list != (*element >= 0)) {
-        if (error) *error = it->second.list ? Key(cls, index, member) + " is a list: add [k]"
-                                            : Key(cls, index, member) + " is not a list";
+        if (error)
+            *error = it->second.list ? Key(cls, index, member) + " is a list: add [k]"
+                                     : Key(cls, index, member) + " is not a list";
         return nullptr;
     }
     return &it->second;

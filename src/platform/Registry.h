@@ -23,9 +23,9 @@ public:
 
     // A scene reference slot of a class.
     struct Field {
-        std::string type;                                   // "Text", "Image", "GameObject", ...
+        std::string type;                                    // "Text", "Image", "GameObject", ...
         std::function<bool(GameObject*, int element)> bind;  // puts the node's widget in the slot
-        std::function<std::string(int element)> query;      // what `query` prints
+        std::function<std::string(int element)> query;       // what `query` prints
         std::function<GameObject*(int element)> object;      // the bound object, or null
         std::function<bool()> bound;                         // slot filled; list non-empty, no gaps
         bool list = false;

@@ -24,7 +24,8 @@ P Registry::Convert(const Arg& a) {
         if (auto* i = std::get_if<long long>(&a)) return *i != 0;
         throw std::invalid_argument("expected true or false");
     } else if constexpr (std::is_integral_v<P> || std::is_enum_v<P>) {
-        using Whole = typename std::conditional_t<std::is_enum_v<P>, std::underlying_type<P>, std::type_identity<P>>::type;
+        using Whole =
+            typename std::conditional_t<std::is_enum_v<P>, std::underlying_type<P>, std::type_identity<P>>::type;
         if (auto* i = std::get_if<long long>(&a)) {
             // Never narrowed: 4294967298 is not key 2.
             if (!std::in_range<Whole>(*i))

@@ -5,9 +5,7 @@
 
 namespace engine {
 
-std::string Resources::PathOf(const std::string& relative) {
-    return Engine::Get().resourceDir() + "/" + relative;
-}
+std::string Resources::PathOf(const std::string& relative) { return Engine::Get().resourceDir() + "/" + relative; }
 
 std::optional<std::string> Resources::LoadText(const std::string& path) {
     // A resource path never leaves the data folder.

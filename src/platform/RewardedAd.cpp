@@ -4,7 +4,8 @@
 
 namespace engine {
 
-RewardedAd::RewardedAd(std::string adUnitId) : adUnitId_(std::move(adUnitId)), self_(std::make_shared<RewardedAd*>(this)) {}
+RewardedAd::RewardedAd(std::string adUnitId)
+    : adUnitId_(std::move(adUnitId)), self_(std::make_shared<RewardedAd*>(this)) {}
 
 RewardedAd::~RewardedAd() { *self_ = nullptr; }
 

@@ -12,8 +12,7 @@ void RewardedInterstitialAd::Load(const std::string& adUnitId, const LoadCallbac
     s->Later(s->LoadSeconds(), [adUnitId, callback] {
         if (AdScreen::instance && AdScreen::instance->Mode(0) == StandInAdMode::Fail)
             callback(nullptr, "No fill: the stand-in service is set to fail");
-        else
-            callback(std::make_unique<RewardedInterstitialAd>(adUnitId), "");
+        else callback(std::make_unique<RewardedInterstitialAd>(adUnitId), "");
     });
 }
 

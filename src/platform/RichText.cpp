@@ -8,7 +8,8 @@ namespace engine {
 
 bool RichText::ParseColor(const std::string& valueIn, Color& out) {
     std::string v = valueIn;
-    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front()) v = v.substr(1, v.size() - 2);
+    if (v.size() >= 2 && (v.front() == '"' || v.front() == '\'') && v.back() == v.front())
+        v = v.substr(1, v.size() - 2);
     if (!v.empty() && v[0] == '#') {
         if (v.size() == 4 || v.size() == 5) {  // #RGB / #RGBA
             std::string wide = "#";
@@ -19,11 +20,11 @@ bool RichText::ParseColor(const std::string& valueIn, Color& out) {
     }
     std::transform(v.begin(), v.end(), v.begin(), [](unsigned char c) { return std::tolower(c); });
     static const std::map<std::string, const char*> names = {
-        {"red", "#FF0000"},     {"lime", "#00FF00"},    {"green", "#008000"},  {"orange", "#FFA500"},
-        {"grey", "#808080"},    {"gray", "#808080"},    {"white", "#FFFFFF"},  {"black", "#000000"},
-        {"yellow", "#FFFF00"},  {"blue", "#0000FF"},    {"cyan", "#00FFFF"},   {"aqua", "#00FFFF"},
-        {"magenta", "#FF00FF"}, {"fuchsia", "#FF00FF"}, {"brown", "#A52A2A"},  {"purple", "#800080"},
-        {"navy", "#000080"},    {"teal", "#008080"},    {"olive", "#808000"},  {"maroon", "#800000"},
+        {"red", "#FF0000"},     {"lime", "#00FF00"},     {"green", "#008000"},     {"orange", "#FFA500"},
+        {"grey", "#808080"},    {"gray", "#808080"},     {"white", "#FFFFFF"},     {"black", "#000000"},
+        {"yellow", "#FFFF00"},  {"blue", "#0000FF"},     {"cyan", "#00FFFF"},      {"aqua", "#00FFFF"},
+        {"magenta", "#FF00FF"}, {"fuchsia", "#FF00FF"},  {"brown", "#A52A2A"},     {"purple", "#800080"},
+        {"navy", "#000080"},    {"teal", "#008080"},     {"olive", "#808000"},     {"maroon", "#800000"},
         {"silver", "#C0C0C0"},  {"darkblue", "#0000A0"}, {"lightblue", "#ADD8E6"},
     };
     auto it = names.find(v);
@@ -48,8 +49,7 @@ std::vector<RichText::Run> RichText::Parse(const std::string& text) {
         if (!runs.empty() && runs.back().colored == r.colored && runs.back().bold == r.bold &&
             (!r.colored || runs.back().color == r.color))
             runs.back().text += r.text;
-        else
-            runs.push_back(std::move(r));
+        else runs.push_back(std::move(r));
     };
     size_t i = 0;
     while (i < text.size()) {
@@ -58,7 +58,8 @@ std::vector<RichText::Run> RichText::Parse(const std::string& text) {
             if (close != std::string::npos) {
                 std::string tag = text.substr(i + 1, close - i - 1);
                 std::string lower = tag;
-                std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+                std::transform(lower.begin(), lower.end(), lower.begin(),
+                               [](unsigned char c) { return std::tolower(c); });
                 bool known = true;
                 if (lower.rfind("color=", 0) == 0) {
                     Color c;

@@ -1,8 +1,8 @@
 #pragma once
-#include "platform/Compat.h"  // coroutine
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/Compat.h"  // coroutine
 
 namespace engine {
 
@@ -18,10 +18,10 @@ class Routine {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double wakeTime = 0;               // for Seconds
+        double wakeTime = 0;                        // for Seconds
         std::coroutine_handle<promise_type> child;  // for Child
-        std::function<bool()> predicate;    // for Predicate: resume once it is true
-        const Animation* clip = nullptr;    // for Clip: resume once it stopped playing
+        std::function<bool()> predicate;            // for Predicate: resume once it is true
+        const Animation* clip = nullptr;            // for Clip: resume once it stopped playing
         std::exception_ptr error;
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }

@@ -15,10 +15,8 @@ bool SimpleFormat::Compile(std::string_view f) {
     auto literal = [&](const char* p, std::size_t len) {
         if (len == 0) return;
         literals.append(p, len);
-        if (runs.empty())
-            leadLength += static_cast<std::uint32_t>(len);
-        else
-            runs.back().literalLength += static_cast<std::uint32_t>(len);
+        if (runs.empty()) leadLength += static_cast<std::uint32_t>(len);
+        else runs.back().literalLength += static_cast<std::uint32_t>(len);
         inRun = false;
     };
     int digitCount = 0;
@@ -68,8 +66,7 @@ bool SimpleFormat::Compile(std::string_view f) {
             case '%':
             case ';':
             case 'E':
-            case 'e':
-                return false;
+            case 'e': return false;
             default:
                 if (static_cast<unsigned char>(ch) == 0xE2 && IsPerMille(f, i - 1)) return false;
                 literal(f.data() + i - 1, 1);
@@ -89,7 +86,8 @@ bool SimpleFormat::Compile(std::string_view f) {
     compact = !grouped && firstZero <= 24 && leadLength <= kSlack && literals.size() <= 128;
     for (std::size_t i = 0; i < runs.size(); ++i) {
         const Run& run = runs[i];
-        if (run.literalLength > kSlack || (i > 0 && run.highest - run.lowest + 1 > static_cast<int>(kSlack))) compact = false;
+        if (run.literalLength > kSlack || (i > 0 && run.highest - run.lowest + 1 > static_cast<int>(kSlack)))
+            compact = false;
     }
     literals.append(kSlack, '\0');
     return true;

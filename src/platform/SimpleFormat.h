@@ -26,7 +26,7 @@ struct SimpleFormat {
     std::uint32_t leadLength = 0;  // the literal before the first placeholder, at literals[0]
     std::vector<Run> runs;
     std::string literals;  // followed by kSlack spare bytes
-    int firstZero = 0;  // position, from the right, of the leftmost '0'; 0 when there is none
+    int firstZero = 0;     // position, from the right, of the leftmost '0'; 0 when there is none
     bool grouped = false;
     bool compact = false;  // no grouping, at most 24 digits with the padding, short literals and runs
 

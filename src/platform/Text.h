@@ -9,8 +9,17 @@ namespace engine {
 // A text widget. Rich-text colour tags stay in `text`; the front end renders them.
 class Text : public Component {
 public:
-    enum class Align { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
-                       LowerLeft, LowerCenter, LowerRight };
+    enum class Align {
+        UpperLeft,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
     std::string text;
     int fontSize = 24;
     Align alignment = Align::MiddleCenter;

@@ -31,7 +31,8 @@ WindowPrefs WindowPrefs::Load(const PlayerPrefs& prefs) {
             w.height = height;
         } else {
             Debug::Log("prefs.json: windowWidth x windowHeight must be from " + std::to_string(kMinWidth) + "x" +
-                       std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) + " a side; the window opens at 1280x720");
+                       std::to_string(kMinHeight) + " to " + std::to_string(kMaxSide) +
+                       " a side; the window opens at 1280x720");
         }
     }
     w.maximized = Flag(prefs, kMaximized);

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/IncomeReport.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
@@ -13,11 +14,10 @@
 #include "rent/StoreType.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
-#include "ui/MessageManager.h"
-#include "ui/SoundBoard.h"
 #include "state/DataManager.h"
 #include "state/StateRepairs.h"
-#include "economy/IncomeReport.h"
+#include "ui/MessageManager.h"
+#include "ui/SoundBoard.h"
 
 const std::array<const char*, AcceptRent_Controller::kStores> AcceptRent_Controller::kStoreNames = {
     "레이저", "불낸여우", "착한고양이", "비트박스", "CS25개", "ICU", "작은톱"};
@@ -25,7 +25,7 @@ const std::array<const char*, AcceptRent_Controller::kStores> AcceptRent_Control
     "화장품", "악세서리", "악세서리", "악세서리", "편의점", "편의점", "편의점"};
 
 const std::array<const char*, AcceptRent_Controller::kStores> AcceptRent_Controller::kStoreSprites = {
-    "rent/shop_lazer.svg", "rent/shop_fox.svg", "rent/shop_cat.svg",     "rent/shop_box.svg",
+    "rent/shop_lazer.svg", "rent/shop_fox.svg", "rent/shop_cat.svg",    "rent/shop_box.svg",
     "rent/shop_cs25.svg",  "rent/shop_icu.svg", "rent/shop_minitop.svg"};
 
 int AcceptRent_Controller::StoreOf(const std::string& name) {
@@ -93,7 +93,8 @@ std::string AcceptRent_Controller::SlotType(int slot) const {
 
 std::uint64_t AcceptRent_Controller::SlotTimeMoney(int slot) const {
     RentData* r = Data();
-    if (!r || !r->waitingRentTimeMoney || slot < 0 || static_cast<size_t>(slot) >= r->waitingRentTimeMoney->size()) return 0;
+    if (!r || !r->waitingRentTimeMoney || slot < 0 || static_cast<size_t>(slot) >= r->waitingRentTimeMoney->size())
+        return 0;
     return (*r->waitingRentTimeMoney)[static_cast<size_t>(slot)];
 }
 
@@ -109,7 +110,8 @@ void AcceptRent_Controller::RepairRecord() {
     auto log = [](const std::string& what) { StateRepairs::Note("rent: saved " + what); };
     auto fit = [&](auto& a, size_t n, const char* name) {
         if (a && a->size() == n) return;
-        log(std::string(name) + " has " + (a ? std::to_string(a->size()) : "no") + " entries; keeping " + std::to_string(n));
+        log(std::string(name) + " has " + (a ? std::to_string(a->size()) : "no") + " entries; keeping " +
+            std::to_string(n));
         if (!a) a.emplace();
         a->resize(n);
     };
@@ -141,8 +143,8 @@ void AcceptRent_Controller::RepairRecord() {
     }
     if (r->quickRentCoolTime > kCoolTime || r->quickRentCoolTime < 0) {
         const int v = std::clamp(r->quickRentCoolTime, 0, kCoolTime);
-        log("quick-rent cool-down " + std::to_string(r->quickRentCoolTime) + " s is outside 0.." + std::to_string(kCoolTime) +
-            "; using " + std::to_string(v));
+        log("quick-rent cool-down " + std::to_string(r->quickRentCoolTime) + " s is outside 0.." +
+            std::to_string(kCoolTime) + "; using " + std::to_string(v));
         r->quickRentCoolTime = v;
     }
     auto notNegative = [&](int32_t& v, const char* name) {
@@ -245,7 +247,8 @@ void AcceptRent_Controller::CheckEmptyImage() {
 }
 
 void AcceptRent_Controller::SetWaitingList() {
-    for (size_t i = 0; i < nameTexts.size() && i < static_cast<size_t>(kSlots); ++i) SetWaitingListText(static_cast<int>(i));
+    for (size_t i = 0; i < nameTexts.size() && i < static_cast<size_t>(kSlots); ++i)
+        SetWaitingListText(static_cast<int>(i));
     CheckEmptyImage();
     RefreshSpaceHint();
 }
@@ -255,9 +258,11 @@ void AcceptRent_Controller::RefreshSpaceHint() {
     const RentData* r = Data();
     if (!r) return;
     const int free = r->rentSpaceAmount - r->totalAccepted;
-    spaceHintText->text = free > 0 ? "신청서를 열어 중계 비용을 내고 받아들이면 초당 수익이 늘어납니다. 빈 임대공간: " +
-                                         std::to_string(free) + "개"
-                                   : "<color=#E35D4F>빈 임대공간이 없어 받을 수 없습니다. 임대 메뉴의 임대공간 버튼에서 먼저 공간을 사세요.</color>";
+    spaceHintText->text =
+        free > 0
+            ? "신청서를 열어 중계 비용을 내고 받아들이면 초당 수익이 늘어납니다. 빈 임대공간: " + std::to_string(free) +
+                  "개"
+            : "<color=#E35D4F>빈 임대공간이 없어 받을 수 없습니다. 임대 메뉴의 임대공간 버튼에서 먼저 공간을 사세요.</color>";
 }
 
 void AcceptRent_Controller::QuickRent() {
@@ -319,8 +324,9 @@ void AcceptRent_Controller::OpenAcceptCheck(int index) {
 
 void AcceptRent_Controller::AfterClick(int index) {
     const std::uint64_t income = SlotTimeMoney(index);
-    price = income > std::numeric_limits<std::uint64_t>::max() / costMultiple ? std::numeric_limits<std::uint64_t>::max()
-                                                                              : costMultiple * income;
+    price = income > std::numeric_limits<std::uint64_t>::max() / costMultiple
+                ? std::numeric_limits<std::uint64_t>::max()
+                : costMultiple * income;
     // The slot's texts are written anew first, so the dialog shows the record even when the
     // list was not opened since the last start.
     SetWaitingListText(index);
@@ -356,7 +362,8 @@ void AcceptRent_Controller::PressKey_Check(int nKey) {
     if (CheckAccept_Menu) CheckAccept_Menu->SetActive(false);
     if (nKey != 3 && !ShownOfferWaits()) {
         // A quick rent may have replaced it while the dialog was open.
-        engine::Debug::Log("rent: the application of slot " + std::to_string(turn) + " changed while its dialog was open");
+        engine::Debug::Log("rent: the application of slot " + std::to_string(turn) +
+                           " changed while its dialog was open");
         return;
     }
     if (nKey == 1) {

@@ -3,19 +3,19 @@
 #include <algorithm>
 #include <string>
 
+#include "economy/AmountText.h"
 #include "economy/AssetMoneyCalculator.h"
 #include "economy/MyAsset.h"
-#include "economy/AmountText.h"
-#include "ui/BuyMultiplier.h"
-#include "platform/Engine.h"
 #include "economy/PlayManager.h"
+#include "platform/Engine.h"
 #include "platform/NumberFormat.h"
 #include "platform/Registry.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
+#include "state/DataManager.h"
+#include "ui/BuyMultiplier.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
-#include "state/DataManager.h"
 
 void AddRent_Controller::Register(engine::Registry& reg, int index) {
     const std::string c = "AddRent_Controller";
@@ -121,8 +121,7 @@ void AddRent_Controller::PressKey_Num(int nKey) {
             if (room <= 0) return;
             while (spaceExpandAmount < room) AddOne();
             break;
-        default:
-            return;
+        default: return;
     }
     WriteBatch();
 }
@@ -136,9 +135,10 @@ void AddRent_Controller::WriteBatch() {
         if (numOfAdd_text) numOfAdd_text->text = NumberFormat::Format("{0:#,###}", spaceExpandAmount) + "개";
     }
     // The buy button says what the press adds and what it costs in all.
-    BuyMultiplier::SetButtonLabel(buyImg, spaceExpandAmount > 0 ? "공간 +" + std::to_string(spaceExpandAmount) + "개\n" +
-                                                                      AmountText::Of(LargeVariable(totalPrice, 0), false) + "$"
-                                                                : std::string());
+    BuyMultiplier::SetButtonLabel(buyImg, spaceExpandAmount > 0
+                                              ? "공간 +" + std::to_string(spaceExpandAmount) + "개\n" +
+                                                    AmountText::Of(LargeVariable(totalPrice, 0), false) + "$"
+                                              : std::string());
 }
 
 // The batch price in the game's units, and how much is missing while the money falls short.
@@ -171,7 +171,8 @@ void AddRent_Controller::PressKey_CheckMenu(int nKey) {
         if (spaceExpandAmount <= 0) {
             if (RentSpaceLimit() - NumOfRentSpace() <= 0) {
                 SoundBoard::Refusal();
-                if (messageManager) messageManager->ShowMessage("임대공간을 더 늘릴 수 없습니다.\n전철역을 늘리십시오.", 1);
+                if (messageManager)
+                    messageManager->ShowMessage("임대공간을 더 늘릴 수 없습니다.\n전철역을 늘리십시오.", 1);
             }
             engine::Debug::Log("rent: no rent space chosen; nothing bought");
             return;
@@ -180,7 +181,8 @@ void AddRent_Controller::PressKey_CheckMenu(int nKey) {
         if (calc && calc->ArithmeticOperation(totalPrice, 0, false)) {
             NumOfRentSpace(NumOfRentSpace() + spaceExpandAmount);
             if (messageManager)
-                messageManager->ShowMessage("임대공간 " + std::to_string(spaceExpandAmount) + "개를 추가하였습니다.", 1);
+                messageManager->ShowMessage("임대공간 " + std::to_string(spaceExpandAmount) + "개를 추가하였습니다.",
+                                            1);
             if (condition_Rent_Button) condition_Rent_Button->UpdateText();
             if (purchaseSound) purchaseSound->Play();
             SoundBoard::PulseButton();

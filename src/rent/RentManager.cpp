@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "company/ButtonColor_Controller3.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/IncomeReport.h"
 #include "economy/MoneyUnitTranslator.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -13,12 +15,10 @@
 #include "network/PurchaseTrainManager.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "company/ButtonColor_Controller3.h"
+#include "state/StateRepairs.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
 #include "ui/UpdateDisplay.h"
-#include "state/StateRepairs.h"
-#include "economy/IncomeReport.h"
 
 void RentManager::Register(engine::Registry& reg, int index) {
     const std::string c = "RentManager";
@@ -64,8 +64,8 @@ void RentManager::RepairRecord() {
         const int max = GetMaxLimit(i);
         int32_t& v = n[static_cast<size_t>(i)];
         if (v < 0 || v > max) {
-            StateRepairs::Note("rent: saved count of " + facilityDatas[static_cast<size_t>(i)].name + " (" + std::to_string(v) +
-                               ") is outside 0.." + std::to_string(max) + "; keeping " +
+            StateRepairs::Note("rent: saved count of " + facilityDatas[static_cast<size_t>(i)].name + " (" +
+                               std::to_string(v) + ") is outside 0.." + std::to_string(max) + "; keeping " +
                                std::to_string(std::clamp<int32_t>(v, 0, max)));
             v = std::clamp<int32_t>(v, 0, max);
         }
@@ -128,7 +128,8 @@ void RentManager::SetPrice(int index) {
     std::array<float, 3> factors{};
     if (lineManager) {
         LineCollection* c = lineManager->Collection(static_cast<Line>(line));
-        if (c && c->purchaseTrain && c->purchaseTrain->priceData) factors = c->purchaseTrain->priceData->TrainPriceFactors();
+        if (c && c->purchaseTrain && c->purchaseTrain->priceData)
+            factors = c->purchaseTrain->priceData->TrainPriceFactors();
     }
     const float p = static_cast<float>(pct);
     const float factor = factors[0] * p * p + factors[1] * p + factors[2];
@@ -146,7 +147,8 @@ void RentManager::SetPrice(int index) {
 
 void RentManager::LackOfSpace() {
     SoundBoard::Refusal();
-    if (messageManager) messageManager->ShowMessage("해당 시설을 위한 공간이 가득찼습니다.\n새로운 노선의 확장권을 구입해주세요.", 1);
+    if (messageManager)
+        messageManager->ShowMessage("해당 시설을 위한 공간이 가득찼습니다.\n새로운 노선의 확장권을 구입해주세요.", 1);
 }
 
 void RentManager::FacilityMax() {
@@ -174,7 +176,7 @@ void RentManager::PurchaseFacility(int item) {
         high = MyAsset::instance->TimePerEarningHigh();
     }
     const bool fits = cumulated + gain >= cumulated && (f.isTMLargeUnit ? MoneyUnitTranslator::Add(0, gain, low, high)
-                                                                       : MoneyUnitTranslator::Add(gain, 0, low, high));
+                                                                        : MoneyUnitTranslator::Add(gain, 0, low, high));
     if (!fits) {
         engine::Debug::Log("rent: income of the next " + f.name + " does not fit; purchase refused");
         return FacilityMax();
@@ -186,7 +188,8 @@ void RentManager::PurchaseFacility(int item) {
     }
     if (MyAsset::instance) {
         const LargeVariable added = f.isTMLargeUnit ? LargeVariable{0, gain} : LargeVariable{gain, 0};
-        if (MyAsset::instance->TimeEarningOperator(added.lowUnit, added.highUnit, true)) IncomeReport::RentIncome(added);
+        if (MyAsset::instance->TimeEarningOperator(added.lowUnit, added.highUnit, true))
+            IncomeReport::RentIncome(added);
     }
     cumulated += gain;
     NumOfFacilities()[i] += 1;
@@ -198,8 +201,9 @@ void RentManager::SetTexts() {
     for (int i = 0; i < kKinds && static_cast<size_t>(i) < facilityPriceTexts.size(); ++i) {
         const FacilityData& f = facilityDatas[static_cast<size_t>(i)];
         engine::Text* price = facilityPriceTexts[static_cast<size_t>(i)];
-        engine::Text* income =
-            static_cast<size_t>(i) < facilityTimeMoneyTexts.size() ? facilityTimeMoneyTexts[static_cast<size_t>(i)] : nullptr;
+        engine::Text* income = static_cast<size_t>(i) < facilityTimeMoneyTexts.size()
+                                   ? facilityTimeMoneyTexts[static_cast<size_t>(i)]
+                                   : nullptr;
         if (Count(i) < GetMaxLimit(i)) {
             SetPrice(i);
             std::string low, high;

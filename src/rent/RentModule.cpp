@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "company/ButtonColor_Controller3.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "rent/AcceptRent_Controller.h"
@@ -11,7 +12,6 @@
 #include "rent/RentSettings.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
-#include "company/ButtonColor_Controller3.h"
 #include "ui/MessageManager.h"
 
 void CreateRentModule(SceneContext& ctx) {

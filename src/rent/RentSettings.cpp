@@ -51,10 +51,12 @@ std::string ReadFacility(const json& j, FacilityData& out) {
         return "needs a limit of 1 to " + std::to_string(RentSettings::kMaxLimit);
     f.limit = limit->get<int>();
     auto std_ = j.find("standardTimeMoney");
-    if (std_ == j.end() || !ReadU64List(*std_, f.standardTimeMoney, RentSettings::kLines, 1, RentSettings::kMaxLineIncome))
+    if (std_ == j.end() ||
+        !ReadU64List(*std_, f.standardTimeMoney, RentSettings::kLines, 1, RentSettings::kMaxLineIncome))
         return "standardTimeMoney must hold 26 incomes of 1 to 10^18";
     auto inc = j.find("incrementTimeMoney");
-    if (inc == j.end() || !ReadU64List(*inc, f.incrementTimeMoney, RentSettings::kLines, 0, RentSettings::kMaxLineIncome))
+    if (inc == j.end() ||
+        !ReadU64List(*inc, f.incrementTimeMoney, RentSettings::kLines, 0, RentSettings::kMaxLineIncome))
         return "incrementTimeMoney must hold 26 incomes of 0 to 10^18";
     auto large = j.find("isTMLargeUnit");
     if (large != j.end()) {
@@ -75,8 +77,8 @@ std::string ReadFacility(const json& j, FacilityData& out) {
 }
 
 template <size_t N>
-void ReadArray(const json& root, const char* key, std::array<std::uint64_t, N>& out, std::uint64_t min, std::uint64_t max,
-               std::vector<std::string>& errors) {
+void ReadArray(const json& root, const char* key, std::array<std::uint64_t, N>& out, std::uint64_t min,
+               std::uint64_t max, std::vector<std::string>& errors) {
     const json* v = engine::DesignerValue(root, key);
     if (!v) return;
     std::vector<std::uint64_t> read;
@@ -94,8 +96,8 @@ void ReadOne(const json& root, const char* key, std::uint64_t& out, std::uint64_
     if (!v) return;
     std::vector<std::uint64_t> read;
     if (!ReadU64List(json::array({*v}), read, 1, min, max)) {
-        errors.push_back(std::string("rent.json: ") + key + " must be a whole number from " + std::to_string(min) + " to " +
-                         std::to_string(max) + "; the built-in value stays");
+        errors.push_back(std::string("rent.json: ") + key + " must be a whole number from " + std::to_string(min) +
+                         " to " + std::to_string(max) + "; the built-in value stays");
         return;
     }
     out = read[0];
@@ -128,7 +130,8 @@ RentSettings RentSettings::Load(const std::string& file, std::vector<std::string
             for (size_t i = 0; i < kKinds; ++i) {
                 std::string why = ReadFacility((*f)[i], s.facilities[i]);
                 if (!why.empty())
-                    errors.push_back("rent.json: facilities[" + std::to_string(i) + "] " + why + "; the built-in kind stays");
+                    errors.push_back("rent.json: facilities[" + std::to_string(i) + "] " + why +
+                                     "; the built-in kind stays");
             }
         }
     }

@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "company/ButtonColor_Controller3.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/IncomeReport.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "platform/Engine.h"
@@ -11,11 +13,9 @@
 #include "rent/AcceptRent_Controller.h"
 #include "rent/RentManager.h"
 #include "rent/condition_Rent_button.h"
-#include "company/ButtonColor_Controller3.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
 #include "ui/UpdateDisplay.h"
-#include "economy/IncomeReport.h"
 
 void button_Rent::Register(engine::Registry& reg, int index) {
     const std::string c = "button_Rent";
@@ -68,11 +68,8 @@ void button_Rent::PressKey(int nKey) {
             }
             if (AddRent_Menu) AddRent_Menu->SetActive(true);
             break;
-        case -1:
-            SetPrice();
-            break;
-        default:
-            break;
+        case -1: SetPrice(); break;
+        default: break;
     }
 }
 
@@ -117,7 +114,8 @@ void button_Rent::SetPrice() {
         const size_t k = static_cast<size_t>(i);
         paybacks[k] = static_cast<std::uint64_t>(m);
         priceFacilities[k] = paybacks[k] * GetCumulativeTimeMoney(i);
-        if (i == 1) priceFacilities[k] = static_cast<std::uint64_t>(static_cast<double>(priceFacilities[k]) * 0.9) - 1100;
+        if (i == 1)
+            priceFacilities[k] = static_cast<std::uint64_t>(static_cast<double>(priceFacilities[k]) * 0.9) - 1100;
     }
     SetLimit();
     SetText();

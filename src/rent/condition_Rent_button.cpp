@@ -20,7 +20,8 @@ void condition_Rent_button::UpdateText() {
     RentData* r = rent ? rent->rentData() : nullptr;
     if (!r) return;
     if (Total_text)
-        Total_text->text = "총: " + std::to_string(r->totalAccepted) + "개 / " + std::to_string(r->rentSpaceAmount) + "개";
+        Total_text->text =
+            "총: " + std::to_string(r->totalAccepted) + "개 / " + std::to_string(r->rentSpaceAmount) + "개";
     rent->SetLimit();
     for (size_t i = 0; i < facilityConditionTexts.size() && i < static_cast<size_t>(button_Rent::kKinds); ++i)
         if (facilityConditionTexts[i])

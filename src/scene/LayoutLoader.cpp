@@ -72,32 +72,74 @@ const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
     static const std::map<std::string, std::map<std::string, Kind>> schemas = {
         {"file", {{"nodes", Kind::Array}, {"parent", Kind::String}}},
         {"node",
-         {{"name", Kind::String}, {"rect", Kind::Object}, {"alpha", Kind::Number}, {"image", Kind::Object},
-          {"text", Kind::Text}, {"button", Kind::Object}, {"slider", Kind::Object}, {"input", Kind::Object},
-          {"animation", Kind::Object}, {"audio", Kind::Object}, {"behaviours", Kind::Array},
-          {"children", Kind::Array}, {"scroll", Kind::Object}, {"bind", Kind::Strings}, {"active", Kind::Bool},
-          {"prefab", Kind::String}, {"repeat", Kind::Repeat}, {"index", Kind::String}, {"chart", Kind::Object}}},
+         {{"name", Kind::String},
+          {"rect", Kind::Object},
+          {"alpha", Kind::Number},
+          {"image", Kind::Object},
+          {"text", Kind::Text},
+          {"button", Kind::Object},
+          {"slider", Kind::Object},
+          {"input", Kind::Object},
+          {"animation", Kind::Object},
+          {"audio", Kind::Object},
+          {"behaviours", Kind::Array},
+          {"children", Kind::Array},
+          {"scroll", Kind::Object},
+          {"bind", Kind::Strings},
+          {"active", Kind::Bool},
+          {"prefab", Kind::String},
+          {"repeat", Kind::Repeat},
+          {"index", Kind::String},
+          {"chart", Kind::Object}}},
         {"rect",
-         {{"anchor", Kind::String}, {"anchorMin", Kind::Vec2}, {"anchorMax", Kind::Vec2}, {"pivot", Kind::Vec2},
-          {"pos", Kind::Vec2}, {"size", Kind::Vec2}, {"scale", Kind::Vec2}, {"rotation", Kind::Number}}},
+         {{"anchor", Kind::String},
+          {"anchorMin", Kind::Vec2},
+          {"anchorMax", Kind::Vec2},
+          {"pivot", Kind::Vec2},
+          {"pos", Kind::Vec2},
+          {"size", Kind::Vec2},
+          {"scale", Kind::Vec2},
+          {"rotation", Kind::Number}}},
         {"image",
-         {{"sprite", Kind::String}, {"color", Kind::String}, {"fill", Kind::Number}, {"fillMethod", Kind::String},
-          {"raycast", Kind::Bool}, {"preserveAspect", Kind::Bool}, {"radius", Kind::Number}}},
+         {{"sprite", Kind::String},
+          {"color", Kind::String},
+          {"fill", Kind::Number},
+          {"fillMethod", Kind::String},
+          {"raycast", Kind::Bool},
+          {"preserveAspect", Kind::Bool},
+          {"radius", Kind::Number}}},
         {"text",
-         {{"text", Kind::String}, {"size", Kind::Integer}, {"align", Kind::String}, {"color", Kind::String},
-          {"bold", Kind::Bool}, {"wrap", Kind::Bool}, {"outline", Kind::Bool}}},
+         {{"text", Kind::String},
+          {"size", Kind::Integer},
+          {"align", Kind::String},
+          {"color", Kind::String},
+          {"bold", Kind::Bool},
+          {"wrap", Kind::Bool},
+          {"outline", Kind::Bool}}},
         {"button",
-         {{"interactable", Kind::Bool}, {"onClick", Kind::Strings}, {"onDown", Kind::Strings}, {"onUp", Kind::Strings}}},
+         {{"interactable", Kind::Bool},
+          {"onClick", Kind::Strings},
+          {"onDown", Kind::Strings},
+          {"onUp", Kind::Strings}}},
         {"slider",
-         {{"min", Kind::Number}, {"max", Kind::Number}, {"interactable", Kind::Bool}, {"whole", Kind::Bool},
-          {"fillColor", Kind::String}, {"value", Kind::Number}, {"onChange", Kind::Strings}}},
+         {{"min", Kind::Number},
+          {"max", Kind::Number},
+          {"interactable", Kind::Bool},
+          {"whole", Kind::Bool},
+          {"fillColor", Kind::String},
+          {"value", Kind::Number},
+          {"onChange", Kind::Strings}}},
         {"input",
-         {{"text", Kind::String}, {"placeholder", Kind::String}, {"content", Kind::String}, {"limit", Kind::Integer},
+         {{"text", Kind::String},
+          {"placeholder", Kind::String},
+          {"content", Kind::String},
+          {"limit", Kind::Integer},
           {"onEndEdit", Kind::Strings}}},
         {"animation", {{"clips", Kind::Strings}, {"default", Kind::String}}},
         {"chart", {{"guideColor", Kind::String}}},
         {"audio", {{"clip", Kind::String}, {"volume", Kind::Number}, {"loop", Kind::Bool}}},
-        {"scroll", {{"vertical", Kind::Bool}, {"horizontal", Kind::Bool}, {"content", Kind::String}, {"step", Kind::Number}}},
+        {"scroll",
+         {{"vertical", Kind::Bool}, {"horizontal", Kind::Bool}, {"content", Kind::String}, {"step", Kind::Number}}},
     };
     auto it = schemas.find(group);
     return it == schemas.end() ? nullptr : &it->second;
@@ -105,37 +147,37 @@ const std::map<std::string, Kind>* SchemaOf(const std::string& group) {
 
 bool IsKind(const json& v, Kind k) {
     switch (k) {
-    case Kind::Number: return v.is_number();
-    case Kind::Integer: return v.is_number_integer();
-    case Kind::String: return v.is_string();
-    case Kind::Bool: return v.is_boolean();
-    case Kind::Object: return v.is_object();
-    case Kind::Array: return v.is_array();
-    case Kind::Vec2: return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
-    case Kind::Text: return v.is_string() || v.is_object();
-    case Kind::Repeat: return v.is_number_integer() || v.is_array();
-    case Kind::Strings:
-        if (v.is_string()) return true;
-        if (!v.is_array()) return false;
-        for (auto& e : v)
-            if (!e.is_string()) return false;
-        return true;
+        case Kind::Number: return v.is_number();
+        case Kind::Integer: return v.is_number_integer();
+        case Kind::String: return v.is_string();
+        case Kind::Bool: return v.is_boolean();
+        case Kind::Object: return v.is_object();
+        case Kind::Array: return v.is_array();
+        case Kind::Vec2: return v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number();
+        case Kind::Text: return v.is_string() || v.is_object();
+        case Kind::Repeat: return v.is_number_integer() || v.is_array();
+        case Kind::Strings:
+            if (v.is_string()) return true;
+            if (!v.is_array()) return false;
+            for (auto& e : v)
+                if (!e.is_string()) return false;
+            return true;
     }
     return false;
 }
 
 const char* KindName(Kind k) {
     switch (k) {
-    case Kind::Number: return "a number";
-    case Kind::Integer: return "a whole number";
-    case Kind::String: return "a text";
-    case Kind::Bool: return "true or false";
-    case Kind::Object: return "an object";
-    case Kind::Array: return "a list";
-    case Kind::Vec2: return "two numbers";
-    case Kind::Text: return "a text or an object";
-    case Kind::Repeat: return "a whole number or a list";
-    case Kind::Strings: return "a text or a list of texts";
+        case Kind::Number: return "a number";
+        case Kind::Integer: return "a whole number";
+        case Kind::String: return "a text";
+        case Kind::Bool: return "true or false";
+        case Kind::Object: return "an object";
+        case Kind::Array: return "a list";
+        case Kind::Vec2: return "two numbers";
+        case Kind::Text: return "a text or an object";
+        case Kind::Repeat: return "a whole number or a list";
+        case Kind::Strings: return "a text or a list of texts";
     }
     return "?";
 }
@@ -163,12 +205,12 @@ std::vector<std::string> Strings(const json& j) {
 
 Text::Align ParseAlign(const std::string& s) {
     static const std::map<std::string, Text::Align> m = {
-        {"UpperLeft", Text::Align::UpperLeft},     {"UpperCenter", Text::Align::UpperCenter},
-        {"UpperRight", Text::Align::UpperRight},   {"MiddleLeft", Text::Align::MiddleLeft},
+        {"UpperLeft", Text::Align::UpperLeft},       {"UpperCenter", Text::Align::UpperCenter},
+        {"UpperRight", Text::Align::UpperRight},     {"MiddleLeft", Text::Align::MiddleLeft},
         {"MiddleCenter", Text::Align::MiddleCenter}, {"MiddleRight", Text::Align::MiddleRight},
-        {"LowerLeft", Text::Align::LowerLeft},     {"LowerCenter", Text::Align::LowerCenter},
-        {"LowerRight", Text::Align::LowerRight},   {"left", Text::Align::MiddleLeft},
-        {"center", Text::Align::MiddleCenter},     {"right", Text::Align::MiddleRight}};
+        {"LowerLeft", Text::Align::LowerLeft},       {"LowerCenter", Text::Align::LowerCenter},
+        {"LowerRight", Text::Align::LowerRight},     {"left", Text::Align::MiddleLeft},
+        {"center", Text::Align::MiddleCenter},       {"right", Text::Align::MiddleRight}};
     auto it = m.find(s);
     return it == m.end() ? Text::Align::MiddleCenter : it->second;
 }
@@ -176,12 +218,18 @@ Text::Align ParseAlign(const std::string& s) {
 // Shorthand anchors: where in the parent an object hangs.
 bool NamedAnchor(const std::string& s, Vector2& mn, Vector2& mx) {
     static const std::map<std::string, std::pair<Vector2, Vector2>> m = {
-        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}}, {"stretch", {{0, 0}, {1, 1}}},
-        {"top", {{0.5f, 1}, {0.5f, 1}}},          {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-        {"left", {{0, 0.5f}, {0, 0.5f}}},         {"right", {{1, 0.5f}, {1, 0.5f}}},
-        {"topleft", {{0, 1}, {0, 1}}},            {"topright", {{1, 1}, {1, 1}}},
-        {"bottomleft", {{0, 0}, {0, 0}}},         {"bottomright", {{1, 0}, {1, 0}}},
-        {"topstretch", {{0, 1}, {1, 1}}},         {"bottomstretch", {{0, 0}, {1, 0}}},
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
+        {"stretch", {{0, 0}, {1, 1}}},
+        {"top", {{0.5f, 1}, {0.5f, 1}}},
+        {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+        {"left", {{0, 0.5f}, {0, 0.5f}}},
+        {"right", {{1, 0.5f}, {1, 0.5f}}},
+        {"topleft", {{0, 1}, {0, 1}}},
+        {"topright", {{1, 1}, {1, 1}}},
+        {"bottomleft", {{0, 0}, {0, 0}}},
+        {"bottomright", {{1, 0}, {1, 0}}},
+        {"topstretch", {{0, 1}, {1, 1}}},
+        {"bottomstretch", {{0, 0}, {1, 0}}},
     };
     auto it = m.find(s);
     if (it == m.end()) return false;
@@ -205,7 +253,8 @@ bool LayoutLoader::CheckKeys(const json& obj, const std::string& group, const st
             Error(where, "unknown key '" + k + "'" + (group == "node" || group == "file" ? "" : " in " + group));
             ok = false;
         } else if (!IsKind(v, it->second)) {
-            Error(where, (group == "node" || group == "file" ? "" : group + ".") + k + " must be " + KindName(it->second));
+            Error(where,
+                  (group == "node" || group == "file" ? "" : group + ".") + k + " must be " + KindName(it->second));
             ok = false;
         } else if (group == "node" && v.is_object() && SchemaOf(k)) {
             ok = CheckKeys(v, k, where) && ok;
@@ -229,11 +278,11 @@ void LayoutLoader::LoadClips(const std::string& file) {
         return;
     }
     static const std::map<std::string, AnimationTrack::Property> props = {
-        {"x", AnimationTrack::Property::PosX},         {"y", AnimationTrack::Property::PosY},
-        {"scaleX", AnimationTrack::Property::ScaleX},  {"scaleY", AnimationTrack::Property::ScaleY},
-        {"scale", AnimationTrack::Property::Scale},    {"alpha", AnimationTrack::Property::Alpha},
-        {"r", AnimationTrack::Property::ColorR},       {"g", AnimationTrack::Property::ColorG},
-        {"b", AnimationTrack::Property::ColorB},       {"a", AnimationTrack::Property::ColorA},
+        {"x", AnimationTrack::Property::PosX},           {"y", AnimationTrack::Property::PosY},
+        {"scaleX", AnimationTrack::Property::ScaleX},    {"scaleY", AnimationTrack::Property::ScaleY},
+        {"scale", AnimationTrack::Property::Scale},      {"alpha", AnimationTrack::Property::Alpha},
+        {"r", AnimationTrack::Property::ColorR},         {"g", AnimationTrack::Property::ColorG},
+        {"b", AnimationTrack::Property::ColorB},         {"a", AnimationTrack::Property::ColorA},
         {"rotation", AnimationTrack::Property::Rotation}};
     for (auto& [name, c] : j.items()) {
         if (name.rfind('_', 0) == 0) continue;  // notes
@@ -366,7 +415,8 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
         base.erase("repeat");
         base.erase("index");
         for (int i = 0; i < n; ++i)
-            last = Build(Substitute(base, var, i, times.is_array() ? times[static_cast<size_t>(i)] : json()), parent, whereIn);
+            last = Build(Substitute(base, var, i, times.is_array() ? times[static_cast<size_t>(i)] : json()), parent,
+                         whereIn);
         return last;
     }
     try {
@@ -544,7 +594,8 @@ void LayoutLoader::BuildSlider(const json& j, const NodeSite& at) {
     s->fillColor = ColorOf(j.value("fillColor", json()), s->fillColor, at.where);
     s->SetValueWithoutNotify(j.value("value", 0.0f));
     for (auto& e : Strings(j.value("onChange", json())))
-        if (auto h = EventHandler(e, "slider", at.where)) s->onValueChanged.push_back([h](float v) { h(Arg{double(v)}); });
+        if (auto h = EventHandler(e, "slider", at.where))
+            s->onValueChanged.push_back([h](float v) { h(Arg{double(v)}); });
 }
 
 void LayoutLoader::BuildInput(const json& j, const NodeSite& at) {
@@ -556,7 +607,8 @@ void LayoutLoader::BuildInput(const json& j, const NodeSite& at) {
     else if (c == "decimal") in->contentType = InputField::Content::Decimal;
     in->characterLimit = j.value("limit", 0);
     for (auto& e : Strings(j.value("onEndEdit", json())))
-        if (auto h = EventHandler(e, "input", at.where)) in->onEndEdit.push_back([h](const std::string& v) { h(Arg{v}); });
+        if (auto h = EventHandler(e, "input", at.where))
+            in->onEndEdit.push_back([h](const std::string& v) { h(Arg{v}); });
 }
 
 void LayoutLoader::BuildAnimation(const json& j, const NodeSite& at) {

@@ -11,8 +11,8 @@ using namespace engine;
 namespace {
 
 constexpr std::array<std::string_view, 7> kBackNames{"Close", "Cancel", "Back", "No", "Stay", "Later", "Button1"};
-constexpr std::array<std::string_view, 10> kConfirmNames{"Confirm", "Yes",    "Ok",    "Buy",   "Quit",
-                                                         "Pay",     "Take",   "Accept", "Enter", "Button0"};
+constexpr std::array<std::string_view, 10> kConfirmNames{"Confirm", "Yes",  "Ok",     "Buy",   "Quit",
+                                                         "Pay",     "Take", "Accept", "Enter", "Button0"};
 
 template <size_t N>
 bool Named(const GameObject& o, const std::array<std::string_view, N>& names) {

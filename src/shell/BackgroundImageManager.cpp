@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/Engine.h"
+#include "platform/Registry.h"
 #include "shell/TrainBackgroundManager.h"
 #include "state/PlayData.h"
-#include "platform/Registry.h"
 
 int BackgroundImageManager::backgroundType() const {
     if (playData)
@@ -31,7 +31,8 @@ void BackgroundImageManager::Start() {
 
 void BackgroundImageManager::ApplyLook(int type) {
     auto idx = static_cast<size_t>(type);
-    if (backgroundBackImage && idx < backgroundBackSprites.size()) backgroundBackImage->sprite = backgroundBackSprites[idx];
+    if (backgroundBackImage && idx < backgroundBackSprites.size())
+        backgroundBackImage->sprite = backgroundBackSprites[idx];
     if (backgroundFrontImage && idx < backgroundFrontSprites.size())
         backgroundFrontImage->sprite = backgroundFrontSprites[idx];
 }

@@ -3,9 +3,9 @@
 #include "platform/Engine.h"
 #include "platform/Registry.h"
 #include "shell/BackNavigation.h"
-#include "ui/MessageManager.h"
 #include "shell/button_Exit.h"
 #include "state/DataManager.h"
+#include "ui/MessageManager.h"
 
 using namespace engine;
 

@@ -24,7 +24,7 @@ public:
     void Register(engine::Registry& reg, int index = -1);
     engine::Animation* MainMenu_ani = nullptr;
     engine::Animation* AssetMenu_ani = nullptr;
-    engine::GameObject* MainMenu = nullptr;   // its rect is what slides
+    engine::GameObject* MainMenu = nullptr;  // its rect is what slides
     engine::GameObject* AssetMenu = nullptr;
     engine::GameObject* Exit = nullptr;
     engine::GameObject* Option_Menu = nullptr;

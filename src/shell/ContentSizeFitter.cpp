@@ -32,6 +32,7 @@ void ContentSizeFitter::Fit() {
     if (!any) return;
     auto& rt = content->rect;
     // Only the axis the view scrolls along; a stretched axis keeps following its parent.
-    if (vertical && rt.anchorMin.y == rt.anchorMax.y) rt.sizeDelta.y = std::max(0.0f, local.y + local.h - minY + padding);
+    if (vertical && rt.anchorMin.y == rt.anchorMax.y)
+        rt.sizeDelta.y = std::max(0.0f, local.y + local.h - minY + padding);
     if (horizontal && rt.anchorMin.x == rt.anchorMax.x) rt.sizeDelta.x = std::max(0.0f, maxX - local.x + padding);
 }

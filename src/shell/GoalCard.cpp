@@ -27,7 +27,8 @@ GoalCard::Goal GoalCard::Next() {
         const auto limit = static_cast<long long>(MyAsset::instance->PassengersLimitLow());
         return {"기관사 고용으로 승객 한도 늘리기", have, std::max(limit, 1LL)};
     }
-    if (MyAsset::instance->TimePerEarning().Compare(LargeVariable::zero) == 0) return {"임대에서 시설을 설치해 첫 초당 수익 만들기", 0, 1};
+    if (MyAsset::instance->TimePerEarning().Compare(LargeVariable::zero) == 0)
+        return {"임대에서 시설을 설치해 첫 초당 수익 만들기", 0, 1};
     if (room) return {"1호선 열차 " + std::to_string(d.limitTrain) + "대 구매", d.numOfTrain, d.limitTrain};
     // The opened section nearest completion: its stations, then its connection.
     int best = -1, bestMissing = 0, bestSize = 0, bestHave = 0;
@@ -52,8 +53,9 @@ GoalCard::Goal GoalCard::Next() {
     for (int j = 0; j < static_cast<int>(p.Sections().size()); ++j)
         if (!l1->SectionExpanded(j)) return {"노선 확장에서 1호선 " + std::to_string(j + 1) + "구간 열기", 0, 1};
     if (d.numOfTrain < ExpandPurchase::kTrainsBeforeNextLine)
-        return {"2호선 개통까지 1호선 열차 " + std::to_string(ExpandPurchase::kTrainsBeforeNextLine) + "대 (차량기지 필요)", d.numOfTrain,
-                ExpandPurchase::kTrainsBeforeNextLine};
+        return {
+            "2호선 개통까지 1호선 열차 " + std::to_string(ExpandPurchase::kTrainsBeforeNextLine) + "대 (차량기지 필요)",
+            d.numOfTrain, ExpandPurchase::kTrainsBeforeNextLine};
     return {"노선 확장에서 다음 노선 열기", 0, 1};
 }
 
@@ -78,7 +80,8 @@ void GoalCard::Refresh() {
     if (!card) return;
     // The tutorial says what to do while it runs; the card comes after it.
     TutorialManager* tm = TutorialManager::instance;
-    const bool tutorial = tm && !tm->tutorialgroups.empty() && tm->tutorialgroups[0] && tm->tutorialgroups[0]->activeSelf();
+    const bool tutorial =
+        tm && !tm->tutorialgroups.empty() && tm->tutorialgroups[0] && tm->tutorialgroups[0]->activeSelf();
     const Goal g = Next();
     const bool show = !tutorial && !g.text.empty();
     if (card->activeSelf() != show) card->SetActive(show);
@@ -89,5 +92,6 @@ void GoalCard::Refresh() {
         if (auto* t = o->GetComponent<engine::Text>()) t->text = std::to_string(g.have) + "/" + std::to_string(g.need);
     if (auto* o = card->Find("Bar/Fill"))
         if (auto* img = o->GetComponent<engine::Image>())
-            img->fillAmount = g.need > 0 ? std::clamp(static_cast<float>(g.have) / static_cast<float>(g.need), 0.0f, 1.0f) : 0;
+            img->fillAmount =
+                g.need > 0 ? std::clamp(static_cast<float>(g.have) / static_cast<float>(g.need), 0.0f, 1.0f) : 0;
 }

@@ -18,7 +18,9 @@ void MenuActiver::OpenMenu(const MenuTypeSelect& select) {
     if (buttonsound_source) buttonsound_source->Play();
 }
 
-void MenuActiver::CloseMenu(const MenuTypeSelect& select) { Show(basicMenus, static_cast<int>(select.menuType), false); }
+void MenuActiver::CloseMenu(const MenuTypeSelect& select) {
+    Show(basicMenus, static_cast<int>(select.menuType), false);
+}
 
 void MenuActiver::Register(engine::Registry& reg, int index) {
     METRO_FIELD(reg, "MenuActiver", index, buttonsound_source);
@@ -50,6 +52,8 @@ void MenuActiver::Register(engine::Registry& reg, int index) {
         s.menuType = static_cast<MenuType>(engine::Registry::Convert<int>(a[0]));
         return s;
     };
-    reg.AddHandler("MenuActiver", index, "OpenMenu", 1, [this, select](const std::vector<engine::Arg>& a) { OpenMenu(select(a)); });
-    reg.AddHandler("MenuActiver", index, "CloseMenu", 1, [this, select](const std::vector<engine::Arg>& a) { CloseMenu(select(a)); });
+    reg.AddHandler("MenuActiver", index, "OpenMenu", 1,
+                   [this, select](const std::vector<engine::Arg>& a) { OpenMenu(select(a)); });
+    reg.AddHandler("MenuActiver", index, "CloseMenu", 1,
+                   [this, select](const std::vector<engine::Arg>& a) { CloseMenu(select(a)); });
 }

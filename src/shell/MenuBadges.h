@@ -22,8 +22,8 @@ public:
 
     void Register(engine::Registry& reg, int index = -1);
     std::vector<engine::GameObject*> badges;  // by Entry
-    std::vector<ButtonColorManager*> lines;    // one per line, set by the module
-    std::vector<PurchaseStation*> stations;    // one per line, set by the module
+    std::vector<ButtonColorManager*> lines;   // one per line, set by the module
+    std::vector<PurchaseStation*> stations;   // one per line, set by the module
     float interval = 1.0f;
     float fullLookInterval = 30.0f;  // also at once when the money went down (a purchase, a fine)
 

@@ -2,17 +2,15 @@
 
 #include <string>
 
+#include "network/MapController.h"
 #include "scene/ComponentFactory.h"
 #include "shell/ButtonController.h"
 #include "shell/ContentSizeFitter.h"
-#include "ui/EventTriggerEx.h"
 #include "shell/GoalCard.h"
 #include "shell/Help_Controller.h"
 #include "shell/KeyboardShortcuts.h"
-#include "network/MapController.h"
 #include "shell/MenuActiver.h"
 #include "shell/MenuTypeSelect.h"
-#include "ui/MessageManager.h"
 #include "shell/MultipleArgs.h"
 #include "shell/PanelSwitch.h"
 #include "shell/Resolution_Controller.h"
@@ -20,6 +18,8 @@
 #include "shell/ScrollHint.h"
 #include "shell/StatusBoardManager.h"
 #include "shell/button_Exit.h"
+#include "ui/EventTriggerEx.h"
+#include "ui/MessageManager.h"
 
 namespace {
 
@@ -55,7 +55,8 @@ void CreateNavigationModule(SceneContext& ctx) {
 
     auto* bc = ctx.CreateManager<ButtonController>("ButtonController");
     bc->Register(reg);
-    ctx.links.push_back([bc, &ctx] { bc->messageManager = ctx.Need<MessageManager>("ButtonController.messageManager"); });
+    ctx.links.push_back(
+        [bc, &ctx] { bc->messageManager = ctx.Need<MessageManager>("ButtonController.messageManager"); });
 
     ctx.CreateManager<MenuActiver>("MenuActiver")->Register(reg);
     ctx.CreateManager<StatusBoardManager>("StatusBoardManager")->Register(reg);
@@ -66,9 +67,8 @@ void CreateNavigationModule(SceneContext& ctx) {
     auto* keys = ctx.CreateManager<KeyboardShortcuts>("KeyboardShortcuts");
     keys->canvas = ctx.canvas;
     keys->buttonController = bc;
-    ctx.links.push_back([keys, &ctx] {
-        keys->mapController = ctx.Need<MapController>("KeyboardShortcuts.mapController");
-    });
+    ctx.links.push_back(
+        [keys, &ctx] { keys->mapController = ctx.Need<MapController>("KeyboardShortcuts.mapController"); });
 
     auto* ps = ctx.CreateManager<PanelSwitch>("PanelSwitch");
     ps->canvas = ctx.canvas;

@@ -4,7 +4,7 @@
 // Fixes the screen to 16:9 landscape at the screen's width when the game starts.
 class Resolution_Controller : public engine::Behaviour {
 public:
-    int width = 0, height = 0;        // the screen when the scene was made
+    int width = 0, height = 0;  // the screen when the scene was made
     float fWidth = 0, fHeight = 0;
 
     void Start() override;

@@ -1,7 +1,6 @@
 #include "shell/ScrollController.h"
 #include "platform/Registry.h"
 
-
 void ScrollController::Start() {
     // The flag outlives a scene reload; the new scroll views must follow it.
     if (isScoll == 1) Apply();

@@ -3,15 +3,15 @@
 #include <cmath>
 #include <string>
 
-#include "ui/ContinuousPurchase.h"
 #include "platform/AudioSource.h"
 #include "platform/Engine.h"
+#include "platform/Md5.h"
 #include "platform/Registry.h"
+#include "state/DataManager.h"
+#include "state/SettingData.h"
+#include "ui/ContinuousPurchase.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
-#include "state/DataManager.h"
-#include "platform/Md5.h"
-#include "state/SettingData.h"
 
 namespace {
 const SettingData& Defaults() {

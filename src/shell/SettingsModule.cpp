@@ -5,7 +5,6 @@
 #include "bank/BankManager.h"
 #include "cloud/CloudSubManager.h"
 #include "economy/TouchEarning.h"
-#include "ui/ContinuousPurchase.h"
 #include "network/ExpandPurchase.h"
 #include "network/LineManager.h"
 #include "platform/BuildSettings.h"
@@ -13,12 +12,13 @@
 #include "platform/DocLinks.h"
 #include "platform/Engine.h"
 #include "platform/FileSystem.h"
-#include "ui/MessageManager.h"
 #include "shell/SettingManager.h"
 #include "shell/TutorialManager.h"
 #include "shell/Update_ConnectToBlog.h"
 #include "shell/Update_Reset.h"
 #include "shell/button_Reset.h"
+#include "ui/ContinuousPurchase.h"
+#include "ui/MessageManager.h"
 
 using nlohmann::json;
 
@@ -30,14 +30,16 @@ OptionValues OptionValues::Load(const std::string& file, std::vector<std::string
         errors->push_back("settings.json cannot be read; the built-in option values stay");
         return o;
     }
-    if (auto* v = engine::DesignerValue(root, "targetFrameRate"); v && v->is_number_integer() &&
-                                                                  v->get<int>() >= 10 && v->get<int>() <= 240)
+    if (auto* v = engine::DesignerValue(root, "targetFrameRate");
+        v && v->is_number_integer() && v->get<int>() >= 10 && v->get<int>() <= 240)
         o.targetFrameRate = v->get<int>();
     else errors->push_back("settings.json: targetFrameRate must be a whole number 10..240; 60 stays");
     auto interval = [&](const char* key, float& out) {
         auto* v = engine::DesignerValue(root, key);
         if (v && v->is_number() && v->get<double>() >= 0.02 && v->get<double>() <= 2) out = v->get<float>();
-        else errors->push_back(std::string("settings.json: ") + key + " must be 0.02..2 seconds; the built-in value stays");
+        else
+            errors->push_back(std::string("settings.json: ") + key +
+                              " must be 0.02..2 seconds; the built-in value stays");
     };
     interval("epFastInterval", o.epFastInterval);
     interval("epNormalInterval", o.epNormalInterval);
@@ -85,8 +87,10 @@ void CreateSettingsModule(SceneContext& ctx) {
         // The parts that read a setting ask the manager each time, so a switch takes effect at once.
         if (auto* cloud = ctx.Find<CloudSubManager>()) cloud->showSettings = [sm] { sm->ShowHeldState(); };
         for (auto* b : ctx.startOrder) {
-            if (auto* ep = dynamic_cast<ExpandPurchase*>(b)) ep->backupRecommend = [sm] { return sm->BackupRecommend(); };
-            if (auto* te = dynamic_cast<TouchEarning*>(b)) te->addedMoneyEffect = [sm] { return sm->AddedMoneyEffect(); };
+            if (auto* ep = dynamic_cast<ExpandPurchase*>(b))
+                ep->backupRecommend = [sm] { return sm->BackupRecommend(); };
+            if (auto* te = dynamic_cast<TouchEarning*>(b))
+                te->addedMoneyEffect = [sm] { return sm->AddedMoneyEffect(); };
         }
     });
 }

@@ -5,9 +5,9 @@
 #include "network/PurchaseStation.h"
 #include "scene/ComponentFactory.h"
 #include "shell/MenuBadges.h"
+#include "shell/StatusBoardLines.h"
 #include "ui/MessageManager.h"
 #include "ui/SoundBoard.h"
-#include "shell/StatusBoardLines.h"
 #include "ui/UpdateDisplay.h"
 
 void CreateMessageModule(SceneContext& ctx) {

@@ -15,7 +15,9 @@
 #include "platform/Engine.h"
 
 namespace {
-LineCollection* Collection(Line line) { return LineManager::instance ? LineManager::instance->Collection(line) : nullptr; }
+LineCollection* Collection(Line line) {
+    return LineManager::instance ? LineManager::instance->Collection(line) : nullptr;
+}
 
 TouchMoneyImageControl* FindImageControl(engine::GameObject& o) {
     if (auto* c = o.GetComponent<TouchMoneyImageControl>()) return c;
@@ -70,7 +72,8 @@ void CreateStationSceneModule(SceneContext& ctx) {
         if (!m.buyTrain_Menu) m.buyTrain_Menu = object("MenuActiver.buyTrainRegionMenus[0]");
         if (m.lockImage_train.empty())
             for (int line = 1; line <= 8; ++line)
-                m.lockImage_train.push_back(object("PurchaseTrainManager[" + std::to_string(line) + "].trainImgLockObj"));
+                m.lockImage_train.push_back(
+                    object("PurchaseTrainManager[" + std::to_string(line) + "].trainImgLockObj"));
     };
     train->passengerRandomFactor = [] { return TouchEarning::passengerRandomFactor; };
     // The waiting-crowd picture may be a manager or placed by a layout: looked up once, lazily.

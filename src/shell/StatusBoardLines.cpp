@@ -4,9 +4,9 @@
 
 #include "network/LineCollection.h"
 #include "network/LineStatus.h"
-#include "ui/UpdateDisplay.h"
-#include "state/LineData.h"
 #include "platform/Registry.h"
+#include "state/LineData.h"
+#include "ui/UpdateDisplay.h"
 
 void StatusBoardLines::Start() {
     if (!updateDisplay) return;

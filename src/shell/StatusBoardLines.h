@@ -18,7 +18,7 @@ class StatusBoardLines : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    std::vector<LineStatus*> lineStatus;          // by line, set at assembly
+    std::vector<LineStatus*> lineStatus;           // by line, set at assembly
     std::vector<engine::Slider*> progressSliders;  // by line
     std::vector<engine::Text*> progressTexts;      // by line
     std::vector<engine::Text*> trainTexts;         // by line

@@ -2,8 +2,8 @@
 #include "ui/SoundBoard.h"
 
 #include "platform/Engine.h"
-#include "shell/BackgroundImageManager.h"
 #include "platform/Registry.h"
+#include "shell/BackgroundImageManager.h"
 
 using engine::Random;
 using engine::WaitForSeconds;
@@ -15,7 +15,9 @@ void TrainBackgroundManager::Start() {
     StartCoroutine(TrainCycle());
 }
 
-int TrainBackgroundManager::Look() const { return backgroundImageManager ? backgroundImageManager->backgroundType() : 0; }
+int TrainBackgroundManager::Look() const {
+    return backgroundImageManager ? backgroundImageManager->backgroundType() : 0;
+}
 
 void TrainBackgroundManager::SetPlatformSettings() {
     int look = Look();

@@ -22,11 +22,11 @@ class TrainBackgroundManager : public engine::Behaviour {
 public:
     // Publishes its handlers and scene references (index: the line, or -1).
     void Register(engine::Registry& reg, int index = -1);
-    engine::Animation* trainAnimation = nullptr;              // its object is the train
-    std::vector<engine::Animation*> trainDoorAnimations;      // 0 train doors, 1 screen doors
-    std::vector<std::string> normalDoorClips;                  // 0 opening, 1 closing
-    std::vector<std::string> screendoorClips;                  // 0 opening, 1 closing
-    std::vector<std::string> trainClips;                       // 0 arrival, 1 departure
+    engine::Animation* trainAnimation = nullptr;          // its object is the train
+    std::vector<engine::Animation*> trainDoorAnimations;  // 0 train doors, 1 screen doors
+    std::vector<std::string> normalDoorClips;             // 0 opening, 1 closing
+    std::vector<std::string> screendoorClips;             // 0 opening, 1 closing
+    std::vector<std::string> trainClips;                  // 0 arrival, 1 departure
     engine::GameObject* doors = nullptr;
     float normalPlatformTrainY = -250;
     float screendoorTrainY = -250;

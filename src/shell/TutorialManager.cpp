@@ -11,11 +11,11 @@
 #include "network/PriceData.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "ui/MessageManager.h"
-#include "ui/UpdateDisplay.h"
 #include "state/DataManager.h"
 #include "state/LineData.h"
 #include "state/PlayData.h"
+#include "ui/MessageManager.h"
+#include "ui/UpdateDisplay.h"
 
 TutorialManager::TutorialManager() { instance = this; }
 TutorialManager::~TutorialManager() {
@@ -109,15 +109,19 @@ void TutorialManager::Start() {
         if (!bankRegisterMenu) bankRegisterMenu = bankManager->register_Menu;
     }
     if (NotTutorialPlayed()) {
-        LineCollection* first = lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
+        LineCollection* first =
+            lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
         isFirstBasicTutorial = first && first->lineData && first->lineData->numOfTrain == 0;
         // Resumed: as it was when the tutorial began, not as the trains bought since make it.
-        if (Prefs().GetInt(kStepKey[1], 0) > 0 && Prefs().HasKey(kFirstKey)) isFirstBasicTutorial = Prefs().GetInt(kFirstKey) != 0;
+        if (Prefs().GetInt(kStepKey[1], 0) > 0 && Prefs().HasKey(kFirstKey))
+            isFirstBasicTutorial = Prefs().GetInt(kFirstKey) != 0;
         else Prefs().SetInt(kFirstKey, isFirstBasicTutorial ? 1 : 0);
         StartTutorial(TutorialType::Basic);
     }
-    if (!rentTutorialPlayed() && rentUpdateDisplay) rentUpdateDisplay->onEnable.push_back([this] { CheckRentTutorial(); });
-    if (NotBankTutorialPlayed() && bankUpdateDisplay) bankUpdateDisplay->onEnable.push_back([this] { CheckBankTutorial(); });
+    if (!rentTutorialPlayed() && rentUpdateDisplay)
+        rentUpdateDisplay->onEnable.push_back([this] { CheckRentTutorial(); });
+    if (NotBankTutorialPlayed() && bankUpdateDisplay)
+        bankUpdateDisplay->onEnable.push_back([this] { CheckBankTutorial(); });
 }
 
 void TutorialManager::StartTutorial(TutorialType t) {
@@ -125,7 +129,9 @@ void TutorialManager::StartTutorial(TutorialType t) {
     Show(tutorialgroups, 0, true);
     Show(tutorialgroups, g, true);
     tutorialStep = 0;
-    const auto& pages = t == TutorialType::Basic ? basicTutorials : t == TutorialType::Rent ? rentTutorials : bankTutorials;
+    const auto& pages = t == TutorialType::Basic  ? basicTutorials
+                        : t == TutorialType::Rent ? rentTutorials
+                                                  : bankTutorials;
     for (size_t i = 0; i < pages.size(); ++i) Show(pages, int(i), i == 0);
     if (t == TutorialType::Basic) {
         basicTutorialTouched = 0;
@@ -139,7 +145,9 @@ void TutorialManager::StartTutorial(TutorialType t) {
 
 // Straight to a page of a tutorial under way, with what the pages before it did.
 void TutorialManager::GoTo(TutorialType t, int step) {
-    const auto& pages = t == TutorialType::Basic ? basicTutorials : t == TutorialType::Rent ? rentTutorials : bankTutorials;
+    const auto& pages = t == TutorialType::Basic  ? basicTutorials
+                        : t == TutorialType::Rent ? rentTutorials
+                                                  : bankTutorials;
     Show(pages, tutorialStep, false);
     tutorialStep = step;
     Show(pages, step, true);
@@ -216,18 +224,23 @@ void TutorialManager::BasicTutoralTouch() {
 }
 
 void TutorialManager::FillTrainTexts() {
-    LineCollection* first = lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
+    LineCollection* first =
+        lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
     if (!first || !first->priceData || !first->lineData) return;
     int trains = first->lineData->numOfTrain;
-    if (trainPriceText) trainPriceText->text = "가격: " + std::to_string(first->priceData->GetTrainPrice(trains).lowUnit) + "$";
+    if (trainPriceText)
+        trainPriceText->text = "가격: " + std::to_string(first->priceData->GetTrainPrice(trains).lowUnit) + "$";
     if (trainPassengerText)
         trainPassengerText->text = "승객수 +" + std::to_string(first->priceData->GetTrainPassenger(trains)) + "명";
 }
 
 void TutorialManager::BuyTrainTutorial() {
     FillTrainTexts();
-    LineCollection* first = lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
-    std::uint64_t next = first && first->priceData && first->lineData ? first->priceData->GetTrainPassenger(first->lineData->numOfTrain) : 0;
+    LineCollection* first =
+        lineManager && !lineManager->lineCollections.empty() ? lineManager->lineCollections[0] : nullptr;
+    std::uint64_t next = first && first->priceData && first->lineData
+                             ? first->priceData->GetTrainPassenger(first->lineData->numOfTrain)
+                             : 0;
     // A first-time player keeps buying here until the trains fill the passenger limit.
     if (isFirstBasicTutorial && TouchMoneyManager::CheckLimitValid(next, 0)) return;
     ProceedBasicTutorial();
@@ -280,7 +293,8 @@ void TutorialManager::TutorialExit() {
     std::string message;
     if (GroupShown(tutorialgroups, 1)) {
         const unsigned long long unpaid = UnpaidGrants();
-        message = unpaid > 0 ? "남은 시작 선물 " + MoneyText(unpaid) + "는 지금 드려요.\n튜토리얼은 설정에서 다시 볼 수 있습니다."
+        message = unpaid > 0 ? "남은 시작 선물 " + MoneyText(unpaid) +
+                                   "는 지금 드려요.\n튜토리얼은 설정에서 다시 볼 수 있습니다."
                              : "튜토리얼은 설정에서 다시 볼 수 있습니다.";
     } else if (GroupShown(tutorialgroups, 2)) {
         message = "임대 안내를 마칩니다. 도움말에서 다시 읽을 수 있어요.";
@@ -311,8 +325,8 @@ void TutorialManager::SkipTutorial() {
 
 void TutorialManager::ReTutorial() {
     if (!messageManager) return;
-    messageManager->OpenCommonCheckMenu("튜토리얼을 다시 하시겠습니까?", "기본 튜토리얼을 다시 진행합니다.", {1, 1, 1, 1},
-                                        [this] { StartTutorialAgain(); });
+    messageManager->OpenCommonCheckMenu("튜토리얼을 다시 하시겠습니까?", "기본 튜토리얼을 다시 진행합니다.",
+                                        {1, 1, 1, 1}, [this] { StartTutorialAgain(); });
 }
 
 void TutorialManager::StartTutorialAgain() {

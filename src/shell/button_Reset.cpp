@@ -4,12 +4,12 @@
 #include <string>
 #include <system_error>
 
+#include "migrations/DataConverter.h"
 #include "platform/Engine.h"
 #include "platform/Registry.h"
-#include "ui/MessageManager.h"
-#include "migrations/DataConverter.h"
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
+#include "ui/MessageManager.h"
 
 void button_Reset::PressKey(int nKey) {
     switch (nKey) {
@@ -52,7 +52,8 @@ void button_Reset::ResetGame() {
             return;
         }
     }
-    engine::Debug::Log("reset: the save was backed up to " + (lastBackup.empty() ? std::string("(nothing to copy)") : lastBackup) +
+    engine::Debug::Log("reset: the save was backed up to " +
+                       (lastBackup.empty() ? std::string("(nothing to copy)") : lastBackup) +
                        " and erased; a new game starts");
     engine::Application::ReloadScene();
 }

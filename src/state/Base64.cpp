@@ -64,15 +64,18 @@ __attribute__((target("ssse3"))) size_t DecodeBlocks(const unsigned char* p, siz
         // every low nibble has that bit). Bytes from 0x80 up have high nibbles 8-F.
         const __m128i high = _mm_and_si128(_mm_srli_epi32(c, 4), _mm_set1_epi8(0x0F));
         const __m128i low = _mm_and_si128(c, _mm_set1_epi8(0x0F));
-        const __m128i invalidFor = _mm_shuffle_epi8(
-            _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A), low);
-        const __m128i classOf = _mm_shuffle_epi8(
-            _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10), high);
+        const __m128i invalidFor = _mm_shuffle_epi8(_mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                                                  0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A),
+                                                    low);
+        const __m128i classOf = _mm_shuffle_epi8(_mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10,
+                                                               0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10),
+                                                 high);
         if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(invalidFor, classOf), _mm_setzero_si128())) != 0xFFFF) break;
         // Character to value: add the offset of its range, found by the high nibble ('/' one
         // place lower than '+', whose high nibble it shares).
         const __m128i range = _mm_add_epi8(high, _mm_cmpeq_epi8(c, _mm_set1_epi8('/')));
-        const __m128i shift = _mm_shuffle_epi8(_mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0), range);
+        const __m128i shift =
+            _mm_shuffle_epi8(_mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0), range);
         const __m128i values = _mm_add_epi8(c, shift);
         // Four 6-bit values per lane into 24 bits, then the three bytes of each lane in order.
         const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
@@ -94,9 +97,9 @@ bool HasAvx2() {
 __attribute__((target("avx2"))) size_t EncodeBlocks32(const unsigned char* p, size_t n, char* w) {
     size_t i = 0;
     for (; i + 28 <= n; i += 24, w += 32) {
-        __m256i in = _mm256_inserti128_si256(
-            _mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))),
-            _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 12)), 1);
+        __m256i in =
+            _mm256_inserti128_si256(_mm256_castsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i))),
+                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 12)), 1);
         in = _mm256_shuffle_epi8(in, _mm256_setr_epi8(1, 0, 2, 1, 4, 3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10, 1, 0, 2, 1, 4,
                                                       3, 5, 4, 7, 6, 8, 7, 10, 9, 11, 10));
         const __m256i hi =
@@ -107,10 +110,10 @@ __attribute__((target("avx2"))) size_t EncodeBlocks32(const unsigned char* p, si
         __m256i range = _mm256_subs_epu8(index, _mm256_set1_epi8(51));
         range = _mm256_or_si256(range,
                                 _mm256_and_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(26), index), _mm256_set1_epi8(13)));
-        const __m256i offsets = _mm256_setr_epi8(
-            'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
-            '+' - 62, '/' - 63, 'A', 0, 0, 'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
-            '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+        const __m256i offsets = _mm256_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                                 '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0,
+                                                 'a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                                 '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
         const __m256i text = _mm256_add_epi8(_mm256_shuffle_epi8(offsets, range), index);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(w), text);
     }
@@ -121,14 +124,14 @@ __attribute__((target("avx2"))) size_t EncodeBlocks32(const unsigned char* p, si
 // register is one block of 16 as above, and the two halves' bytes are then put side by side.
 __attribute__((target("avx2"))) size_t DecodeBlocks32(const unsigned char* p, size_t n, char* w) {
     size_t i = 0;
-    const __m256i invalidTable = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A,
-                                                  0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11,
-                                                  0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+    const __m256i invalidTable = _mm256_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13,
+                                                  0x1A, 0x1B, 0x1B, 0x1B, 0x1A, 0x15, 0x11, 0x11, 0x11, 0x11, 0x11,
+                                                  0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
     const __m256i classTable = _mm256_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10,
                                                 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08,
                                                 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10);
-    const __m256i shiftTable = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4, -65,
-                                                -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m256i shiftTable = _mm256_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0, 0, 16, 19, 4,
+                                                -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
     const __m256i order = _mm256_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1, 2, 1, 0, 6, 5, 4, 10,
                                            9, 8, 14, 13, 12, -1, -1, -1, -1);
     for (; i + 32 <= n; i += 32, w += 24) {
@@ -137,7 +140,8 @@ __attribute__((target("avx2"))) size_t DecodeBlocks32(const unsigned char* p, si
         const __m256i low = _mm256_and_si256(c, _mm256_set1_epi8(0x0F));
         const __m256i invalidFor = _mm256_shuffle_epi8(invalidTable, low);
         const __m256i classOf = _mm256_shuffle_epi8(classTable, high);
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(invalidFor, classOf), _mm256_setzero_si256())) != -1)
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(invalidFor, classOf), _mm256_setzero_si256())) !=
+            -1)
             break;
         const __m256i range = _mm256_add_epi8(high, _mm256_cmpeq_epi8(c, _mm256_set1_epi8('/')));
         const __m256i values = _mm256_add_epi8(c, _mm256_shuffle_epi8(shiftTable, range));
@@ -179,7 +183,8 @@ constexpr LaneBytes kLaneBytes;
 // two registers, a character refused where its value or itself has the top bit, the 6-bit values
 // merged as above, and the 48 bytes gathered and stored (exactly 48). Stops at the first block
 // with anything else; returns the characters done.
-__attribute__((target("avx512f,avx512bw,avx512vbmi"))) size_t DecodeBlocks64(const unsigned char* p, size_t n, char* w) {
+__attribute__((target("avx512f,avx512bw,avx512vbmi"))) size_t DecodeBlocks64(const unsigned char* p, size_t n,
+                                                                             char* w) {
     const __m512i low = _mm512_load_si512(reinterpret_cast<const void*>(kAsciiValues.v));
     const __m512i high = _mm512_load_si512(reinterpret_cast<const void*>(kAsciiValues.v + 64));
     const __m512i gather = _mm512_load_si512(reinterpret_cast<const void*>(kLaneBytes.v));

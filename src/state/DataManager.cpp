@@ -6,11 +6,11 @@
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Registry.h"
 #include "state/LineRecords.h"
 #include "state/SaveBackup.h"
 #include "state/SaveFiles.h"
 #include "state/StateRepairs.h"
-#include "platform/Registry.h"
 
 namespace {
 
@@ -30,7 +30,8 @@ struct GiveToHolders {
     void Field(std::string_view name, const std::shared_ptr<R>& record) {
         if (!record) {
             // A save from before the level existed has none; any other gap is damage.
-            if (name != "levelData") engine::Debug::Log("general file without " + std::string(name) + ": starting it anew");
+            if (name != "levelData")
+                engine::Debug::Log("general file without " + std::string(name) + ": starting it anew");
             dm.Held<R>() = std::make_shared<R>();
             return;
         }
@@ -66,12 +67,8 @@ void DataManager::LoadData() {
             startedNew_ = false;
             SetGeneralData(loaded.data);
             return;
-        case SaveFiles::Status::Empty:
-            engine::Debug::Log("Cannot load data file.");
-            break;
-        case SaveFiles::Status::Missing:
-            engine::Debug::Log("Data file does not exist.");
-            break;
+        case SaveFiles::Status::Empty: engine::Debug::Log("Cannot load data file."); break;
+        case SaveFiles::Status::Missing: engine::Debug::Log("Data file does not exist."); break;
         case SaveFiles::Status::Unreachable:
             // Not a damaged file: a new game saved over it would be the loss.
             engine::Debug::Log("save unreachable: " + loaded.error);
@@ -115,7 +112,8 @@ bool DataManager::Save() {
                 engine::Debug::Log("the state before its repair could not be backed up: " + backupError);
         }
         const SaveFiles files(engine::Application::persistentDataPath());
-        error = lineDataManager ? files.SaveBoth(*AssembleGeneralData(), lines) : files.SaveGeneral(*AssembleGeneralData());
+        error =
+            lineDataManager ? files.SaveBoth(*AssembleGeneralData(), lines) : files.SaveGeneral(*AssembleGeneralData());
     } catch (const std::exception& e) {
         error = e.what();
     } catch (...) {

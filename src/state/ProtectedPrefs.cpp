@@ -1,8 +1,8 @@
 #include "state/ProtectedPrefs.h"
 
 #include "platform/Engine.h"
-#include "platform/PlayerPrefs.h"
 #include "platform/Md5.h"
+#include "platform/PlayerPrefs.h"
 
 void ProtectedPrefs::SetKeys(std::vector<std::string> keys, std::string privateText) {
     if (keys.size() != 5) keys.clear();

@@ -8,8 +8,8 @@
 #include <optional>
 #include <system_error>
 
-#include "economy/LargeVariable.h"
 #include "economy/AmountText.h"
+#include "economy/LargeVariable.h"
 #include "platform/CivilTime.h"
 #include "platform/FileSystem.h"
 #include "platform/PairWriter.h"
@@ -39,7 +39,8 @@ int64_t Number(std::string_view digits) {
 // the older naming used for more copies in one second.
 bool IsReason(std::string_view r) {
     if (r.empty() || r[0] < 'a' || r[0] > 'z' || r.back() == '-') return false;
-    if (!std::all_of(r.begin(), r.end(), [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }))
+    if (!std::all_of(r.begin(), r.end(),
+                     [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-'; }))
         return false;
     const size_t dash = r.rfind('-');
     return dash == std::string_view::npos || !Digits(r.substr(dash + 1));
@@ -91,7 +92,8 @@ std::vector<Found> Scan(const std::string& dataFolder) {
         Found f;
         f.name = name;
         std::error_code dir;
-        if (ParseName(name, f) && it->symlink_status(dir).type() == fs::file_type::directory) out.push_back(std::move(f));
+        if (ParseName(name, f) && it->symlink_status(dir).type() == fs::file_type::directory)
+            out.push_back(std::move(f));
     }
     std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) {
         if (a.sequence != b.sequence) return a.sequence > b.sequence;
@@ -165,7 +167,8 @@ std::string SaveBackup::Copy(const std::string& dataFolder, std::string_view rea
             return "";
         }
         // A line file alone (the general file missing or kept aside) is no state to go back to.
-        else if (source == files.generalPath()) return "";
+        else if (source == files.generalPath())
+            return "";
     }
     if (copies.empty()) return "";
     auto fail = [&](const std::string& why) {
@@ -183,7 +186,8 @@ std::string SaveBackup::Copy(const std::string& dataFolder, std::string_view rea
         return Stamp(localTicks) + "-" + number + "-" + std::string(reason);
     };
     std::string name = nameOf(sequence);
-    for (int tries = 0; engine::FileSystem::Exists(root + "/" + name) && tries < 100; ++tries) name = nameOf(++sequence);
+    for (int tries = 0; engine::FileSystem::Exists(root + "/" + name) && tries < 100; ++tries)
+        name = nameOf(++sequence);
     const std::string partial = root + "/" + std::string(kPartialPrefix) + name;
     std::string folder = root + "/" + name;
     std::error_code ec;
@@ -220,17 +224,19 @@ std::vector<SaveBackup::Entry> SaveBackup::List(const std::string& dataFolder) {
         auto lines = files.LoadLines();
         if (general.status != SaveFiles::Status::Loaded) {
             e.summary = general.status == SaveFiles::Status::Missing ? "no general file"
-                        : general.error.empty() ? "general file empty or unreadable" : general.error;
+                        : general.error.empty()                      ? "general file empty or unreadable"
+                                                                     : general.error;
         } else if (lines.status != SaveFiles::Status::Loaded) {
             e.summary = lines.status == SaveFiles::Status::Missing ? "no line file"
-                        : lines.error.empty() ? "line file empty or unreadable" : lines.error;
+                        : lines.error.empty()                      ? "line file empty or unreadable"
+                                                                   : lines.error;
         } else {
             e.good = true;
             const GeneralData& g = *general.data;
             int opened = 0;
             for (const auto& line : lines.data)
-                if (line && line->hasStation && std::any_of(line->hasStation->begin(), line->hasStation->end(),
-                                                            [](bool b) { return b; }))
+                if (line && line->hasStation &&
+                    std::any_of(line->hasStation->begin(), line->hasStation->end(), [](bool b) { return b; }))
                     ++opened;
             const uint64_t low = g.myAssetData ? g.myAssetData->moneyLow : 0;
             const uint64_t high = g.myAssetData ? g.myAssetData->moneyHigh : 0;
@@ -238,7 +244,8 @@ std::vector<SaveBackup::Entry> SaveBackup::List(const std::string& dataFolder) {
             if (g.playData)
                 std::snprintf(play, sizeof play, "%d:%02d:%02d", g.playData->playTimeHour, g.playData->playTimeMin,
                               g.playData->playTimeSec);
-            e.summary = "돈 " + AmountText::Of(LargeVariable(low, high), true) + "$ · 개통 노선 " + std::to_string(opened) + "개 · 플레이 " + play;
+            e.summary = "돈 " + AmountText::Of(LargeVariable(low, high), true) + "$ · 개통 노선 " +
+                        std::to_string(opened) + "개 · 플레이 " + play;
         }
         out.push_back(std::move(e));
     }
@@ -257,7 +264,7 @@ SaveBackup::Entry SaveBackup::OfferAfterDamage(const std::string& dataFolder) {
 }
 
 std::string SaveBackup::Restore(const std::string& dataFolder, const std::string& name, int64_t localTicks,
-                               std::string* kept) {
+                                std::string* kept) {
     // Only a name the listing gives: never a path, so nothing outside backups/ is read.
     const std::vector<Entry> all = List(dataFolder);
     auto it = std::find_if(all.begin(), all.end(), [&](const Entry& e) { return e.name == name; });

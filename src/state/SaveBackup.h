@@ -36,13 +36,13 @@ public:
                              std::string* error = nullptr);
 
     struct Entry {
-        std::string name;    // the folder's name under backups/
+        std::string name;  // the folder's name under backups/
         std::string path;
         int64_t ticks = 0;     // local time it was taken
         int64_t sequence = 0;  // order of taking; 0 for a folder of the older naming
         std::string reason;
-        bool good = false;   // both files read (or a general file alone, as a first save leaves)
-        std::string summary; // money, lines opened, play time; or why it cannot be read
+        bool good = false;    // both files read (or a general file alone, as a first save leaves)
+        std::string summary;  // money, lines opened, play time; or why it cannot be read
     };
     // Every backup of the folder, the last taken first.
     static std::vector<Entry> List(const std::string& dataFolder);

@@ -7,10 +7,10 @@
 #include <array>
 #include <cstring>
 #include <ctime>
-#include <type_traits>
 #include <map>
 #include <new>
 #include <optional>
+#include <type_traits>
 
 #include "platform/ClassStatics.h"
 #include "platform/FileSystem.h"
@@ -202,17 +202,10 @@ Result Load(const std::string& path, Read read) {
     Result r;
     std::string bytes;
     switch (ReadFile(path, bytes, r.error)) {
-        case ReadResult::Read:
-            break;
-        case ReadResult::Missing:
-            r.status = SaveFiles::Status::Missing;
-            return r;
-        case ReadResult::Unreachable:
-            r.status = SaveFiles::Status::Unreachable;
-            return r;
-        case ReadResult::TooLarge:
-            r.status = SaveFiles::Status::Unreadable;
-            return r;
+        case ReadResult::Read: break;
+        case ReadResult::Missing: r.status = SaveFiles::Status::Missing; return r;
+        case ReadResult::Unreachable: r.status = SaveFiles::Status::Unreachable; return r;
+        case ReadResult::TooLarge: r.status = SaveFiles::Status::Unreadable; return r;
     }
     if (bytes.empty()) {
         r.status = SaveFiles::Status::Empty;
@@ -255,7 +248,9 @@ SaveFiles::LineLoad SaveFiles::LoadLines() const {
     return Load<LineLoad>(linePath_, [](const std::string& b) { return nrbf::NrbfReader::ReadLineDataArray(b); });
 }
 
-std::string SaveFiles::SaveGeneral(const GeneralData& general) const { return Save(general, folder_, kGeneralFileName); }
+std::string SaveFiles::SaveGeneral(const GeneralData& general) const {
+    return Save(general, folder_, kGeneralFileName);
+}
 
 std::string SaveFiles::SaveLines(const std::vector<std::shared_ptr<LineData>>& lines) const {
     std::string error = Save(lines, folder_, kLineFileName);

@@ -30,7 +30,9 @@ struct Writer {
         return static_cast<double>(v);
     }
     static Json Value(const DateTime& v) {
-        const char* kind = v.kind == DateTime::Kind::Local ? "local" : v.kind == DateTime::Kind::Utc ? "utc" : "unspecified";
+        const char* kind = v.kind == DateTime::Kind::Local ? "local"
+                           : v.kind == DateTime::Kind::Utc ? "utc"
+                                                           : "unspecified";
         return Json{{"ticks", v.ticks}, {"kind", kind}};
     }
     static Json Value(const NullableString& v) { return v ? Json(*v) : Json(nullptr); }
@@ -160,8 +162,8 @@ struct Reader {
         if (!j.is_object() || j.size() != 2 || !j.contains("ticks") || !j.contains("kind"))
             Fail(at, "expected {\"ticks\": N, \"kind\": \"local\"|\"utc\"|\"unspecified\"}");
         const Json& t = j["ticks"];
-        if (!t.is_number_integer() || (t.is_number_unsigned() ? t.get<uint64_t>() > uint64_t(DateTime::kMaxTicks)
-                                                                  : t.get<int64_t>() < 0))
+        if (!t.is_number_integer() ||
+            (t.is_number_unsigned() ? t.get<uint64_t>() > uint64_t(DateTime::kMaxTicks) : t.get<int64_t>() < 0))
             Fail(at + ".ticks", "expected an integer from 0 to " + std::to_string(DateTime::kMaxTicks));
         out.ticks = t.get<int64_t>();
         const Json& k = j["kind"];
@@ -200,19 +202,18 @@ struct Reader {
         if (!j.is_object()) Fail(at, "expected an object for " + std::string(R::kClassName));
         std::shared_ptr<R> r;
         if constexpr (std::is_same_v<R, GeneralData>)
-            r = std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                              nullptr, nullptr, nullptr, nullptr);
-        else if constexpr (std::is_same_v<R, EntireData>)
-            r = std::make_shared<EntireData>();
-        else
-            r = std::make_shared<R>();
+            r = std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                              nullptr, nullptr, nullptr);
+        else if constexpr (std::is_same_v<R, EntireData>) r = std::make_shared<EntireData>();
+        else r = std::make_shared<R>();
         Reader reader{j, at};
         R::Visit(reader, *r);
         if (reader.seen != j.size()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
                 FieldNamed names{it.key()};
                 R::Visit(names, *r);
-                if (!names.found) Fail(at.empty() ? it.key() : at + "." + it.key(), "no such field in " + std::string(R::kClassName));
+                if (!names.found)
+                    Fail(at.empty() ? it.key() : at + "." + it.key(), "no such field in " + std::string(R::kClassName));
             }
         }
         return r;
@@ -266,7 +267,8 @@ StateJson::State StateJson::Load(const Json& dump) {
 
 StateJson::State StateJson::LoadText(std::string_view text) {
     if (text.size() > kMaxTextBytes)
-        Fail("", std::to_string(text.size()) + " bytes, larger than any save (at most " + std::to_string(kMaxTextBytes) + ")");
+        Fail("", std::to_string(text.size()) + " bytes, larger than any save (at most " +
+                     std::to_string(kMaxTextBytes) + ")");
     if (Depth(text, kMaxDepth) > kMaxDepth)
         Fail("", "not valid JSON: nested deeper than " + std::to_string(kMaxDepth) + " levels");
     Json j;

@@ -2,24 +2,24 @@
 
 #include "bank/BankManager.h"
 #include "bank/BankSpecialManager.h"
-#include "economy/CompanyReputationManager.h"
 #include "drivers/DriversManager.h"
+#include "economy/CompanyReputationManager.h"
+#include "economy/LevelManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "events/EventManager.h"
 #include "items/ItemManager.h"
-#include "economy/LevelManager.h"
-#include "network/LineManager.h"
-#include "rent/RentManager.h"
-#include "ui/MessageManager.h"
-#include "state/AutoSaveManager.h"
 #include "migrations/BalanceReviser.h"
 #include "migrations/Compensation_Manager.h"
 #include "migrations/DataConverter.h"
-#include "state/DataManager.h"
 #include "migrations/GetData.h"
 #include "network/LineDataManager.h"
+#include "network/LineManager.h"
+#include "rent/RentManager.h"
+#include "state/AutoSaveManager.h"
+#include "state/DataManager.h"
 #include "state/StateJson.h"
+#include "ui/MessageManager.h"
 
 namespace {
 
@@ -57,10 +57,12 @@ void CreateStateModule(SceneContext& ctx) {
     // stay with DataManager, so they still load and save with the rest.
     ctx.links.push_back([&ctx, dm, ldm, converter, reviser, compensation] {
         Bind(dm, dm->myAsset, ctx.Need<MyAsset>("DataManager.myAsset"), &MyAsset::myAssetData);
-        Bind(dm, dm->company_Reputation_Controller, ctx.Need<CompanyReputationManager>("DataManager.company_Reputation_Controller"),
+        Bind(dm, dm->company_Reputation_Controller,
+             ctx.Need<CompanyReputationManager>("DataManager.company_Reputation_Controller"),
              &CompanyReputationManager::companyData);
         Bind(dm, dm->playManager, ctx.Need<PlayManager>("DataManager.playManager"), &PlayManager::playData);
-        Bind(dm, dm->drivers_Manager, ctx.Need<DriversManager>("DataManager.drivers_Manager"), &DriversManager::driverData);
+        Bind(dm, dm->drivers_Manager, ctx.Need<DriversManager>("DataManager.drivers_Manager"),
+             &DriversManager::driverData);
         Bind(dm, dm->levelManager, ctx.Need<LevelManager>("DataManager.levelManager"), &LevelManager::levelData);
         Bind(dm, dm->rent, ctx.Need<RentManager>("DataManager.rent"), &RentManager::rentData);
         Bind(dm, dm->itemManager, ctx.Need<ItemManager>("DataManager.itemManager"), &ItemManager::itemData);
@@ -72,7 +74,8 @@ void CreateStateModule(SceneContext& ctx) {
         converter->lineManager = ldm->lineManager;
         reviser->lineManager = ldm->lineManager;
         reviser->driversManager = ctx.Need<DriversManager>("BalanceReviser.driversManager");
-        reviser->companyReputationManager = ctx.Need<CompanyReputationManager>("BalanceReviser.companyReputationManager");
+        reviser->companyReputationManager =
+            ctx.Need<CompanyReputationManager>("BalanceReviser.companyReputationManager");
         reviser->bankManager = ctx.Need<BankManager>("BalanceReviser.bankManager");
         reviser->bankSpecialManager = ctx.Need<BankSpecialManager>("BalanceReviser.bankSpecialManager");
         compensation->lineManager = ldm->lineManager;

@@ -2,16 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Engine.h"
 #include "platform/DesignerValue.h"
+#include "platform/Engine.h"
 #include "platform/FileSystem.h"
 
 using nlohmann::json;
 
 StateSettings::StateSettings()
-    : moneyReductionRatio{0.5124354f, 0.4108503f, 0.4244871f, 0.5925505f, 0.7568705f, 0.689091f,  0.6910368f,
-                          0.7565881f, 0.7408759f, 0.642736f,  0.4576667f, 0.4002642f, 0.3451667f, 0.34529f,
-                          0.4250925f, 0.5163565f, 0.5023568f, 0.4491145f, 0.3917879f, 0.3041927f, 0.1408028f,
+    : moneyReductionRatio{0.5124354f,  0.4108503f,  0.4244871f,  0.5925505f,  0.7568705f, 0.689091f,  0.6910368f,
+                          0.7565881f,  0.7408759f,  0.642736f,   0.4576667f,  0.4002642f, 0.3451667f, 0.34529f,
+                          0.4250925f,  0.5163565f,  0.5023568f,  0.4491145f,  0.3917879f, 0.3041927f, 0.1408028f,
                           0.04722396f, 0.02470642f, 0.01667918f, 0.01384925f, 0.014789f} {}
 
 StateSettings StateSettings::Load(const std::string& file, std::vector<std::string>* errors) {
@@ -34,7 +34,8 @@ StateSettings StateSettings::Load(const std::string& file, std::vector<std::stri
     } else {
         errs.push_back("state.json: no integrityKeys; protected old entries read as their defaults");
     }
-    if (const json* v = engine::DesignerValue(root, "privateText"); v && v->is_string() && !v->get<std::string>().empty())
+    if (const json* v = engine::DesignerValue(root, "privateText");
+        v && v->is_string() && !v->get<std::string>().empty())
         s.privateText = v->get<std::string>();
     else {
         errs.push_back("state.json: privateText must be a text; protected old entries read as their defaults");

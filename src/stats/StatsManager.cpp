@@ -68,9 +68,7 @@ void StatsManager::Load() {
     engine::FileSystem::ReadResult r = engine::FileSystem::Read(path, kMaxFileBytes);
     using S = engine::FileSystem::ReadResult::Status;
     switch (r.status) {
-        case S::Missing:
-            engine::Debug::Log("history: no " + path + "; starting an empty history");
-            return;
+        case S::Missing: engine::Debug::Log("history: no " + path + "; starting an empty history"); return;
         case S::NotAFile:
         case S::Failed:
             // Not damaged, only out of reach now: writing over it would lose it.
@@ -78,8 +76,7 @@ void StatsManager::Load() {
             writable_ = false;
             return;
         case S::TooLarge:
-        case S::Read:
-            break;
+        case S::Read: break;
     }
     std::string why = r.error;
     if (r.ok()) {
@@ -118,7 +115,8 @@ void StatsManager::UpdateShares() {
             if (!lc || !lc->priceData || !lc->lineData) continue;
             const auto& table = lc->priceData->ConnectTimeMoney();
             for (size_t s = 0; s < table.size(); ++s)
-                if (lc->Connected(static_cast<int>(s))) connections += ToDouble(lc->priceData->ConnectIncomeAmount(table[s]));
+                if (lc->Connected(static_cast<int>(s)))
+                    connections += ToDouble(lc->priceData->ConnectIncomeAmount(table[s]));
         }
     }
     if (history_.rentBase < 0) {
@@ -157,7 +155,8 @@ void StatsManager::Sample() {
     // Interest grows inside the accounts; what it grew by since the last sample is the bank's
     // income (taking money out empties the interest, which is no income).
     const double interest = BankInterest();
-    if (bankInterest_ >= 0 && interest > bankInterest_) history_.totals[static_cast<size_t>(IncomeSource::Bank)] += interest - bankInterest_;
+    if (bankInterest_ >= 0 && interest > bankInterest_)
+        history_.totals[static_cast<size_t>(IncomeSource::Bank)] += interest - bankInterest_;
     bankInterest_ = interest;
 
     MyAsset* asset = myAsset ? myAsset : MyAsset::instance;
@@ -243,6 +242,4 @@ void StatsManager::DropSpare(const std::string& folder) {
     ::unlink((folder + "/" + engine::PairWriter::SpareName(StatsHistory::kFileName)).c_str());
 }
 
-void StatsManager::Register(engine::Registry& reg, int index) {
-    METRO_METHOD(reg, "StatsManager", index, Sample);
-}
+void StatsManager::Register(engine::Registry& reg, int index) { METRO_METHOD(reg, "StatsManager", index, Sample); }

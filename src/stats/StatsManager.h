@@ -4,11 +4,11 @@
 #include <functional>
 #include <string>
 
+#include "economy/IncomeSource.h"
 #include "economy/LargeVariable.h"
 #include "platform/Behaviour.h"
 #include "platform/ClassStatics.h"
 #include "platform/Routine.h"
-#include "economy/IncomeSource.h"
 #include "stats/StatsHistory.h"
 
 namespace engine {
@@ -87,7 +87,7 @@ private:
     bool writable_ = true;
     bool fresh_ = true;  // the history began this run
     bool sharesKnown_ = false;
-    double rentShare_ = 0;  // of the base income
+    double rentShare_ = 0;      // of the base income
     double bankInterest_ = -1;  // at the last sample; -1 before the first
     std::string lastWritten_;
     double lastWriteAt_ = -1;  // play seconds

@@ -126,7 +126,8 @@ void StatsPanel::DrawChart(double start, double end) {
     top = NiceCeil(std::max(top, 10.0));  // an empty game still has a readable scale
     const double span = std::max(end - start, 1.0);
     engine::Chart::Series line;
-    for (const auto& p : shown) line.points.push_back({static_cast<float>((p.t - start) / span), static_cast<float>(p.v / top)});
+    for (const auto& p : shown)
+        line.points.push_back({static_cast<float>((p.t - start) / span), static_cast<float>(p.v / top)});
     if (line.points.size() == 1) line.points.insert(line.points.begin(), {0.0f, line.points[0].y});
     line.line = Hex(kMetricColor[static_cast<int>(metric_)]);
     line.fill = line.line;
@@ -136,7 +137,8 @@ void StatsPanel::DrawChart(double start, double end) {
         if (auto* c = chartObject->GetComponent<engine::Chart>()) c->Set({line}, {0.0f, 0.25f, 0.5f, 0.75f, 1.0f});
     const char* unit = kMetricUnit[static_cast<int>(metric_)];
     for (int i = 0; i < kYLabels; ++i)
-        SetText(At(yLabels, i), AxisAmount(top * (kYLabels - 1 - i) / (kYLabels - 1)) + (i == kYLabels - 1 ? "" : unit));
+        SetText(At(yLabels, i),
+                AxisAmount(top * (kYLabels - 1 - i) / (kYLabels - 1)) + (i == kYLabels - 1 ? "" : unit));
     if (range_ == Range::All) {
         SetText(At(xLabels, 0), Duration(start));
         SetText(At(xLabels, 1), Duration((start + end) / 2));
@@ -171,7 +173,8 @@ void StatsPanel::DrawLines() {
             if (auto* bar = At(lineBars, i)) bar->color = e.lineColor;
         }
         const double hours = it->second;
-        if (auto* bar = At(lineBars, i)) bar->fillAmount = hours < 0 ? 0.0f : most > 0 ? static_cast<float>(std::max(0.02, hours / most)) : 0.02f;
+        if (auto* bar = At(lineBars, i))
+            bar->fillAmount = hours < 0 ? 0.0f : most > 0 ? static_cast<float>(std::max(0.02, hours / most)) : 0.02f;
         char buf[32];
         std::snprintf(buf, sizeof buf, "%.1f시간", hours);
         SetText(At(lineHours, i), hours < 0 ? "기록 이전" : std::string(buf));

@@ -22,16 +22,20 @@ StatsSettings StatsSettings::Load(const std::string& file, std::vector<std::stri
         return s;
     }
     if (const json* v = engine::DesignerValue(root, "samplePeriodSeconds")) {
-        if (v->is_number() && v->get<double>() >= 1 && v->get<double>() <= 600) s.samplePeriodSeconds = v->get<double>();
+        if (v->is_number() && v->get<double>() >= 1 && v->get<double>() <= 600)
+            s.samplePeriodSeconds = v->get<double>();
         else errs.push_back("stats.json: samplePeriodSeconds must be 1 to 600 seconds; the built-in value stays");
     }
     if (const json* v = engine::DesignerValue(root, "pointsPerSeries")) {
         if (v->is_number_integer() && v->get<long long>() >= 16 && v->get<long long>() <= 4000)
             s.pointsPerSeries = v->get<int>();
-        else errs.push_back("stats.json: pointsPerSeries must be a whole number of 16 to 4000; the built-in value stays");
+        else
+            errs.push_back(
+                "stats.json: pointsPerSeries must be a whole number of 16 to 4000; the built-in value stays");
     }
     if (const json* v = engine::DesignerValue(root, "writePeriodSeconds")) {
-        if (v->is_number() && v->get<double>() >= 0 && v->get<double>() <= 3600) s.writePeriodSeconds = v->get<double>();
+        if (v->is_number() && v->get<double>() >= 0 && v->get<double>() <= 3600)
+            s.writePeriodSeconds = v->get<double>();
         else errs.push_back("stats.json: writePeriodSeconds must be 0 to 3600 seconds; the built-in value stays");
     }
     return s;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "ui/BuyLabel.h"
 #include "platform/GameObject.h"
 #include "platform/Registry.h"
 #include "platform/Text.h"
+#include "ui/BuyLabel.h"
 #include "ui/PurchaseLook.h"
 
 namespace {
@@ -30,7 +30,8 @@ void BuyMultiplier::Set(int l, Choice choice) {
 }
 
 BuyMultiplier::~BuyMultiplier() {
-    if (list >= 0 && list < kLists && live[static_cast<size_t>(list)] == this) live[static_cast<size_t>(list)] = nullptr;
+    if (list >= 0 && list < kLists && live[static_cast<size_t>(list)] == this)
+        live[static_cast<size_t>(list)] = nullptr;
 }
 
 BuyMultiplier* BuyMultiplier::Of(int l) { return l >= 0 && l < kLists ? live[static_cast<size_t>(l)] : nullptr; }

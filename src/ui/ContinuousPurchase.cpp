@@ -4,9 +4,9 @@
 
 #include "platform/Engine.h"
 #include "platform/EventSystem.h"
+#include "platform/Registry.h"
 #include "ui/EventTriggerEx.h"
 #include "ui/MessageManager.h"
-#include "platform/Registry.h"
 
 bool ContinuousPurchase::Scrolling() { return EventTriggerEx::isScroll; }
 

@@ -35,7 +35,8 @@ bool PopupGate::Busy() {
     static bool known = false, answer = false;
     if (shape != engine::GameObject::shapeVersion()) {
         const engine::GameObject& root = engine::Engine::Get().root();
-        layers = {root.Find("Canvas/Popups"), root.Find("Canvas/Messages/PopUp"), root.Find("Canvas/Messages/CommonCheck")};
+        layers = {root.Find("Canvas/Popups"), root.Find("Canvas/Messages/PopUp"),
+                  root.Find("Canvas/Messages/CommonCheck")};
         shape = engine::GameObject::shapeVersion();
         known = false;
     }

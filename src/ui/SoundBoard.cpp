@@ -86,6 +86,4 @@ void SoundBoard::Doors() {
     if (instance) instance->PlayEffect("door_chime.wav");
 }
 
-void SoundBoard::Register(engine::Registry& reg, int index) {
-    METRO_METHOD(reg, "SoundBoard", index, SetMusicVolume);
-}
+void SoundBoard::Register(engine::Registry& reg, int index) { METRO_METHOD(reg, "SoundBoard", index, SetMusicVolume); }

@@ -24,8 +24,8 @@ public:
     void Register(engine::Registry& reg, int index = -1);
 
     // Each is a no-op before the scene exists (tests that build single controllers).
-    static void Purchase();      // sound and pulse
-    static void PulseButton();   // pulse only, for controllers that play their own sound
+    static void Purchase();     // sound and pulse
+    static void PulseButton();  // pulse only, for controllers that play their own sound
     static void Refusal();
     static void LevelUp();
     static void TrainArrival();

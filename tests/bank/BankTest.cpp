@@ -132,7 +132,9 @@ TEST_F(Bank, JoiningNeedsTheMinimumInHand) {
     for (const auto& c : cases) {
         SetMoney(c.low, c.high);
         bank->PressKey_Register(c.product);
-        EXPECT_EQ(bank->contractTime_text->text, c.product == 2 ? "계약기간: 30분" : c.product == 1 ? "계약기간: 20분" : "계약기간: 10분");
+        EXPECT_EQ(bank->contractTime_text->text, c.product == 2   ? "계약기간: 30분"
+                                                 : c.product == 1 ? "계약기간: 20분"
+                                                                  : "계약기간: 10분");
         bank->PressKey_Register(4);
         EXPECT_EQ(bank->IsRegistered(c.product), c.joins) << c.low;
         EXPECT_EQ(Toasts().empty() ? "" : c.joins ? Toasts()[Toasts().size() - 1] : LastToast(), c.toast);
@@ -217,8 +219,9 @@ TEST_F(Bank, RefusedPaymentChangesNothing) {
     bank->DepositMoneyInput();
     SetMoney(500);
     bank->PressKey_Addmoney(10);
-    EXPECT_EQ(LastToast(),
-              "입금액이 보유금액 보다 커 입금이 진행되지 않았습니다.\n모든 금액을 입금하고 싶으시면 '전체' 버튼을 이용해 주시길 바랍니다.");
+    EXPECT_EQ(
+        LastToast(),
+        "입금액이 보유금액 보다 커 입금이 진행되지 않았습니다.\n모든 금액을 입금하고 싶으시면 '전체' 버튼을 이용해 주시길 바랍니다.");
     EXPECT_EQ(bank->SavedMoney(0), 1'000'000u);
     EXPECT_EQ(Money().Compare(LargeVariable(500, 0)), 0);
     bank->PressKey_checkAccount(3);

@@ -56,7 +56,8 @@ protected:
     void PutSlot(const std::string& data) {
         std::filesystem::create_directories(cloudDir + "/" + CloudManager::kSlotName);
         std::ofstream(cloudDir + "/" + CloudManager::kSlotName + "/elsewhere.slot", std::ios::binary)
-            << "{\"playedSeconds\":1,\"description\":\"\"}\n" << data;
+            << "{\"playedSeconds\":1,\"description\":\"\"}\n"
+            << data;
     }
     std::string SlotFolder() const { return cloudDir + "/" + CloudManager::kSlotName; }
     std::vector<std::string> SlotNames() const { return FolderNames(SlotFolder()); }
@@ -143,7 +144,8 @@ TEST_F(CloudSaveTest, VersionsThatAreNoFilesOrNoGameNeverCostTheRealSlot) {
         {"garbage under a long played time", "b.slot",
          [&](const std::string&) { put("b.slot", "{\"playedSeconds\":9e6,\"description\":\"\"}\nnot a game"); }},
         {"a FIFO", "q.slot", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }},
-        {"a link to /dev/zero", "z.slot", [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+        {"a link to /dev/zero", "z.slot",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
         {"a sparse 1.2 GB version", "s.slot",
          [&](const std::string& path) {
              put("s.slot", "{\"playedSeconds\":9e6,\"description\":\"\"}\n");
@@ -204,7 +206,8 @@ TEST_F(CloudSaveTest, TemporaryFilesOfACommitCutShortAreClearedAtTheNextOpen) {
 TEST_F(CloudSaveTest, ASlotThatIsNoStateOfThisGameIsRefusedAndNothingLocalChanges) {
     MyAsset::instance->myAssetData->moneyLow = 4242;
     Call("DataManager.SaveAll()");
-    EntireData fewLines(std::make_shared<GeneralData>(), std::vector<std::shared_ptr<LineData>>(3, std::make_shared<LineData>()));
+    EntireData fewLines(std::make_shared<GeneralData>(),
+                        std::vector<std::shared_ptr<LineData>>(3, std::make_shared<LineData>()));
     auto outOfRange = std::make_shared<GeneralData>();
     outOfRange->myAssetData->moneyLow = 10'000'000'000'000'000ULL;
     EntireData badAmount(outOfRange, std::vector<std::shared_ptr<LineData>>(26, std::make_shared<LineData>()));
@@ -239,7 +242,8 @@ TEST_F(CloudSaveTest, QuittingSignsOutFirstThenCloses) {
 TEST(CloudDescription, NamesTheLocalDateAndTimeAndThePlayedTimeIsTheWholePlayTime) {
     const int64_t t = engine::TicksFromCivil(2026, 12, 24, 15, 5, 9);
     EXPECT_EQ(CloudManager::Description(t), "Saved game at 2026-12-24 오후 3:05:09");
-    EXPECT_EQ(CloudManager::Description(engine::TicksFromCivil(2027, 1, 1, 0, 0, 0)), "Saved game at 2027-01-01 오전 12:00:00");
+    EXPECT_EQ(CloudManager::Description(engine::TicksFromCivil(2027, 1, 1, 0, 0, 0)),
+              "Saved game at 2027-01-01 오전 12:00:00");
     PlayData play;
     play.playTimeHour = 75;
     play.playTimeMin = 4;

@@ -11,7 +11,11 @@ TEST(CloudSlotCheck, RefusesItemCountsAndPointsThatCannotBeHeld) {
     const std::vector<std::shared_ptr<LineData>> lines(26, std::make_shared<LineData>());
     const std::pair<const char*, std::function<void(ItemData&)>> cases[] = {
         {"", [](ItemData&) {}},
-        {"", [](ItemData& it) { it.cardPoint = INT32_MAX; it.cardAmounts = std::vector<int32_t>{1, 2, 3, 4}; }},
+        {"",
+         [](ItemData& it) {
+             it.cardPoint = INT32_MAX;
+             it.cardAmounts = std::vector<int32_t>{1, 2, 3, 4};
+         }},
         {"", [](ItemData& it) { it.rareCardAmounts.reset(); }},
         {"card points below zero (-2147483596)", [](ItemData& it) { it.cardPoint = -2'147'483'596; }},
         {"a card count below zero (-1)", [](ItemData& it) { (*it.cardAmounts)[4] = -1; }},

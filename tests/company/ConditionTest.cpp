@@ -5,7 +5,6 @@
 #include <string>
 
 #include "company/Caution_Image_Controller.h"
-#include "economy/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/ConditionSettings.h"
 #include "company/Inspect_Sanitory_Controller.h"
@@ -13,6 +12,7 @@
 #include "company/SanitoryManager.h"
 #include "company/button_ManageSubway.h"
 #include "company/condition_Sanitory_Controller.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "economy/TouchEarning.h"
@@ -21,8 +21,8 @@
 #include "network/LineManager.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
-#include "platform/RectLayout.h"
 #include "platform/Image.h"
+#include "platform/RectLayout.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
 
@@ -160,7 +160,8 @@ TEST_F(Condition, EachPressOfAMouseOrFingerIsOneTap) {
     EXPECT_EQ(PeaceManager::Gage, before + 30);
 
     // The bar eases to the gauge frame by frame instead of jumping once a second.
-    auto* slider = engine::Engine::Get().root().Find("Canvas/Popups/Crime/Window/Chase/Gage")->GetComponent<engine::Slider>();
+    auto* slider =
+        engine::Engine::Get().root().Find("Canvas/Popups/Crime/Window/Chase/Gage")->GetComponent<engine::Slider>();
     const float start = slider->value();
     Wait(1.0 / 60);
     const float one = slider->value();
@@ -176,11 +177,16 @@ TEST_F(Condition, ConditionsFollowTheValueTables) {
         const char *peaceText, *sanitoryText;
     };
     const Case cases[] = {
-        {-100, 1, 8, 50, 1, "상태: 매우 위험함", "상태: 역겨움"}, {-41, 1, 8, 50, 1, "상태: 매우 위험함", "상태: 역겨움"},
-        {-40, 2, 8, 60, 2, "상태: 위험함", "상태: 더러움"},      {-1, 2, 8, 60, 2, "상태: 위험함", "상태: 더러움"},
-        {0, 3, 10, 75, 3, "상태: 보통", "상태: 평범함"},         {50, 3, 10, 75, 3, "상태: 보통", "상태: 평범함"},
-        {51, 4, 16, 90, 4, "상태: 안전함", "상태: 깨끗함"},      {80, 4, 16, 90, 4, "상태: 안전함", "상태: 깨끗함"},
-        {81, 5, 24, 100, 5, "상태: 매우 안전함", "상태: 아주 깔끔함"}, {100, 5, 24, 100, 5, "상태: 매우 안전함", "상태: 아주 깔끔함"},
+        {-100, 1, 8, 50, 1, "상태: 매우 위험함", "상태: 역겨움"},
+        {-41, 1, 8, 50, 1, "상태: 매우 위험함", "상태: 역겨움"},
+        {-40, 2, 8, 60, 2, "상태: 위험함", "상태: 더러움"},
+        {-1, 2, 8, 60, 2, "상태: 위험함", "상태: 더러움"},
+        {0, 3, 10, 75, 3, "상태: 보통", "상태: 평범함"},
+        {50, 3, 10, 75, 3, "상태: 보통", "상태: 평범함"},
+        {51, 4, 16, 90, 4, "상태: 안전함", "상태: 깨끗함"},
+        {80, 4, 16, 90, 4, "상태: 안전함", "상태: 깨끗함"},
+        {81, 5, 24, 100, 5, "상태: 매우 안전함", "상태: 아주 깔끔함"},
+        {100, 5, 24, 100, 5, "상태: 매우 안전함", "상태: 아주 깔끔함"},
     };
     for (const auto& c : cases) {
         SetPeace(c.value);
@@ -243,10 +249,14 @@ TEST_F(Condition, PricesAndButtonColoursFollowTheRevenueAndTheMoney) {
     Call("button_ManageSubway.PressKey(2)");
     ConditionSettings s = ConditionSettings::Load(Game::DefaultResourceDir() + "/condition.json");
     for (size_t i = 0; i < 4; ++i) EXPECT_EQ(pm->peaceLowPrices[i], 4000u * 5 * s.peacePriceMultiples[i]) << i;
-    EXPECT_EQ(Query("PeaceManager.priceTexts[0]"), "비용: " + std::string(pm->peaceLowPrices[0] == 120'000 ? "12만" : "?") + "$");
+    EXPECT_EQ(Query("PeaceManager.priceTexts[0]"),
+              "비용: " + std::string(pm->peaceLowPrices[0] == 120'000 ? "12만" : "?") + "$");
     EXPECT_EQ(Query("PeaceManager.peaceValueTexts[2]"), "안전도 +" + std::to_string(s.peaceValues[2]));
 
-    auto* buttons = engine::Engine::Get().root().Find("Canvas/Popups/ManagePeace/Window/Content/Item0/Buy")->GetComponent<engine::Image>();
+    auto* buttons = engine::Engine::Get()
+                        .root()
+                        .Find("Canvas/Popups/ManagePeace/Window/Content/Item0/Buy")
+                        ->GetComponent<engine::Image>();
     SetMoney(pm->peaceLowPrices[0]);
     Wait(0.15);
     EXPECT_EQ(buttons->color, engine::Color::White());
@@ -283,7 +293,8 @@ TEST_F(Condition, TheCampaignButtonIsGrayAndDisabledForFiveSeconds) {
             EXPECT_EQ(img->color, engine::Color::Gray()) << i;
         }
     }
-    EXPECT_EQ(shown, (std::vector<std::string>{"쿨타임: 4초", "쿨타임: 3초", "쿨타임: 2초", "쿨타임: 1초", "쿨타임: 5초"}));
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"쿨타임: 4초", "쿨타임: 3초", "쿨타임: 2초", "쿨타임: 1초", "쿨타임: 5초"}));
     EXPECT_TRUE(b->interactable);
     Wait(0.15);
     EXPECT_EQ(img->color, engine::Color::White());
@@ -300,8 +311,11 @@ TEST_F(Condition, TheCampaignButtonIsGrayAndDisabledForFiveSeconds) {
     Boot();
     Find();
     EXPECT_TRUE(SanitoryManager::isCoolTime);
-    EXPECT_FALSE(engine::Engine::Get().root().Find("Canvas/Popups/ManageSanitory/Window/Content/Item2/Buy")
-                     ->GetComponent<engine::Button>()->interactable);
+    EXPECT_FALSE(engine::Engine::Get()
+                     .root()
+                     .Find("Canvas/Popups/ManageSanitory/Window/Content/Item2/Buy")
+                     ->GetComponent<engine::Button>()
+                     ->interactable);
     Wait(3.05);
     EXPECT_FALSE(SanitoryManager::isCoolTime);
     EXPECT_EQ(Company().sanitoryCoolTime, 5);
@@ -371,7 +385,8 @@ TEST_F(Condition, AtConditionFiveEveryCompletedGaugeSucceeds) {
         std::string low, high;
         PlayManager::ArrangeUnit(PerTouch() * 5 * 30, 0, low, high, false);
         EXPECT_EQ(Query("PeaceManager.bonus_Message"),
-                  "범죄 해결을 하여 장려금 <color=green>" + low + "$</color>을 지급받고 고객 만족도가 45P + 가치점수 15vP가 상승하였습니다.");
+                  "범죄 해결을 하여 장려금 <color=green>" + low +
+                      "$</color>을 지급받고 고객 만족도가 45P + 가치점수 15vP가 상승하였습니다.");
         Call("PeaceManager.PressKey_Close(0)");
         EXPECT_FALSE(Active("Popups/Crime"));
     }
@@ -434,7 +449,8 @@ TEST_F(Condition, AGaugeThatRunsOutFailsExactlyOnce) {
     EXPECT_EQ(Money().lowUnit, 100u);
     std::string low, high;
     PlayManager::ArrangeUnit(PerTouch() * 5 * 10, 0, low, high, false);
-    EXPECT_EQ(Query("PeaceManager.penalty_Message"), "범죄 해결에 실패하여 손해배상금으로 <color=red>" + low + "$</color>을 지불했습니다.");
+    EXPECT_EQ(Query("PeaceManager.penalty_Message"),
+              "범죄 해결에 실패하여 손해배상금으로 <color=red>" + low + "$</color>을 지불했습니다.");
     // A penalty of nothing (a third of 2 s) has its own text.
     pm->clearTime = 2;
     Call("PeaceManager.PressKey_Close(1)");
@@ -485,9 +501,9 @@ TEST_F(Condition, InspectionsFineOrPayByTheCondition) {
         int seconds;  // paid (+) or fined (-) seconds of touching, 0 for nothing
     };
     const Case cases[] = {
-        {20, 50'000, 0},                            // condition 3: nothing at all
-        {-30, 50'000, -inspect->clearTime / 2},     // condition 2
-        {-60, 10, -inspect->clearTime / 2},         // a fine larger than the money takes it all
+        {20, 50'000, 0},                         // condition 3: nothing at all
+        {-30, 50'000, -inspect->clearTime / 2},  // condition 2
+        {-60, 10, -inspect->clearTime / 2},      // a fine larger than the money takes it all
         {70, 50'000, inspect->clearTime},
     };
     for (const auto& c : cases) {
@@ -521,7 +537,6 @@ TEST_F(Condition, InspectionsFineOrPayByTheCondition) {
     san->CheckSanitory();
     Wait(370);
     EXPECT_GE(Count("위생 감시원이 위생검사를 나왔습니다!"), 1);
-
 }
 
 TEST_F(Condition, StationPicturesAlternateAndHideAtAnOrdinaryCondition) {
@@ -560,7 +575,7 @@ TEST_F(Condition, CautionComesBeforeWarning) {
         bool caution, warning;
     };
     const Case cases[] = {
-        {20, 20, false, false}, {-20, 20, true, false}, {20, -20, true, false}, {-60, 20, false, true},
+        {20, 20, false, false}, {-20, 20, true, false},  {20, -20, true, false},  {-60, 20, false, true},
         {20, -60, false, true}, {-60, -20, true, false}, {-20, -60, true, false}, {90, 90, false, false},
     };
     for (const auto& c : cases) {

@@ -20,8 +20,8 @@ TEST_F(ReputationTest, RevenuePercentageIsTruncatedAndCapped) {
         int total, interval, step, percentage;
     };
     const Case cases[] = {
-        {0, 100, 1, 100},     {500, 100, 1, 105},     {250, 100, 5, 112},  // 12.5 truncated
-        {249, 10, 1, 124},    // 24.9 truncated
+        {0, 100, 1, 100},      {500, 100, 1, 105},    {250, 100, 5, 112},  // 12.5 truncated
+        {249, 10, 1, 124},                                                 // 24.9 truncated
         {20'000, 100, 1, 300}, {30'000, 100, 1, 300}, {19'999, 100, 1, 299},
         {-500, 100, 1, 100},  // a damaged total does not lower income
     };
@@ -64,8 +64,7 @@ TEST_F(ReputationTest, MoneyPerTouchFollowsPassengersPercentageAndFactor) {
 
 TEST_F(ReputationTest, PanelShowsTheIncreasesAndTheTotal) {
     Start(0, 5);
-    EXPECT_EQ(company->Additional_Touch->text,
-              "수익 증가율: +0%\n시간형 수익 증가량: +0$\n터치형 수익 증가량: +0$");
+    EXPECT_EQ(company->Additional_Touch->text, "수익 증가율: +0%\n시간형 수익 증가량: +0$\n터치형 수익 증가량: +0$");
     EXPECT_EQ(company->Total_Reputation->text, "0P");
 
     Assets().passengersLow = 1000;

@@ -1,8 +1,8 @@
+#include "drivers/ButtonColor_Controller.h"
 #include "drivers/DriversElevateManager.h"
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/MyAsset.h"
-#include "drivers/ButtonColor_Controller.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -91,7 +91,7 @@ TEST_F(AmountTextTest, MoneyTextAndItsFontSize) {
         {0, 5, "돈: 5경$", 45},
         {1234, 0, "돈: 1,234$", 51},
         {3'456'789'000'000'000ULL, 12, "돈: 12경3456조7890억$", 45},
-        {0, 100'000'000, "돈: 1자$", 45},         // exactly 10^8 units of 경: not yet smaller
+        {0, 100'000'000, "돈: 1자$", 45},  // exactly 10^8 units of 경: not yet smaller
         {0, 100'000'001, "돈: 1자0000해0001경$", 39},
     };
     for (const auto& c : cases) {
@@ -129,10 +129,10 @@ TEST_F(AmountTextTest, NotEnoughToastsAndTheReward) {
     play->LackOfMoney();
     play->LackOfPassengerLimit();
     play->LackOfVehicleBase();
-    EXPECT_EQ(Toasts(), (std::vector<std::string>{
-                            "돈이 부족합니다.\n터치를 통해 돈을 더 모아주세요!",
-                            "감당할수 있는 승객을 초과했습니다.\n기관사를 고용해서 제한을 늘려주세요!",
-                            "차량기지에 보관할 수 있는 공간이 부족합니다.\n차량기지를 추가해주세요!"}));
+    EXPECT_EQ(Toasts(),
+              (std::vector<std::string>{"돈이 부족합니다.\n터치를 통해 돈을 더 모아주세요!",
+                                        "감당할수 있는 승객을 초과했습니다.\n기관사를 고용해서 제한을 늘려주세요!",
+                                        "차량기지에 보관할 수 있는 공간이 부족합니다.\n차량기지를 추가해주세요!"}));
 
     play->averageTouch = 5;
     TouchMoneyManager::passengersRandomLow = 3'000'000'000'000'000ULL;
@@ -166,8 +166,9 @@ TEST_F(AmountTextTest, WaitAnimationRunsOnceAfterTheClipStops) {
 // count that ran below zero never shows a negative wait.
 TEST(WaitTextTest, MinutesFromAMinuteOn) {
     const std::pair<long long, const char*> cases[] = {
-        {-3, "0초"},  {0, "0초"},      {59, "59초"},         {60, "1분"},
-        {61, "1분 1초"}, {590, "9분 50초"}, {600, "10분"}, {3600, "1시간"}, {3661, "1시간 1분 1초"},
+        {-3, "0초"},   {0, "0초"},      {59, "59초"},
+        {60, "1분"},   {61, "1분 1초"}, {590, "9분 50초"},
+        {600, "10분"}, {3600, "1시간"}, {3661, "1시간 1분 1초"},
     };
     for (const auto& [seconds, text] : cases) EXPECT_EQ(WaitText::Of(seconds), text) << seconds;
 }

@@ -95,9 +95,9 @@ struct Amounts {
         }
     }
     float Multiplier() {
-        static const float typical[] = {0.0f,  -0.0f, 1.0f,  1.1f, 1.5f, 0.15f, 2.0f,   0.05f,  1.25f,   0.9f,
-                                        3.0f,  0.33f, 0.5f,  10.f, 100.f, 1e-6f, 0.999f, 1.001f, 1234.5f, 9.999999e6f,
-                                        3e9f, -1.5f, -1e-30f, 1e-30f, 1e20f, 7.9e28f, 3e38f};
+        static const float typical[] = {0.0f,    -0.0f,       1.0f,  1.1f,  1.5f,    0.15f,  2.0f,  0.05f,   1.25f,
+                                        0.9f,    3.0f,        0.33f, 0.5f,  10.f,    100.f,  1e-6f, 0.999f,  1.001f,
+                                        1234.5f, 9.999999e6f, 3e9f,  -1.5f, -1e-30f, 1e-30f, 1e20f, 7.9e28f, 3e38f};
         switch (rng() % 5) {
             case 0:
             case 1: return typical[rng() % (sizeof typical / sizeof typical[0])];
@@ -217,14 +217,21 @@ std::string ReferenceText(std::int64_t sign, u64 magnitude, const std::string& f
 TEST(BigAmountFastPath, AmountTextsFollowTheFormatRules) {
     std::mt19937_64 rng(2104);
     // The game's unit patterns, and random ones built from the same pieces.
-    std::vector<std::string> formats = {"#,##0",     "#,###",        "####만",        "####만###0",    "####억",
-                                        "####억####만", "####조",       "####조####억",   "####경",        "####해",
-                                        "####해####경", "####자",       "####자####해",   "####자####해####경", "###0경",
-                                        "0,000,000",  "#,#만##0",     "만",            "'#'#\\만0",     "0"};
+    std::vector<std::string> formats = {"#,##0",        "#,###",
+                                        "####만",       "####만###0",
+                                        "####억",       "####억####만",
+                                        "####조",       "####조####억",
+                                        "####경",       "####해",
+                                        "####해####경", "####자",
+                                        "####자####해", "####자####해####경",
+                                        "###0경",       "0,000,000",
+                                        "#,#만##0",     "만",
+                                        "'#'#\\만0",    "0"};
     const char* pieces[] = {"#", "#", "#", "0", ",", "만", "억", "조", "$", " ", "'a#'", "\"0\"", "\\#", "\\만", "-"};
     for (int i = 0; i < 400; ++i) {
         std::string f = rng() % 2 ? "#" : "0";
-        for (int k = 1 + static_cast<int>(rng() % 14); k > 0; --k) f += pieces[rng() % (sizeof pieces / sizeof pieces[0])];
+        for (int k = 1 + static_cast<int>(rng() % 14); k > 0; --k)
+            f += pieces[rng() % (sizeof pieces / sizeof pieces[0])];
         f += rng() % 2 ? "#" : "0";  // no trailing comma: that one scales the number instead
         formats.push_back(f);
     }

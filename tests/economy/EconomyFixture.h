@@ -4,10 +4,11 @@
 #include <vector>
 
 #include "company/CompanyModule.h"
-#include "economy/CompanyReputationManager.h"
 #include "economy/AssetInfoUpdater.h"
 #include "economy/AssetMoneyCalculator.h"
+#include "economy/CompanyReputationManager.h"
 #include "economy/EconomyModule.h"
+#include "economy/LevelManager.h"
 #include "economy/MacroDetector.h"
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
@@ -15,15 +16,14 @@
 #include "economy/TimeMoneyManager.h"
 #include "economy/TouchEarning.h"
 #include "economy/TouchMoneyManager.h"
-#include "economy/LevelManager.h"
 #include "platform/Animation.h"
 #include "platform/Registry.h"
 #include "platform/Slider.h"
 #include "platform/Text.h"
-#include "ui/MessageManager.h"
 #include "shell/ShellModule.h"
 #include "support/EngineFixture.h"
 #include "support/ToastLog.h"
+#include "ui/MessageManager.h"
 
 // The core loop's managers on a bare engine, made and wired by the game's own modules, with their
 // widgets made in code. Build() makes them; a test may then change the records before StartAll()

@@ -14,7 +14,7 @@ namespace {
 using u64 = std::uint64_t;
 using MUT = MoneyUnitTranslator;
 
-constexpr u64 U = 10'000'000'000'000'000ULL;  // 10^16
+constexpr u64 U = 10'000'000'000'000'000ULL;      // 10^16
 constexpr u64 M = 10'000'000'000'000'000'000ULL;  // 10^19
 constexpr u64 kMax = std::numeric_limits<u64>::max();
 
@@ -29,7 +29,8 @@ struct Pair {
                                          << expectedHigh << ")";
 }
 
-#define EXPECT_PAIR(low, high, expectedLow, expectedHigh) EXPECT_TRUE(PairIs((low), (high), (expectedLow), (expectedHigh)))
+#define EXPECT_PAIR(low, high, expectedLow, expectedHigh) \
+    EXPECT_TRUE(PairIs((low), (high), (expectedLow), (expectedHigh)))
 
 TEST(LargeVariableArithmetic, ArrangeCarriesWholeUnits) {
     u64 low = 25 * U / 10, high = 1;
@@ -81,9 +82,9 @@ TEST(LargeVariableArithmetic, SubtractCases) {
         {{25 * U / 10, 0}, {0, 3}, true, {5 * U / 10, 0}},
         {{5, 0}, {3, 0}, false, {3, 0}},
         {{7, 4}, {7, 4}, true, {0, 0}},
-        {{8, 4}, {7, 4}, false, {7, 4}},           // one more than the amount
-        {{0, 5}, {U - 1, 4}, false, {U - 1, 4}},   // high part larger
-        {{U, 0}, {0, 1}, true, {0, 0}},            // non-normalised equal subtrahend
+        {{8, 4}, {7, 4}, false, {7, 4}},          // one more than the amount
+        {{0, 5}, {U - 1, 4}, false, {U - 1, 4}},  // high part larger
+        {{U, 0}, {0, 1}, true, {0, 0}},           // non-normalised equal subtrahend
         {{M - 1, 0}, {U - 1, 999}, true, {0, 0}},
         {{M - 1, 0}, {U - 2, 999}, false, {U - 2, 999}},
         {{0, 0}, {42, 0}, true, {42, 0}},
@@ -102,15 +103,9 @@ TEST(LargeVariableArithmetic, CompareNormalisesBothSides) {
         int expected;
     };
     const Case cases[] = {
-        {{5, 1}, {U + 5, 0}, 0},
-        {{0, 2}, {9 * U / 10, 1}, 1},
-        {{9 * U / 10, 1}, {0, 2}, -1},
-        {{U, 0}, {0, 1}, 0},
-        {{4, 7}, {5, 7}, -1},
-        {{6, 7}, {5, 7}, 1},
-        {{0, 0}, {0, 0}, 0},
-        {{M - 1, 0}, {U - 1, 999}, 0},
-        {{0, kMax}, {U - 1, kMax - 1}, 1},
+        {{5, 1}, {U + 5, 0}, 0}, {{0, 2}, {9 * U / 10, 1}, 1},  {{9 * U / 10, 1}, {0, 2}, -1},
+        {{U, 0}, {0, 1}, 0},     {{4, 7}, {5, 7}, -1},          {{6, 7}, {5, 7}, 1},
+        {{0, 0}, {0, 0}, 0},     {{M - 1, 0}, {U - 1, 999}, 0}, {{0, kMax}, {U - 1, kMax - 1}, 1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MUT::Compare(c.a.low, c.a.high, c.b.low, c.b.high), c.expected)
@@ -135,7 +130,8 @@ TEST(LargeVariableArithmetic, IntegerMultiply) {
     for (const Case& c : cases) {
         u64 low = c.start.low, high = c.start.high;
         MUT::Multiply(low, high, c.multiple);
-        EXPECT_PAIR(low, high, c.result.low, c.result.high) << c.start.low << "," << c.start.high << " x " << c.multiple;
+        EXPECT_PAIR(low, high, c.result.low, c.result.high)
+            << c.start.low << "," << c.start.high << " x " << c.multiple;
     }
 }
 
@@ -160,7 +156,8 @@ TEST(LargeVariableArithmetic, FloatMultiplyAtSevenDigits) {
     for (const Case& c : cases) {
         u64 low = c.start.low, high = c.start.high;
         MUT::Multiply(low, high, c.multiple);
-        EXPECT_PAIR(low, high, c.result.low, c.result.high) << c.start.low << "," << c.start.high << " x " << c.multiple;
+        EXPECT_PAIR(low, high, c.result.low, c.result.high)
+            << c.start.low << "," << c.start.high << " x " << c.multiple;
     }
 }
 
@@ -210,18 +207,21 @@ TEST(LargeVariableArithmetic, MultiplyMatchesTheDecimalSteps) {
     for (int i = 0; i < 100000; ++i) {
         u64 low = rng() % (i % 3 == 0 ? M : U);
         int digits = static_cast<int>(rng() % 21);
-        u64 high = digits == 20 ? rng() : rng() % [&] { u64 p = 1; for (int k = 0; k < digits; ++k) p *= 10; return p; }();
+        u64 high = digits == 20 ? rng() : rng() % [&] {
+            u64 p = 1;
+            for (int k = 0; k < digits; ++k) p *= 10;
+            return p;
+        }();
         bool integer = i % 4 == 0;
-        float f = i % 2 ? typical[rng() % 11] : std::ldexp(static_cast<float>(rng() % 16777216), static_cast<int>(rng() % 60) - 40);
+        float f = i % 2 ? typical[rng() % 11]
+                        : std::ldexp(static_cast<float>(rng() % 16777216), static_cast<int>(rng() % 60) - 40);
         u64 n = rng() % (i % 8 == 0 ? kMax : 100000);
         Decimal m = integer ? Decimal(n) : Decimal(f);
         u64 l1 = low, h1 = high, l2 = low, h2 = high;
         bool threw1 = false, threw2 = false;
         try {
-            if (integer)
-                MUT::Multiply(l1, h1, n);
-            else
-                MUT::Multiply(l1, h1, f);
+            if (integer) MUT::Multiply(l1, h1, n);
+            else MUT::Multiply(l1, h1, f);
         } catch (const OverflowException&) {
             threw1 = true;
         }
@@ -256,7 +256,8 @@ TEST(LargeVariableArithmetic, CalculatePercent) {
     for (const Case& c : cases) {
         u64 low = c.start.low, high = c.start.high;
         MUT::CalculatePercent(low, high, c.percentage);
-        EXPECT_PAIR(low, high, c.result.low, c.result.high) << c.start.low << "," << c.start.high << " at " << c.percentage;
+        EXPECT_PAIR(low, high, c.result.low, c.result.high)
+            << c.start.low << "," << c.start.high << " at " << c.percentage;
     }
 }
 

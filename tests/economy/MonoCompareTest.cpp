@@ -37,7 +37,9 @@ constexpr u64 kMax = std::numeric_limits<u64>::max();
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
-bool Have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+bool Have(const char* tool) {
+    return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
 
 // Compiles the peer, has it answer the cases (one answer per case) and cleans up after it.
 std::vector<std::string> AskPeer(const std::vector<std::string>& cases, const std::string& tag) {
@@ -96,7 +98,8 @@ void Compare(const std::vector<std::string>& cases, const std::vector<std::strin
     for (std::size_t i = 0; i < cases.size(); ++i) {
         if (ours[i] == peer[i]) continue;
         if (++mismatches <= 25)
-            ADD_FAILURE() << "case " << i << ": " << cases[i] << "\n  ours: [" << ours[i] << "]\n  peer: [" << peer[i] << "]";
+            ADD_FAILURE() << "case " << i << ": " << cases[i] << "\n  ours: [" << ours[i] << "]\n  peer: [" << peer[i]
+                          << "]";
     }
     EXPECT_EQ(mismatches, 0) << "of " << cases.size() << " cases";
 }
@@ -144,8 +147,8 @@ struct Rng {
         }
     }
     float Multiplier() {
-        static const float typical[] = {0.0f, 1.0f, 1.1f, 1.2f, 1.5f, 2.0f, 3.0f, 0.15f, 0.05f, 0.33f, 0.5f, 0.9f,
-                                        0.999f, 1e-6f, 0.01f, 0.07f, 1.25f, 2.5f, 10.0f, 100.0f, 0.8f, 0.6f};
+        static const float typical[] = {0.0f, 1.0f,   1.1f,  1.2f,  1.5f,  2.0f,  3.0f, 0.15f, 0.05f,  0.33f, 0.5f,
+                                        0.9f, 0.999f, 1e-6f, 0.01f, 0.07f, 1.25f, 2.5f, 10.0f, 100.0f, 0.8f,  0.6f};
         switch (Below(6)) {
             case 0: return typical[Below(sizeof typical / sizeof typical[0])];
             case 1: return static_cast<float>(Below(400000)) / 100000.0f;
@@ -166,8 +169,14 @@ struct Rng {
         uint128 c = (static_cast<uint128>(Next()) << 64) | Next();
         c = bits == 0 ? 0 : c >> (128 - bits);
         if (Chance(10)) {
-            const uint128 edges[] = {0, 1, 5, 10, (static_cast<uint128>(1) << 96) - 1, (static_cast<uint128>(1) << 96) / 10,
-                                     static_cast<uint128>(kMax), static_cast<uint128>(kMax) + 1};
+            const uint128 edges[] = {0,
+                                     1,
+                                     5,
+                                     10,
+                                     (static_cast<uint128>(1) << 96) - 1,
+                                     (static_cast<uint128>(1) << 96) / 10,
+                                     static_cast<uint128>(kMax),
+                                     static_cast<uint128>(kMax) + 1};
             c = edges[Below(8)];
         }
         int scale = Chance(30) ? 0 : static_cast<int>(Below(29));
@@ -199,8 +208,8 @@ std::string DecimalBits(const Decimal& d) {
     uint128 c = d.Coefficient();
     std::uint32_t lo = static_cast<std::uint32_t>(c), mid = static_cast<std::uint32_t>(c >> 32),
                   hi = static_cast<std::uint32_t>(c >> 64);
-    return std::to_string(lo) + " " + std::to_string(mid) + " " + std::to_string(hi) + " " + (d.IsNegative() ? "1" : "0") +
-           " " + std::to_string(d.Scale());
+    return std::to_string(lo) + " " + std::to_string(mid) + " " + std::to_string(hi) + " " +
+           (d.IsNegative() ? "1" : "0") + " " + std::to_string(d.Scale());
 }
 
 std::string Pair(u64 low, u64 high) { return std::to_string(low) + " " + std::to_string(high); }
@@ -361,10 +370,11 @@ TEST(MonoCompare, NumberTexts) {
     auto Dec = [](const Decimal& v) { return Typed{"M:" + DecimalBits(v), NumberFormat::Arg(v)}; };
 
     // Every pattern the game's texts use, with values around each power of ten.
-    const char* patterns[] = {"#,##0",       "#,###",         "####만",       "####만####", "####만###0",
-                              "####억",       "####억####만",   "####조",       "####조####억", "####경",
-                              "###0경",       "####해",         "####해####경", "####자",     "####자####해",
-                              "####자####해####경", "0.00",     "0.0"};
+    const char* patterns[] = {"#,##0",        "#,###",  "####만",       "####만####",
+                              "####만###0",   "####억", "####억####만", "####조",
+                              "####조####억", "####경", "###0경",       "####해",
+                              "####해####경", "####자", "####자####해", "####자####해####경",
+                              "0.00",         "0.0"};
     std::vector<u64> values = {0, kMax, kMax - 1};
     u64 p = 1;
     for (int k = 0; k <= 19; ++k, p *= 10) {
@@ -398,8 +408,9 @@ TEST(MonoCompare, NumberTexts) {
     }
 
     // Random custom formats over every kind of value: the general rules, not just the game's.
-    const char* tokens[] = {"#", "#", "#", "0", "0", "0", ",", ",", ".", "만", "억", "%", "‰", ";", "'a#'",
-                            "\"0\"", "\\#", "\\만", "E0", "e+00", "E-0", "E", " ", "$", "-", "(", ")", "x", "'"};
+    const char* tokens[] = {"#",   "#", "#", "0", "0",    "0",     ",",   ",",    ".",  "만",
+                            "억",  "%", "‰", ";", "'a#'", "\"0\"", "\\#", "\\만", "E0", "e+00",
+                            "E-0", "E", " ", "$", "-",    "(",     ")",   "x",    "'"};
     for (int i = 0; i < 6000; ++i) {
         std::string format = rng.Chance(50) ? "#" : "0";
         int count = 1 + static_cast<int>(rng.Below(12));
@@ -410,8 +421,9 @@ TEST(MonoCompare, NumberTexts) {
             case 1: v = I64(static_cast<std::int64_t>(rng.Magnitude()) * (rng.Chance(50) ? -1 : 1)); break;
             case 2: v = I32(static_cast<int>(rng.Next())); break;
             case 3: v = F32(rng.Multiplier() * (rng.Chance(50) ? 1000.0f : 1.0f)); break;
-            case 4: v = F64(std::ldexp(static_cast<double>(rng.Next() >> 11), static_cast<int>(rng.Below(120)) - 90) *
-                           (rng.Chance(30) ? -1 : 1));
+            case 4:
+                v = F64(std::ldexp(static_cast<double>(rng.Next() >> 11), static_cast<int>(rng.Below(120)) - 90) *
+                        (rng.Chance(30) ? -1 : 1));
                 break;
             case 5: v = Dec(rng.RandomDecimal()); break;
             default: v = U64(rng.Chance(50) ? 0 : rng.Below(10)); break;
@@ -429,7 +441,9 @@ TEST(MonoCompare, NumberTexts) {
             case 1: v = I64(-static_cast<std::int64_t>(rng.Magnitude() >> 1)); break;
             case 2: v = I32(static_cast<int>(rng.Next())); break;
             case 3: v = F32(rng.Multiplier() * static_cast<float>(rng.Below(100000))); break;
-            case 4: v = F64(std::ldexp(static_cast<double>(rng.Next() >> 11), static_cast<int>(rng.Below(140)) - 100)); break;
+            case 4:
+                v = F64(std::ldexp(static_cast<double>(rng.Next() >> 11), static_cast<int>(rng.Below(140)) - 100));
+                break;
             default: v = Dec(rng.RandomDecimal()); break;
         }
         fmt(s, v);
@@ -447,12 +461,17 @@ TEST(MonoCompare, NumberTexts) {
         float required = static_cast<float>(1 + rng.Below(100000));
         composites.push_back({"Lv.{0} ({1:0.00}%)", {I32(level), F32(exp * 100.0f / required)}});
         composites.push_back({"이율: 분당 {0:0.0}%", {F32(static_cast<float>(rng.Below(500)) / 100.0f)}});
-        composites.push_back({"보유한 돈: {0}{1}$ → <color=lime>{2}{3}$</color> (<color=red>-{4}{5}$, {6:0.00}% 감소</color>)",
-                              {Typed{"S:12경", "12경"}, Typed{"S:3456조", "3456조"}, Typed{"S:", ""}, Typed{"S:9조", "9조"},
-                               Typed{"S:12경", "12경"}, Typed{"S:3447조", "3447조"}, F32((1.0f - rng.Multiplier()) * 100.0f)}});
-        composites.push_back({"고객 만족도: {0:#,##0}, 수익 변화율: {1}%", {I32(static_cast<int>(rng.Below(100000000))), Typed{"S:0", "0"}}});
-        composites.push_back({"{0}량 ▶▶ {1}량 ({2}개 확장 가능)", {I32(level % 10), I32(level % 10 + 2), I32(level % 3)}});
-        composites.push_back({"{0,6:#,##0}|{1,-8:0.0}|{{{2}}}", {U64(rng.Magnitude()), F64(static_cast<double>(rng.Below(100000)) / 7.0), U64(rng.Below(100))}});
+        composites.push_back(
+            {"보유한 돈: {0}{1}$ → <color=lime>{2}{3}$</color> (<color=red>-{4}{5}$, {6:0.00}% 감소</color>)",
+             {Typed{"S:12경", "12경"}, Typed{"S:3456조", "3456조"}, Typed{"S:", ""}, Typed{"S:9조", "9조"},
+              Typed{"S:12경", "12경"}, Typed{"S:3447조", "3447조"}, F32((1.0f - rng.Multiplier()) * 100.0f)}});
+        composites.push_back({"고객 만족도: {0:#,##0}, 수익 변화율: {1}%",
+                              {I32(static_cast<int>(rng.Below(100000000))), Typed{"S:0", "0"}}});
+        composites.push_back(
+            {"{0}량 ▶▶ {1}량 ({2}개 확장 가능)", {I32(level % 10), I32(level % 10 + 2), I32(level % 3)}});
+        composites.push_back(
+            {"{0,6:#,##0}|{1,-8:0.0}|{{{2}}}",
+             {U64(rng.Magnitude()), F64(static_cast<double>(rng.Below(100000)) / 7.0), U64(rng.Below(100))}});
     }
     for (const Composite& c : composites) {
         std::string line = std::string("COMP\t") + c.format;

@@ -55,7 +55,7 @@ struct Away {
 
 TEST_F(TimeIncomeTest, OfflineRevenueIsCappedAtTwoHours) {
     const Away cases[] = {
-        {1, false, 0},       {2, false, 1},    {3, false, 1},    {3600, false, 1800},
+        {1, false, 0},       {2, false, 1},        {3, false, 1},    {3600, false, 1800},
         {7201, false, 3600}, {86400, false, 3600}, {-100, false, 0}, {0, true, 3600},
     };
     for (const auto& c : cases) {

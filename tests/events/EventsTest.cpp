@@ -12,9 +12,9 @@
 #include "network/LineManager.h"
 #include "platform/BuildSettings.h"
 #include "platform/DocLinks.h"
-#include "ui/MessageManager.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
+#include "ui/MessageManager.h"
 
 namespace {
 
@@ -153,8 +153,8 @@ TEST_F(Events, ACardPushesThePeddlerBack) {
 }
 
 TEST_F(Events, OneRewardPerRightGuessAndNoneForAWrongOne) {
-    TouchEarning::randomSetTime = 1'000'000;  // no new touch factor during the hunts
-    pm->eventOccurTimer = 1e6f;                // and no new peddler
+    TouchEarning::randomSetTime = 1'000'000;                    // no new touch factor during the hunts
+    pm->eventOccurTimer = 1e6f;                                 // and no new peddler
     Call("Company_Peace_Controller.eventOccurTimer(1000000)");  // nor a crime
     TouchMoneyManager::PassengersRandomLow(1000);
     int wins = 0, hunts = 300;

@@ -1,8 +1,8 @@
 #include "events/AdNetworkManager.h"
+#include "events/AdStandIn.h"
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
 #include "platform/AdPlacements.h"
-#include "events/AdStandIn.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
 
@@ -88,7 +88,7 @@ TEST_F(RewardedAds, AnAdvertisementThatCannotLoadGivesOneToastAndNoCoolDown) {
     Call("AdStandIn.Mode(0, \"fail\")");
     ads->ShowRewardVideo();  // loaded before the switch: plays
     Wait(8);
-    Wait(1.5);                // the reload after closing fails now
+    Wait(1.5);  // the reload after closing fails now
     traces.clear();
     helper->FinishCoolTime(0);
     ads->ShowRewardVideo();
@@ -111,8 +111,8 @@ TEST_F(RewardedAds, SecondServiceResults) {
         traces.clear();
         helper->ShowRewardedAd();
         helper->ShowRewardedAd();  // pressed twice while waiting: still one advertisement
-        Wait(1.2);  // the placement's first advertisement loads on the first ask
-        EXPECT_FALSE(Ready(1));  // the cool-down runs whatever the result
+        Wait(1.2);                 // the placement's first advertisement loads on the first ask
+        EXPECT_FALSE(Ready(1));    // the cool-down runs whatever the result
         Wait(10);
         EXPECT_EQ(im->CardPoint() - before, c.points);
         EXPECT_EQ(CountToasts("광고가 준비되지 않았습니다."), c.toast ? 1 : 0);

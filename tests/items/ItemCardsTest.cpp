@@ -50,8 +50,8 @@ TEST(ItemCardRules, DescriptionsFollowTheAbilities) {
 }
 
 TEST(ItemCardRules, DrawWalksTheRunningSumAndFallsBackToTheFirstCard) {
-    std::vector<CardAbility> full = {Card({1, 1}, 1, 50), Card({1, 1}, 1, 30), Card({1, 1}, 1, 15),
-                                     Card({1, 1}, 1, 5), Card({1, 1}, 1, 0)};
+    std::vector<CardAbility> full = {Card({1, 1}, 1, 50), Card({1, 1}, 1, 30), Card({1, 1}, 1, 15), Card({1, 1}, 1, 5),
+                                     Card({1, 1}, 1, 0)};
     int expected[100];
     for (int r = 0; r < 100; ++r) expected[r] = r < 50 ? 0 : r < 80 ? 1 : r < 95 ? 2 : 3;
     for (int r = 0; r < 100; ++r) EXPECT_EQ(ItemManager::DrawCard(full, r), expected[r]) << r;
@@ -236,9 +236,9 @@ TEST_F(ItemCards, OpeningSpendsThePackOnlyWhenTheAnimationEnds) {
 }
 
 TEST_F(ItemCards, NavigationShowsAndHidesEachPanel) {
-    const char* menus[] = {"ItemManager.cardPackMenu", "ItemManager.purchaseMenu", "ItemManager.purchaseMenu",
-                           "ItemManager.openCardPackMenus[0]", "ItemManager.openCardPackMenus[1]",
-                           "ItemManager.cardHelpMenu"};
+    const char* menus[] = {"ItemManager.cardPackMenu",         "ItemManager.purchaseMenu",
+                           "ItemManager.purchaseMenu",         "ItemManager.openCardPackMenus[0]",
+                           "ItemManager.openCardPackMenus[1]", "ItemManager.cardHelpMenu"};
     for (int k = 0; k < 6; ++k) {
         im->SetMenuOn(k);
         EXPECT_EQ(Query(menus[k]), "active") << k;

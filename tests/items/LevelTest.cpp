@@ -45,11 +45,11 @@ TEST_F(LevelTest, ExperiencePerTouchDependsOnTheOpenedLines) {
         int line, level, gain;
     };
     const Case cases[] = {
-        {0, 5, 10},  {0, 10, 10}, {0, 12, 1},   // in line 1's band; ahead of it
+        {0, 5, 10},  {0, 10, 10},  {0, 12, 1},  // in line 1's band; ahead of it
         {3, 5, 30},                             // 2 bands behind line 4: (2 + 1) x 10
         {1, 5, 15},  {3, 25, 15},               // the band just below: (0.5 + 1) x 10
         {25, 1, 60}, {25, 41, 60},              // 5 or more behind: the last bonus
-        {3, 31, 10}, {3, 40, 10}, {3, 41, 1},
+        {3, 31, 10}, {3, 40, 10},  {3, 41, 1},
     };
     for (const auto& c : cases) {
         OpenLine(c.line);
@@ -97,7 +97,7 @@ TEST_F(LevelTest, BarCatchesUpAfterALevelUpOnTheBoundary) {
 TEST_F(LevelTest, OneGainCanCrossTwoLevels) {
     level->expRatio = std::vector<float>(10, 0.5f);
     level->requiredTouch = std::vector<int>(26, 6);  // 3 touches, 30 experience a level
-    OpenLine(25);                                     // far ahead of level 1: 60 a touch
+    OpenLine(25);                                    // far ahead of level 1: 60 a touch
     level->levelData->exp = 5;
     StartAll();
     level->AddExp();
@@ -114,7 +114,7 @@ TEST_F(LevelTest, OneGainCanCrossTwoLevels) {
 TEST_F(LevelTest, TopLevelStopsTheExperience) {
     level->requiredTouch = {1000};  // one band: the highest level is 10
     level->levelData->level = 9;
-    level->levelData->exp = 1790;   // 1800 needed
+    level->levelData->exp = 1790;  // 1800 needed
     StartAll();
     level->AddExp();
     EXPECT_EQ(level->Level(), 10);

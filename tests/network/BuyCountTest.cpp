@@ -1,8 +1,8 @@
 #include "drivers/DriversManager.h"
 #include "drivers/SalaryPay_Controller.h"
 #include "economy/AmountText.h"
-#include "ui/BuyMultiplier.h"
 #include "rent/RentFixture.h"
+#include "ui/BuyMultiplier.h"
 
 // ×10 and 최대 against the same number of single purchases from the same state: the money
 // left, the counts, the passengers and their limit, and the next price must all agree.
@@ -22,11 +22,15 @@ protected:
     };
     State Passengers(std::vector<std::int64_t> counts, LargeVariable next) {
         const MyAssetData& a = *MyAsset::instance->myAssetData;
-        return {Money(), {a.passengersLow, a.passengersHigh}, {a.passengersLimitLow, a.passengersLimitHigh}, std::move(counts), next};
+        return {Money(),
+                {a.passengersLow, a.passengersHigh},
+                {a.passengersLimitLow, a.passengersLimitHigh},
+                std::move(counts),
+                next};
     }
     static void ExpectSame(const State& batch, const State& singles) {
         EXPECT_EQ(batch.money.Compare(singles.money), 0) << batch.money.highUnit << "/" << batch.money.lowUnit << " vs "
-                                                        << singles.money.highUnit << "/" << singles.money.lowUnit;
+                                                         << singles.money.highUnit << "/" << singles.money.lowUnit;
         EXPECT_EQ(batch.passengers.Compare(singles.passengers), 0);
         EXPECT_EQ(batch.limit.Compare(singles.limit), 0);
         EXPECT_EQ(batch.counts, singles.counts);
@@ -56,7 +60,8 @@ TEST_F(BuyCount, TrainsInOneStepMatchSinglePurchases) {
         {"ten with plenty", 2, 40, -1, 0, 10, 10, nullptr},
         {"ten stopped by the bases' room", 4, 10, -1, 0, 10, 6, nullptr},
         {"ten stopped by the money", 0, 40, 3, 0, 10, 3, nullptr},
-        {"ten stopped by the passenger limit", 0, 40, -1, p.GetTrainPassenger(0) + p.GetTrainPassenger(1) + 1, 10, 2, nullptr},
+        {"ten stopped by the passenger limit", 0, 40, -1, p.GetTrainPassenger(0) + p.GetTrainPassenger(1) + 1, 10, 2,
+         nullptr},
         {"max fills the room", 3, 40, -1, 0, all, 37, nullptr},
         {"max stops at the money", 5, 40, 7, 0, all, 7, nullptr},
         {"max with no money", 0, 40, 0, 0, all, 0, kMoney},
@@ -93,7 +98,9 @@ TEST_F(BuyCount, TrainsInOneStepMatchSinglePurchases) {
         EXPECT_EQ(D(Line::Line1).numOfTrain - c.held, c.bought);
         ASSERT_EQ(told.size(), 1u);
         if (c.refusal) EXPECT_EQ(told[0], c.refusal);
-        else EXPECT_EQ(told[0].rfind("1호선 열차 " + std::to_string(c.bought) + "대를 구매하였습니다.", 0), 0u) << told[0];
+        else
+            EXPECT_EQ(told[0].rfind("1호선 열차 " + std::to_string(c.bought) + "대를 구매하였습니다.", 0), 0u)
+                << told[0];
 
         prepare();
         const int tries = std::min(c.wanted, 1000);
@@ -177,7 +184,9 @@ TEST_F(BuyCount, DriversInOneStepMatchSingleHires) {
         EXPECT_EQ(dm->Count(c.grade) - c.held, c.hired);
         ASSERT_EQ(told.size(), 1u);
         if (c.hired == 0) EXPECT_EQ(told[0], "돈이 부족합니다.");
-        else EXPECT_EQ(told[0].find(" 기관사 " + std::to_string(c.hired) + "명을 고용하였습니다."), dm->GradeName(c.grade).size());
+        else
+            EXPECT_EQ(told[0].find(" 기관사 " + std::to_string(c.hired) + "명을 고용하였습니다."),
+                      dm->GradeName(c.grade).size());
 
         prepare();
         for (int k = 0, before = -1; k < std::min(c.wanted, 5'000) && dm->Count(c.grade) != before; ++k) {
@@ -218,7 +227,8 @@ TEST_F(BuyCount, RentSpaceInOneStepMatchesSinglePurchases) {
         {"max stopped by the money across a price step", 40, 28, 1'200'000 + 499'999, BuyMultiplier::Max, 4, nullptr},
         {"max fills the room", 10, 12, 1'000'000'000, BuyMultiplier::Max, 8, nullptr},
         {"max with no money", 10, 0, 99'999, BuyMultiplier::Max, 0, "돈이 부족합니다."},
-        {"ten with no room", 10, 20, 1'000'000, BuyMultiplier::Ten, 0, "임대공간을 더 늘릴 수 없습니다.\n전철역을 늘리십시오."},
+        {"ten with no room", 10, 20, 1'000'000, BuyMultiplier::Ten, 0,
+         "임대공간을 더 늘릴 수 없습니다.\n전철역을 늘리십시오."},
     };
     for (const SpaceCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -228,7 +238,8 @@ TEST_F(BuyCount, RentSpaceInOneStepMatchesSinglePurchases) {
             SetMoney(c.money);
         };
         auto state = [&] {
-            return Passengers({R().rentSpaceAmount}, LargeVariable(AddRent_Controller::UnitPrice(R().rentSpaceAmount + 1), 0));
+            return Passengers({R().rentSpaceAmount},
+                              LargeVariable(AddRent_Controller::UnitPrice(R().rentSpaceAmount + 1), 0));
         };
         prepare();
         Call("BuyMultiplier[2].Choose(" + std::to_string(c.choice) + ")");
@@ -239,7 +250,8 @@ TEST_F(BuyCount, RentSpaceInOneStepMatchesSinglePurchases) {
         auto told = ToastsSince(mark);
         EXPECT_EQ(R().rentSpaceAmount - c.held, c.added);
         ASSERT_EQ(told.size(), 1u);
-        EXPECT_EQ(told[0], c.refusal ? std::string(c.refusal) : "임대공간 " + std::to_string(c.added) + "개를 추가하였습니다.");
+        EXPECT_EQ(told[0],
+                  c.refusal ? std::string(c.refusal) : "임대공간 " + std::to_string(c.added) + "개를 추가하였습니다.");
 
         // The same one unit at a time at ×1, until the first refusal.
         prepare();
@@ -287,7 +299,8 @@ TEST_F(BuyCount, StationsInOneStepMatchSinglePurchases) {
     const auto& p = P(Line::Line1);
     const LargeVariable each = p.TableAmount(p.StationPrice());
     const int all = BuyMultiplier::kAll;
-    const int firstTwo = (p.Sections()[0].to - p.Sections()[0].from + 1) + (p.Sections()[1].to - p.Sections()[1].from + 1);
+    const int firstTwo =
+        (p.Sections()[0].to - p.Sections()[0].from + 1) + (p.Sections()[1].to - p.Sections()[1].from + 1);
     const StationCase cases[] = {
         {"ten with plenty", {0}, -1, 10, 10, nullptr},
         {"ten stopped by the money", {0}, 4, 10, 4, nullptr},
@@ -302,9 +315,11 @@ TEST_F(BuyCount, StationsInOneStepMatchSinglePurchases) {
             ClearLine(Line::Line1);
             for (int s : c.open) OpenSections(Line::Line1, {s});
             if (c.ownAll)
-                for (int i = 0; i < L(Line::Line1)->StationSlots(); ++i) LineCollection::Set(D(Line::Line1).hasStation, i, true);
+                for (int i = 0; i < L(Line::Line1)->StationSlots(); ++i)
+                    LineCollection::Set(D(Line::Line1).hasStation, i, true);
             MyAsset::instance->NumOfStations(0);
-            LargeVariable money = c.affordable < 0 ? LargeVariable(0, 1'000'000) : each * static_cast<std::uint64_t>(c.affordable);
+            LargeVariable money =
+                c.affordable < 0 ? LargeVariable(0, 1'000'000) : each * static_cast<std::uint64_t>(c.affordable);
             if (c.affordable > 0) money += each - LargeVariable(1, 0);  // a little short of one more
             SetMoney(money.lowUnit, money.highUnit);
         };

@@ -1,9 +1,9 @@
 #include <memory>
 
+#include "economy/AmountText.h"
 #include "economy/CompanyReputationManager.h"
 #include "network/ButtonColorManager.h"
 #include "network/LineConnection.h"
-#include "economy/AmountText.h"
 #include "network/NetworkFixture.h"
 #include "network/SetupScreenDoor.h"
 #include "shell/BackgroundImageManager.h"
@@ -61,9 +61,7 @@ protected:
     }
     LargeVariable Income() { return MyAsset::instance->TimePerEarning(); }
     int Reputation() { return CompanyReputationManager::instance->ReputationValue(); }
-    BackgroundImageManager* Background() {
-        return Manager<BackgroundImageManager>("BackgroundImageManager");
-    }
+    BackgroundImageManager* Background() { return Manager<BackgroundImageManager>("BackgroundImageManager"); }
 
     std::vector<std::unique_ptr<PriceData>> owned;
 };

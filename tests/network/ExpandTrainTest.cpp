@@ -1,7 +1,7 @@
+#include "economy/AmountText.h"
 #include "network/ExpandTrain.h"
 #include "network/NetworkFixture.h"
 #include "platform/AudioSource.h"
-#include "economy/AmountText.h"
 #include "platform/InputField.h"
 
 namespace {
@@ -47,7 +47,8 @@ TEST_F(ExpandTrains, FourToTenOnSevenTrains) {
     EXPECT_EQ(Query("ExpandTrain[0].CheckMenu"), "inactive");
     EXPECT_EQ(Query("ExpandTrain[0].expandAmountInputField"), "0");
     EXPECT_EQ(Query("ExpandTrain[0].passengerText"), "승객 수+ 0명");
-    EXPECT_EQ(Query("ExpandTrain[0].trainExpandStatusText"), "4량(칸): 0개\n6량(칸): 0개\n8량(칸): 0개\n10량(칸): 7개\n");
+    EXPECT_EQ(Query("ExpandTrain[0].trainExpandStatusText"),
+              "4량(칸): 0개\n6량(칸): 0개\n8량(칸): 0개\n10량(칸): 7개\n");
 }
 
 // What is typed in the count field: a non-integer changes nothing, negative is 0, too many is
@@ -107,8 +108,9 @@ TEST_F(ExpandTrains, LimitThenMoney) {
     Call("ExpandTrain[0].SetUpgradeType(0)");
     Type("2");
     Call("LineManager.ExpandTrainConfirm()");
-    EXPECT_EQ(ToastsSince(mark), (std::vector<std::string>{"감당할수 있는 승객을 초과했습니다.\n기관사를 고용해서 제한을 늘려주세요!",
-                                                           "돈이 부족합니다.\n터치를 통해 돈을 더 모아주세요!"}));
+    EXPECT_EQ(ToastsSince(mark),
+              (std::vector<std::string>{"감당할수 있는 승객을 초과했습니다.\n기관사를 고용해서 제한을 늘려주세요!",
+                                        "돈이 부족합니다.\n터치를 통해 돈을 더 모아주세요!"}));
     EXPECT_EQ(Status(), (std::vector<int>{7, 0, 0, 0}));
     EXPECT_EQ(Passengers(), 100u);
 
@@ -139,7 +141,8 @@ TEST_F(ExpandTrains, ConfirmChargesTheTypeChosenLast) {
     EXPECT_EQ(et->TotalPrice(), 15 * p.TrainExpandPrice());
     Call("ExpandTrain[0].SetUpgradeType(0)");  // 4 -> 6: one step a train
     EXPECT_EQ(et->TotalPrice(), 5 * p.TrainExpandPrice());
-    EXPECT_EQ(Query("ExpandTrain[0].priceText"), "가격: " + AmountText::Of(p.TableAmount(5 * p.TrainExpandPrice()), true) + "$");
+    EXPECT_EQ(Query("ExpandTrain[0].priceText"),
+              "가격: " + AmountText::Of(p.TableAmount(5 * p.TrainExpandPrice()), true) + "$");
     Call("LineManager.ExpandTrainConfirm()");
     EXPECT_EQ(Status(), (std::vector<int>{2, 5, 0, 0}));
     EXPECT_EQ(Passengers(), 100 + 5 * p.TrainExapndPassenger());

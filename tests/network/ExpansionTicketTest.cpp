@@ -1,8 +1,8 @@
 #include "network/ButtonColorManager.h"
 #include "network/NetworkFixture.h"
-#include "platform/Text.h"
 #include "platform/Button.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -169,9 +169,10 @@ TEST_F(ExpansionTicket, ShortSavedRecordIsFilledUpAtLoad) {
     D(l).connected = std::nullopt;
     Call("DataManager.SaveAll()");
     Boot();
-    EXPECT_NE(std::find_if(traces.begin(), traces.end(),
-                           [](const std::string& t) { return t.find("record of line 2 was shorter") != std::string::npos; }),
-              traces.end());
+    EXPECT_NE(
+        std::find_if(traces.begin(), traces.end(),
+                     [](const std::string& t) { return t.find("record of line 2 was shorter") != std::string::npos; }),
+        traces.end());
     SetMoney(0, 1000);
     LargeVariable before = Money();
     Buy(l, 2);

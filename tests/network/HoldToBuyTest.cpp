@@ -1,5 +1,5 @@
-#include "ui/ContinuousPurchase.h"
 #include "network/NetworkFixture.h"
+#include "ui/ContinuousPurchase.h"
 #include "ui/EventTriggerEx.h"
 
 namespace {

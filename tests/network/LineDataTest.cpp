@@ -24,9 +24,7 @@ const LineCatalog& Shipped() {
 
 const LineCatalog::Entry& L(Line line) { return Shipped().Get(line); }
 
-std::string Name(Line line, int slot) {
-    return L(line).stationNames.stations.at(static_cast<std::size_t>(slot)).name;
-}
+std::string Name(Line line, int slot) { return L(line).stationNames.stations.at(static_cast<std::size_t>(slot)).name; }
 
 int SectionOf(Line line, int slot) {
     const auto& sections = L(line).priceData.Sections();
@@ -57,9 +55,13 @@ TEST(LineDataTest, EveryLineLoadsWithItsOwnValue) {
 }
 
 TEST(LineDataTest, SlotCountsMatchTheSavedStateTheyFill) {
-    struct Case { Line line; int exact; int atLeast; };
+    struct Case {
+        Line line;
+        int exact;
+        int atLeast;
+    };
     const Case cases[] = {
-        {Line::Line1, 97, 0}, {Line::Line2, 51, 0}, {Line::Line3, 44, 0}, {Line::Line4, 48, 0},
+        {Line::Line1, 97, 0},   {Line::Line2, 51, 0},  {Line::Line3, 44, 0},  {Line::Line4, 48, 0},
         {Line::BusanDH, 23, 0}, {Line::Line5, -1, 56}, {Line::Line6, -1, 39},
     };
     for (const Case& c : cases) {
@@ -109,15 +111,23 @@ TEST(LineDataTest, StationOrderFollowsTheLegacyKeysAndTheStartingStations) {
     EXPECT_EQ(SectionOf(Line::Line1, 33), 2);
     EXPECT_EQ(SectionOf(Line::Line1, 75), 4);
     // Ends and a few landmarks of the legacy key lists (Bool_soyosan ... Bool_sinchang, etc.).
-    struct Anchor { Line line; int slot; const char* name; };
+    struct Anchor {
+        Line line;
+        int slot;
+        const char* name;
+    };
     const Anchor anchors[] = {
-        {Line::Line1, 0, "소요산"},   {Line::Line1, 23, "회기"},     {Line::Line1, 61, "인천"},
-        {Line::Line1, 62, "가산디지털단지"}, {Line::Line1, 77, "서동탄"}, {Line::Line1, 96, "신창"},
-        {Line::Line2, 0, "신설동"},   {Line::Line2, 27, "신도림"},   {Line::Line2, 47, "까치산"},
-        {Line::Line2, 50, "도림천"},  {Line::Line3, 0, "대화"},      {Line::Line3, 43, "오금"},
-        {Line::Line4, 0, "당고개"},   {Line::Line4, 17, "서울역"},   {Line::Line4, 47, "오이도"},
-        {Line::Line5, 43, "상일동"},  {Line::Line5, 44, "강일"},     {Line::Line5, 49, "둔촌동"},
-        {Line::Line6, 0, "신내"},     {Line::BusanDH, 8, "일광"},    {Line::BusanDH, 22, "부전"},
+        {Line::Line1, 0, "소요산"},  {Line::Line1, 23, "회기"},
+        {Line::Line1, 61, "인천"},   {Line::Line1, 62, "가산디지털단지"},
+        {Line::Line1, 77, "서동탄"}, {Line::Line1, 96, "신창"},
+        {Line::Line2, 0, "신설동"},  {Line::Line2, 27, "신도림"},
+        {Line::Line2, 47, "까치산"}, {Line::Line2, 50, "도림천"},
+        {Line::Line3, 0, "대화"},    {Line::Line3, 43, "오금"},
+        {Line::Line4, 0, "당고개"},  {Line::Line4, 17, "서울역"},
+        {Line::Line4, 47, "오이도"}, {Line::Line5, 43, "상일동"},
+        {Line::Line5, 44, "강일"},   {Line::Line5, 49, "둔촌동"},
+        {Line::Line6, 0, "신내"},    {Line::BusanDH, 8, "일광"},
+        {Line::BusanDH, 22, "부전"},
     };
     for (const Anchor& a : anchors) EXPECT_EQ(Name(a.line, a.slot), a.name) << LineEnumName(a.line) << " " << a.slot;
 }
@@ -243,9 +253,9 @@ TEST(LineDataTest, TrainPriceWorkedValues) {
         {"10^16 base: Y = 2.5, low carries the float value of 10^16", Model({0, 0, 1}, 0, 0, 0, 2.5f), 0,
          5000000136282112ULL, 2},
         // Y = (0.25 + (0.6 + 0.2) x 3 x 0.5) x 16 = 23.2 in float.
-        {"10^16 base with passengers", Model({0.5f, 1.5f, 2}, 3'000'000'000'000'000ULL, 1'000'000'000'000'000ULL, 0,
-                                             0.25f),
-         3, 1999988565475328ULL, 23},
+        {"10^16 base with passengers",
+         Model({0.5f, 1.5f, 2}, 3'000'000'000'000'000ULL, 1'000'000'000'000'000ULL, 0, 0.25f), 3, 1999988565475328ULL,
+         23},
         {"a negative price goes through the signed conversion", Model({0, 0, -1}, 0, 0, 5), 0,
          std::numeric_limits<std::uint64_t>::max() - 4, 0},
         {"a price past 2^64 cannot be paid", Model({0, 0, 1e10f}, 0, 0, 10'000'000'000ULL), 0,
@@ -360,16 +370,28 @@ TEST_F(LineDataFiles, EveryProblemStopsTheLoadNamingTheFileAndTheReason) {
         {"price as text", editLine("Busan3.json", [](json& j) { j["priceData"]["stationPrice"] = "100"; }),
          "lines/Busan3.json", "stationPrice must be a whole number"},
         {"gap between sections",
-         editLine("Line3.json", [](json& j) { j["priceData"]["sections"][1]["from"] = j["priceData"]["sections"][1]["from"].get<int>() + 1; }),
+         editLine("Line3.json",
+                  [](json& j) {
+                      j["priceData"]["sections"][1]["from"] = j["priceData"]["sections"][1]["from"].get<int>() + 1;
+                  }),
          "lines/Line3.json", "belongs to no section"},
         {"overlapping sections",
-         editLine("Line4.json", [](json& j) { j["priceData"]["sections"][2]["from"] = j["priceData"]["sections"][2]["from"].get<int>() - 1; }),
+         editLine("Line4.json",
+                  [](json& j) {
+                      j["priceData"]["sections"][2]["from"] = j["priceData"]["sections"][2]["from"].get<int>() - 1;
+                  }),
          "lines/Line4.json", "already holds"},
         {"a table one short", editLine("Line5.json", [](json& j) { j["priceData"]["connectPrice"].erase(0); }),
          "lines/Line5.json", "connectPrice has 6 entries for 7 sections"},
-        {"free trains", editLine("Line6.json", [](json& j) { j["priceData"]["uTotalTouch"] = 0; j["priceData"]["totalTouch"] = 0; }),
+        {"free trains",
+         editLine("Line6.json",
+                  [](json& j) {
+                      j["priceData"]["uTotalTouch"] = 0;
+                      j["priceData"]["totalTouch"] = 0;
+                  }),
          "lines/Line6.json", "free"},
-        {"passengers past 64 bits", editLine("Line8.json", [](json& j) { j["priceData"]["trainPassengerAdd"] = 100000000000000000ULL; }),
+        {"passengers past 64 bits",
+         editLine("Line8.json", [](json& j) { j["priceData"]["trainPassengerAdd"] = 100000000000000000ULL; }),
          "lines/Line8.json", "64-bit"},
         {"missing station names", [](LineDataFiles& t) { fs::remove(t.dir / "Json" / "Incheon2.json"); },
          "Json/Incheon2.json", "missing"},

@@ -16,7 +16,8 @@ TEST(LineIndex, GeneratorsListTheLinesOfTheEnumeration) {
     const auto index = nlohmann::json::parse(in);
     std::vector<std::string> lines = index.at("lines").get<std::vector<std::string>>();
     ASSERT_EQ(lines.size(), static_cast<size_t>(kLineCount));
-    for (int i = 0; i < kLineCount; ++i) EXPECT_EQ(lines[static_cast<size_t>(i)], LineEnumName(static_cast<Line>(i))) << i;
+    for (int i = 0; i < kLineCount; ++i)
+        EXPECT_EQ(lines[static_cast<size_t>(i)], LineEnumName(static_cast<Line>(i))) << i;
     std::vector<std::string> inRegions;
     for (auto& region : index.at("regions")) {
         EXPECT_FALSE(region.at("name").get<std::string>().empty());

@@ -1,14 +1,14 @@
 #include <map>
 
+#include "economy/PlayManager.h"
 #include "network/LineStatus.h"
 #include "network/MapController.h"
-#include "platform/EventSystem.h"
-#include "platform/RectLayout.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 #include "network/NetworkFixture.h"
-#include "economy/PlayManager.h"
 #include "platform/Engine.h"
+#include "platform/EventSystem.h"
+#include "platform/Image.h"
+#include "platform/RectLayout.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -18,7 +18,9 @@ void PlayManager_ArrangeUnit(std::uint64_t low, std::uint64_t high, std::string&
 
 class LineStatusPanel : public NetworkFixture {
 protected:
-    std::string Text(int line, int k) { return Query("LineStatus[" + std::to_string(line) + "].statusTexts[" + std::to_string(k) + "]"); }
+    std::string Text(int line, int k) {
+        return Query("LineStatus[" + std::to_string(line) + "].statusTexts[" + std::to_string(k) + "]");
+    }
 };
 
 // Trains count up to 100; 3 of 7 sections opened is 42 %; the average goes on the slider and

@@ -1,9 +1,9 @@
+#include "economy/AmountText.h"
 #include "network/ButtonColorManager.h"
 #include "network/NetworkFixture.h"
-#include "platform/Text.h"
-#include "economy/AmountText.h"
 #include "platform/AudioSource.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace {
 
@@ -192,10 +192,12 @@ TEST_F(StationPurchase, MapShowsPricesWithoutAClick) {
     st->SetLineMenu(true);
     Wait(0.2);
     const LargeVariable each = StationPrice(Line::Line1);
-    EXPECT_EQ(st->mapPriceText->text.rfind("역 하나 " + AmountText::Of(each, false) + "$", 0), 0u) << st->mapPriceText->text;
+    EXPECT_EQ(st->mapPriceText->text.rfind("역 하나 " + AmountText::Of(each, false) + "$", 0), 0u)
+        << st->mapPriceText->text;
     EXPECT_EQ(st->sectionCountTexts[0]->text.find("확장권 필요") != std::string::npos, true);
-    EXPECT_EQ(st->sectionCountTexts[1]->text,
-              size + "남은 " + std::to_string(stations) + "개 " + AmountText::Of(each * static_cast<std::uint64_t>(stations), false) + "$");
+    EXPECT_EQ(st->sectionCountTexts[1]->text, size + "남은 " + std::to_string(stations) + "개 " +
+                                                  AmountText::Of(each * static_cast<std::uint64_t>(stations), false) +
+                                                  "$");
     MyAsset::instance->Money(each * static_cast<std::uint64_t>(stations) * 4u);
     st->OpenCheck(1);
     st->BuyStation();

@@ -1,7 +1,7 @@
 #include "network/ButtonColorManager.h"
 #include "network/NetworkFixture.h"
-#include "platform/Text.h"
 #include "platform/Image.h"
+#include "platform/Text.h"
 
 namespace {
 

@@ -208,7 +208,11 @@ struct Target : Behaviour {
     std::string s;
     Text* label = nullptr;
     std::vector<GameObject*> pages;
-    void Set(int v, float x, const std::string& t) { got = v; f = x; s = t; }
+    void Set(int v, float x, const std::string& t) {
+        got = v;
+        f = x;
+        s = t;
+    }
     void Key(int k) { got = k; }
     void Count(std::uint8_t n) { got = n; }
 };
@@ -226,7 +230,7 @@ TEST_F(Engine_, RegistryRefusesNumbersOutsideTheParameter) {
     } cases[] = {
         {"Target.Key(2)", true, 2},
         {"Target.Key(-2147483648)", true, -2147483648},
-        {"Target.Key(4294967298)", false, 0},          // would be key 2 if narrowed
+        {"Target.Key(4294967298)", false, 0},            // would be key 2 if narrowed
         {"Target.Key(99999999999999999999)", false, 0},  // past 64 bits too
         {"Target.Count(255)", true, 255},
         {"Target.Count(256)", false, 0},

@@ -39,8 +39,10 @@ TEST(FileRead, OnlyRegularFilesWithinTheirCapAreRead) {
         {"a plain file", [](const std::string& p) { Put(p, "{\"a\":1}\nrest"); }, Status::Read, ""},
         {"no file", [](const std::string&) {}, Status::Missing, "cannot open"},
         {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, Status::NotAFile, "a FIFO"},
-        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, Status::NotAFile, "a link"},
-        {"a link to a plain file", [&](const std::string& p) { fs::create_symlink(dir + "/plain", p); }, Status::NotAFile, "a link"},
+        {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, Status::NotAFile,
+         "a link"},
+        {"a link to a plain file", [&](const std::string& p) { fs::create_symlink(dir + "/plain", p); },
+         Status::NotAFile, "a link"},
         {"a folder", [](const std::string& p) { fs::create_directory(p); }, Status::NotAFile, "a folder"},
         {"a sparse 1.2 GB file",
          [](const std::string& p) {
@@ -48,7 +50,8 @@ TEST(FileRead, OnlyRegularFilesWithinTheirCapAreRead) {
              fs::resize_file(p, 1'200'000'000);
          },
          Status::TooLarge, "1200000000 bytes"},
-        {"one byte over the cap", [](const std::string& p) { Put(p, std::string(kCap + 1, 'x')); }, Status::TooLarge, "bytes"},
+        {"one byte over the cap", [](const std::string& p) { Put(p, std::string(kCap + 1, 'x')); }, Status::TooLarge,
+         "bytes"},
         {"the cap exactly", [](const std::string& p) { Put(p, std::string(kCap, 'x')); }, Status::Read, ""},
     };
     int n = 0;

@@ -31,7 +31,8 @@ TEST_F(FlatMemory, NullBackendKeepsOnlyTheLatestSoundsAndLinks) {
 }
 
 TEST(FlatMemoryPairWriter, ManyFoldersWrittenKeepAFewAnswers) {
-    const std::filesystem::path top = std::filesystem::temp_directory_path() / ("metro-flat-" + std::to_string(::getpid()));
+    const std::filesystem::path top =
+        std::filesystem::temp_directory_path() / ("metro-flat-" + std::to_string(::getpid()));
     std::filesystem::remove_all(top);
     for (int i = 0; i < 40; ++i) {
         const auto folder = top / ("backup-" + std::to_string(i));

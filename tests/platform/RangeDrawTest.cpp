@@ -23,13 +23,19 @@ std::vector<int> Draws(uint32_t seed, int lo, int hi, int count) {
 // What a seed means, pinned: these numbers are the game a seed plays (replays, the soak's and
 // the simulator's seeds) and must come out the same from every build.
 TEST(RangeDraw, SeedGivesThesePinnedNumbers) {
-    struct Case { uint32_t seed; int lo, hi; std::vector<int> want; };
+    struct Case {
+        uint32_t seed;
+        int lo, hi;
+        std::vector<int> want;
+    };
     const Case cases[] = {
         {7, 0, 99, {7, 22, 77, 31, 43, 97, 72, 45}},
         {7, 70, 130, {74, 83, 117, 89, 96, 129, 114, 97}},
         {1, 1, 100, {42, 100, 73, 94, 1, 13, 31, 100}},
         {2024, -5, 5, {1, 3, 2, 3, -3, 1, -5, 4}},
-        {7, INT_MIN, INT_MAX,
+        {7,
+         INT_MIN,
+         INT_MAX,
          {-1819742033, -1171069756, 1202242073, -777508362, -264530365, 2053951699, 959775639, -190761369}},
     };
     for (const auto& c : cases)
@@ -67,12 +73,15 @@ TEST(RangeDraw, StaysInsideItsRangeAndReachesBothEnds) {
 // Seeds made before the engine drew its own ranges came from Debian's libstdc++: they keep
 // their meaning because the steps are the same.
 TEST(RangeDraw, DrawsWhatLibstdcxxDrew) {
-    struct Span { int lo, hi; };
+    struct Span {
+        int lo, hi;
+    };
     for (const Span s : {Span{0, 99}, Span{1, 100}, Span{90, 299}, Span{0, 1 << 24}, Span{-7, 7}, Span{0, 0},
                          Span{INT_MIN, INT_MAX}, Span{0, INT_MAX}}) {
         std::mt19937 ours(99), theirs(99);
         std::uniform_int_distribution<int> d(s.lo, s.hi);
-        for (int i = 0; i < 5000; ++i) ASSERT_EQ(RangeDraw::Between(ours, s.lo, s.hi), d(theirs)) << s.lo << ".." << s.hi;
+        for (int i = 0; i < 5000; ++i)
+            ASSERT_EQ(RangeDraw::Between(ours, s.lo, s.hi), d(theirs)) << s.lo << ".." << s.hi;
     }
     std::mt19937 ours(5), theirs(5);
     std::uniform_real_distribution<double> d(0.7, 1.3);

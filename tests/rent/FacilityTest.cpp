@@ -19,7 +19,8 @@ protected:
         return {0, static_cast<std::uint64_t>(static_cast<float>(s) / 1e16f * static_cast<float>(w))};
     }
     LargeVariable Price(int kind) {
-        return {rm->facilityDatas[static_cast<size_t>(kind)].priceLow, rm->facilityDatas[static_cast<size_t>(kind)].priceHigh};
+        return {rm->facilityDatas[static_cast<size_t>(kind)].priceLow,
+                rm->facilityDatas[static_cast<size_t>(kind)].priceHigh};
     }
     int L(int kind) { return rm->facilityDatas[static_cast<size_t>(kind)].limit; }
 };
@@ -55,8 +56,14 @@ TEST_F(Facilities, TheLastPlaceOfAllLinesShowsDoneAndRefusesWithItsOwnToast) {
 
 TEST_F(Facilities, LineAndPlaceOfTheNextFacility) {
     ASSERT_EQ(L(0), 4);
-    const struct { int n, line, place, pct; } cases[] = {
-        {0, 0, 1, 25}, {2, 0, 3, 75}, {3, 0, 4, 100}, {4, 1, 1, 25}, {7, 1, 4, 100},
+    const struct {
+        int n, line, place, pct;
+    } cases[] = {
+        {0, 0, 1, 25},
+        {2, 0, 3, 75},
+        {3, 0, 4, 100},
+        {4, 1, 1, 25},
+        {7, 1, 4, 100},
         // The line stops at 25: the last places never read past the 26th table entry.
         {26 * 4 - 1, 25, 4, 100},
     };
@@ -66,8 +73,9 @@ TEST_F(Facilities, LineAndPlaceOfTheNextFacility) {
         EXPECT_EQ(rm->GetLine(0), c.line) << c.n;
         EXPECT_EQ(rm->GetAmountPerLine(0), c.place) << c.n;
         const auto& f = rm->facilityDatas[0];
-        EXPECT_EQ(rm->GetTimeMoney(0), f.standardTimeMoney[static_cast<size_t>(c.line)] +
-                                           f.incrementTimeMoney[static_cast<size_t>(c.line)] * static_cast<std::uint64_t>(c.place - 1));
+        EXPECT_EQ(rm->GetTimeMoney(0),
+                  f.standardTimeMoney[static_cast<size_t>(c.line)] +
+                      f.incrementTimeMoney[static_cast<size_t>(c.line)] * static_cast<std::uint64_t>(c.place - 1));
         rm->SetTexts();
         const std::uint64_t s = (*R().cumulatedFacilityTimeMoney)[0] + rm->GetTimeMoney(0);
         EXPECT_EQ(Price(0).Compare(ExpectedPrice(0, c.line, c.pct, s)), 0) << c.n;
@@ -188,9 +196,11 @@ TEST_F(Facilities, StationBasedAllowanceAndTheOlderPriceList) {
     // Kind 0: multiplier 2.001 -> 2 times the first income; kind 1: 29 x 500 x 0.9 - 1100.
     EXPECT_EQ(menu->priceFacilities[0], 2 * menu->standardTimeMoneyFacilities[0]);
     EXPECT_EQ(menu->priceFacilities[1], 11950u);
-    EXPECT_EQ(menu->GetTimeMoneyFacilities(0), menu->standardTimeMoneyFacilities[0] + menu->incrementTimeMoneyFacilities[0]);
+    EXPECT_EQ(menu->GetTimeMoneyFacilities(0),
+              menu->standardTimeMoneyFacilities[0] + menu->incrementTimeMoneyFacilities[0]);
     Count(0) = 2;  // a + (a + b) + (a + 2b)
-    EXPECT_EQ(menu->GetCumulativeTimeMoney(0), 3 * menu->standardTimeMoneyFacilities[0] + 3 * menu->incrementTimeMoneyFacilities[0]);
+    EXPECT_EQ(menu->GetCumulativeTimeMoney(0),
+              3 * menu->standardTimeMoneyFacilities[0] + 3 * menu->incrementTimeMoneyFacilities[0]);
 
     Count(3) = 2;
     SetMoney(0, 1000);
@@ -217,7 +227,8 @@ TEST_F(Facilities, TheOlderListsFirstPurchaseIsNotFree) {
     menu->PurchaseFacility(0);
     ASSERT_EQ(Count(0), 1);
     EXPECT_EQ(Money().Compare(LargeVariable(1'000'000 - 2 * menu->standardTimeMoneyFacilities[0], 0)), 0);
-    EXPECT_EQ(MyAsset::instance->TimePerEarningLow(), income + menu->GetTimeMoneyFacilities(0) - menu->incrementTimeMoneyFacilities[0]);
+    EXPECT_EQ(MyAsset::instance->TimePerEarningLow(),
+              income + menu->GetTimeMoneyFacilities(0) - menu->incrementTimeMoneyFacilities[0]);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "company/ButtonColor_Controller3.h"
 #include "network/NetworkFixture.h"
 #include "platform/Image.h"
 #include "rent/AcceptRent_Controller.h"
@@ -8,7 +9,6 @@
 #include "rent/RentManager.h"
 #include "rent/button_Rent.h"
 #include "rent/condition_Rent_button.h"
-#include "company/ButtonColor_Controller3.h"
 #include "state/DataManager.h"
 
 // The whole game with short ways to the rent managers and their record.

@@ -34,9 +34,10 @@ TEST(RentSettings, TheShippedDataLoadsWholeWithAReasonForEveryEntry) {
 TEST(RentSettings, BadEntriesAreNamedAndKeepTheBuiltInValues) {
     std::ifstream in(DataFile());
     auto j = nlohmann::json::parse(in);
-    j["facilities"]["value"][0]["standardTimeMoney"].erase(0);                       // 25 entries
-    j["facilities"]["value"][1]["limit"] = 0;                                          // no place
-    for (auto& v : j["facilities"]["value"][2]["standardTimeMoney"]) v = 1'000'000'000'000'000'000ULL;  // sum past 10^19
+    j["facilities"]["value"][0]["standardTimeMoney"].erase(0);  // 25 entries
+    j["facilities"]["value"][1]["limit"] = 0;                   // no place
+    for (auto& v : j["facilities"]["value"][2]["standardTimeMoney"])
+        v = 1'000'000'000'000'000'000ULL;  // sum past 10^19
     j["costMultiple"]["value"] = "36";
     j["price_Store_std"]["value"] = {1, 2, 3};
     const std::string file = std::string(METRO_BINARY_DIR) + "/test-data/rent-bad.json";
@@ -49,7 +50,8 @@ TEST(RentSettings, BadEntriesAreNamedAndKeepTheBuiltInValues) {
     EXPECT_NE(errors[0].find("facilities[0] standardTimeMoney"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("facilities[1] needs a limit"), std::string::npos) << errors[1];
     EXPECT_NE(errors[2].find("facilities[2] earns 10^19"), std::string::npos) << errors[2];
-    for (size_t i = 0; i < 3; ++i) EXPECT_EQ(s.facilities[i].standardTimeMoney, builtIn.facilities[i].standardTimeMoney);
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(s.facilities[i].standardTimeMoney, builtIn.facilities[i].standardTimeMoney);
     EXPECT_EQ(s.facilities[3].limit, 1);  // the good kind still loads
     EXPECT_EQ(s.costMultiple, 36u);
     EXPECT_EQ(s.price_Store_std, builtIn.price_Store_std);

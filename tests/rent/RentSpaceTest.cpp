@@ -33,9 +33,11 @@ TEST_F(RentSpace, EachUnitIsPricedByTheTotalItReaches) {
     space->PressKey_Num(0);  // no further than the room
     EXPECT_EQ(space->SpaceExpandAmount(), 12);
 
-    const struct { int total; std::uint64_t price; } table[] = {
-        {30, 100'000}, {31, 500'000}, {100, 1'000'000}, {101, 2'000'000}, {200, 8'000'000}, {300, 25'000'000},
-        {399, 60'000'000}, {400, 500'000'000}, {599, 5'000'000'000}, {600, 50'000'000'000}};
+    const struct {
+        int total;
+        std::uint64_t price;
+    } table[] = {{30, 100'000},     {31, 500'000},     {100, 1'000'000},   {101, 2'000'000},     {200, 8'000'000},
+                 {300, 25'000'000}, {399, 60'000'000}, {400, 500'000'000}, {599, 5'000'000'000}, {600, 50'000'000'000}};
     for (auto& t : table) EXPECT_EQ(AddRent_Controller::UnitPrice(t.total), t.price) << t.total;
 }
 

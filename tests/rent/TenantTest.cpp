@@ -219,7 +219,8 @@ TEST_F(Tenants, TheDialogKeysActOnlyOnTheShownApplication) {
 
 TEST_F(Tenants, ADamagedListIsRepairedAtLoad) {
     R().waitingRentNames = std::vector<NullableString>{"ICU", std::nullopt, "레이저", "", "작은톱", "CS25개", "ICU"};
-    R().waitingRentTypes = std::vector<NullableString>{"편의점", std::nullopt, "화장품", "", "편의점", "편의점", "편의점"};
+    R().waitingRentTypes =
+        std::vector<NullableString>{"편의점", std::nullopt, "화장품", "", "편의점", "편의점", "편의점"};
     R().waitingRentTimeMoney = std::vector<std::uint64_t>{1, 0, 2, 0, 3, 4, 5};
     R().checkEmpty = 9;
     R().quickRentCoolTime = 5000;

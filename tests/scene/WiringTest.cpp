@@ -11,8 +11,8 @@
 #include "scene/Game.h"
 #include "scene/LayoutLoader.h"
 #include "scene/SceneContext.h"
-#include "ui/MessageManager.h"
 #include "support/EngineFixture.h"
+#include "ui/MessageManager.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -29,7 +29,8 @@ protected:
         fs::create_directories(root + "/res");
         fs::create_directories(root + "/save");
         for (auto& e : fs::directory_iterator(METRO_SOURCE_DATA_DIR)) {
-            if (e.path().filename() == "layouts") fs::copy(e.path(), root + "/res/layouts", fs::copy_options::recursive);
+            if (e.path().filename() == "layouts")
+                fs::copy(e.path(), root + "/res/layouts", fs::copy_options::recursive);
             else fs::create_directory_symlink(e.path(), root + "/res/" + e.path().filename().string());
         }
     }
@@ -72,7 +73,9 @@ TEST_F(BrokenResources, RefusesToStartNamingFileAndNode) {
     };
     const std::vector<Case> cases = {
         {"misspelt handler key",
-         [&] { Edit("85_exit.json", [](json& j) { j["nodes"][0]["button"] = {{"onclick", "button_Exit.PressKey(1)"}}; }); },
+         [&] {
+             Edit("85_exit.json", [](json& j) { j["nodes"][0]["button"] = {{"onclick", "button_Exit.PressKey(1)"}}; });
+         },
          {"85_exit.json:Scene/Canvas/", "unknown key 'onclick' in button"}},
         {"wrong type",
          [&] { Edit("85_exit.json", [](json& j) { j["nodes"][0]["rect"]["size"] = "big"; }); },
@@ -80,10 +83,14 @@ TEST_F(BrokenResources, RefusesToStartNamingFileAndNode) {
         {"unknown node key",
          [&] { Edit("90_messages.json", [](json& j) { j["nodes"][0]["colour"] = "#FFFFFFFF"; }); },
          {"90_messages.json:Scene/Canvas/", "unknown key 'colour'"}},
-        {"emptied message layout", [&] { std::ofstream(Layout("90_messages.json")) << ""; },
+        {"emptied message layout",
+         [&] { std::ofstream(Layout("90_messages.json")) << ""; },
          {"90_messages.json: is empty", "no layout binds MessageManager._Message"}},
-        {"emptied layer layout", [&] { std::ofstream(Layout("00_layers.json")) << "\n"; }, {"00_layers.json: is empty"}},
-        {"layout without nodes", [&] { std::ofstream(Layout("20_crowd.json")) << R"({"parent": "Layers/Station"})"; },
+        {"emptied layer layout",
+         [&] { std::ofstream(Layout("00_layers.json")) << "\n"; },
+         {"00_layers.json: is empty"}},
+        {"layout without nodes",
+         [&] { std::ofstream(Layout("20_crowd.json")) << R"({"parent": "Layers/Station"})"; },
          {"20_crowd.json: has no nodes"}},
         {"missing layout file", [&] { fs::remove(Layout("85_exit.json")); }, {"no layout binds button_Exit._Exit"}},
     };

@@ -12,8 +12,8 @@
 #include "network/LineManager.h"
 #include "network/PriceData.h"
 #include "network/PurchaseStation.h"
-#include "rent/RentManager.h"
 #include "platform/Text.h"
+#include "rent/RentManager.h"
 #include "support/GameFixture.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "ui/ContinuousPurchase.h"
 #include "platform/Button.h"
 #include "platform/EventSystem.h"
 #include "platform/Image.h"
@@ -8,8 +7,9 @@
 #include "platform/RichText.h"
 #include "platform/ScrollRect.h"
 #include "shell/ContentSizeFitter.h"
-#include "ui/EventTriggerEx.h"
 #include "support/EngineFixture.h"
+#include "ui/ContinuousPurchase.h"
+#include "ui/EventTriggerEx.h"
 
 using namespace engine;
 
@@ -125,7 +125,7 @@ TEST_F(NavigationInputTest, DraggingAPlainButtonScrollsTheListAndReleasesTheButt
 
 TEST_F(NavigationInputTest, ScrollingStaysInsideTheContentAndObeysTheSwitch) {
     auto& es = EventSystem::Get();
-    es.Wheel(buy, 0, -100);  // far down
+    es.Wheel(buy, 0, -100);                                  // far down
     EXPECT_FLOAT_EQ(content->rect.anchoredPosition.y, 700);  // 1000 of content in a 300 view
     es.Wheel(buy, 0, 100);
     EXPECT_FLOAT_EQ(content->rect.anchoredPosition.y, 0);

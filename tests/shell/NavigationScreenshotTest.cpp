@@ -24,9 +24,10 @@ TEST(NavigationScreenshot, DesktopGameDrawsTheMainScreenUnderXvfb) {
     fs::path png = dir / "main.png";
     // Start the display search at a number of our own so parallel test runs do not collide.
     std::string start = std::to_string(200 + ::getpid() % 700);
-    std::string cmd = "timeout 120 xvfb-run -a -n " + start + " -s '-screen 0 1280x720x24' '" + metro + "' --screenshot '" +
-                      png.string() + "' --after 0.5 --call 'MenuActiver.OpenMenu(0)' --data-dir '" +
-                      (dir / "data").string() + "' > '" + (dir / "log.txt").string() + "' 2>&1";
+    std::string cmd = "timeout 120 xvfb-run -a -n " + start + " -s '-screen 0 1280x720x24' '" + metro +
+                      "' --screenshot '" + png.string() +
+                      "' --after 0.5 --call 'MenuActiver.OpenMenu(0)' --data-dir '" + (dir / "data").string() +
+                      "' > '" + (dir / "log.txt").string() + "' 2>&1";
     int rc = std::system(cmd.c_str());
     std::ifstream log(dir / "log.txt");
     std::string logText((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());

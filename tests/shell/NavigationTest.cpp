@@ -8,9 +8,9 @@
 #include "platform/Animation.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
-#include "platform/ScrollRect.h"
-#include "platform/RectLayout.h"
 #include "platform/EventSystem.h"
+#include "platform/RectLayout.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 #include "shell/ScrollController.h"
 #include "shell/button_Exit.h"
@@ -86,7 +86,8 @@ TEST_F(NavigationTest, EverySideMenuEntryIsReachableWithScrollingOff) {
     ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     Call("ScrollController.PressKey(0)");
     for (int list = 0; list < 2; ++list) {
-        auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
+        auto* view =
+            Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
         ASSERT_NE(view, nullptr);
         EXPECT_FALSE(view->vertical);
         EXPECT_TRUE(Shown("ScrollController.pageButtons[" + std::to_string(list * 2) + "]"));
@@ -116,7 +117,8 @@ TEST_F(NavigationTest, SideMenusShowWhatIsCutOffAndTheWheelScrollsARowPerNotch) 
     ASSERT_EQ(engine::Registry::Get().Invoke("TutorialManager.SkipTutorial()"), "");
     Frame();
     for (int list = 0; list < 2; ++list) {
-        auto* view = Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
+        auto* view =
+            Get<ScrollRect>(list == 0 ? "ScrollController.Scrolls_main[0]" : "ScrollController.Scrolls_assets[0]");
         ASSERT_NE(view, nullptr);
         GameObject* box = view->gameObject->parent();
         auto shown = [&](const char* name) { return box->Find(name)->activeSelf(); };
@@ -145,7 +147,8 @@ TEST_F(NavigationTest, SideMenusShowWhatIsCutOffAndTheWheelScrollsARowPerNotch) 
         EXPECT_FALSE(shown("MoreDown")) << list;
         EXPECT_FALSE(shown("FadeBottom")) << list;
         EXPECT_TRUE(shown("FadeTop")) << list;
-        EXPECT_GT(RectLayout::World(*box->Find("ScrollBar/Thumb")).y, RectLayout::World(*box->Find("ScrollBar")).y - 0.5f);
+        EXPECT_GT(RectLayout::World(*box->Find("ScrollBar/Thumb")).y,
+                  RectLayout::World(*box->Find("ScrollBar")).y - 0.5f);
 
         // The arrow at the top brings the first entries back.
         Call("ScrollController.Page(" + std::to_string(list) + ",-1)");
@@ -254,7 +257,9 @@ TEST_F(NavigationTest, BackKeyAnswersNoToACrimeOrAPeddler) {
     Call("TutorialManager.SkipTutorial()");
     for (const char* open : {"Company_Peace_Controller.executeCrime()", "PeddlerEvent_Manager.PressKey_test(0)"}) {
         Call(open);
-        ASSERT_TRUE(Shown(std::string(open).rfind("Company", 0) == 0 ? "PeaceManager.Crime_Menu" : "PeddlerEvent_Manager.PeddlerEvent_Menu")) << open;
+        ASSERT_TRUE(Shown(std::string(open).rfind("Company", 0) == 0 ? "PeaceManager.Crime_Menu"
+                                                                     : "PeddlerEvent_Manager.PeddlerEvent_Menu"))
+            << open;
         Engine::Get().PressBackKey();
         Engine::Get().ReleaseBackKey();
         Wait(0.5);
@@ -532,7 +537,9 @@ TEST_F(NavigationTest, PageSwitchIgnoresTheCurrentPageAndLocksButtonsUntilTheFad
     Call("StatusBoardManager.SetStatusBoard()");
     Wait(0.4);
     auto* fade = Get<Animation>("StatusBoardManager.stageBoardFadeAni");
-    auto pageButton = [&](int i) { return Get<Button>("StatusBoardManager.switchBoardButtons[" + std::to_string(i) + "]"); };
+    auto pageButton = [&](int i) {
+        return Get<Button>("StatusBoardManager.switchBoardButtons[" + std::to_string(i) + "]");
+    };
     auto page = [&](int i) { return Shown("StatusBoardManager.statusBoards[" + std::to_string(i) + "]"); };
 
     Call("StatusBoardManager.SetSwitchBoard(0)");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "support/EngineFixture.h"
 #include "ui/ColorUpdater.h"
 #include "ui/UpdateDisplay.h"
-#include "support/EngineFixture.h"
 
 using namespace engine;
 

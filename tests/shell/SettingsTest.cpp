@@ -2,16 +2,16 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ui/ContinuousPurchase.h"
+#include "economy/PlayManager.h"
 #include "shell/SettingManager.h"
 #include "shell/SettingsModule.h"
 #include "shell/Update_ConnectToBlog.h"
 #include "shell/Update_Reset.h"
 #include "shell/button_Reset.h"
-#include "economy/PlayManager.h"
 #include "state/DataManager.h"
 #include "state/SettingData.h"
 #include "support/GameFixture.h"
+#include "ui/ContinuousPurchase.h"
 
 namespace {
 

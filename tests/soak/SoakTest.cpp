@@ -37,7 +37,8 @@ bool AmountReadsWell(const std::string& s) {
     return true;
 }
 
-void CollectTexts(const engine::GameObject& o, const std::string& path, std::vector<std::pair<std::string, std::string>>& out) {
+void CollectTexts(const engine::GameObject& o, const std::string& path,
+                  std::vector<std::pair<std::string, std::string>>& out) {
     if (auto* t = o.GetComponent<engine::Text>()) out.emplace_back(path, t->text);
     for (const auto& c : o.children()) CollectTexts(*c, path + "/" + c->name, out);
 }
@@ -50,12 +51,14 @@ protected:
         const MyAssetData& a = *MyAsset::instance->myAssetData;
         // The low halves carry into the high ones at 10^16; a wrap shows as a low half past it or
         // a high half near 2^64.
-        if (a.moneyLow >= AssetMoneyCalculator::standard_maximum) v.push_back("money low half not carried: " + std::to_string(a.moneyLow));
+        if (a.moneyLow >= AssetMoneyCalculator::standard_maximum)
+            v.push_back("money low half not carried: " + std::to_string(a.moneyLow));
         if (a.moneyHigh > (1ULL << 62)) v.push_back("money wrapped: high " + std::to_string(a.moneyHigh));
         if (a.passengersLimitHigh > (1ULL << 62)) v.push_back("passenger limit wrapped");
         if (a.passengersLow > (1ULL << 62)) v.push_back("passengers wrapped: " + std::to_string(a.passengersLow));
         if (afterPurchase && a.passengersLimitHigh == 0 && a.passengersLow > a.passengersLimitLow)
-            v.push_back("passengers " + std::to_string(a.passengersLow) + " over the limit " + std::to_string(a.passengersLimitLow));
+            v.push_back("passengers " + std::to_string(a.passengersLow) + " over the limit " +
+                        std::to_string(a.passengersLimitLow));
         for (size_t i = 0; i < LineManager::instance->lineCollections.size(); ++i) {
             const LineCollection* lc = LineManager::instance->lineCollections[i];
             if (!lc || !lc->lineData) continue;
@@ -68,13 +71,16 @@ protected:
                     cars += n;
                 }
             if (cars != d.numOfTrain)
-                v.push_back(line + "car-length counts add up to " + std::to_string(cars) + ", trains " + std::to_string(d.numOfTrain));
+                v.push_back(line + "car-length counts add up to " + std::to_string(cars) + ", trains " +
+                            std::to_string(d.numOfTrain));
             if (d.numOfTrain > d.limitTrain)
-                v.push_back(line + std::to_string(d.numOfTrain) + " trains over the base limit " + std::to_string(d.limitTrain));
+                v.push_back(line + std::to_string(d.numOfTrain) + " trains over the base limit " +
+                            std::to_string(d.limitTrain));
             if (d.numOfBase < 0 || d.numOfBase > PurchaseTrainManager::kMaxBases)
                 v.push_back(line + "bases " + std::to_string(d.numOfBase));
             if (d.numOfBaseEx < 0 || d.numOfBaseEx > PurchaseTrainManager::kExpansionsPerBase * d.numOfBase)
-                v.push_back(line + "base expansions " + std::to_string(d.numOfBaseEx) + " for " + std::to_string(d.numOfBase) + " bases");
+                v.push_back(line + "base expansions " + std::to_string(d.numOfBaseEx) + " for " +
+                            std::to_string(d.numOfBase) + " bases");
         }
         std::vector<std::pair<std::string, std::string>> texts;
         CollectTexts(engine::Engine::Get().root(), "", texts);
@@ -98,12 +104,24 @@ TEST_F(SoakTest, ARandomPlayerKeepsTheInvariants) {
 
     // Handlers that set values outright (test and designer hooks), quit, or reload the files
     // from under the scene are not a player's.
-    const std::set<std::string> notAPlayer = {
-        "AssetMoneyCalculator", "TouchMoneyManager", "MyAsset", "LevelManager", "DataManager", "DataConverter",
-        "BalanceReviser", "GameServiceManager.QuitGame", "button_Exit.PressKey", "AdStandIn.Mode",
-        "ContinuousPurchase.SetInterval", "CompanyReputationManager.ReputationValue", "Company_Peace_Controller.PeaceValue",
-        "Company_Peace_Controller.eventOccurTimer", "condition_Sanitory_Controller.SanitoryValue",
-        "MessageManager.ShowMessage", "MessageManager.ShowPopupMessage", "TimeMoneyManager.SetRecentConnectedTime"};
+    const std::set<std::string> notAPlayer = {"AssetMoneyCalculator",
+                                              "TouchMoneyManager",
+                                              "MyAsset",
+                                              "LevelManager",
+                                              "DataManager",
+                                              "DataConverter",
+                                              "BalanceReviser",
+                                              "GameServiceManager.QuitGame",
+                                              "button_Exit.PressKey",
+                                              "AdStandIn.Mode",
+                                              "ContinuousPurchase.SetInterval",
+                                              "CompanyReputationManager.ReputationValue",
+                                              "Company_Peace_Controller.PeaceValue",
+                                              "Company_Peace_Controller.eventOccurTimer",
+                                              "condition_Sanitory_Controller.SanitoryValue",
+                                              "MessageManager.ShowMessage",
+                                              "MessageManager.ShowPopupMessage",
+                                              "TimeMoneyManager.SetRecentConnectedTime"};
     std::vector<std::pair<std::string, int>> handlers;
     auto collect = [&] {
         handlers.clear();
@@ -131,8 +149,9 @@ TEST_F(SoakTest, ARandomPlayerKeepsTheInvariants) {
         if (v.empty()) return true;
         std::string log;
         for (const auto& r : recent) log += "  " + r + "\n";
-        ADD_FAILURE() << v.size() << " broken after " << actions << " actions, " << played << " s of play; first: " << v[0]
-                      << "\nlast actions:\n" << log;
+        ADD_FAILURE() << v.size() << " broken after " << actions << " actions, " << played
+                      << " s of play; first: " << v[0] << "\nlast actions:\n"
+                      << log;
         return false;
     };
     auto wait = [&](double s) {

@@ -1,9 +1,9 @@
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
+#include "migrations/BalanceReviser.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "migrations/BalanceReviser.h"
 #include "state/BankData.h"
 #include "state/DataManager.h"
 #include "support/GameFixture.h"
@@ -13,9 +13,7 @@ namespace {
 class BalanceRevisionTest : public GameFixture {
 protected:
     LineData& Line(size_t p) { return *LineManager::instance->lineCollections[p]->lineData; }
-    BalanceReviser& Reviser() {
-        return *Manager<BalanceReviser>("BalanceReviser");
-    }
+    BalanceReviser& Reviser() { return *Manager<BalanceReviser>("BalanceReviser"); }
     void Revise() {
         PlayManager::instance->playData->isRevised = false;
         Call("BalanceReviser.Revise()");

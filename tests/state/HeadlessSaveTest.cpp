@@ -19,9 +19,7 @@ namespace fs = std::filesystem;
 
 class HeadlessSaveTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = FreshTestFolder("HeadlessSave");
-    }
+    void SetUp() override { dir = FreshTestFolder("HeadlessSave"); }
     struct RunResult {
         int status;
         std::string out;
@@ -158,7 +156,8 @@ TEST_F(HeadlessSaveTest, AnUnreachableSaveStopsTheStartAndIsLeftAlone) {
             EXPECT_EQ(r.status, 1) << r.out;
             EXPECT_NE(r.out.find("not a regular file"), std::string::npos) << r.out;
             EXPECT_EQ(r.out.find("Data file does not exist."), std::string::npos) << r.out;
-            EXPECT_EQ(fs::status(path).type(), std::string(kind) == "fifo" ? fs::file_type::fifo : fs::file_type::directory);
+            EXPECT_EQ(fs::status(path).type(),
+                      std::string(kind) == "fifo" ? fs::file_type::fifo : fs::file_type::directory);
             if (lineFile) {
                 EXPECT_EQ(ReadBytes(dir + "/data/generalData.dat"), before);
             }

@@ -7,10 +7,10 @@
 #include "economy/MyAsset.h"
 #include "economy/PlayManager.h"
 #include "network/LineCollection.h"
+#include "network/LineDataManager.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "state/DataManager.h"
-#include "network/LineDataManager.h"
 #include "state/ProtectedPrefs.h"
 #include "state/SaveFiles.h"
 #include "state/StateSettings.h"
@@ -35,8 +35,8 @@ protected:
         const StateSettings s = StateSettings::Load(Game::DefaultResourceDir() + "/state.json");
         ProtectedPrefs::SetKeys(s.integrityKeys, s.privateText);
         const bool isInt = value.is_number_integer();
-        std::string check = ProtectedPrefs::CheckText(isInt ? "int" : "string",
-                                                      isInt ? std::to_string(value.get<int>()) : value.get<std::string>(), usedKey);
+        std::string check = ProtectedPrefs::CheckText(
+            isInt ? "int" : "string", isInt ? std::to_string(value.get<int>()) : value.get<std::string>(), usedKey);
         if (alter) check[0] = check[0] == 'a' ? 'b' : 'a';
         prefs[key] = value;
         prefs[key + "_used_key"] = usedKey;
@@ -191,7 +191,8 @@ TEST_F(LegacyConversionTest, OldValuesOutOfTheGamesRangeAreBroughtIntoItAndLogge
         EXPECT_TRUE(logged) << what;
     }
     // What was converted is a state the game's own cloud load takes.
-    EntireData entire(DataManager::instance->AssembleGeneralData(), DataManager::instance->lineDataManager->AssembleLineData());
+    EntireData entire(DataManager::instance->AssembleGeneralData(),
+                      DataManager::instance->lineDataManager->AssembleLineData());
     EXPECT_EQ(CloudSlotCheck::Problem(entire, DataManager::instance->lineDataManager->AssembleLineData()), "");
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 // Our C# records under Mono's BinaryFormatter (tests/mono/NrbfPeer.cs), compiled with mcs into
 // the build folder on first use. The program is built as "Metro.exe", so Mono records the

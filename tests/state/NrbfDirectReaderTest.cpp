@@ -87,7 +87,8 @@ SampleState RandomState(std::mt19937& rng) {
             line = nullptr;
             continue;
         }
-        for (auto* a : {&line->hasStation, &line->connected, &line->hasAllStations, &line->installed, &line->sectionExpanded}) {
+        for (auto* a :
+             {&line->hasStation, &line->connected, &line->hasAllStations, &line->installed, &line->sectionExpanded}) {
             if (pick(10) == 0) {
                 a->reset();
                 continue;
@@ -110,10 +111,8 @@ SampleState RandomState(std::mt19937& rng) {
         (*a)->resize(static_cast<size_t>(pick(300)));
         const int sparse = pick(3) == 0 ? 100 : 3;
         for (auto& t : **a) {
-            if (pick(sparse) != 0)
-                t.reset();
-            else
-                t = texts[pick(5)];
+            if (pick(sparse) != 0) t.reset();
+            else t = texts[pick(5)];
         }
     }
     if (pick(6) == 0) s.general->eventData = nullptr;
@@ -146,10 +145,14 @@ TEST(NrbfDirectReader, TakesOurStreamsAndMonosAndReadsThemAsTheTwoPassReader) {
     // Mono's files take the one-pass road too, except the shapes it leaves to the two passes:
     // a line record that two places of the array share (shared, nulls) and an older general record.
     const std::tuple<const char*, Root, bool> mono[] = {
-        {"first-start.generalData.dat", Root::General, true}, {"first-start.dataInfo.dat", Root::Lines, true},
-        {"late-game.generalData.dat", Root::General, true},   {"late-game.entire.dat", Root::Entire, true},
-        {"four-cards.generalData.dat", Root::General, true},  {"four-lines.dataInfo.dat", Root::Lines, true},
-        {"nulls.entire.dat", Root::Entire, false},            {"shared.dataInfo.dat", Root::Lines, false},
+        {"first-start.generalData.dat", Root::General, true},
+        {"first-start.dataInfo.dat", Root::Lines, true},
+        {"late-game.generalData.dat", Root::General, true},
+        {"late-game.entire.dat", Root::Entire, true},
+        {"four-cards.generalData.dat", Root::General, true},
+        {"four-lines.dataInfo.dat", Root::Lines, true},
+        {"nulls.entire.dat", Root::Entire, false},
+        {"shared.dataInfo.dat", Root::Lines, false},
         {"no-level.generalData.dat", Root::General, false},
     };
     for (auto [name, root, direct] : mono) {

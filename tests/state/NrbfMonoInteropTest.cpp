@@ -112,7 +112,8 @@ TEST_P(NrbfMonoInterop, BothDirectionsAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NrbfMonoInterop,
-                         ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Values(std::string("UTC"), std::string("Asia/Seoul"))),
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(std::string("UTC"), std::string("Asia/Seoul"))),
                          [](const auto& info) {
                              std::string n = std::string(std::get<0>(info.param).name) +
                                              (std::get<1>(info.param) == "UTC" ? "_utc" : "_seoul");

@@ -17,7 +17,9 @@ using nrbf::NrbfReader;
 using nrbf::NrbfWriter;
 using B = NrbfStreamBuilder;
 
-std::string Fixture(const std::string& name) { return ReadBytes(std::string(METRO_TEST_DIR) + "/mono/fixtures/" + name); }
+std::string Fixture(const std::string& name) {
+    return ReadBytes(std::string(METRO_TEST_DIR) + "/mono/fixtures/" + name);
+}
 
 TEST(NrbfFixtures, MonoFilesReadToTheirValuesAndWriteBackByteForByte) {
     const auto general = Fixture("first-start.generalData.dat");
@@ -26,7 +28,8 @@ TEST(NrbfFixtures, MonoFilesReadToTheirValuesAndWriteBackByteForByte) {
     EXPECT_EQ(g->companyData->additionalPercentage, 100);
     EXPECT_EQ(g->rentData->quickRentCoolTime, 0);
     EXPECT_EQ(*g->rentData->waitingRentTypes, std::vector<NullableString>(5, std::string()));
-    EXPECT_EQ(g->playData->recentConnectedTime, DateTime::Local(638'764'182'151'234'567LL));  // 2025-03-01 09:30:15.1234567
+    EXPECT_EQ(g->playData->recentConnectedTime,
+              DateTime::Local(638'764'182'151'234'567LL));  // 2025-03-01 09:30:15.1234567
     EXPECT_EQ(g->settingData->soundVolume, 1.0f);
     EXPECT_EQ(NrbfWriter::Write(*g), general);
 
@@ -105,8 +108,9 @@ TEST(NrbfReader, AcceptsEveryFormWritersUseForTheSameData) {
     forms.push_back({"null run of four bytes", LineStream([](B& b) { b.Ref(3).Nulls(3).Ref(4); }).bytes, 5});
     for (auto& f : forms)
         if (f.length == 5) f.bytes[f.bytes.find("LineData") - 6] = 5;  // the array's length
-    forms.push_back({"full library name",
-                     LineStream(nullptr, "Other, Version=9.9.9.9, Culture=neutral, PublicKeyToken=0123456789abcdef").bytes, 3});
+    forms.push_back(
+        {"full library name",
+         LineStream(nullptr, "Other, Version=9.9.9.9, Culture=neutral, PublicKeyToken=0123456789abcdef").bytes, 3});
     // Ids that skip numbers, the library defined late, the record inline in the array.
     B skipped;
     skipped.Header(100).Library(-7).Rec(B::RT::BinaryArray).I32(100).U8(0).I32(1).I32(3).U8(4).Text("LineData").I32(-7);
@@ -132,7 +136,8 @@ TEST(NrbfReader, MissingMembersReadAsZeroAndUnknownPrimitivesAreDropped) {
     // A level record whose "exp" went by another name: exp reads as 0, the other is dropped.
     B b;
     b.Header().Library(2).Class<GeneralData>(1, 2, [](std::string_view m) { return m == "levelData"; }).Ref(3);
-    b.Class<LevelData>(3, 2, nullptr, [](std::string_view m) { return m == "exp" ? std::string("bonus") : std::string(m); });
+    b.Class<LevelData>(3, 2, nullptr,
+                       [](std::string_view m) { return m == "exp" ? std::string("bonus") : std::string(m); });
     b.I32(42).I32(99).End();
     auto g = NrbfReader::ReadGeneralData(b.bytes);
     EXPECT_EQ(g->myAssetData, nullptr);
@@ -166,31 +171,41 @@ TEST(NrbfReader, RefusesDamagedStreamsWithTheReason) {
     const Case cases[] = {
         {"empty", "", "ends in the middle"},
         {"no header", good.substr(1), "no header"},
-        {"other version", with(std::string("\x01\x00\x00\x00\x00\x00\x00\x00\x0c", 9), std::string("\x02\x00\x00\x00\x00\x00\x00\x00\x0c", 9)), "version 2.0"},
+        {"other version",
+         with(std::string("\x01\x00\x00\x00\x00\x00\x00\x00\x0c", 9),
+              std::string("\x02\x00\x00\x00\x00\x00\x00\x00\x0c", 9)),
+         "version 2.0"},
         {"id 0", with("\x05" + i3, "\x05" + std::string(4, '\0')), "id 0"},
         {"duplicate id", with("\x01" + i4 + i3, "\x01" + i3 + i3), "defined twice"},
         {"dangling reference", with("\x09" + i4, "\x09" + std::string("\x63\x00\x00\x00", 4)), "names no object"},
         {"reference of the wrong type", with("\x09" + i5, "\x09" + i4), "refers to a LineData"},
         {"array element of the wrong type", with("\x0a\x09" + i4, "\x0a\x09" + i5), "holds a primitive array"},
         {"duplicate member names", with("\x0anumOfTrain", "\x0alimitTrain"), "listed twice"},
-        {"member of the Object kind", with("\x07\x07\x07\x07\x07\x07\x08\x08\x08\x08\x01\x01\x01\x01\x08\x01",
-                                           "\x07\x07\x07\x07\x07\x02\x08\x08\x08\x08\x01\x01\x01\x01\x08"), "is Object"},
-        {"member of another type", with("\x08\x08\x08\x08\x01", "\x08\x08\x08\x09\x01"), "LineData.numOfBaseEx is Int64"},
+        {"member of the Object kind",
+         with("\x07\x07\x07\x07\x07\x07\x08\x08\x08\x08\x01\x01\x01\x01\x08\x01",
+              "\x07\x07\x07\x07\x07\x02\x08\x08\x08\x08\x01\x01\x01\x01\x08"),
+         "is Object"},
+        {"member of another type", with("\x08\x08\x08\x08\x01", "\x08\x08\x08\x09\x01"),
+         "LineData.numOfBaseEx is Int64"},
         {"unknown class", with("\x08LineData\x0a", "\x08LineDatx\x0a"), "unknown class 'LineDatx'"},
         {"invalid UTF-8", with("\x05Metro", "\x05Met\xc0\xafo"), "UTF-8"},
         {"surrogate in UTF-8", with("\x05Metro", "\x05M\xed\xa0\x80o"), "UTF-8"},
         {"boolean 2", with(std::string("\x01\x00\x01\x0b", 4), std::string("\x01\x02\x01\x0b", 4)), "boolean value 2"},
-        {"array longer than the data", with("\x0f" + i5 + i3, "\x0f" + i5 + "\xff\xff\xff\x7f"), "longer than the data left"},
+        {"array longer than the data", with("\x0f" + i5 + i3, "\x0f" + i5 + "\xff\xff\xff\x7f"),
+         "longer than the data left"},
         {"negative length", with("\x0f" + i5 + i3, "\x0f" + i5 + "\xff\xff\xff\xff"), "negative array length"},
         {"null run past the end", with(std::string("\x0a\x09", 2), std::string("\x0d\x05\x09", 3)), "run of 5 nulls"},
         {"empty null run", with(std::string("\x0a\x09", 2), std::string("\x0d\x00\x09", 3)), "run of 0 nulls"},
         {"text past the end", with("\x05Metro", "\xff\xff\xff\x07Metro"), "longer than the data left"},
         {"data after the end", good + "x", "data after the end"},
         {"unknown record type", with(std::string("\x0a\x09", 2), std::string("\x63\x09", 2)), "unknown type 99"},
-        {"typed primitive in an array", with(std::string("\x0a\x09", 2), std::string("\x08\x08\x01\x00\x00\x00\x09", 7)), "cannot stand in an array"},
-        {"text in a record array", with(std::string("\x0a\x09", 2), std::string("\x06\x63\x00\x00\x00\x01x\x09", 8)), "a text in an array"},
+        {"typed primitive in an array",
+         with(std::string("\x0a\x09", 2), std::string("\x08\x08\x01\x00\x00\x00\x09", 7)), "cannot stand in an array"},
+        {"text in a record array", with(std::string("\x0a\x09", 2), std::string("\x06\x63\x00\x00\x00\x01x\x09", 8)),
+         "a text in an array"},
         {"undefined library", with(std::string("\x0c\x02", 2), std::string("\x0c\x03", 2)), "library 2"},
-        {"jagged array", with(std::string("\x07\x01\x00\x00\x00\x00", 6), std::string("\x07\x01\x00\x00\x00\x01", 6)), "array shape 1"},
+        {"jagged array", with(std::string("\x07\x01\x00\x00\x00\x00", 6), std::string("\x07\x01\x00\x00\x00\x01", 6)),
+         "array shape 1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -278,7 +293,8 @@ TEST(NrbfReader, SmallStreamsCannotExpandIntoHugeRecords) {
 
 TEST(NrbfFuzzCorpus, SeedsAreReadOrRefusedCleanly) {
     int seeds = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(METRO_TEST_DIR) + "/fuzz/corpus/fuzz_nrbf")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(METRO_TEST_DIR) + "/fuzz/corpus/fuzz_nrbf")) {
         const std::string bytes = ReadBytes(entry.path());
         SCOPED_TRACE(entry.path().string());
         ++seeds;

@@ -40,15 +40,21 @@ public:
         return *this;
     }
 
-    NrbfStreamBuilder& Header(int32_t root = 1) { return Rec(RT::SerializedStreamHeader).I32(root).I32(-1).I32(1).I32(0); }
-    NrbfStreamBuilder& Library(int32_t id, std::string_view name = "Metro") { return Rec(RT::BinaryLibrary).I32(id).Text(name); }
+    NrbfStreamBuilder& Header(int32_t root = 1) {
+        return Rec(RT::SerializedStreamHeader).I32(root).I32(-1).I32(1).I32(0);
+    }
+    NrbfStreamBuilder& Library(int32_t id, std::string_view name = "Metro") {
+        return Rec(RT::BinaryLibrary).I32(id).Text(name);
+    }
     NrbfStreamBuilder& End() { return Rec(RT::MessageEnd); }
     NrbfStreamBuilder& Null() { return Rec(RT::ObjectNull); }
     NrbfStreamBuilder& Nulls256(uint8_t n) { return Rec(RT::ObjectNullMultiple256).U8(n); }
     NrbfStreamBuilder& Nulls(int32_t n) { return Rec(RT::ObjectNullMultiple).I32(n); }
     NrbfStreamBuilder& Ref(int32_t id) { return Rec(RT::MemberReference).I32(id); }
     NrbfStreamBuilder& String(int32_t id, std::string_view s) { return Rec(RT::BinaryObjectString).I32(id).Text(s); }
-    NrbfStreamBuilder& ClassWithId(int32_t id, int32_t metadataId) { return Rec(RT::ClassWithId).I32(id).I32(metadataId); }
+    NrbfStreamBuilder& ClassWithId(int32_t id, int32_t metadataId) {
+        return Rec(RT::ClassWithId).I32(id).I32(metadataId);
+    }
     NrbfStreamBuilder& BoolArray(int32_t id, std::initializer_list<uint8_t> values) {
         Rec(RT::ArraySinglePrimitive).I32(id).I32(static_cast<int32_t>(values.size()));
         U8(static_cast<uint8_t>(nrbf::PrimitiveType::Boolean));
@@ -61,7 +67,9 @@ public:
         for (int32_t v : values) I32(v);
         return *this;
     }
-    NrbfStreamBuilder& StringArray(int32_t id, int32_t length) { return Rec(RT::ArraySingleString).I32(id).I32(length); }
+    NrbfStreamBuilder& StringArray(int32_t id, int32_t length) {
+        return Rec(RT::ArraySingleString).I32(id).I32(length);
+    }
     NrbfStreamBuilder& LineArray(int32_t id, int32_t length, int32_t library = 2) {
         Rec(RT::BinaryArray).I32(id).U8(0).I32(1).I32(length);
         return U8(static_cast<uint8_t>(nrbf::BinaryType::Class)).Text("LineData").I32(library);

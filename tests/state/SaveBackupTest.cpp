@@ -51,7 +51,8 @@ TEST_F(SaveBackupTest, AfterTheClockWentBackEachTierWaitsForItsPlay) {
     DataManager::instance->SaveAll();
     const int64_t later = engine::Engine::Get().LocalNowTicks() + 5 * 3600 * 10'000'000LL;
     for (const auto& tier : SaveBackup::kTiers)
-        for (int i = 0; i < SaveBackup::kKeepPerTier; ++i) ASSERT_NE(SaveBackup::Write(dataDir, tier.reason, later), "");
+        for (int i = 0; i < SaveBackup::kKeepPerTier; ++i)
+            ASSERT_NE(SaveBackup::Write(dataDir, tier.reason, later), "");
     Wait(30);
     for (const auto& e : SaveBackup::List(dataDir)) EXPECT_EQ(e.ticks, later) << e.name;
     Wait(2 * 10 * 60);
@@ -164,14 +165,16 @@ TEST(SaveBackupToolTest, ListsRestoresAndRefusesNamesThatAreNotBackups) {
     ToolRun list = Tool("backups " + root + "/d");
     ASSERT_EQ(list.status, 0) << list.out;
     EXPECT_NE(list.out.find("20260304-050609-play10m  2026-03-04 05:06:09  damaged: "), std::string::npos) << list.out;
-    EXPECT_NE(list.out.find("20260304-050607-000001-revision  2026-03-04 05:06:07  돈 "), std::string::npos) << list.out;
+    EXPECT_NE(list.out.find("20260304-050607-000001-revision  2026-03-04 05:06:07  돈 "), std::string::npos)
+        << list.out;
     EXPECT_EQ(list.out.find("050610"), std::string::npos) << list.out;
     EXPECT_EQ(list.out.find("partial"), std::string::npos) << list.out;
     EXPECT_FALSE(fs::exists(root + "/d/backups/.partial-20260304-050608-play1h"));
 
     const std::string before = ReadBytes(root + "/d/generalData.dat");
-    for (const std::string name : {"20260304-050609-play10m", "20260304-050610-revision", "../secret", "../../SaveBackupTool/secret", "/etc",
-                                   "20260304-050607-000001-revision/..", "nothing"}) {
+    for (const std::string name :
+         {"20260304-050609-play10m", "20260304-050610-revision", "../secret", "../../SaveBackupTool/secret", "/etc",
+          "20260304-050607-000001-revision/..", "nothing"}) {
         ToolRun r = Tool("restore " + root + "/d '" + name + "'");
         EXPECT_EQ(r.status, 1) << name << ": " << r.out;
         EXPECT_EQ(ReadBytes(root + "/d/generalData.dat"), before) << name;
@@ -217,7 +220,8 @@ TEST(SaveBackupOrderTest, CopiesArePrunedInTheOrderTheyWereTakenWhateverTheClock
 
     // Many copies in one second are one reason, kept as many as any other, the last one first.
     std::string last;
-    for (int i = 0; i < SaveBackup::kKeepPerReason + 3; ++i) last = SaveBackup::Write(dir, "before-restore", at(12, 20));
+    for (int i = 0; i < SaveBackup::kKeepPerReason + 3; ++i)
+        last = SaveBackup::Write(dir, "before-restore", at(12, 20));
     const auto all = SaveBackup::List(dir);
     EXPECT_EQ(Count(Reasons(dir), "before-restore"), SaveBackup::kKeepPerReason);
     EXPECT_EQ(all.size(), static_cast<size_t>(SaveBackup::kKeepPerReason + SaveBackup::kKeepPerTier));

@@ -78,7 +78,8 @@ std::vector<uint64_t> KillMidWay(std::mt19937& rng, uint64_t first, Step step, b
     uint64_t k = 0;
     if (::read(pipeFds[0], &k, sizeof k) == sizeof k) {
         done.push_back(k);
-        const auto perStep = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
+        const auto perStep =
+            std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - begun);
         std::this_thread::sleep_for(std::chrono::microseconds(
             std::uniform_int_distribution<long>(0, 2 * static_cast<long>(perStep.count()) + 200)(rng)));
     }
@@ -106,10 +107,13 @@ TEST_F(SaveCrashTest, RandomKillsWhileSavingLeaveOneWholeState) {
     const int kills = KillCount();
     for (int round = 0; round < kills; ++round) {
         bool signalled = false;
-        const auto done = KillMidWay(rng, next, [&](uint64_t k) {
-            Stamp(general, lines, k);
-            return files.SaveBoth(general, lines).empty();
-        }, signalled);
+        const auto done = KillMidWay(
+            rng, next,
+            [&](uint64_t k) {
+                Stamp(general, lines, k);
+                return files.SaveBoth(general, lines).empty();
+            },
+            signalled);
         ASSERT_TRUE(signalled) << "the saving child stopped by itself";
         const uint64_t acked = done.empty() ? next - 1 : done.back();
         saves += static_cast<int>(acked - (next - 1));
@@ -149,10 +153,13 @@ TEST_F(SaveCrashTest, RandomKillsWhileTakingBackupsLeaveOnlyWholeOnes) {
         ASSERT_EQ(files.SaveBoth(general, lines), "");
         bool signalled = false;
         const int64_t from = ticks;
-        const auto done = KillMidWay(rng, 0, [&](uint64_t k) {
-            std::string error;
-            return !SaveBackup::Write(dir, "killtest", from + static_cast<int64_t>(k) * 10'000'000, &error).empty();
-        }, signalled);
+        const auto done = KillMidWay(
+            rng, 0,
+            [&](uint64_t k) {
+                std::string error;
+                return !SaveBackup::Write(dir, "killtest", from + static_cast<int64_t>(k) * 10'000'000, &error).empty();
+            },
+            signalled);
         ASSERT_TRUE(signalled) << "the backing-up child stopped by itself";
         const int64_t last = from + static_cast<int64_t>(done.empty() ? 0 : done.back()) * 10'000'000;
         ticks = last + 20'000'000;  // the next child's names never meet this one's
@@ -241,7 +248,8 @@ TEST_F(SaveCrashTest, RecoverFinishesACommittedPairAndDropsAnUncommittedOne) {
         {"record in place, both renamed", false, false, true, record, "new a", "old b"},
         {"a record steering outside the folder", true, true, false,
          "metro pair commit 1\n../a.dat.tmp-1-x\t../a.dat\nend\n", "old a", "old b"},
-        {"a record without its end", true, true, false, "metro pair commit 1\na.dat.tmp-1-x\ta.dat\n", "old a", "old b"},
+        {"a record without its end", true, true, false, "metro pair commit 1\na.dat.tmp-1-x\ta.dat\n", "old a",
+         "old b"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,11 +6,11 @@
 #include <filesystem>
 
 #include "MonoPeer.h"
-#include "support/FileSizeLimit.h"
 #include "SampleStates.h"
 #include "platform/PairWriter.h"
 #include "state/SaveFiles.h"
 #include "state/nrbf/NrbfWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolder.h"
 
 namespace {
@@ -118,7 +118,8 @@ TEST_F(SaveFilesTest, KeepAsideNeverReplacesAnEarlierKeptFile) {
     EXPECT_FALSE(fs::exists(files.generalPath()));
     EXPECT_EQ(ReadBytes(first), "damaged one");
     const std::string stamp = first.substr(files.generalPath().size());
-    EXPECT_TRUE(stamp.size() == std::string(".unreadable-20250101-093000").size() && stamp.rfind(".unreadable-", 0) == 0)
+    EXPECT_TRUE(stamp.size() == std::string(".unreadable-20250101-093000").size() &&
+                stamp.rfind(".unreadable-", 0) == 0)
         << stamp;
 
     WriteBytes(files.generalPath(), "damaged two");
@@ -242,7 +243,8 @@ TEST_F(SaveFilesTest, GeneralSavesReuseTheirSpareButNeverWriteThroughALink) {
 // folder is never written again.
 TEST_F(SaveFilesTest, AKeptSpareFollowsTheFolderAndTheSpareByName) {
     const engine::PairWriter writer(dir);
-    for (const std::string text : {"one", "two", "three"}) ASSERT_EQ(writer.Write({{"a.dat", text}}, nullptr, true), "");
+    for (const std::string text : {"one", "two", "three"})
+        ASSERT_EQ(writer.Write({{"a.dat", text}}, nullptr, true), "");
     const std::string moved = dir + "-moved";
     fs::remove_all(moved);
     fs::rename(dir, moved);

@@ -23,9 +23,8 @@ ToolRun Tool(const std::string& args, const std::string& input = "") {
     const std::string base = std::string(METRO_BINARY_DIR) + "/test-data/metro-save-io-" + std::to_string(::getpid());
     WriteBytes(base + ".in", input);
     std::string out;
-    const int status = MonoPeer::Run(std::string(METRO_BINARY_DIR) + "/metro-save " + args + " < " + base + ".in 2>" + base +
-                                         ".err",
-                                     out);
+    const int status = MonoPeer::Run(
+        std::string(METRO_BINARY_DIR) + "/metro-save " + args + " < " + base + ".in 2>" + base + ".err", out);
     return {WEXITSTATUS(status), out + ReadBytes(base + ".err")};
 }
 

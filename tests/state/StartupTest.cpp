@@ -9,23 +9,23 @@
 #include <ctime>
 #include <filesystem>
 
-#include "support/FileSizeLimit.h"
 #include "MonoPeer.h"
 #include "SampleStates.h"
+#include "migrations/GetData.h"
 #include "network/LineCollection.h"
+#include "network/LineDataManager.h"
 #include "network/LineManager.h"
 #include "platform/Engine.h"
 #include "platform/NullBackend.h"
 #include "platform/Text.h"
-#include "ui/MessageManager.h"
 #include "state/AutoSaveManager.h"
 #include "state/DataManager.h"
-#include "migrations/GetData.h"
-#include "network/LineDataManager.h"
 #include "state/SaveFiles.h"
 #include "state/nrbf/NrbfReader.h"
 #include "state/nrbf/NrbfWriter.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestFolder.h"
+#include "ui/MessageManager.h"
 
 namespace {
 
@@ -45,9 +45,7 @@ std::shared_ptr<LineData> SceneRecord(int line) {
 
 class StartupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir = FreshTestFolder("Startup");
-    }
+    void SetUp() override { dir = FreshTestFolder("Startup"); }
     void TearDown() override {
         engine::Engine::Get().DestroyScene();
         engine::Engine::Get().trace = nullptr;
@@ -86,7 +84,8 @@ protected:
     SaveFiles Files() const { return SaveFiles(dir); }
     bool Traced(const std::string& line) const { return std::find(traces.begin(), traces.end(), line) != traces.end(); }
     bool TracedKind(const std::string& kind) const {
-        return std::any_of(traces.begin(), traces.end(), [&](const std::string& t) { return t.rfind(kind + ": ", 0) == 0; });
+        return std::any_of(traces.begin(), traces.end(),
+                           [&](const std::string& t) { return t.rfind(kind + ": ", 0) == 0; });
     }
     void ExpectLine1Defaults() const {
         const LineData& l = LineAt(0);
@@ -246,7 +245,8 @@ TEST_F(StartupTest, AutoSaveEveryTenSecondsSurvivesAFailedSave) {
         engine::Engine::Get().Advance(10.0);
     }
     EXPECT_FALSE(data->lastSaveError().empty());
-    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(), [](const std::string& t) { return t.rfind("log: save failed: ", 0) == 0; }));
+    EXPECT_TRUE(std::any_of(traces.begin(), traces.end(),
+                            [](const std::string& t) { return t.rfind("log: save failed: ", 0) == 0; }));
     EXPECT_EQ(ReadBytes(Files().generalPath()), general);
     EXPECT_EQ(ReadBytes(Files().linePath()), lineFile);
 
@@ -269,7 +269,8 @@ TEST_F(StartupTest, RealClockSaveTimeIsTheLocalTimeMonoSees) {
     ASSERT_TRUE(data->SaveData());
     const int64_t ours = Files().LoadGeneral().data->playData->recentConnectedTime.ticks;
     const int64_t mono = std::stoll(MonoPeer::Call("now", "Asia/Seoul"));
-    if (old) ::setenv("TZ", saved.c_str(), 1); else ::unsetenv("TZ");
+    if (old) ::setenv("TZ", saved.c_str(), 1);
+    else ::unsetenv("TZ");
     ::tzset();
     EXPECT_EQ(Files().LoadGeneral().data->playData->recentConnectedTime.kind, DateTime::Kind::Local);
     EXPECT_LT(std::llabs(mono - ours), 30 * 10'000'000LL) << "ours " << ours << ", Mono " << mono;

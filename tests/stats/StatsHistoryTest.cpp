@@ -267,7 +267,8 @@ TEST_F(StatsGame, HistorySurvivesARelaunch) {
     ASSERT_TRUE(Stats());
     const auto& h = Stats()->history();
     ASSERT_GE(h.money.points().size(), points.size());
-    EXPECT_EQ(std::vector<StatsSeries::Point>(h.money.points().begin(), h.money.points().begin() + static_cast<long>(points.size())),
+    EXPECT_EQ(std::vector<StatsSeries::Point>(h.money.points().begin(),
+                                              h.money.points().begin() + static_cast<long>(points.size())),
               points);
     EXPECT_EQ(h.totals[static_cast<size_t>(IncomeSource::Touch)], touch);
     EXPECT_TRUE(h.lineOpened.count(0)) << "line 1 is open from the first start";
@@ -293,9 +294,7 @@ TEST_F(StatsGame, DamagedOrMissingHistoryStartsEmptyAndLosesNothing) {
     const std::string general = ReadText(dataDir + "/generalData.dat");
     ASSERT_FALSE(general.empty());
     game.Shutdown();
-    {
-        std::ofstream(HistoryPath(), std::ios::trunc) << "{\"version\": 1, \"money\": [[5, 1], [3, 2]]}";
-    }
+    { std::ofstream(HistoryPath(), std::ios::trunc) << "{\"version\": 1, \"money\": [[5, 1], [3, 2]]}"; }
     traces.clear();
     Boot();
     ASSERT_TRUE(Stats());

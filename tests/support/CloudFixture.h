@@ -12,7 +12,8 @@ class CloudFixture : public GameFixture {
 protected:
     void SetUp() override {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        cloudDir = std::string(METRO_BINARY_DIR) + "/test-data/" + info->test_suite_name() + "." + info->name() + ".cloud";
+        cloudDir =
+            std::string(METRO_BINARY_DIR) + "/test-data/" + info->test_suite_name() + "." + info->name() + ".cloud";
         std::filesystem::remove_all(cloudDir);
         GameServiceManager::cloudFolderOption = cloudDir;
         GameFixture::SetUp();

@@ -37,7 +37,8 @@ void BankUser::Bank(double incomePerSecond) {
     // still has long to go: the lost interest weighs less than the wait.
     for (int i = 0; i < BankManager::kProducts && next > 0; ++i)
         if (bank->IsRegistered(i) && bank->ContractTime(i) > 600 && player.Money() < next && incomePerSecond > 0 &&
-            (next - player.Money()) / incomePerSecond > 600 && player.Money() + static_cast<double>(bank->SavedMoney(i)) >= next) {
+            (next - player.Money()) / incomePerSecond > 600 &&
+            player.Money() + static_cast<double>(bank->SavedMoney(i)) >= next) {
             bank->PressKey_checkAccount(2 * i + 1);
             bank->PressKey_withdraw(0);
             ++depositsBroken;

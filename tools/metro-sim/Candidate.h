@@ -11,7 +11,7 @@ struct Candidate {
     std::string what;
     double price = 0;
     double gain = 0;
-    double needed = 0;  // the money it takes now, where more than its price (a whole vehicle base for a train)
+    double needed = 0;          // the money it takes now, where more than its price (a whole vehicle base for a train)
     std::function<bool()> buy;  // true when the state changed
 };
 

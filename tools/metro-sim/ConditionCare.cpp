@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "Player.h"
-#include "economy/CompanyReputationManager.h"
 #include "company/Company_Peace_Controller.h"
 #include "company/PeaceManager.h"
 #include "company/SanitoryManager.h"
 #include "company/condition_Sanitory_Controller.h"
+#include "economy/CompanyReputationManager.h"
 #include "scene/Game.h"
 
 namespace sim {
@@ -56,10 +56,12 @@ void ConditionCare::CareForCondition(Game& game) {
         player.Run("button_ManageSubway.PressKey_Back(" + std::to_string(back) + ")");
         player.Run("MenuActiver.CloseMenu(8)");
     };
-    keepUp(&CompanyReputationManager::instance->companyData->peaceValue, 2, 1, pm->peaceLowPrices, pm->peaceHighPrices, pm->peaceValues,
-           PeaceManager::kCampaign, PeaceManager::isCoolTime, "PeaceManager.PressKey_Manage", peaceItems);
-    keepUp(&CompanyReputationManager::instance->companyData->averageSanitoryCondition, 1, 0, sm->sanitoryLowPrices, sm->sanitoryHighPrices, sm->sanitoryValues,
-           SanitoryManager::kCampaign, SanitoryManager::isCoolTime, "SanitoryManager.PurchaseSanitoryItem", cleanItems);
+    keepUp(&CompanyReputationManager::instance->companyData->peaceValue, 2, 1, pm->peaceLowPrices, pm->peaceHighPrices,
+           pm->peaceValues, PeaceManager::kCampaign, PeaceManager::isCoolTime, "PeaceManager.PressKey_Manage",
+           peaceItems);
+    keepUp(&CompanyReputationManager::instance->companyData->averageSanitoryCondition, 1, 0, sm->sanitoryLowPrices,
+           sm->sanitoryHighPrices, sm->sanitoryValues, SanitoryManager::kCampaign, SanitoryManager::isCoolTime,
+           "SanitoryManager.PurchaseSanitoryItem", cleanItems);
     peaceSum += peace->PeaceValue();
     sanitorySum += san->SanitoryValue();
     ++conditionChecks;

@@ -43,7 +43,8 @@ void DriverDesk::Promote() {
         player.Run("DriversElevateManager.PressKey(" + std::to_string(g) + ")");
         player.Run("DriversElevateManager.PressKey_Num(2)");
         double price = Value(DriversElevateManager::TotalPrice), room = Value(DriversElevateManager::AddedPs);
-        bool worth = DriversElevateManager::NumofDriver > 0 && room > 0 && price <= player.Money() / 10 && price / room < hp / hr;
+        bool worth = DriversElevateManager::NumofDriver > 0 && room > 0 && price <= player.Money() / 10 &&
+                     price / room < hp / hr;
         player.Run(std::string("DriversElevateManager.PressKey_CheckMenu(") + (worth ? "1" : "0") + ")");
         promotions += worth ? 1 : 0;
     }

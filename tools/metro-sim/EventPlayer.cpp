@@ -15,7 +15,8 @@ void EventPlayer::Events(Game& game) {
         if (Shown(pe->G920_Menu)) player.Run("PeddlerEvent_Manager.PressKey_homebutton(0)");
         if (Shown(pe->Select_Menu)) {
             const int train = static_cast<int>(player.world() % 3);
-            const bool there = static_cast<size_t>(train) < pe->peddler_image.size() && Shown(pe->peddler_image[static_cast<size_t>(train)]);
+            const bool there = static_cast<size_t>(train) < pe->peddler_image.size() &&
+                               Shown(pe->peddler_image[static_cast<size_t>(train)]);
             player.Run("PeddlerEvent_Manager.PressKey_select(" + std::to_string(1 + train) + ")");
             player.Step(1.2, game);  // the outcome shows a second later
             ++peddlerHunts;

@@ -22,6 +22,8 @@ struct Options {
 };
 
 inline bool IsPerson(const Options& opt) { return opt.player != "greedy"; }
-inline bool ClosesBetween(const Options& opt) { return opt.closeWhenIdle || opt.player == "active" || opt.player == "casual"; }
+inline bool ClosesBetween(const Options& opt) {
+    return opt.closeWhenIdle || opt.player == "active" || opt.player == "casual";
+}
 
 }  // namespace sim

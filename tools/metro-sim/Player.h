@@ -83,10 +83,10 @@ public:
 
     int TotalTrains();
 
-    std::vector<std::pair<int, double>> opened;  // line, game time
-    std::vector<double> openedPlayed;            // hours of play when each line of `opened` opened
+    std::vector<std::pair<int, double>> opened;            // line, game time
+    std::vector<double> openedPlayed;                      // hours of play when each line of `opened` opened
     std::vector<std::pair<double, double>> purchaseTimes;  // game time, seconds played
-    double played = 0;                           // seconds of play so far
+    double played = 0;                                     // seconds of play so far
     double firstTrain = -1;
     long purchases = 0;
 };

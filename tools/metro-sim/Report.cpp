@@ -30,15 +30,16 @@ void Report::Summary(const std::string& file, const Options& opt, const std::vec
     std::ostringstream o;
     o << "command: " << opt.command << "\n";
     o << "player: " << opt.player << ", " << Num(opt.days) << " days, seed " << opt.seed << "\n";
-    o << "first purchase: "
-      << (purchases.empty() ? std::string("never") : Num(purchases.front().second) + " s of play") << "\n";
+    o << "first purchase: " << (purchases.empty() ? std::string("never") : Num(purchases.front().second) + " s of play")
+      << "\n";
     double all = 0;
     for (double v : ledger.firstMinutes) all += v;
     const double idle = ledger.firstMinutes[Ledger::Connections] + ledger.firstMinutes[Ledger::Rent];
     o << "income per second (connections, rent) in the first 3 minutes of play: " << Num(all > 0 ? 100 * idle / all : 0)
       << " % of all income (";
     for (int k = 0; k < Ledger::kSources; ++k)
-        o << (k ? ", " : "") << Ledger::kNames[k] << " " << Num(all > 0 ? 100 * ledger.firstMinutes[static_cast<size_t>(k)] / all : 0) << " %";
+        o << (k ? ", " : "") << Ledger::kNames[k] << " "
+          << Num(all > 0 ? 100 * ledger.firstMinutes[static_cast<size_t>(k)] / all : 0) << " %";
     o << ")\n";
     // Longest stretch of the first hour of play without a purchase.
     double gap = 0, last = 0, lastPlayed = 0;
@@ -63,7 +64,8 @@ void Report::Summary(const std::string& file, const Options& opt, const std::vec
     o << "returns after a night that bought nothing: " << empty << " of " << returns << "\n";
     // Hours of play per line, in the order they opened.
     std::vector<std::pair<double, int>> byTime;
-    for (size_t k = 0; k < opened.size(); ++k) byTime.push_back({k < openedPlayed.size() ? openedPlayed[k] : 0, opened[k].first});
+    for (size_t k = 0; k < opened.size(); ++k)
+        byTime.push_back({k < openedPlayed.size() ? openedPlayed[k] : 0, opened[k].first});
     std::sort(byTime.begin(), byTime.end());
     int shorter = 0;
     double before = -1;
@@ -96,13 +98,14 @@ void Report::Summary(const std::string& file, const Options& opt, const std::vec
                 which = std::string(Ledger::kNames[k]) + " in week " + std::to_string(w);
             }
     }
-    o << " " << (which.empty() ? std::string("none (the run is shorter)") : Num(100 * worst) + " % (" + which + ")") << "\n";
+    o << " " << (which.empty() ? std::string("none (the run is shorter)") : Num(100 * worst) + " % (" + which + ")")
+      << "\n";
     std::ofstream(file) << o.str();
     std::cout << o.str();
 }
 
-void Report::Chart(const std::string& file, const std::vector<Sample>& samples, const std::vector<std::pair<int, double>>& opened,
-                   const Options& opt) {
+void Report::Chart(const std::string& file, const std::vector<Sample>& samples,
+                   const std::vector<std::pair<int, double>>& opened, const Options& opt) {
     const double W = 1200, H = 720, L = 90, R = 40, T = 60, B = 300;  // plot box of the upper chart
     const double days = std::max(opt.days, 1e-9);
     auto X = [&](double t) { return L + (W - L - R) * (t / 86400.0) / days; };
@@ -113,22 +116,24 @@ void Report::Chart(const std::string& file, const std::vector<Sample>& samples, 
     double lhi = std::ceil(std::log10(hi));
     auto Y = [&](double v) { return v <= lo ? B : B - (B - T) * std::log10(v) / lhi; };
     std::ostringstream o;
-    o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W << " " << H
+    o << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << W << "\" height=\"" << H << "\" viewBox=\"0 0 " << W
+      << " " << H
       << "\" font-family=\"sans-serif\" font-size=\"13\">\n<rect width=\"100%\" height=\"100%\" fill=\"#FFFFFF\"/>\n";
-    o << "<text x=\"" << L << "\" y=\"30\" font-size=\"18\" font-weight=\"bold\">metro-sim, " << opt.player << " player: " << Num(opt.days)
-      << " days";
+    o << "<text x=\"" << L << "\" y=\"30\" font-size=\"18\" font-weight=\"bold\">metro-sim, " << opt.player
+      << " player: " << Num(opt.days) << " days";
     if (opt.player == "greedy") o << ", " << Num(opt.touchHours) << " h of touching a day";
     o << "</text>\n";
     for (int e = 0; e <= lhi; e += std::max(1, static_cast<int>(lhi) / 10)) {
         double y = B - (B - T) * e / lhi;
-        o << "<line x1=\"" << L << "\" x2=\"" << W - R << "\" y1=\"" << y << "\" y2=\"" << y << "\" stroke=\"#E3E7EE\"/>"
+        o << "<line x1=\"" << L << "\" x2=\"" << W - R << "\" y1=\"" << y << "\" y2=\"" << y
+          << "\" stroke=\"#E3E7EE\"/>"
           << "<text x=\"" << L - 8 << "\" y=\"" << y + 4 << "\" text-anchor=\"end\">1e" << e << "</text>\n";
     }
     const int dayStep = std::max(1, static_cast<int>(std::ceil(days / 15)));
     for (int d = 0; d <= static_cast<int>(days); d += dayStep)
         o << "<line x1=\"" << X(d * 86400.0) << "\" x2=\"" << X(d * 86400.0) << "\" y1=\"" << T << "\" y2=\"" << H - 60
-          << "\" stroke=\"#F0F2F6\"/><text x=\"" << X(d * 86400.0) << "\" y=\"" << H - 40 << "\" text-anchor=\"middle\">" << d
-          << "</text>\n";
+          << "\" stroke=\"#F0F2F6\"/><text x=\"" << X(d * 86400.0) << "\" y=\"" << H - 40
+          << "\" text-anchor=\"middle\">" << d << "</text>\n";
     o << "<text x=\"" << (L + W - R) / 2 << "\" y=\"" << H - 18 << "\" text-anchor=\"middle\">game days</text>\n";
     struct Series {
         const char* name;
@@ -143,26 +148,29 @@ void Report::Chart(const std::string& file, const std::vector<Sample>& samples, 
     for (auto& se : series) {
         o << "<polyline fill=\"none\" stroke=\"" << se.color << "\" stroke-width=\"2\" points=\"";
         for (auto& s : samples) o << X(s.t) << "," << Y(se.v(s)) << " ";
-        o << "\"/>\n<rect x=\"" << L + 10 + 260 * k << "\" y=\"" << T - 18 << "\" width=\"14\" height=\"4\" fill=\"" << se.color
-          << "\"/><text x=\"" << L + 30 + 260 * k << "\" y=\"" << T - 12 << "\">" << se.name << "</text>\n";
+        o << "\"/>\n<rect x=\"" << L + 10 + 260 * k << "\" y=\"" << T - 18 << "\" width=\"14\" height=\"4\" fill=\""
+          << se.color << "\"/><text x=\"" << L + 30 + 260 * k << "\" y=\"" << T - 12 << "\">" << se.name << "</text>\n";
         ++k;
     }
     // Lower chart: lines opened, as steps, with the opening times.
     const double T2 = B + 40, B2 = H - 70;
     auto Y2 = [&](double n) { return B2 - (B2 - T2) * n / 26.0; };
-    o << "<text x=\"" << L - 8 << "\" y=\"" << Y2(26) + 4 << "\" text-anchor=\"end\">26</text><text x=\"" << L - 8 << "\" y=\""
-      << Y2(0) + 4 << "\" text-anchor=\"end\">0</text><text x=\"" << L + 10 << "\" y=\"" << T2 - 8
-      << "\">lines opened</text>\n<polyline fill=\"none\" stroke=\"#8652A1\" stroke-width=\"2\" points=\"" << X(0) << "," << Y2(0) << " ";
+    o << "<text x=\"" << L - 8 << "\" y=\"" << Y2(26) + 4 << "\" text-anchor=\"end\">26</text><text x=\"" << L - 8
+      << "\" y=\"" << Y2(0) + 4 << "\" text-anchor=\"end\">0</text><text x=\"" << L + 10 << "\" y=\"" << T2 - 8
+      << "\">lines opened</text>\n<polyline fill=\"none\" stroke=\"#8652A1\" stroke-width=\"2\" points=\"" << X(0)
+      << "," << Y2(0) << " ";
     std::vector<double> times;
     for (auto& e : opened) times.push_back(e.second);
     std::sort(times.begin(), times.end());
     for (size_t j = 0; j < times.size(); ++j)
-        o << X(times[j]) << "," << Y2(static_cast<double>(j)) << " " << X(times[j]) << "," << Y2(static_cast<double>(j + 1)) << " ";
+        o << X(times[j]) << "," << Y2(static_cast<double>(j)) << " " << X(times[j]) << ","
+          << Y2(static_cast<double>(j + 1)) << " ";
     o << X(days * 86400) << "," << Y2(static_cast<double>(times.size())) << "\"/>\n";
     for (auto& e : opened)
-        o << "<circle cx=\"" << X(e.second) << "\" cy=\"" << Y2(static_cast<double>(std::lower_bound(times.begin(), times.end(), e.second) - times.begin() + 1))
-          << "\" r=\"3\" fill=\"#8652A1\"><title>" << LineEnumName(static_cast<Line>(e.first)) << " " << Duration(e.second)
-          << "</title></circle>\n";
+        o << "<circle cx=\"" << X(e.second) << "\" cy=\""
+          << Y2(static_cast<double>(std::lower_bound(times.begin(), times.end(), e.second) - times.begin() + 1))
+          << "\" r=\"3\" fill=\"#8652A1\"><title>" << LineEnumName(static_cast<Line>(e.first)) << " "
+          << Duration(e.second) << "</title></circle>\n";
     o << "</svg>\n";
     std::ofstream(file) << o.str();
 }

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "Player.h"
+#include "events/AdStandIn.h"
 #include "events/VideoAdHelper.h"
 #include "items/ItemManager.h"
-#include "events/AdStandIn.h"
 
 namespace sim {
 
@@ -43,8 +43,9 @@ void RewardTaker::Rewards() {
         for (int t = static_cast<int>(items->purchaseAmounts.size()) - 1; t >= 0 && !bought; --t) {
             size_t k = static_cast<size_t>(t);
             if (k < prices.size() && items->CardPoint() >= prices[k]) {
-                player.Run(std::string(family == 0 ? "ItemManager.OpenColorPackPurchaseCheck(" : "ItemManager.OpenRarePackPurchaseCheck(") +
-                    std::to_string(t) + ")");
+                player.Run(std::string(family == 0 ? "ItemManager.OpenColorPackPurchaseCheck("
+                                                   : "ItemManager.OpenRarePackPurchaseCheck(") +
+                           std::to_string(t) + ")");
                 player.Run("ItemManager.PurchasePack(true)");
                 bought = true;
             }

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "platform/Engine.h"
 #include "economy/LargeVariable.h"
+#include "platform/Engine.h"
 
 namespace sim {
 using namespace engine;
@@ -16,7 +16,9 @@ inline std::string lastToast;  // what the game said last, for a refusal's line
 // Time of the simulated player: the game's clock plus the spans the game was closed.
 inline double SimTime() { return Engine::Get().time() + earlierSeconds; }
 
-inline double Value(const LargeVariable& v) { return static_cast<double>(v.highUnit) * 1e16 + static_cast<double>(v.lowUnit); }
+inline double Value(const LargeVariable& v) {
+    return static_cast<double>(v.highUnit) * 1e16 + static_cast<double>(v.lowUnit);
+}
 
 template <class T>
 T* FindIn(GameObject& o) {

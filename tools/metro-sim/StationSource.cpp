@@ -5,11 +5,11 @@
 #include <string>
 
 #include "Player.h"
+#include "TrainSource.h"
 #include "economy/CompanyReputationManager.h"
 #include "network/LineCollection.h"
 #include "network/LineManager.h"
 #include "network/PriceData.h"
-#include "TrainSource.h"
 
 namespace sim {
 
@@ -26,7 +26,8 @@ void StationSource::Add(int i, double tf, double dayIncome, std::vector<Candidat
         const int si = static_cast<int>(s);
         if (!c->Connected(si)) {
             double price = 0;
-            if (!c->SectionExpanded(si)) price += Value(p.TableAmount(s < p.ExpandPrice().size() ? p.ExpandPrice()[s] : 0));
+            if (!c->SectionExpanded(si))
+                price += Value(p.TableAmount(s < p.ExpandPrice().size() ? p.ExpandPrice()[s] : 0));
             int missing = 0;
             for (int k = secs[s].from; k <= secs[s].to; ++k) missing += c->HasStation(k) ? 0 : 1;
             price += missing * Value(p.TableAmount(p.StationPrice()));
@@ -42,7 +43,8 @@ void StationSource::Add(int i, double tf, double dayIncome, std::vector<Candidat
                     player.Run("ExpandPurchase[" + L + "].OpenSection(" + std::to_string(si) + ")");
                     player.Run("ExpandPurchase[" + L + "].CheckConfirm(true)");
                     if (!c->SectionExpanded(si)) return false;
-                    if (std::none_of(player.opened.begin(), player.opened.end(), [i](auto& e) { return e.first == i; })) {
+                    if (std::none_of(player.opened.begin(), player.opened.end(),
+                                     [i](auto& e) { return e.first == i; })) {
                         player.opened.push_back({i, SimTime()});
                         player.openedPlayed.push_back(player.played / 3600);
                         player.BackUpToCloud();
@@ -65,8 +67,8 @@ void StationSource::Add(int i, double tf, double dayIncome, std::vector<Candidat
             int pts = s < p.ScreenDoorReputation().size() ? p.ScreenDoorReputation()[s] : 0;
             double now = player.RevenuePercent();
             double after = std::min(300.0, 100.0 + std::trunc(static_cast<float>(rep->ReputationValue() + pts) /
-                                                             static_cast<float>(rep->reputationInterval) *
-                                                             static_cast<float>(rep->revenueMagnificationInterval)));
+                                                              static_cast<float>(rep->reputationInterval) *
+                                                              static_cast<float>(rep->revenueMagnificationInterval)));
             Candidate k;
             k.what = "screen doors " + L + "/" + std::to_string(s);
             k.price = Value(p.TableAmount(s < p.ScreenDoorPrice().size() ? p.ScreenDoorPrice()[s] : 0));

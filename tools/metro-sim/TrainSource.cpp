@@ -43,7 +43,8 @@ void TrainSource::Add(int i, double pv, std::vector<Candidate>& out) {
             bool canBase = d.numOfBase < PurchaseTrainManager::kMaxBases;
             bool canEx = d.numOfBaseEx < PurchaseTrainManager::kExpansionsPerBase * d.numOfBase;
             // A base holds 10 trains, an expansion 5: count a share of it per train.
-            if (canEx && (!canBase || ex / PurchaseTrainManager::baseExpandAdd < base / PurchaseTrainManager::baseAdd)) {
+            if (canEx &&
+                (!canBase || ex / PurchaseTrainManager::baseExpandAdd < base / PurchaseTrainManager::baseAdd)) {
                 extra = ex / PurchaseTrainManager::baseExpandAdd;
                 whole = ex;
                 baseCall = "PurchaseTrainManager[" + L + "].PurchaseVehicleBase(true)";
@@ -105,11 +106,14 @@ void TrainSource::Add(int i, double pv, std::vector<Candidate>& out) {
                 double passengers = trainPassengers, spent = Value(p.GetTrainPrice(n));
                 for (int k = 1; k < batch && n + k < c->lineData->limitTrain; ++k) {
                     spent += Value(p.GetTrainPrice(n + k));
-                    if (spent + player.drivers.RoomPrice(passengers + static_cast<double>(p.GetTrainPassenger(n + k))) > player.Money()) break;
+                    if (spent + player.drivers.RoomPrice(passengers + static_cast<double>(p.GetTrainPassenger(n + k))) >
+                        player.Money())
+                        break;
                     passengers += static_cast<double>(p.GetTrainPassenger(n + k));
                 }
                 if (!player.drivers.MakeRoom(passengers) && !player.drivers.MakeRoom(trainPassengers)) return !open;
-                if (batch > 1) player.Run("PurchaseTrainManager[" + L + "].PurchaseTrains(" + std::to_string(batch) + ")");
+                if (batch > 1)
+                    player.Run("PurchaseTrainManager[" + L + "].PurchaseTrains(" + std::to_string(batch) + ")");
                 else player.Run("PurchaseTrainManager[" + L + "].PurchaseTrain()");
                 return c->lineData->numOfTrain > n || !open;
             };
@@ -127,7 +131,10 @@ void TrainSource::Lengthen(int i, double pv, std::vector<Candidate>& out) {
     const bool open = c->isExpanded();
     if (!open || !d.trainExpandStatus || d.trainExpandStatus->size() < 4) return;
     // Lengthening one train by two cars, shortest trains first.
-    int type = (*d.trainExpandStatus)[0] > 0 ? 0 : (*d.trainExpandStatus)[1] > 0 ? 3 : (*d.trainExpandStatus)[2] > 0 ? 5 : -1;
+    int type = (*d.trainExpandStatus)[0] > 0   ? 0
+               : (*d.trainExpandStatus)[1] > 0 ? 3
+               : (*d.trainExpandStatus)[2] > 0 ? 5
+                                               : -1;
     if (type >= 0) {
         double passengers = static_cast<double>(p.TrainExapndPassenger());
         Candidate k;

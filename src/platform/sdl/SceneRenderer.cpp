@@ -84,7 +84,8 @@ void SceneRenderer::Hidden(size_t n, std::vector<std::array<SDL_Rect, 3>>& out) 
         SDL_Rect occ = Occluder(items_[i]);
         if (areaOf(occ) <= areaOf(best.back())) continue;
         best.back() = occ;
-        std::sort(best.begin(), best.end(), [&](const SDL_Rect& a, const SDL_Rect& b) { return areaOf(a) > areaOf(b); });
+        std::sort(best.begin(), best.end(),
+                  [&](const SDL_Rect& a, const SDL_Rect& b) { return areaOf(a) > areaOf(b); });
     }
 }
 
@@ -92,8 +93,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
     ItemKey k;
     const engine::GameObject& o = *it.o;
     k.o = &o;
-    k.rects = {it.px.x,     it.px.y,     it.px.w,     it.px.h,     it.clip.x,   it.clip.y,
-               it.clip.w,   it.clip.h,   it.bounds.x, it.bounds.y, it.bounds.w, it.bounds.h};
+    k.rects = {it.px.x,   it.px.y,   it.px.w,     it.px.h,     it.clip.x,   it.clip.y,
+               it.clip.w, it.clip.h, it.bounds.x, it.bounds.y, it.bounds.w, it.bounds.h};
     k.lw = it.local.w;
     k.lh = it.local.h;
     k.sx = it.xf.sx;
@@ -106,7 +107,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
     k.hasImage = it.parts.img != nullptr;  // moves a label's inset
     if (auto* img = it.parts.img; img && img->enabled) {
         k.imageOn = true;
-        k.imgColor[0] = img->color.r, k.imgColor[1] = img->color.g, k.imgColor[2] = img->color.b, k.imgColor[3] = img->color.a;
+        k.imgColor[0] = img->color.r, k.imgColor[1] = img->color.g, k.imgColor[2] = img->color.b,
+        k.imgColor[3] = img->color.a;
         k.fillAmount = img->fillAmount;
         k.fillMethod = static_cast<int>(img->fillMethod);
         k.cornerRadius = img->cornerRadius;
@@ -116,7 +118,8 @@ SceneRenderer::ItemKey SceneRenderer::KeyOf(const Item& it) const {
     if (auto* t = it.parts.text; t && t->enabled) {
         k.hasText = true;
         k.text = t->text;
-        k.textColor[0] = t->color.r, k.textColor[1] = t->color.g, k.textColor[2] = t->color.b, k.textColor[3] = t->color.a;
+        k.textColor[0] = t->color.r, k.textColor[1] = t->color.g, k.textColor[2] = t->color.b,
+        k.textColor[3] = t->color.a;
         k.fontSize = t->fontSize;
         k.alignment = static_cast<int>(t->alignment);
         k.bold = t->bold;
@@ -378,7 +381,8 @@ SDL_Rect SceneRenderer::Bounds(const Item& it) const {
     }
     if (it.o->rect.rotation != 0) {
         int r = static_cast<int>(std::hypot(px.w, px.h)) + 4;
-        int cx = px.x + static_cast<int>(it.o->rect.pivot.x * px.w), cy = px.y + static_cast<int>((1 - it.o->rect.pivot.y) * px.h);
+        int cx = px.x + static_cast<int>(it.o->rect.pivot.x * px.w),
+            cy = px.y + static_cast<int>((1 - it.o->rect.pivot.y) * px.h);
         join({cx - r, cy - r, 2 * r, 2 * r});
     }
     if (it.text.block) join({it.text.dst.x - 1, it.text.dst.y - 1, it.text.dst.w + 2, it.text.dst.h + 2});
@@ -459,11 +463,11 @@ SceneRenderer::Parts SceneRenderer::PartsOf(const engine::GameObject& o) {
         const std::type_info* type = &typeid(*p);
         auto it = kinds_.find(type);
         if (it == kinds_.end()) {
-            std::uint8_t k = (dynamic_cast<engine::Image*>(p) ? kImage : 0) | (dynamic_cast<engine::Text*>(p) ? kText : 0) |
-                             (dynamic_cast<engine::InputField*>(p) ? kField : 0) |
-                             (dynamic_cast<engine::Slider*>(p) ? kSlider : 0) | (dynamic_cast<engine::Chart*>(p) ? kChart : 0) |
-                             (dynamic_cast<engine::Button*>(p) ? kButton : 0) |
-                             (dynamic_cast<engine::ScrollRect*>(p) ? kScroll : 0);
+            std::uint8_t k =
+                (dynamic_cast<engine::Image*>(p) ? kImage : 0) | (dynamic_cast<engine::Text*>(p) ? kText : 0) |
+                (dynamic_cast<engine::InputField*>(p) ? kField : 0) | (dynamic_cast<engine::Slider*>(p) ? kSlider : 0) |
+                (dynamic_cast<engine::Chart*>(p) ? kChart : 0) | (dynamic_cast<engine::Button*>(p) ? kButton : 0) |
+                (dynamic_cast<engine::ScrollRect*>(p) ? kScroll : 0);
             it = kinds_.emplace(type, k).first;
         }
         const std::uint8_t k = it->second;
@@ -552,7 +556,8 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
     }
     if (cacheShapes_) {
         int d = radius;
-        SDL_Rect solid[3] = {{r.x + d, r.y, r.w - 2 * d, r.h}, {r.x, r.y + d, d, r.h - 2 * d}, {r.x + r.w - d, r.y + d, d, r.h - 2 * d}};
+        SDL_Rect solid[3] = {
+            {r.x + d, r.y, r.w - 2 * d, r.h}, {r.x, r.y + d, d, r.h - 2 * d}, {r.x + r.w - d, r.y + d, d, r.h - 2 * d}};
         if (software_) {
             // Without a graphics card: a solid inside is filled (written, not copied), a
             // see-through one blended from a texture without alpha under one alpha for all,
@@ -598,11 +603,11 @@ void SceneRenderer::FillRounded(SDL_Rect r, int radius, SDL_Color c) {
     int d = radius;
     // Four quarter discs and three bands that do not overlap, so see-through fills stay even.
     SDL_Rect src[4] = {{0, 0, d, d}, {d, 0, d, d}, {0, d, d, d}, {d, d, d, d}};
-    SDL_Rect dst[4] = {{r.x, r.y, d, d}, {r.x + r.w - d, r.y, d, d}, {r.x, r.y + r.h - d, d, d},
-                       {r.x + r.w - d, r.y + r.h - d, d, d}};
+    SDL_Rect dst[4] = {
+        {r.x, r.y, d, d}, {r.x + r.w - d, r.y, d, d}, {r.x, r.y + r.h - d, d, d}, {r.x + r.w - d, r.y + r.h - d, d, d}};
     for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer_, disc, &src[i], &dst[i]);
-    SDL_Rect bands[3] = {{r.x + d, r.y, r.w - 2 * d, r.h}, {r.x, r.y + d, d, r.h - 2 * d},
-                         {r.x + r.w - d, r.y + d, d, r.h - 2 * d}};
+    SDL_Rect bands[3] = {
+        {r.x + d, r.y, r.w - 2 * d, r.h}, {r.x, r.y + d, d, r.h - 2 * d}, {r.x + r.w - d, r.y + d, d, r.h - 2 * d}};
     for (auto& b : bands)
         if (b.w > 0 && b.h > 0) SDL_RenderFillRect(renderer_, &b);
 }
@@ -667,7 +672,8 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
         }
         if (fill < 1) {
             SDL_Rect part = px;
-            if (img.fillMethod == engine::Image::FillMethod::Horizontal) part.w = static_cast<int>(std::lround(px.w * fill));
+            if (img.fillMethod == engine::Image::FillMethod::Horizontal)
+                part.w = static_cast<int>(std::lround(px.w * fill));
             else {
                 part.h = static_cast<int>(std::lround(px.h * fill));
                 part.y = px.y + px.h - part.h;
@@ -798,7 +804,7 @@ void SceneRenderer::DrawSlider(const Parts& parts, const SDL_Rect& px, float alp
 }
 
 SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const RectLayout::Rect& local,
-                                                 const RectLayout::Xform& xf, const SDL_Rect& px) {
+                                                  const RectLayout::Xform& xf, const SDL_Rect& px) {
     TextPlace out;
     auto* text = parts.text;
     auto* field = parts.field;
@@ -836,7 +842,9 @@ SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const Rect
     style.wrap = st.wrap;
     style.halign = col;
     style.color = color;
-    const TextRenderer::Block* b = content.empty() ? nullptr : texts_.Get(field ? static_cast<const void*>(field) : text, content, style, boxW, boxH);
+    const TextRenderer::Block* b =
+        content.empty() ? nullptr
+                        : texts_.Get(field ? static_cast<const void*>(field) : text, content, style, boxW, boxH);
     // The block is laid out at the unanimated size and scaled with the object.
     float kx = std::abs(xf.sx), ky = std::abs(xf.sy);
     float insetPx = insetUnits * s_ * kx;

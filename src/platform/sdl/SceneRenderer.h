@@ -72,7 +72,15 @@ private:
         engine::Button* button = nullptr;
         engine::ScrollRect* scroll = nullptr;
     };
-    enum Kind : std::uint8_t { kImage = 1, kText = 2, kField = 4, kSlider = 8, kChart = 16, kButton = 32, kScroll = 64 };
+    enum Kind : std::uint8_t {
+        kImage = 1,
+        kText = 2,
+        kField = 4,
+        kSlider = 8,
+        kChart = 16,
+        kButton = 32,
+        kScroll = 64
+    };
     Parts PartsOf(const engine::GameObject& o);
     // One object to draw, as the walk over the scene found it.
     // Where a label goes, worked out once a frame.
@@ -148,8 +156,8 @@ private:
     void DrawItem(const Item& it, const SDL_Rect& clip);
     // Draws the item inside `clip` but outside the n rectangles (split into clipped bands).
     void DrawOutside(const Item& it, const SDL_Rect& clip, const SDL_Rect* occ, size_t n);
-    void Visit(engine::GameObject& o, const engine::RectLayout::Rect& parentLocal, const engine::RectLayout::Xform& parentXf,
-               float alpha, Tint tint, SDL_Rect clip);
+    void Visit(engine::GameObject& o, const engine::RectLayout::Rect& parentLocal,
+               const engine::RectLayout::Xform& parentXf, float alpha, Tint tint, SDL_Rect clip);
     void DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
     TextPlace PlaceText(const Parts& parts, const engine::RectLayout::Rect& local, const engine::RectLayout::Xform& xf,
                         const SDL_Rect& px);

@@ -122,8 +122,11 @@ void SdlInput::GameKey(const SDL_KeyboardEvent& k) {
         case SDLK_RIGHT: eng.PressKey({Key::Right}); return;
         case SDLK_UP: eng.PressKey({Key::Up}); return;
         case SDLK_DOWN: eng.PressKey({Key::Down}); return;
-        case SDLK_PLUS: case SDLK_EQUALS: case SDLK_KP_PLUS: eng.PressKey({Key::ZoomIn}); return;
-        case SDLK_MINUS: case SDLK_KP_MINUS: eng.PressKey({Key::ZoomOut}); return;
+        case SDLK_PLUS:
+        case SDLK_EQUALS:
+        case SDLK_KP_PLUS: eng.PressKey({Key::ZoomIn}); return;
+        case SDLK_MINUS:
+        case SDLK_KP_MINUS: eng.PressKey({Key::ZoomOut}); return;
         default: break;
     }
     if (k.repeat) return;

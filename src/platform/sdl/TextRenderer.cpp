@@ -60,8 +60,9 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::string& text, co
     // Pieces: words, single spaces and line breaks, each in one colour and one font.
     std::vector<Piece> pieces;
     for (auto& run : engine::RichText::Parse(text)) {
-        SDL_Color col = ToSdl(run.colored ? engine::Color{run.color.r, run.color.g, run.color.b, run.color.a * style.color.a}
-                                          : style.color);
+        SDL_Color col =
+            ToSdl(run.colored ? engine::Color{run.color.r, run.color.g, run.color.b, run.color.a * style.color.a}
+                              : style.color);
         TTF_Font* mainFont = Font(px, style.bold || run.bold, false, false);
         size_t i = 0;
         const std::string& s = run.text;
@@ -83,9 +84,9 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const std::string& text, co
                 f = fb;
             // Korean and other wide scripts may break between any two characters only when a
             // word does not fit; keep words whole otherwise.
-            if (!pieces.empty() && !space && !pieces.back().newline && !pieces.back().space && pieces.back().font == f &&
-                pieces.back().color.r == col.r && pieces.back().color.g == col.g && pieces.back().color.b == col.b &&
-                pieces.back().color.a == col.a) {
+            if (!pieces.empty() && !space && !pieces.back().newline && !pieces.back().space &&
+                pieces.back().font == f && pieces.back().color.r == col.r && pieces.back().color.g == col.g &&
+                pieces.back().color.b == col.b && pieces.back().color.a == col.a) {
                 pieces.back().text += ch;
                 continue;
             }
@@ -182,9 +183,10 @@ SDL_Surface* TextRenderer::Render(const std::vector<Line>& lines, const Style& s
             int ascentDiff = TTF_FontAscent(f) - TTF_FontAscent(p.font);
             if (o > 0) {
                 // The outline: the same glyphs, fattened and dark, under the text.
-                TTF_Font* of = p.font == f || p.font == Font(px, true, false, false) || p.font == Font(px, false, false, false)
-                                   ? Font(px, p.font == Font(px, true, false, false), true, false)
-                                   : Font(px, false, true, true);
+                TTF_Font* of =
+                    p.font == f || p.font == Font(px, true, false, false) || p.font == Font(px, false, false, false)
+                        ? Font(px, p.font == Font(px, true, false, false), true, false)
+                        : Font(px, false, true, true);
                 SDL_Color dark{20, 26, 40, p.color.a};
                 if (SDL_Surface* os = TTF_RenderUTF8_Blended(of, p.text.c_str(), dark)) {
                     SDL_Rect d{x - o, y - o + ascentDiff, os->w, os->h};
@@ -257,8 +259,8 @@ const TextRenderer::Block* TextRenderer::Get(const void* owner, const std::strin
     auto same = [&](const Memo& m) {
         return m.block && m.boxW == boxW && m.boxH == boxH && m.style.px == style.px && m.style.bold == style.bold &&
                m.style.outline == style.outline && m.style.wrap == style.wrap && m.style.halign == style.halign &&
-               m.style.color.r == style.color.r && m.style.color.g == style.color.g && m.style.color.b == style.color.b &&
-               m.style.color.a == style.color.a && m.text == text;
+               m.style.color.r == style.color.r && m.style.color.g == style.color.g &&
+               m.style.color.b == style.color.b && m.style.color.a == style.color.a && m.text == text;
     };
     auto it = memo_.find(owner);
     if (it != memo_.end() && same(it->second)) {

@@ -19,17 +19,17 @@ namespace sdlfront {
 class TextRenderer {
 public:
     struct Style {
-        int px = 24;           // font size in pixels
+        int px = 24;  // font size in pixels
         bool bold = false;
         bool outline = false;
         bool wrap = true;
-        int halign = 0;        // 0 left, 1 centre, 2 right
+        int halign = 0;  // 0 left, 1 centre, 2 right
         engine::Color color;
     };
     struct Block {
         SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;      // pixels
-        int lastLineW = 0;     // width of the last line (caret position)
+        int w = 0, h = 0;   // pixels
+        int lastLineW = 0;  // width of the last line (caret position)
         uint64_t lastUsed = 0;
     };
 

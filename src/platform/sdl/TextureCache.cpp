@@ -16,7 +16,8 @@ constexpr int kMaxSide = 4096;
 bool IsSvg(const std::string& s) { return s.size() > 4 && s.compare(s.size() - 4, 4, ".svg") == 0; }
 }  // namespace
 
-TextureCache::TextureCache(SDL_Renderer* renderer, std::string artDir) : renderer_(renderer), artDir_(std::move(artDir)) {}
+TextureCache::TextureCache(SDL_Renderer* renderer, std::string artDir)
+    : renderer_(renderer), artDir_(std::move(artDir)) {}
 
 TextureCache::~TextureCache() {
     for (auto& [k, list] : pictures_)
@@ -57,8 +58,9 @@ SDL_Texture* TextureCache::Flat(int w, int h, SDL_Color c) {
 SDL_Texture* TextureCache::Rounded(int w, int h, int r, SDL_Color c) {
     if (w <= 0 || h <= 0 || w > 4096 || h > 4096) return nullptr;
     r = std::clamp(r, 0, std::min(w, h) / 2);
-    uint64_t key = (static_cast<uint64_t>(w) << 48) | (static_cast<uint64_t>(h) << 32) | (static_cast<uint64_t>(r) << 24) |
-                   (static_cast<uint64_t>(c.r) << 16) | (static_cast<uint64_t>(c.g) << 8) | c.b;
+    uint64_t key = (static_cast<uint64_t>(w) << 48) | (static_cast<uint64_t>(h) << 32) |
+                   (static_cast<uint64_t>(r) << 24) | (static_cast<uint64_t>(c.r) << 16) |
+                   (static_cast<uint64_t>(c.g) << 8) | c.b;
     key ^= static_cast<uint64_t>(c.a) * 0x9E3779B97F4A7C15ull;
     auto it = shapes_.find(key);
     if (it != shapes_.end()) {
@@ -156,7 +158,8 @@ bool TextureCache::Scan(SDL_Surface* argb, const SDL_Rect& area, SDL_Rect& trim,
 SDL_Surface* TextureCache::Trim(SDL_Surface* s, SDL_Rect& trim, bool& opaque) {
     // Big pictures (platform front, crowds, overlays) are mostly see-through: drawing only their
     // visible part saves most of the fill rate.
-    SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb =
+        s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return s;
     SDL_Rect all{0, 0, argb->w, argb->h};
     if (!Scan(argb, all, trim, opaque)) {
@@ -255,7 +258,8 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
     }
     if (list.size() >= 6) {
         // Too many sizes: forget the one drawn longest ago.
-        auto old = std::min_element(list.begin(), list.end(), [](const Tex& a, const Tex& b) { return a.lastUsed < b.lastUsed; });
+        auto old = std::min_element(list.begin(), list.end(),
+                                    [](const Tex& a, const Tex& b) { return a.lastUsed < b.lastUsed; });
         Free(*old);
         list.erase(old);
         best = nullptr;
@@ -279,7 +283,9 @@ const TextureCache::Tex* TextureCache::Picture(const std::string& sprite, int wa
         t.w = s->w;
         t.h = s->h;
         if (static_cast<long>(s->w) * s->h > 256L * 256) {
-            SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888 ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_Surface* argb = s->format->format == SDL_PIXELFORMAT_ARGB8888
+                                    ? s
+                                    : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
             if (argb) MakeTiles(argb, t);
             if (argb && argb != s) SDL_FreeSurface(argb);
             SDL_FreeSurface(s);
@@ -378,13 +384,15 @@ void TextureCache::EndFrame() {
     for (auto& [k, list] : pictures_) {
         if (list.size() <= 1) continue;
         // Keep the most recent variant; drop others unused for ten seconds.
-        auto newest = std::max_element(list.begin(), list.end(), [](const Tex& a, const Tex& b) { return a.lastUsed < b.lastUsed; });
+        auto newest = std::max_element(list.begin(), list.end(),
+                                       [](const Tex& a, const Tex& b) { return a.lastUsed < b.lastUsed; });
         uint64_t keepStamp = newest->lastUsed;
-        list.erase(std::remove_if(list.begin(), list.end(), [&](Tex& t) {
-                       bool drop = t.lastUsed != keepStamp && frame_ - t.lastUsed > 600;
-                       if (drop) Free(t);
-                       return drop;
-                   }),
+        list.erase(std::remove_if(list.begin(), list.end(),
+                                  [&](Tex& t) {
+                                      bool drop = t.lastUsed != keepStamp && frame_ - t.lastUsed > 600;
+                                      if (drop) Free(t);
+                                      return drop;
+                                  }),
                    list.end());
     }
 }

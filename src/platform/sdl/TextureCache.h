@@ -16,10 +16,10 @@ class TextureCache {
 public:
     struct Tex {
         SDL_Texture* tex = nullptr;
-        int w = 0, h = 0;        // the whole rasterised picture
+        int w = 0, h = 0;           // the whole rasterised picture
         SDL_Rect trim{0, 0, 0, 0};  // the part with any visible pixel; the texture holds only that
-        bool opaque = false;     // no see-through pixel at all: drawn without blending
-        bool solid = false;      // every pixel of the whole picture opaque, none trimmed away
+        bool opaque = false;        // no see-through pixel at all: drawn without blending
+        bool solid = false;         // every pixel of the whole picture opaque, none trimmed away
         // Big pictures come in tiles instead (tex is null): empty tiles are left out and solid
         // ones drawn without blending, which is most of the cost of a full-screen layer.
         struct Tile {

@@ -73,10 +73,9 @@ struct ClassSchema {
     template <class R>
     static std::shared_ptr<R> Blank() {
         if constexpr (std::is_same_v<R, GeneralData>)
-            return std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr);
-        else
-            return std::make_shared_for_overwrite<R>();
+            return std::make_shared<GeneralData>(nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr);
+        else return std::make_shared_for_overwrite<R>();
     }
 
     template <class R>

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
+#include <cstring>
 #include <new>
 #include <utility>
 #include "platform/Compat.h"  // bit_cast
-#include <cstring>
 
 #include "platform/Utf8.h"
 #include "state/nrbf/BoolArray.h"
@@ -69,10 +69,8 @@ public:
     // every member.
     template <class U, class... A>
     void construct(U* p, A&&... a) {
-        if constexpr (sizeof...(A) == 0)
-            ::new (static_cast<void*>(p)) U;
-        else
-            ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+        if constexpr (sizeof...(A) == 0) ::new (static_cast<void*>(p)) U;
+        else ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
     }
 
 private:
@@ -106,8 +104,7 @@ std::shared_ptr<R> Blank() {
     if constexpr (std::is_same_v<R, GeneralData>)
         return std::allocate_shared<GeneralData>(BlockCache<GeneralData>(), nullptr, nullptr, nullptr, nullptr, nullptr,
                                                  nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
-    else
-        return std::allocate_shared<R>(BlockCache<R>());
+    else return std::allocate_shared<R>(BlockCache<R>());
 }
 
 // One pass over the stream. Our writer and BinaryFormatter number the objects, texts and
@@ -148,14 +145,10 @@ public:
                 const Pending next = queue_[head_++];
                 // The line file's objects are called straight: through the pointer, a call
                 // whose target changes from one object to the next costs more than its work.
-                if (next.read == &ReadArray<bool>)
-                    ReadArray<bool>(*this, next.target, t);
-                else if (next.read == &ReadRecord<LineData>)
-                    ReadRecord<LineData>(*this, next.target, t);
-                else if (next.read == &ReadArray<int32_t>)
-                    ReadArray<int32_t>(*this, next.target, t);
-                else
-                    next.read(*this, next.target, t);
+                if (next.read == &ReadArray<bool>) ReadArray<bool>(*this, next.target, t);
+                else if (next.read == &ReadRecord<LineData>) ReadRecord<LineData>(*this, next.target, t);
+                else if (next.read == &ReadArray<int32_t>) ReadArray<int32_t>(*this, next.target, t);
+                else next.read(*this, next.target, t);
             }
             return p_ == end_ && head_ == pending_;
         } catch (const Decline&) {
@@ -373,18 +366,16 @@ private:
                               static_cast<uint32_t>(text.size())});
         } else if (r == Rec(RecordType::MemberReference)) {
             const int32_t id = I32();
-            auto t = std::lower_bound(texts_.begin(), texts_.end(), id,
-                                      [](const TextAt& e, int32_t v) { return e.id < v; });
+            auto t =
+                std::lower_bound(texts_.begin(), texts_.end(), id, [](const TextAt& e, int32_t v) { return e.id < v; });
             if (t == texts_.end() || t->id != id) Stop();
             text = {reinterpret_cast<const char*>(begin_) + t->offset, t->length};
         } else {
             Stop();
         }
         Spend(text.size());
-        if (s)
-            s->assign(text);  // a kept record's text: its room is used again
-        else
-            s.emplace(text);
+        if (s) s->assign(text);  // a kept record's text: its room is used again
+        else s.emplace(text);
     }
     template <class T>
     void Member(NullableArray<T>& a) {
@@ -498,13 +489,13 @@ private:
     std::vector<Pending> queue_;  // the objects referred to, in the order they must come: room for them
     size_t pending_ = 0;          // how many queue_ holds
     size_t head_ = 0;
-    std::vector<TextAt> texts_;   // by increasing id
+    std::vector<TextAt> texts_;  // by increasing id
     std::vector<std::pair<int32_t, const ClassSchema*>> classes_;
     std::vector<int32_t> libraries_;
-    static constexpr size_t kKeptRecords = 64;          // of each kind; see Kept
+    static constexpr size_t kKeptRecords = 64;             // of each kind; see Kept
     static constexpr size_t kKeepBelow = size_t{1} << 20;  // the stream size up to which they are kept
-    uint64_t run_ = 0;                                  // reads so far
-    bool keep_ = true;                                  // whether this read's records are kept
+    uint64_t run_ = 0;                                     // reads so far
+    bool keep_ = true;                                     // whether this read's records are kept
 };
 
 DirectReader& Reader() {

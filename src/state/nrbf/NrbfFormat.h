@@ -75,11 +75,19 @@ constexpr uint64_t kDateTimeTicksMask = (uint64_t{1} << 62) - 1;
 // Byte size of a primitive in the stream; 0 for those of variable size or none.
 constexpr int PrimitiveSize(PrimitiveType t) {
     switch (t) {
-        case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte: return 1;
-        case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
-        case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
-        case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double:
-        case PrimitiveType::TimeSpan: case PrimitiveType::DateTime: return 8;
+        case PrimitiveType::Boolean:
+        case PrimitiveType::Byte:
+        case PrimitiveType::SByte: return 1;
+        case PrimitiveType::Int16:
+        case PrimitiveType::UInt16: return 2;
+        case PrimitiveType::Int32:
+        case PrimitiveType::UInt32:
+        case PrimitiveType::Single: return 4;
+        case PrimitiveType::Int64:
+        case PrimitiveType::UInt64:
+        case PrimitiveType::Double:
+        case PrimitiveType::TimeSpan:
+        case PrimitiveType::DateTime: return 8;
         default: return 0;
     }
 }
@@ -101,15 +109,22 @@ template <PrimitiveType P>
 struct PrimitiveField {
     static constexpr MemberType type{BinaryType::Primitive, P, {}, false};
 };
-template <> struct FieldType<int32_t> : PrimitiveField<PrimitiveType::Int32> {};
-template <> struct FieldType<uint64_t> : PrimitiveField<PrimitiveType::UInt64> {};
-template <> struct FieldType<bool> : PrimitiveField<PrimitiveType::Boolean> {};
-template <> struct FieldType<float> : PrimitiveField<PrimitiveType::Single> {};
-template <> struct FieldType<DateTime> : PrimitiveField<PrimitiveType::DateTime> {};
-template <> struct FieldType<NullableString> {
+template <>
+struct FieldType<int32_t> : PrimitiveField<PrimitiveType::Int32> {};
+template <>
+struct FieldType<uint64_t> : PrimitiveField<PrimitiveType::UInt64> {};
+template <>
+struct FieldType<bool> : PrimitiveField<PrimitiveType::Boolean> {};
+template <>
+struct FieldType<float> : PrimitiveField<PrimitiveType::Single> {};
+template <>
+struct FieldType<DateTime> : PrimitiveField<PrimitiveType::DateTime> {};
+template <>
+struct FieldType<NullableString> {
     static constexpr MemberType type{BinaryType::String, PrimitiveType::None, {}, false};
 };
-template <> struct FieldType<NullableArray<NullableString>> {
+template <>
+struct FieldType<NullableArray<NullableString>> {
     static constexpr MemberType type{BinaryType::StringArray, PrimitiveType::None, {}, false};
 };
 template <class T>

@@ -1,11 +1,11 @@
 #include "state/nrbf/NrbfReader.h"
 
 #include <array>
-#include "platform/Compat.h"  // bit_cast
 #include <cstring>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include "platform/Compat.h"  // bit_cast
 
 #include "platform/Utf8.h"
 #include "state/nrbf/ClassSchema.h"
@@ -24,13 +24,11 @@ constexpr size_t kExpansionSlack = NrbfReader::kExpansionSlack;
 
 const ClassSchema* KnownClass(std::string_view name) {
     static const ClassSchema* const all[] = {
-        &ClassSchema::Of<GeneralData>(),      &ClassSchema::Of<MyAssetData>(),
-        &ClassSchema::Of<CompanyData>(),      &ClassSchema::Of<RentData>(),
-        &ClassSchema::Of<ItemData>(),         &ClassSchema::Of<PlayData>(),
-        &ClassSchema::Of<EventData>(),        &ClassSchema::Of<BankData>(),
-        &ClassSchema::Of<CompensationData>(), &ClassSchema::Of<DriverData>(),
-        &ClassSchema::Of<SettingData>(),      &ClassSchema::Of<LevelData>(),
-        &ClassSchema::Of<LineData>(),         &ClassSchema::Of<EntireData>(),
+        &ClassSchema::Of<GeneralData>(), &ClassSchema::Of<MyAssetData>(), &ClassSchema::Of<CompanyData>(),
+        &ClassSchema::Of<RentData>(),    &ClassSchema::Of<ItemData>(),    &ClassSchema::Of<PlayData>(),
+        &ClassSchema::Of<EventData>(),   &ClassSchema::Of<BankData>(),    &ClassSchema::Of<CompensationData>(),
+        &ClassSchema::Of<DriverData>(),  &ClassSchema::Of<SettingData>(), &ClassSchema::Of<LevelData>(),
+        &ClassSchema::Of<LineData>(),    &ClassSchema::Of<EntireData>(),
     };
     static_assert(std::size(all) > 0);
     for (const ClassSchema* s : all)
@@ -41,8 +39,8 @@ const ClassSchema* KnownClass(std::string_view name) {
 bool ValidPrimitive(uint8_t t) { return t >= 1 && t <= 16 && t != 4; }
 
 std::string PrimitiveName(PrimitiveType t) {
-    static const char* const names[] = {"?",      "Boolean", "Byte",     "Char",     "?",       "Decimal",
-                                        "Double", "Int16",   "Int32",    "Int64",    "SByte",   "Single",
+    static const char* const names[] = {"?",        "Boolean",  "Byte",   "Char",   "?",     "Decimal",
+                                        "Double",   "Int16",    "Int32",  "Int64",  "SByte", "Single",
                                         "TimeSpan", "DateTime", "UInt16", "UInt32", "UInt64"};
     auto i = static_cast<size_t>(t);
     return i < std::size(names) ? names[i] : "?";
@@ -54,8 +52,7 @@ std::string TypeName(const MemberType& t) {
         case BinaryType::String: return "String";
         case BinaryType::Object: return "Object";
         case BinaryType::SystemClass: return "system class " + std::string(t.className);
-        case BinaryType::Class:
-            return "class " + std::string(t.className) + (t.classArray ? "[]" : "");
+        case BinaryType::Class: return "class " + std::string(t.className) + (t.classArray ? "[]" : "");
         case BinaryType::ObjectArray: return "Object[]";
         case BinaryType::StringArray: return "String[]";
         case BinaryType::PrimitiveArray: return PrimitiveName(t.primitive) + "[]";
@@ -69,12 +66,24 @@ bool SameType(const MemberType& a, const MemberType& b) {
 }
 
 const char* RecordName(uint8_t t) {
-    static const char* const names[] = {"SerializedStreamHeader", "ClassWithId", "SystemClassWithMembers",
-                                        "ClassWithMembers", "SystemClassWithMembersAndTypes",
-                                        "ClassWithMembersAndTypes", "BinaryObjectString", "BinaryArray",
-                                        "MemberPrimitiveTyped", "MemberReference", "ObjectNull", "MessageEnd",
-                                        "BinaryLibrary", "ObjectNullMultiple256", "ObjectNullMultiple",
-                                        "ArraySinglePrimitive", "ArraySingleObject", "ArraySingleString"};
+    static const char* const names[] = {"SerializedStreamHeader",
+                                        "ClassWithId",
+                                        "SystemClassWithMembers",
+                                        "ClassWithMembers",
+                                        "SystemClassWithMembersAndTypes",
+                                        "ClassWithMembersAndTypes",
+                                        "BinaryObjectString",
+                                        "BinaryArray",
+                                        "MemberPrimitiveTyped",
+                                        "MemberReference",
+                                        "ObjectNull",
+                                        "MessageEnd",
+                                        "BinaryLibrary",
+                                        "ObjectNullMultiple256",
+                                        "ObjectNullMultiple",
+                                        "ArraySinglePrimitive",
+                                        "ArraySingleObject",
+                                        "ArraySingleString"};
     return t < std::size(names) ? names[t] : nullptr;
 }
 
@@ -111,12 +120,12 @@ struct ClassMeta {
 struct Obj {
     int32_t id = 0;
     ObjKind kind = ObjKind::Class;
-    PrimitiveType prim = PrimitiveType::None;    // primitive arrays
-    const ClassSchema* elementClass = nullptr;   // record arrays
-    uint32_t meta = 0;                           // class records
-    uint32_t first = 0;   // class: first member value; text, primitive array: byte offset;
-                          // text and record arrays: index of the element list
-    uint32_t length = 0;  // text: bytes; arrays: elements; class: members
+    PrimitiveType prim = PrimitiveType::None;   // primitive arrays
+    const ClassSchema* elementClass = nullptr;  // record arrays
+    uint32_t meta = 0;                          // class records
+    uint32_t first = 0;                         // class: first member value; text, primitive array: byte offset;
+                                                // text and record arrays: index of the element list
+    uint32_t length = 0;                        // text: bytes; arrays: elements; class: members
 };
 
 // First pass: reads every record of the stream into a flat table of objects, checking the
@@ -157,11 +166,8 @@ public:
                     case RecordType::BinaryObjectString:
                     case RecordType::ArraySinglePrimitive:
                     case RecordType::ArraySingleString:
-                    case RecordType::BinaryArray:
-                        ReadObject(t);
-                        break;
-                    default:
-                        Fail(std::string("a ") + Describe(t) + " record cannot stand outside an object");
+                    case RecordType::BinaryArray: ReadObject(t); break;
+                    default: Fail(std::string("a ") + Describe(t) + " record cannot stand outside an object");
                 }
                 continue;
             }
@@ -170,10 +176,8 @@ public:
                 stack_.pop_back();
                 continue;
             }
-            if (objs_[stack_[frame].obj].kind == ObjKind::Class)
-                ReadMember(frame);
-            else
-                ReadElement(frame);
+            if (objs_[stack_[frame].obj].kind == ObjKind::Class) ReadMember(frame);
+            else ReadElement(frame);
         }
         if (p_ != end_) Fail("data after the end of the stream");
         Finish();
@@ -291,10 +295,8 @@ private:
     void Define(int32_t id, uint32_t what) {
         if (id == 0) Fail("id 0");
         if (Lookup(id) != kNone) Fail("id " + std::to_string(id) + " defined twice");
-        if (id > 0 && static_cast<size_t>(id) < dense_.size())
-            dense_[static_cast<size_t>(id)] = what;
-        else
-            index_.emplace(id, what);
+        if (id > 0 && static_cast<size_t>(id) < dense_.size()) dense_[static_cast<size_t>(id)] = what;
+        else index_.emplace(id, what);
     }
 
     uint32_t AddObject(const Obj& o) {
@@ -326,9 +328,7 @@ private:
                 p_ += n;
                 return 0;
             }
-            case PrimitiveType::Decimal:
-                Text();
-                return 0;
+            case PrimitiveType::Decimal: Text(); return 0;
             default: {
                 int size = PrimitiveSize(t);
                 if (size == 0) Fail("primitive of type " + std::to_string(static_cast<int>(t)));
@@ -349,9 +349,7 @@ private:
                 t.primitive = static_cast<PrimitiveType>(p);
                 break;
             }
-            case BinaryType::SystemClass:
-                t.className = Text();
-                break;
+            case BinaryType::SystemClass: t.className = Text(); break;
             case BinaryType::Class: {
                 std::string_view name = Text();
                 if (name.size() > 2 && name.substr(name.size() - 2) == "[]") {
@@ -362,8 +360,7 @@ private:
                 memberLibraries_.push_back(I32());
                 break;
             }
-            default:
-                break;
+            default: break;
         }
         return t;
     }
@@ -401,7 +398,8 @@ private:
         for (int32_t i = 0; i < count; ++i) {
             names[i] = Text();
             for (int32_t j = 0; j < i; ++j)
-                if (names[j] == names[i]) Fail("member '" + std::string(names[i]) + "' listed twice in " + std::string(name));
+                if (names[j] == names[i])
+                    Fail("member '" + std::string(names[i]) + "' listed twice in " + std::string(name));
         }
         std::array<BinaryType, kMaxMembers> kinds;
         for (int32_t i = 0; i < count; ++i) {
@@ -448,8 +446,7 @@ private:
     uint32_t ReadObject(uint8_t type) {
         Obj o;
         switch (static_cast<RecordType>(type)) {
-            case RecordType::ClassWithMembersAndTypes:
-                return ReadClassWithMembersAndTypes();
+            case RecordType::ClassWithMembersAndTypes: return ReadClassWithMembersAndTypes();
             case RecordType::ClassWithId: {
                 o.id = I32();
                 const int32_t metaId = I32();
@@ -517,8 +514,7 @@ private:
                 if (!o.elementClass) Fail("array of unknown class '" + std::string(t.className) + "'");
                 return AddArray(o, n);
             }
-            default:
-                Fail("unexpected " + Describe(type) + " record");
+            default: Fail("unexpected " + Describe(type) + " record");
         }
     }
 
@@ -550,14 +546,9 @@ private:
         }
         const uint8_t r = NextRecord();
         switch (static_cast<RecordType>(r)) {
-            case RecordType::ObjectNull:
-                members_[slot] = {};
-                return;
-            case RecordType::MemberReference:
-                members_[slot] = Reference();
-                return;
-            default:
-                break;
+            case RecordType::ObjectNull: members_[slot] = {}; return;
+            case RecordType::MemberReference: members_[slot] = Reference(); return;
+            default: break;
         }
         const bool fits =
             (t.binary == BinaryType::String && r == static_cast<uint8_t>(RecordType::BinaryObjectString)) ||
@@ -567,7 +558,8 @@ private:
             (t.binary == BinaryType::Class && !t.classArray &&
              (r == static_cast<uint8_t>(RecordType::ClassWithMembersAndTypes) ||
               r == static_cast<uint8_t>(RecordType::ClassWithId)));
-        if (!fits) Fail("a " + Describe(r) + " record cannot stand in a " + TypeName(t) + " member of " + std::string(owner));
+        if (!fits)
+            Fail("a " + Describe(r) + " record cannot stand in a " + TypeName(t) + " member of " + std::string(owner));
         const uint32_t inner = ReadObject(r);
         const Obj& in = objs_[inner];
         const bool sameType = (in.kind == ObjKind::PrimitiveArray && in.prim == t.primitive) ||
@@ -588,19 +580,17 @@ private:
         Value v;
         uint32_t taken = 1;
         switch (static_cast<RecordType>(r)) {
-            case RecordType::ObjectNull:
-                break;
+            case RecordType::ObjectNull: break;
             case RecordType::ObjectNullMultiple256:
             case RecordType::ObjectNullMultiple: {
                 const int64_t n = r == static_cast<uint8_t>(RecordType::ObjectNullMultiple256) ? U8() : I32();
-                if (n < 1 || n > left) Fail("run of " + std::to_string(n) + " nulls where " + std::to_string(left) + " elements are left");
+                if (n < 1 || n > left)
+                    Fail("run of " + std::to_string(n) + " nulls where " + std::to_string(left) + " elements are left");
                 taken = static_cast<uint32_t>(n);
                 v = {Value::Tag::NullRun, static_cast<uint64_t>(n)};
                 break;
             }
-            case RecordType::MemberReference:
-                v = Reference();
-                break;
+            case RecordType::MemberReference: v = Reference(); break;
             case RecordType::BinaryObjectString:
                 if (records) Fail("a text in an array of " + std::string(elementClass->name));
                 v = {Value::Tag::Ref, static_cast<uint32_t>(objs_[ReadObject(r)].id)};
@@ -615,8 +605,7 @@ private:
                 elements_[list].push_back({Value::Tag::Ref, static_cast<uint32_t>(objs_[inner].id)});
                 return;
             }
-            default:
-                Fail("a " + Describe(r) + " record cannot stand in an array");
+            default: Fail("a " + Describe(r) + " record cannot stand in an array");
         }
         stack_[frame].next += taken;
         elements_[list].push_back(v);
@@ -700,8 +689,8 @@ private:
     }
     [[noreturn]] static void Mismatch(std::string_view cls, std::string_view member, const std::string& got,
                                       const MemberType& want) {
-        throw NrbfError("member " + std::string(cls) + "." + std::string(member) + " refers to " + got +
-                        ", expected " + TypeName(want));
+        throw NrbfError("member " + std::string(cls) + "." + std::string(member) + " refers to " + got + ", expected " +
+                        TypeName(want));
     }
     void Spend(size_t n) {
         if (n > budget_) throw NrbfError("the stream expands to far more data than it holds");
@@ -796,7 +785,8 @@ private:
         out = Record<R>(*o);
     }
     template <class R>
-    void Convert(const Value& v, NullableArray<std::shared_ptr<R>>& out, std::string_view cls, std::string_view member) {
+    void Convert(const Value& v, NullableArray<std::shared_ptr<R>>& out, std::string_view cls,
+                 std::string_view member) {
         const MemberType& want = FieldType<NullableArray<std::shared_ptr<R>>>::type;
         const Obj* o = Target(v, ObjKind::ClassArray, cls, member, want);
         if (!o) {

@@ -1,9 +1,9 @@
 #include "state/nrbf/NrbfWriter.h"
 
-#include "platform/Compat.h"  // bit_cast
 #include <cstring>
 #include <functional>
 #include <utility>
+#include "platform/Compat.h"  // bit_cast
 
 #include "platform/Utf8.h"
 #include "state/nrbf/BoolArray.h"
@@ -117,12 +117,10 @@ public:
             // target changes from one object to the next costs more than its work.
             if (p.write == &WriteQueued<std::vector<bool>>)
                 WriteObject(*static_cast<const std::vector<bool>*>(p.object), p.id);
-            else if (p.write == &WriteQueued<LineData>)
-                WriteObject(*static_cast<const LineData*>(p.object), p.id);
+            else if (p.write == &WriteQueued<LineData>) WriteObject(*static_cast<const LineData*>(p.object), p.id);
             else if (p.write == &WriteQueued<std::vector<int32_t>>)
                 WriteObject(*static_cast<const std::vector<int32_t>*>(p.object), p.id);
-            else
-                p.write(*this, p.object, p.id);
+            else p.write(*this, p.object, p.id);
         }
         Byte(RecordType::MessageEnd);
         out_.resize(static_cast<size_t>(w_ - out_.data()));
@@ -252,10 +250,8 @@ private:
         Byte(RecordType::BinaryObjectString);
         I32(drawn);
         // A text made in memory may hold bytes that are not UTF-8; never write a file we would refuse.
-        if (engine::ValidUtf8(s))
-            Text(s);
-        else
-            Text(engine::RepairUtf8(s));
+        if (engine::ValidUtf8(s)) Text(s);
+        else Text(engine::RepairUtf8(s));
     }
     template <class T>
     void Member(const NullableArray<T>& a) {

@@ -11,8 +11,7 @@
 namespace nrbf {
 
 // The library our streams record their classes under. Readers accept any name.
-inline constexpr std::string_view kDefaultLibraryName =
-    "Metro, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
+inline constexpr std::string_view kDefaultLibraryName = "Metro, Version=1.0.0.0, Culture=neutral, PublicKeyToken=null";
 
 // Writes the saved records as a binary object-graph stream, record by record as .NET's
 // BinaryFormatter lays out the same graph: header, library, class records with member

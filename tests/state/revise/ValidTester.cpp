@@ -33,7 +33,8 @@ BalanceValidData Read(const json& j) {
     Get(n, "moneyLowPrior", r.moneyLowPrior), Get(n, "moneyHighPrior", r.moneyHighPrior);
     Get(n, "moneyLowResult", r.moneyLowResult), Get(n, "moneyHighResult", r.moneyHighResult);
     Get(n, "timeMoneyLowResult", r.timeMoneyLowResult), Get(n, "timeMoneyHighResult", r.timeMoneyHighResult);
-    Get(n, "passengerLimitLowResult", r.passengerLimitLowResult), Get(n, "passengerLimitHighResult", r.passengerLimitHighResult);
+    Get(n, "passengerLimitLowResult", r.passengerLimitLowResult),
+        Get(n, "passengerLimitHighResult", r.passengerLimitHighResult);
     Get(n, "passengerLowResult", r.passengerLowResult), Get(n, "passengerHighResult", r.passengerHighResult);
     Get(n, "reputationResult", r.reputationResult);
     for (auto& dr : j.value("driverRevise", json::array())) d.driverRevise.push_back({dr.value("numOfDrivers", 0)});
@@ -50,8 +51,8 @@ std::string Part(const char* what, uint64_t result, uint64_t expected) {
     const float lo = static_cast<float>(expected) * 0.999f, hi = static_cast<float>(expected) * 1.001f;
     const float r = static_cast<float>(result);
     if (r >= lo && r <= hi) return std::string(what) + ": <color=lime>OK</color>\n";
-    return NumberFormat::Format(std::string(what) + ": <color=red>FAILED</color> (result: {0}, expected: {1})\n", result,
-                                expected);
+    return NumberFormat::Format(std::string(what) + ": <color=red>FAILED</color> (result: {0}, expected: {1})\n",
+                                result, expected);
 }
 
 }  // namespace
@@ -81,7 +82,8 @@ std::string ValidTester::ExecuteTest() {
     asset.myAssetData->moneyLow = data.normalRevise.moneyLowPrior;
     asset.myAssetData->moneyHigh = data.normalRevise.moneyHighPrior;
     auto& drivers = *dm.Held<DriverData>()->numOfDrivers;
-    for (size_t i = 0; i < data.driverRevise.size() && i < drivers.size(); ++i) drivers[i] = data.driverRevise[i].numOfDrivers;
+    for (size_t i = 0; i < data.driverRevise.size() && i < drivers.size(); ++i)
+        drivers[i] = data.driverRevise[i].numOfDrivers;
     for (const LineSectionRevise& s : data.lineSectionRevise) {
         if (s.line < 0 || static_cast<size_t>(s.line) >= LineManager::instance->lineCollections.size()) continue;
         LineData& line = *LineManager::instance->lineCollections[static_cast<size_t>(s.line)]->lineData;
@@ -104,8 +106,8 @@ std::string ValidTester::ExecuteTest() {
     const int reputation = dm.Held<CompanyData>()->reputationTotalValue;
     line += reputation == e.reputationResult
                 ? std::string("reputation: <color=lime>OK</color>\n")
-                : NumberFormat::Format("reputation: <color=red>FAILED</color> (result: {0}, expected: {1})\n", reputation,
-                                       e.reputationResult);
+                : NumberFormat::Format("reputation: <color=red>FAILED</color> (result: {0}, expected: {1})\n",
+                                       reputation, e.reputationResult);
     engine::Debug::Log(line);
     return line;
 }
