@@ -3,7 +3,7 @@
 
 namespace engine {
 
-// RGBA colour with float channels in 0..1, as the scene and the Parts write them.
+// RGBA colour with float channels in 0..1, as the layouts and the scene write them.
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
 

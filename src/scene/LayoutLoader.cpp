@@ -427,10 +427,10 @@ GameObject* LayoutLoader::Build(const json& nodeIn, GameObject* parent, const st
     }
 }
 
-const std::vector<LayoutLoader::Part>& LayoutLoader::Parts() {
+const std::vector<LayoutLoader::KeyEntry>& LayoutLoader::KeyBuilders() {
     // In this order: the components land on the object as listed, and a scroll view finds its
     // content among the children built before it.
-    static const std::vector<Part> parts = {
+    static const std::vector<KeyEntry> builders = {
         {"rect", &LayoutLoader::BuildRect},
         {"alpha", &LayoutLoader::BuildAlpha},
         {"image", &LayoutLoader::BuildImage},
@@ -445,7 +445,7 @@ const std::vector<LayoutLoader::Part>& LayoutLoader::Parts() {
         {"children", &LayoutLoader::BuildChildren},
         {"scroll", &LayoutLoader::BuildScroll},
     };
-    return parts;
+    return builders;
 }
 
 GameObject* LayoutLoader::BuildNode(const json& nodeIn, GameObject* parent, const std::string& whereIn) {
@@ -468,9 +468,9 @@ GameObject* LayoutLoader::BuildNode(const json& nodeIn, GameObject* parent, cons
     GameObject* obj = parent->AddChild(name);
 
     const NodeSite site{node, obj, whereIn, where};
-    for (const Part& part : Parts()) {
-        auto it = node.find(part.key);
-        if (it != node.end()) (this->*part.build)(*it, site);
+    for (const KeyEntry& entry : KeyBuilders()) {
+        auto it = node.find(entry.key);
+        if (it != node.end()) (this->*entry.build)(*it, site);
     }
     Bindings(node, obj, where);
     if (node.contains("active")) obj->SetActive(node["active"].get<bool>());

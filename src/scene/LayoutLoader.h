@@ -41,25 +41,25 @@ private:
     };
     // One builder per key of a node that makes something ("image", "text", "children", ...),
     // handed that key's value.
-    using PartBuilder = void (LayoutLoader::*)(const nlohmann::json& spec, const NodeSite& at);
-    struct Part {
+    using KeyBuilder = void (LayoutLoader::*)(const nlohmann::json& value, const NodeSite& at);
+    struct KeyEntry {
         const char* key;
-        PartBuilder build;
+        KeyBuilder build;
     };
-    static const std::vector<Part>& Parts();
-    void BuildRect(const nlohmann::json& spec, const NodeSite& at);
-    void BuildAlpha(const nlohmann::json& spec, const NodeSite& at);
-    void BuildImage(const nlohmann::json& spec, const NodeSite& at);
-    void BuildChart(const nlohmann::json& spec, const NodeSite& at);
-    void BuildText(const nlohmann::json& spec, const NodeSite& at);
-    void BuildButton(const nlohmann::json& spec, const NodeSite& at);
-    void BuildSlider(const nlohmann::json& spec, const NodeSite& at);
-    void BuildInput(const nlohmann::json& spec, const NodeSite& at);
-    void BuildAnimation(const nlohmann::json& spec, const NodeSite& at);
-    void BuildAudio(const nlohmann::json& spec, const NodeSite& at);
-    void BuildBehaviours(const nlohmann::json& spec, const NodeSite& at);
-    void BuildChildren(const nlohmann::json& spec, const NodeSite& at);
-    void BuildScroll(const nlohmann::json& spec, const NodeSite& at);
+    static const std::vector<KeyEntry>& KeyBuilders();
+    void BuildRect(const nlohmann::json& value, const NodeSite& at);
+    void BuildAlpha(const nlohmann::json& value, const NodeSite& at);
+    void BuildImage(const nlohmann::json& value, const NodeSite& at);
+    void BuildChart(const nlohmann::json& value, const NodeSite& at);
+    void BuildText(const nlohmann::json& value, const NodeSite& at);
+    void BuildButton(const nlohmann::json& value, const NodeSite& at);
+    void BuildSlider(const nlohmann::json& value, const NodeSite& at);
+    void BuildInput(const nlohmann::json& value, const NodeSite& at);
+    void BuildAnimation(const nlohmann::json& value, const NodeSite& at);
+    void BuildAudio(const nlohmann::json& value, const NodeSite& at);
+    void BuildBehaviours(const nlohmann::json& value, const NodeSite& at);
+    void BuildChildren(const nlohmann::json& value, const NodeSite& at);
+    void BuildScroll(const nlohmann::json& value, const NodeSite& at);
     // A colour given as "#RRGGBB[AA]", or `fallback` (and an error when it does not read).
     engine::Color ColorOf(const nlohmann::json& c, engine::Color fallback, const std::string& where);
     // The handler of a control's value event ("slider", "input"); null, with an error, when it

@@ -454,10 +454,10 @@ void SceneRenderer::DrawItem(const Item& it, const SDL_Rect& clip) {
     DrawText(it.text, it.a, it.tint);
 }
 
-SceneRenderer::Parts SceneRenderer::PartsOf(const engine::GameObject& o) {
+SceneRenderer::Widgets SceneRenderer::WidgetsOf(const engine::GameObject& o) {
     // What a component is follows from its class alone: each class is asked once, not each
     // object every frame (the casts through the behaviours' classes were a tenth of a frame).
-    Parts out;
+    Widgets out;
     for (const auto& c : o.components()) {
         engine::Component* p = c.get();
         const std::type_info* type = &typeid(*p);
@@ -495,7 +495,7 @@ void SceneRenderer::Visit(engine::GameObject& o, const RectLayout::Rect& parentL
     RectLayout::Rect world = xf.Apply(local);
     SDL_Rect px = ToPixels(world);
 
-    Parts parts = PartsOf(o);
+    Widgets parts = WidgetsOf(o);
     if (auto* b = parts.button; b && b->enabled) {
         // The engine's colour tint: darker while pressed, faded while it cannot react.
         if (!b->interactable) {
@@ -767,7 +767,7 @@ void SceneRenderer::DrawImage(const engine::Image& img, const engine::GameObject
     SDL_RenderCopyF(renderer_, t->tex, &ts, &fd);
 }
 
-void SceneRenderer::DrawSlider(const Parts& parts, const SDL_Rect& px, float alpha, Tint tint) {
+void SceneRenderer::DrawSlider(const Widgets& parts, const SDL_Rect& px, float alpha, Tint tint) {
     auto* s = parts.slider;
     if (!s || !s->enabled) return;
     cacheShapes_ = false;
@@ -803,7 +803,7 @@ void SceneRenderer::DrawSlider(const Parts& parts, const SDL_Rect& px, float alp
     }
 }
 
-SceneRenderer::TextPlace SceneRenderer::PlaceText(const Parts& parts, const RectLayout::Rect& local,
+SceneRenderer::TextPlace SceneRenderer::PlaceText(const Widgets& parts, const RectLayout::Rect& local,
                                                   const RectLayout::Xform& xf, const SDL_Rect& px) {
     TextPlace out;
     auto* text = parts.text;

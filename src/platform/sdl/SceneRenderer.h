@@ -63,7 +63,7 @@ private:
         float r = 1, g = 1, b = 1, a = 1;
     };
     // The widgets of an object that the renderer draws or follows, found once a frame.
-    struct Parts {
+    struct Widgets {
         engine::Image* img = nullptr;
         engine::Text* text = nullptr;
         engine::InputField* field = nullptr;
@@ -81,7 +81,7 @@ private:
         kButton = 32,
         kScroll = 64
     };
-    Parts PartsOf(const engine::GameObject& o);
+    Widgets WidgetsOf(const engine::GameObject& o);
     // One object to draw, as the walk over the scene found it.
     // Where a label goes, worked out once a frame.
     struct TextPlace {
@@ -94,7 +94,7 @@ private:
     // An object is null for the kept picture of the items below (see Layer).
     struct Item {
         engine::GameObject* o;
-        Parts parts;
+        Widgets parts;
         engine::RectLayout::Rect local;
         engine::RectLayout::Xform xf;
         SDL_Rect px, clip;
@@ -159,10 +159,10 @@ private:
     void Visit(engine::GameObject& o, const engine::RectLayout::Rect& parentLocal,
                const engine::RectLayout::Xform& parentXf, float alpha, Tint tint, SDL_Rect clip);
     void DrawImage(const engine::Image& img, const engine::GameObject& o, const SDL_Rect& px, float alpha, Tint tint);
-    TextPlace PlaceText(const Parts& parts, const engine::RectLayout::Rect& local, const engine::RectLayout::Xform& xf,
-                        const SDL_Rect& px);
+    TextPlace PlaceText(const Widgets& parts, const engine::RectLayout::Rect& local,
+                        const engine::RectLayout::Xform& xf, const SDL_Rect& px);
     void DrawText(const TextPlace& t, float alpha, Tint tint);
-    void DrawSlider(const Parts& parts, const SDL_Rect& px, float alpha, Tint tint);
+    void DrawSlider(const Widgets& parts, const SDL_Rect& px, float alpha, Tint tint);
     void DrawChart(const engine::Chart& chart, const SDL_Rect& px, float alpha, Tint tint);
     void FillRounded(SDL_Rect r, int radius, SDL_Color c);
     // The four corner squares of a kept rounded shape, blended.
